@@ -1,0 +1,8 @@
+#pragma once
+
+// A scene holder of a chapter and a stage number; nothing reads or writes it.
+class DataValue {
+  public:
+    int iChapter_No = 1;
+    int iStage_No = 17;
+};
