@@ -9,11 +9,12 @@
 #include "chapters/Chapter.h"
 #include "chapters/ChapterStatus.h"
 #include "chapters/DropItem.h"
+#include "engine/Component.h"
 
 // The chapter tables: rows, stage template paths, drop lists, stage counts and
 // trap stats. One instance lives on the scene object "DBChapter" and builds its
 // rows when the object is created; the static tables exist from start-up.
-class DB_Chapter {
+class DB_Chapter : public engine::Component {
   public:
     // Chapter index = value.
     enum class CHAPTER_ORDER : int32_t {
@@ -86,6 +87,11 @@ class DB_Chapter {
     };
 
     DB_Chapter();
+
+    // The instance on "DBChapter", made (and built) on first use.
+    static DB_Chapter& Ins();
+
+    void Awake() override;
 
     // Builds the rows and the drop lists, then sets isInit; a second call
     // does nothing, so the rows are never appended twice.

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
+#include "engine/Component.h"
+
 // Enemy experience by grade and the enemy enumerations other parts use as
 // types. Everything is static; the remote settings may replace EXP_GRADE_xx.
-class DB_Enemy {
+class DB_Enemy : public engine::Component {
   public:
     // clang-format off
     enum class EnemyGradeEXP : int32_t {
