@@ -31,13 +31,13 @@ void emit(std::string_view line) {
 
 }  // namespace
 
-std::string DiagnosticLog::Line(std::string_view area, std::string_view step, std::string_view details) {
-    std::string line = "[ ";
-    line.append(area).append(" ] -> ").append(step).append(" - ").append(details);
-    return line;
+std::string DiagnosticLog::line(std::string_view area, std::string_view action, std::string_view details) {
+    std::string text = "[ ";
+    text.append(area).append(" ] -> ").append(action).append(" - ").append(details);
+    return text;
 }
 
-void DiagnosticLog::SetSwitch(std::string_view name, bool on) {
+void DiagnosticLog::setSwitch(std::string_view name, bool on) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     if (on) {
@@ -47,32 +47,32 @@ void DiagnosticLog::SetSwitch(std::string_view name, bool on) {
     }
 }
 
-bool DiagnosticLog::IsOn(std::string_view name) {
+bool DiagnosticLog::isOn(std::string_view name) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     return s.switchesOn.find(name) != s.switchesOn.end();
 }
 
-void DiagnosticLog::ClearSwitches() {
+void DiagnosticLog::clearSwitches() {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     s.switchesOn.clear();
 }
 
-void DiagnosticLog::Write(std::string_view name, std::string_view text) {
-    if (IsOn(name)) emit(text);
+void DiagnosticLog::write(std::string_view name, std::string_view text) {
+    if (isOn(name)) emit(text);
 }
 
-void DiagnosticLog::Step(std::string_view name, std::string_view area, std::string_view step,
+void DiagnosticLog::step(std::string_view name, std::string_view area, std::string_view action,
                          std::string_view details) {
-    if (IsOn(name)) emit(Line(area, step, details));
+    if (isOn(name)) emit(line(area, action, details));
 }
 
-void DiagnosticLog::Error(std::string_view text) {
+void DiagnosticLog::error(std::string_view text) {
     emit(text);
 }
 
-void DiagnosticLog::SetSink(Sink sink) {
+void DiagnosticLog::setSink(Sink sink) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     s.sink = std::move(sink);

@@ -15,22 +15,22 @@ class DiagnosticLog {
     using Sink = std::function<void(std::string_view line)>;
 
     // The usual line form: "[ Area ] -> step - details".
-    static std::string Line(std::string_view area, std::string_view step, std::string_view details);
+    static std::string line(std::string_view area, std::string_view action, std::string_view details);
 
-    static void SetSwitch(std::string_view name, bool on);
-    static bool IsOn(std::string_view name);
-    static void ClearSwitches();
+    static void setSwitch(std::string_view name, bool on);
+    static bool isOn(std::string_view name);
+    static void clearSwitches();
 
     // Writes `text` only while the switch `name` is on.
-    static void Write(std::string_view name, std::string_view text);
-    // Writes Line(area, step, details) only while the switch `name` is on.
-    static void Step(std::string_view name, std::string_view area, std::string_view step,
+    static void write(std::string_view name, std::string_view text);
+    // Writes line(area, action, details) only while the switch `name` is on.
+    static void step(std::string_view name, std::string_view area, std::string_view action,
                      std::string_view details);
     // Always written, whatever the switches say.
-    static void Error(std::string_view text);
+    static void error(std::string_view text);
 
     // An empty sink restores stderr.
-    static void SetSink(Sink sink);
+    static void setSink(Sink sink);
 };
 
 }  // namespace engine

@@ -8,15 +8,15 @@ using engine::DiagnosticLog;
 
 TEST(DiagnosticLog, LinesAppearOnlyWhileTheirSwitchIsOn) {
     testing_support::LogCapture log;
-    DiagnosticLog::Step("LOG_ADS", "QVADs", "InitPlayService()", "END");
-    DiagnosticLog::Write("LOG_DB", "listEquipment.Count : 1");
+    DiagnosticLog::step("LOG_ADS", "QVADs", "InitPlayService()", "END");
+    DiagnosticLog::write("LOG_DB", "listEquipment.Count : 1");
     EXPECT_TRUE(log.lines.empty()) << "every switch starts off";
 
-    DiagnosticLog::SetSwitch("LOG_ADS", true);
-    DiagnosticLog::Step("LOG_ADS", "QVADs", "InitPlayService()", "END");
-    DiagnosticLog::Write("LOG_DB", "listEquipment.Count : 1");
-    DiagnosticLog::SetSwitch("LOG_ADS", false);
-    DiagnosticLog::Step("LOG_ADS", "QVADs", "InitPlayService()", "again");
+    DiagnosticLog::setSwitch("LOG_ADS", true);
+    DiagnosticLog::step("LOG_ADS", "QVADs", "InitPlayService()", "END");
+    DiagnosticLog::write("LOG_DB", "listEquipment.Count : 1");
+    DiagnosticLog::setSwitch("LOG_ADS", false);
+    DiagnosticLog::step("LOG_ADS", "QVADs", "InitPlayService()", "again");
 
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0], "[ QVADs ] -> InitPlayService() - END");
@@ -24,7 +24,7 @@ TEST(DiagnosticLog, LinesAppearOnlyWhileTheirSwitchIsOn) {
 
 TEST(DiagnosticLog, ErrorsAreWrittenWithEverySwitchOff) {
     testing_support::LogCapture log;
-    DiagnosticLog::Error("assets/items.json: /items/3/grade: not an integer");
+    DiagnosticLog::error("assets/items.json: /items/3/grade: not an integer");
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0], "assets/items.json: /items/3/grade: not an integer");
 }

@@ -12,11 +12,11 @@ namespace testing_support {
 class LogCapture {
   public:
     LogCapture() {
-        engine::DiagnosticLog::SetSink([this](std::string_view line) { lines.emplace_back(line); });
+        engine::DiagnosticLog::setSink([this](std::string_view line) { lines.emplace_back(line); });
     }
     ~LogCapture() {
-        engine::DiagnosticLog::SetSink(nullptr);
-        engine::DiagnosticLog::ClearSwitches();
+        engine::DiagnosticLog::setSink(nullptr);
+        engine::DiagnosticLog::clearSwitches();
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
