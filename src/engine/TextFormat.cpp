@@ -1,8 +1,8 @@
 #include "engine/TextFormat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace engine {
@@ -13,12 +13,14 @@ std::string nonFinite(double value) {
     return value < 0 ? "-Infinity" : "Infinity";
 }
 
-// printf's %g with the exponent written the way the game's texts expect.
+// The %g form (through to_chars, so no locale can change the point), with the
+// exponent written the way the game's texts expect.
 std::string general(double value, int digits) {
     if (!std::isfinite(value)) return nonFinite(value);
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
-    std::string text = buffer;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits).ptr;
+    std::string text(buffer, end);
     if (std::size_t e = text.find('e'); e != std::string::npos) text[e] = 'E';
     return text;
 }
@@ -112,10 +114,11 @@ std::string Fixed(double value, int decimals) {
     // being on it.
     const int places = decimals + 64;
     const double magnitude = std::fabs(value);
-    const int length = std::snprintf(nullptr, 0, "%.*f", places, magnitude);
-    std::string exact(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(exact.data(), exact.size(), "%.*f", places, magnitude);
-    exact.resize(static_cast<std::size_t>(length));
+    std::string exact(400 + places, '\0');
+    const auto end =
+        std::to_chars(exact.data(), exact.data() + exact.size(), magnitude, std::chars_format::fixed, places)
+            .ptr;
+    exact.resize(static_cast<std::size_t>(end - exact.data()));
 
     const std::size_t point = exact.find('.');
     std::string digits = exact.substr(0, point) + exact.substr(point + 1, decimals);
