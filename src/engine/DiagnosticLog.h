@@ -29,7 +29,7 @@ class DiagnosticLog {
     // Always written, whatever the switches say.
     static void error(std::string_view text);
 
-    // An empty sink restores stderr.
+    // An empty sink restores stderr. A sink must not write to the log itself.
     static void setSink(Sink sink);
 };
 
