@@ -43,8 +43,8 @@ std::string fixedInteger(std::int64_t value, int decimals) {
 
 // The argument's text for one placeholder format, or false when the format is
 // not one we know or does not fit the argument.
-bool formatArgument(const FormatArg::Value& value, std::string_view spec, std::string& out) {
-    if (spec.empty()) {
+bool formatArgument(const FormatArg::Value& value, std::string_view pattern, std::string& out) {
+    if (pattern.empty()) {
         if (auto* text = std::get_if<std::string_view>(&value)) {
             out.assign(*text);
         } else if (auto* integer = std::get_if<std::int64_t>(&value)) {
@@ -60,9 +60,9 @@ bool formatArgument(const FormatArg::Value& value, std::string_view spec, std::s
 
     int decimals = -1;
     bool padded = false;
-    const char kind = spec[0];
+    const char kind = pattern[0];
     if (kind == 'F' || kind == 'f' || kind == 'D' || kind == 'd') {
-        std::string_view digits = spec.substr(1);
+        std::string_view digits = pattern.substr(1);
         if (digits.size() > 2 ||
             !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
             return false;
@@ -73,7 +73,7 @@ bool formatArgument(const FormatArg::Value& value, std::string_view spec, std::s
         if (!padded && decimals > 20) return false;
     } else if (kind == '0') {
         // "0", "0." and "0.0..": as many decimals as zeros after the point.
-        std::string_view rest = spec.substr(1);
+        std::string_view rest = pattern.substr(1);
         if (!rest.empty()) {
             if (rest[0] != '.') return false;
             rest.remove_prefix(1);
@@ -153,7 +153,7 @@ std::string FormatList(std::string_view text, std::span<const FormatArg> args) {
             ++i;
             continue;
         }
-        // "{" digits [":" spec] "}"; anything else leaves the brace as written.
+        // "{" digits [":" pattern] "}"; anything else leaves the brace as written.
         std::size_t j = i + 1;
         std::size_t index = 0;
         std::size_t digitCount = 0;
@@ -162,17 +162,17 @@ std::string FormatList(std::string_view text, std::span<const FormatArg> args) {
             ++j;
             ++digitCount;
         }
-        std::string_view spec;
+        std::string_view pattern;
         bool wellFormed = digitCount > 0 && j < text.size() && (text[j] == '}' || text[j] == ':');
         if (wellFormed && text[j] == ':') {
             const std::size_t close = text.find_first_of("{}", j + 1);
             wellFormed = close != std::string_view::npos && text[close] == '}';
             if (wellFormed) {
-                spec = text.substr(j + 1, close - j - 1);
+                pattern = text.substr(j + 1, close - j - 1);
                 j = close;
             }
         }
-        if (wellFormed && index < args.size() && formatArgument(args[index].value(), spec, piece)) {
+        if (wellFormed && index < args.size() && formatArgument(args[index].value(), pattern, piece)) {
             out += piece;
             i = j + 1;
         } else {
