@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Math.h"
+
 // Constants shared by the fighters, the UI and the effects. Tags and layer numbers
 // must match those given to the scene objects and templates.
 class UNIT {
@@ -36,6 +38,14 @@ class UNIT {
     inline static const std::string TAG_ALLY_HITBOX = "AllyHitBox";
     inline static const std::string TAG_ENEMY_HITBOX = "EnemyHitBox";
     inline static const std::string TAG_TRAP = "Trap";
+
+    static constexpr engine::Color colorHalfTransparent{1, 1, 1, 0.5f};
+    static constexpr engine::Color colorEffectCharacter{1, 1, 1, 1};
+    static constexpr engine::Color colorEffectFire{1, 0.33f, 0.33f, 1};
+    static constexpr engine::Color colorEffectIce{0.49f, 0.84f, 1, 1};
+    static constexpr engine::Color colorEffectLightning{1, 0.91f, 0, 1};
+    static constexpr engine::Color colorEffectPoison{0.93f, 0, 1, 1};
+    static constexpr engine::Vec3 vec3Scale_1_1{1.1f, 1.1f, 1.1f};
 
     enum class SIDE : int32_t { LEFT = 0, RIGHT = 1, N = 2 };
     // Not the fighters' facing (ObjectBody::DIRECTION).
