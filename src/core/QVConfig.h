@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "characters/Stat.h"
+#include "engine/Component.h"
 
 namespace engine {
 class PreferencesStore;
@@ -16,7 +17,7 @@ class PreferencesStore;
 // tuning values and the monster stat records. Everything is static and read as
 // QVConfig::NAME. Only the two settings switches, the cross-marketing index and the
 // rows marked "remote" change at run time; everything else is const.
-class QVConfig {
+class QVConfig : public engine::Component {
   public:
     // ---- Settings switches ---------------------------------------------------------
     inline static bool SETTING_VIBRATION_ON = true;
@@ -449,6 +450,10 @@ class QVConfig {
     inline static const Stat CHAPTER_02_BOSS_SPECTER_STAT{300, 60000, 0, 0, 0, 1, 2, 0, 0};
     // Any kind outside the 26 above: nearly unbeatable on purpose.
     inline static const Stat MONSTER_DEFAULT_STAT{9999999, 9999999, 0, 1, 0, 0.5f, 10, 0.99f, 0.99f};
+
+    // Creation step: the vibration switch starts from the bare (device) key of the
+    // profile store, which nothing writes, so it is on until the profile has loaded.
+    void Awake() override;
 
     // ---- Remote settings -------------------------------------------------------------
     // Reads the device-wide settings that the server client stored back into the
