@@ -62,19 +62,6 @@ bool IsScaledField(Field f) {
 
 }  // namespace
 
-Stat::Stat(float _damage, float _maxHp, float _hpStrengthenRecovery, float _critical, float _criticalDamage,
-           float _attackSpeed, float _moveSpeed, float _damageReduce, float _avoid)
-    : damage(_damage),
-      maxHP(_maxHp),
-      hp(_maxHp),
-      hpStrengthenRecoveryRate(_hpStrengthenRecovery),
-      critical(_critical),
-      criticalDamage(_criticalDamage),
-      attackSpeed(_attackSpeed),
-      moveSpeed(_moveSpeed),
-      damageReduce(_damageReduce),
-      avoidRate(_avoid) {}
-
 Stat Stat::Clone() const {
     Stat copy;
     for (Field f : LIVE) copy.*f = this->*f;

@@ -57,12 +57,23 @@ class Stat {
     float addNecklaceDamage = 0;
     float addNecklaceCritical = 0;
 
-    Stat() = default;
+    constexpr Stat() = default;
 
     // damage; maxHP and hp both from _maxHp; then the seven rates in order.
     // Every other field is 0.
-    Stat(float _damage, float _maxHp, float _hpStrengthenRecovery, float _critical, float _criticalDamage,
-         float _attackSpeed, float _moveSpeed, float _damageReduce, float _avoid);
+    constexpr Stat(float _damage, float _maxHp, float _hpStrengthenRecovery, float _critical,
+                   float _criticalDamage, float _attackSpeed, float _moveSpeed, float _damageReduce,
+                   float _avoid)
+        : damage(_damage),
+          maxHP(_maxHp),
+          hp(_maxHp),
+          hpStrengthenRecoveryRate(_hpStrengthenRecovery),
+          critical(_critical),
+          criticalDamage(_criticalDamage),
+          attackSpeed(_attackSpeed),
+          moveSpeed(_moveSpeed),
+          damageReduce(_damageReduce),
+          avoidRate(_avoid) {}
 
     // A new record with the 40 live fields of this one; the four non-live fields are 0.
     // (The C++ copy constructor copies all 44 so that records behave as values in containers.)

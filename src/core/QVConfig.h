@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "characters/Stat.h"
@@ -81,8 +82,8 @@ class QVConfig : public engine::Component {
     // ---- Key names of stored values ------------------------------------------------
     // Each holds the text of its own name unless QV_KEY_AS gives another text.
     // Stored data depends on these texts: never correct their spelling.
-#define QV_KEY(NAME) inline static const std::string NAME = #NAME
-#define QV_KEY_AS(NAME, TEXT) inline static const std::string NAME = TEXT
+#define QV_KEY(NAME) static constexpr std::string_view NAME = #NAME
+#define QV_KEY_AS(NAME, TEXT) static constexpr std::string_view NAME = TEXT
     QV_KEY(OPEN_CHAPTER);
     QV_KEY(SELECTED_CHAPTER);
     QV_KEY(CHAPTER_STAGE_QUEST_CLEAR_COUNT);
@@ -108,10 +109,10 @@ class QVConfig : public engine::Component {
     QV_KEY(USER_ACTIONPOINT);
     QV_KEY(FIRST_BUY_REWARD_STATUS);
     QV_KEY_AS(EVENT_PACKAGE_BUY_COUNT, "EVENT_PAKAGE_BUY_COUNT");
-    inline static const std::array<std::string, 6> BUY_DIAMOND_COUNT = {
+    static constexpr std::array<std::string_view, 6> BUY_DIAMOND_COUNT = {
         "BUY_DIAMOND_COUNT_0", "BUY_DIAMOND_COUNT_1", "BUY_DIAMOND_COUNT_2",
         "BUY_DIAMOND_COUNT_3", "BUY_DIAMOND_COUNT_4", "BUY_DIAMOND_COUNT_5"};
-    inline static const std::array<std::string, 5> BUY_DAULY_PAKAGE_PURCHASE_CONFIRMATION = {
+    static constexpr std::array<std::string_view, 5> BUY_DAULY_PAKAGE_PURCHASE_CONFIRMATION = {
         "BUY_DAULY_PAKAGE_PURCHASE_CONFIRMATION_0", "BUY_DAULY_PAKAGE_PURCHASE_CONFIRMATION_1",
         "BUY_DAULY_PAKAGE_PURCHASE_CONFIRMATION_2", "BUY_DAULY_PAKAGE_PURCHASE_CONFIRMATION_3",
         "BUY_DAULY_PAKAGE_PURCHASE_CONFIRMATION_4"};
@@ -134,7 +135,7 @@ class QVConfig : public engine::Component {
     QV_KEY(USER_SCROLL_SUB_WEAPON);
     QV_KEY(USER_RANDOM_SCROLL_PIECE);
     // Deliberately empty: the total talent level is stored under the bare user id.
-    inline static const std::string USER_TALETN_TOTAL_LEVEL;
+    static constexpr std::string_view USER_TALETN_TOTAL_LEVEL = {};
     QV_KEY(EQUIPMENTITEM_SORT_TYPE);
     QV_KEY(USER_DAILY_REWARD_TIME);
     QV_KEY(USER_DAILY_PAKAGE_SUPPLY);
@@ -198,98 +199,99 @@ class QVConfig : public engine::Component {
 #undef QV_KEY_AS
 
     // ---- Resource paths and sprite names -------------------------------------------
-    inline static const std::string PREFAB_EFFECT_HIT = "Prefabs/Effect/Effect_Hit";
-    inline static const std::string PREFAB_DAMAGE_LABEL = "Prefabs/Damage/Prefab_Dmg_Label";
+    static constexpr std::string_view PREFAB_EFFECT_HIT = "Prefabs/Effect/Effect_Hit";
+    static constexpr std::string_view PREFAB_DAMAGE_LABEL = "Prefabs/Damage/Prefab_Dmg_Label";
     // Hero weapon attack effects: weapon kinds 0..5 in this order, five moves each.
-    inline static const std::string USER_EFFECT_RAPIER_BASE_ATTACK_01 =
+    static constexpr std::string_view USER_EFFECT_RAPIER_BASE_ATTACK_01 =
         "Prefabs/Effect/Effect_Rapier_Base_Attack_01";
-    inline static const std::string USER_EFFECT_RAPIER_BASE_ATTACK_02 =
+    static constexpr std::string_view USER_EFFECT_RAPIER_BASE_ATTACK_02 =
         "Prefabs/Effect/Effect_Rapier_Base_Attack_02";
-    inline static const std::string USER_EFFECT_RAPIER_BASE_ATTACK_03 =
+    static constexpr std::string_view USER_EFFECT_RAPIER_BASE_ATTACK_03 =
         "Prefabs/Effect/Effect_Rapier_Base_Attack_03";
-    inline static const std::string USER_EFFECT_RAPIER_ADDITIONAL_UPPER =
+    static constexpr std::string_view USER_EFFECT_RAPIER_ADDITIONAL_UPPER =
         "Prefabs/Effect/Effect_Rapier_Additional_Upper_Attack";
-    inline static const std::string USER_EFFECT_RAPIER_GROUND_HIT = "Prefabs/Effect/Effect_Rapier_Ground_Hit";
-    inline static const std::string USER_EFFECT_GAUNTLET_BASE_ATTACK_01 =
+    static constexpr std::string_view USER_EFFECT_RAPIER_GROUND_HIT =
+        "Prefabs/Effect/Effect_Rapier_Ground_Hit";
+    static constexpr std::string_view USER_EFFECT_GAUNTLET_BASE_ATTACK_01 =
         "Prefabs/Effect/Effect_Gauntlet_Base_Attack_01";
-    inline static const std::string USER_EFFECT_GAUNTLET_BASE_ATTACK_02 =
+    static constexpr std::string_view USER_EFFECT_GAUNTLET_BASE_ATTACK_02 =
         "Prefabs/Effect/Effect_Gauntlet_Base_Attack_02";
-    inline static const std::string USER_EFFECT_GAUNTLET_BASE_ATTACK_03 =
+    static constexpr std::string_view USER_EFFECT_GAUNTLET_BASE_ATTACK_03 =
         "Prefabs/Effect/Effect_Gauntlet_Base_Attack_03";
-    inline static const std::string USER_EFFECT_GAUNTLET_ADDITIONAL_UPPER =
+    static constexpr std::string_view USER_EFFECT_GAUNTLET_ADDITIONAL_UPPER =
         "Prefabs/Effect/Effect_Gauntlet_Additional_Upper_Attack";
-    inline static const std::string USER_EFFECT_GAUNTLET_GROUND_HIT =
+    static constexpr std::string_view USER_EFFECT_GAUNTLET_GROUND_HIT =
         "Prefabs/Effect/Effect_Gauntlet_Ground_Hit";
-    inline static const std::string USER_EFFECT_ONEHANDSWORD_BASE_ATTACK_01 =
+    static constexpr std::string_view USER_EFFECT_ONEHANDSWORD_BASE_ATTACK_01 =
         "Prefabs/Effect/Effect_OneHandSword_Base_Attack_01";
-    inline static const std::string USER_EFFECT_ONEHANDSWORD_BASE_ATTACK_02 =
+    static constexpr std::string_view USER_EFFECT_ONEHANDSWORD_BASE_ATTACK_02 =
         "Prefabs/Effect/Effect_OneHandSword_Base_Attack_02";
-    inline static const std::string USER_EFFECT_ONEHANDSWORD_BASE_ATTACK_03 =
+    static constexpr std::string_view USER_EFFECT_ONEHANDSWORD_BASE_ATTACK_03 =
         "Prefabs/Effect/Effect_OneHandSword_Base_Attack_03";
-    inline static const std::string USER_EFFECT_ONEHANDSWORD_ADDITIONAL_UPPER =
+    static constexpr std::string_view USER_EFFECT_ONEHANDSWORD_ADDITIONAL_UPPER =
         "Prefabs/Effect/Effect_OneHandSword_Additional_Upper_Attack";
-    inline static const std::string USER_EFFECT_ONEHANDSWORD_GROUND_HIT =
+    static constexpr std::string_view USER_EFFECT_ONEHANDSWORD_GROUND_HIT =
         "Prefabs/Effect/Effect_OneHandSword_Ground_Hit";
-    inline static const std::string USER_EFFECT_MACE_BASE_ATTACK_01 =
+    static constexpr std::string_view USER_EFFECT_MACE_BASE_ATTACK_01 =
         "Prefabs/Effect/Effect_Mace_Base_Attack_01";
-    inline static const std::string USER_EFFECT_MACE_BASE_ATTACK_02 =
+    static constexpr std::string_view USER_EFFECT_MACE_BASE_ATTACK_02 =
         "Prefabs/Effect/Effect_Mace_Base_Attack_02";
-    inline static const std::string USER_EFFECT_MACE_BASE_ATTACK_03 =
+    static constexpr std::string_view USER_EFFECT_MACE_BASE_ATTACK_03 =
         "Prefabs/Effect/Effect_Mace_Base_Attack_03";
-    inline static const std::string USER_EFFECT_MACE_ADDITIONAL_UPPER =
+    static constexpr std::string_view USER_EFFECT_MACE_ADDITIONAL_UPPER =
         "Prefabs/Effect/Effect_Mace_Additional_Upper_Attack";
-    inline static const std::string USER_EFFECT_MACE_GROUND_HIT = "Prefabs/Effect/Effect_Mace_Ground_Hit";
-    inline static const std::string USER_EFFECT_GIANTSWORD_BASE_ATTACK_01 =
+    static constexpr std::string_view USER_EFFECT_MACE_GROUND_HIT = "Prefabs/Effect/Effect_Mace_Ground_Hit";
+    static constexpr std::string_view USER_EFFECT_GIANTSWORD_BASE_ATTACK_01 =
         "Prefabs/Effect/Effect_GiantSword_Base_Attack_01";
-    inline static const std::string USER_EFFECT_GIANTSWORD_BASE_ATTACK_02 =
+    static constexpr std::string_view USER_EFFECT_GIANTSWORD_BASE_ATTACK_02 =
         "Prefabs/Effect/Effect_GiantSword_Base_Attack_02";
-    inline static const std::string USER_EFFECT_GIANTSWORD_BASE_ATTACK_03 =
+    static constexpr std::string_view USER_EFFECT_GIANTSWORD_BASE_ATTACK_03 =
         "Prefabs/Effect/Effect_GiantSword_Base_Attack_03";
-    inline static const std::string USER_EFFECT_GIANTSWORD_ADDITIONAL_UPPER =
+    static constexpr std::string_view USER_EFFECT_GIANTSWORD_ADDITIONAL_UPPER =
         "Prefabs/Effect/Effect_GiantSword_Additional_Upper_Attack";
-    inline static const std::string USER_EFFECT_GIANTSWORD_GROUND_HIT =
+    static constexpr std::string_view USER_EFFECT_GIANTSWORD_GROUND_HIT =
         "Prefabs/Effect/Effect_GiantSword_Ground_Hit";
-    inline static const std::string USER_EFFECT_SPEAR_BASE_ATTACK_01 =
+    static constexpr std::string_view USER_EFFECT_SPEAR_BASE_ATTACK_01 =
         "Prefabs/Effect/Effect_Spear_Base_Attack_01";
-    inline static const std::string USER_EFFECT_SPEAR_BASE_ATTACK_02 =
+    static constexpr std::string_view USER_EFFECT_SPEAR_BASE_ATTACK_02 =
         "Prefabs/Effect/Effect_Spear_Base_Attack_02";
-    inline static const std::string USER_EFFECT_SPEAR_BASE_ATTACK_03 =
+    static constexpr std::string_view USER_EFFECT_SPEAR_BASE_ATTACK_03 =
         "Prefabs/Effect/Effect_Spear_Base_Attack_03";
-    inline static const std::string USER_EFFECT_SPEAR_ADDITIONAL_UPPER =
+    static constexpr std::string_view USER_EFFECT_SPEAR_ADDITIONAL_UPPER =
         "Prefabs/Effect/Effect_Spear_Additional_Upper_Attack";
-    inline static const std::string USER_EFFECT_SPEAR_GROUND_HIT = "Prefabs/Effect/Effect_Spear_Ground_Hit";
-    inline static const std::string URL_ETC_ITEM_SLOT = "Prefabs/UI/EtcItem_Slot";
-    inline static const std::string URL_INVENTORY_ITEM_SLOT = "Prefabs/UI/Inventory_Slot";
-    inline static const std::string URL_SHOP_PAKAGE = "Prefabs/UI/Prefab_Pakage1";
-    inline static const std::string URL_BATTLE_PASS_SLOT = "Prefabs/UI/Prefab_BattlePass";
-    inline static const std::string DROP_ITEM = "Prefabs/InGame/PlayObject/Drop_Item";
-    inline static const std::string INGAME_LEARN_SKILL = "Prefabs/Pause/Prefab_LearnSkill";
-    inline static const std::string TUTORIAL = "Prefabs/Tutorial/POPUP_Playing_Manual";
-    inline static const std::string TUTORIAL_DASH = "Prefabs/Tutorial/Tutorial_Dash_Explanation";
-    inline static const std::string TUTORIAL_REFLECTION_BOMB = "Prefabs/Tutorial/Tutorial_RefectionBomb";
-    inline static const std::string TUTORIAL_ARROW = "Prefabs/Tutorial/Prefab_Tutorial_Arrow";
-    inline static const std::string BOSS_ANGRY = "Prefabs/Enemy/Boss_Angry/Boss_Angry";
-    inline static const std::string EQUIPMENT_WEAPON_BASE_FREAME = "inventory_ui_icon_weapon_01";
-    inline static const std::string EQUIPMENT_ARMOR_BASE_FREAME = "inventory_ui_icon_armor_01";
-    inline static const std::string EQUIPMENT_HELMET_BASE_FREAME = "inventory_ui_icon_helmet_01";
-    inline static const std::string EQUIPMENT_BRACELET_BASE_FREAME = "inventory_ui_icon_gauntlet_01";
-    inline static const std::string EQUIPMENT_NECKLACE_BASE_FREAME = "inventory_ui_icon_necklace_01";
-    inline static const std::string EQUIPMENT_SUBWEAPON_BASE_FREAME = "inventory_ui_icon_subweapon_01";
-    inline static const std::string EQUIPMENT_RING_BASE_FREAME = "inventory_ui_icon_ring_01";
+    static constexpr std::string_view USER_EFFECT_SPEAR_GROUND_HIT = "Prefabs/Effect/Effect_Spear_Ground_Hit";
+    static constexpr std::string_view URL_ETC_ITEM_SLOT = "Prefabs/UI/EtcItem_Slot";
+    static constexpr std::string_view URL_INVENTORY_ITEM_SLOT = "Prefabs/UI/Inventory_Slot";
+    static constexpr std::string_view URL_SHOP_PAKAGE = "Prefabs/UI/Prefab_Pakage1";
+    static constexpr std::string_view URL_BATTLE_PASS_SLOT = "Prefabs/UI/Prefab_BattlePass";
+    static constexpr std::string_view DROP_ITEM = "Prefabs/InGame/PlayObject/Drop_Item";
+    static constexpr std::string_view INGAME_LEARN_SKILL = "Prefabs/Pause/Prefab_LearnSkill";
+    static constexpr std::string_view TUTORIAL = "Prefabs/Tutorial/POPUP_Playing_Manual";
+    static constexpr std::string_view TUTORIAL_DASH = "Prefabs/Tutorial/Tutorial_Dash_Explanation";
+    static constexpr std::string_view TUTORIAL_REFLECTION_BOMB = "Prefabs/Tutorial/Tutorial_RefectionBomb";
+    static constexpr std::string_view TUTORIAL_ARROW = "Prefabs/Tutorial/Prefab_Tutorial_Arrow";
+    static constexpr std::string_view BOSS_ANGRY = "Prefabs/Enemy/Boss_Angry/Boss_Angry";
+    static constexpr std::string_view EQUIPMENT_WEAPON_BASE_FREAME = "inventory_ui_icon_weapon_01";
+    static constexpr std::string_view EQUIPMENT_ARMOR_BASE_FREAME = "inventory_ui_icon_armor_01";
+    static constexpr std::string_view EQUIPMENT_HELMET_BASE_FREAME = "inventory_ui_icon_helmet_01";
+    static constexpr std::string_view EQUIPMENT_BRACELET_BASE_FREAME = "inventory_ui_icon_gauntlet_01";
+    static constexpr std::string_view EQUIPMENT_NECKLACE_BASE_FREAME = "inventory_ui_icon_necklace_01";
+    static constexpr std::string_view EQUIPMENT_SUBWEAPON_BASE_FREAME = "inventory_ui_icon_subweapon_01";
+    static constexpr std::string_view EQUIPMENT_RING_BASE_FREAME = "inventory_ui_icon_ring_01";
     // Stands for an absent run-equipment snapshot: the read default and the value compared with.
-    inline static const std::string DB_PLAY_GAME_EQUIPEMNT_DATA = "null";
+    static constexpr std::string_view DB_PLAY_GAME_EQUIPEMNT_DATA = "null";
 
     // ---- Tutorial and stage event names --------------------------------------------
-    inline static const std::string TUTORIAL_CONTROLLER_TYPE_01 = "TUTORIAL_CONTROLLER_TYPE_01";
-    inline static const std::string TUTORIAL_CONTROLLER_TYPE_02 = "TUTORIAL_CONTROLLER_TYPE_02";
-    inline static const std::string TUTORIAL_CONTROLLER_TYPE_03 = "TUTORIAL_CONTROLLER_TYPE_03";
-    inline static const std::string TUTORIAL_REFLECTION_BOMB_EXPLANATION =
+    static constexpr std::string_view TUTORIAL_CONTROLLER_TYPE_01 = "TUTORIAL_CONTROLLER_TYPE_01";
+    static constexpr std::string_view TUTORIAL_CONTROLLER_TYPE_02 = "TUTORIAL_CONTROLLER_TYPE_02";
+    static constexpr std::string_view TUTORIAL_CONTROLLER_TYPE_03 = "TUTORIAL_CONTROLLER_TYPE_03";
+    static constexpr std::string_view TUTORIAL_REFLECTION_BOMB_EXPLANATION =
         "TUTORIAL_REFLECTION_BOMB_EXPLANATION";
-    inline static const std::string TUTORIAL_DASH_EXPLANATION = "TUTORIAL_DASH_EXPLANATION";
-    inline static const std::string STAGE_CLEAR = "STAGE_CLEAR_";
-    inline static const std::string STAGE_RESURRECTION_DO = "STAGE_RESURRECTION_DO_";
-    inline static const std::string STAGE_RESURRECTION_DIE = "STAGE_RESURRECTION_DIE_";
-    inline static const std::string STAGE_DIE = "STAGE_DIE_";
+    static constexpr std::string_view TUTORIAL_DASH_EXPLANATION = "TUTORIAL_DASH_EXPLANATION";
+    static constexpr std::string_view STAGE_CLEAR = "STAGE_CLEAR_";
+    static constexpr std::string_view STAGE_RESURRECTION_DO = "STAGE_RESURRECTION_DO_";
+    static constexpr std::string_view STAGE_RESURRECTION_DIE = "STAGE_RESURRECTION_DIE_";
+    static constexpr std::string_view STAGE_DIE = "STAGE_DIE_";
 
     // ---- Action points and play costs (seconds, counts, gems) ----------------------
     inline static int64_t USER_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER = 720;  // remote
@@ -422,34 +424,34 @@ class QVConfig : public engine::Component {
     // ---- Monster stat records -------------------------------------------------------
     // damage, max health, recovery, critical, critical damage, attack speed, move speed,
     // damage reduction, avoid. Monsters clone their record before changing it.
-    inline static const Stat CHAPTER_01_BLUE_SLIME_STAT{10, 2000, 0, 0, 0, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_01_FOREST_FAILEY_STAT{20, 2000, 0, 0, 0, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_01_GOBLIN_SHAMAN_STAT{50, 6000, 0, 0, 0, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_01_GOBLIN_SHIELDMAN_STAT{15, 6000, 0, 0, 0, 1, 2, 0.3f, 0};
-    inline static const Stat CHAPTER_01_GOBLINE_SLINGER_STAT{20, 3000, 0, 0, 0, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_01_GOBLIN_SWORDMAN_STAT{50, 4000, 0, 0.2f, 1.5f, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_01_MANDRAKE_STAT{10, 2000, 0, 0.1f, 1.5f, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_01_ORC_ARCHER_STAT{50, 2000, 0, 0, 0, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_01_ORC_AXEMAN_STAT{30, 4000, 0, 0.2f, 1.5f, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_01_ORC_WIZARD_STAT{100, 3000, 0, 0, 0, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_01_BOSS_ENT_STAT{100, 60000, 0, 0, 0, 3, 2, 0, 0};
-    inline static const Stat CHAPTER_01_BOSS_ORC_STAT{150, 60000, 0, 0, 0, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_01_BOSS_OGRE_STAT{200, 60000, 0, 0.05f, 1.5f, 1, 5, 0.5f, 0.1f};
-    inline static const Stat CHAPTER_02_CAVE_BAT_STAT{50, 6000, 0, 0, 0, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_02_CAVE_FAIRY_STAT{20, 6000, 0, 0, 0, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_02_KOBOLT_ARCHER_STAT{50, 6000, 0, 0, 0, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_02_KOBOLT_ASSASSIN_STAT{50, 6000, 0, 0, 0, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_02_KOBOLT_KNIGHT_STAT{50, 6000, 0, 0, 0, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_02_KOBOLT_WARRIOR_STAT{50, 6000, 0, 0, 0, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_02_PURPLE_SLIME_STAT{20, 6000, 0, 0, 0, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_02_UNDEAD_FIREPOT_STAT{100, 6000, 0, 0, 0, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_02_UNDEAD_KNIGHT_STAT{100, 6000, 0, 0, 0, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_02_UNDEAD_WIZARD_STAT{100, 6000, 0, 0, 0, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_02_BOSS_MIMIC_STAT{200, 60000, 0, 0, 0, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_02_BOSS_SPIDER_STAT{250, 60000, 0, 0, 0, 1, 2, 0, 0};
-    inline static const Stat CHAPTER_02_BOSS_SPECTER_STAT{300, 60000, 0, 0, 0, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_01_BLUE_SLIME_STAT{10, 2000, 0, 0, 0, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_01_FOREST_FAILEY_STAT{20, 2000, 0, 0, 0, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_01_GOBLIN_SHAMAN_STAT{50, 6000, 0, 0, 0, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_01_GOBLIN_SHIELDMAN_STAT{15, 6000, 0, 0, 0, 1, 2, 0.3f, 0};
+    static constexpr Stat CHAPTER_01_GOBLINE_SLINGER_STAT{20, 3000, 0, 0, 0, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_01_GOBLIN_SWORDMAN_STAT{50, 4000, 0, 0.2f, 1.5f, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_01_MANDRAKE_STAT{10, 2000, 0, 0.1f, 1.5f, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_01_ORC_ARCHER_STAT{50, 2000, 0, 0, 0, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_01_ORC_AXEMAN_STAT{30, 4000, 0, 0.2f, 1.5f, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_01_ORC_WIZARD_STAT{100, 3000, 0, 0, 0, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_01_BOSS_ENT_STAT{100, 60000, 0, 0, 0, 3, 2, 0, 0};
+    static constexpr Stat CHAPTER_01_BOSS_ORC_STAT{150, 60000, 0, 0, 0, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_01_BOSS_OGRE_STAT{200, 60000, 0, 0.05f, 1.5f, 1, 5, 0.5f, 0.1f};
+    static constexpr Stat CHAPTER_02_CAVE_BAT_STAT{50, 6000, 0, 0, 0, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_02_CAVE_FAIRY_STAT{20, 6000, 0, 0, 0, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_02_KOBOLT_ARCHER_STAT{50, 6000, 0, 0, 0, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_02_KOBOLT_ASSASSIN_STAT{50, 6000, 0, 0, 0, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_02_KOBOLT_KNIGHT_STAT{50, 6000, 0, 0, 0, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_02_KOBOLT_WARRIOR_STAT{50, 6000, 0, 0, 0, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_02_PURPLE_SLIME_STAT{20, 6000, 0, 0, 0, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_02_UNDEAD_FIREPOT_STAT{100, 6000, 0, 0, 0, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_02_UNDEAD_KNIGHT_STAT{100, 6000, 0, 0, 0, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_02_UNDEAD_WIZARD_STAT{100, 6000, 0, 0, 0, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_02_BOSS_MIMIC_STAT{200, 60000, 0, 0, 0, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_02_BOSS_SPIDER_STAT{250, 60000, 0, 0, 0, 1, 2, 0, 0};
+    static constexpr Stat CHAPTER_02_BOSS_SPECTER_STAT{300, 60000, 0, 0, 0, 1, 2, 0, 0};
     // Any kind outside the 26 above: nearly unbeatable on purpose.
-    inline static const Stat MONSTER_DEFAULT_STAT{9999999, 9999999, 0, 1, 0, 0.5f, 10, 0.99f, 0.99f};
+    static constexpr Stat MONSTER_DEFAULT_STAT{9999999, 9999999, 0, 1, 0, 0.5f, 10, 0.99f, 0.99f};
 
     // Creation step: the vibration switch starts from the bare (device) key of the
     // profile store, which nothing writes, so it is on until the profile has loaded.

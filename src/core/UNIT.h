@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,9 +14,9 @@
 // must match those given to the scene objects and templates.
 class UNIT {
   public:
-    inline static const std::string PATH_PREFABS = "Prefabs/";
-    inline static const std::string PATH_PREFABS_UI = "Prefabs/UI/";
-    inline static const std::string PATH_PREFABS_CHARATER = "Prefab/Charater/";  // singular "Prefab"
+    static constexpr std::string_view PATH_PREFABS = "Prefabs/";
+    static constexpr std::string_view PATH_PREFABS_UI = "Prefabs/UI/";
+    static constexpr std::string_view PATH_PREFABS_CHARATER = "Prefab/Charater/";  // singular "Prefab"
 
     static constexpr std::array<float, 7> OBJECT_POSITIONS = {-132, -88, -44, 0, 44, 88, 132};
 
@@ -31,13 +32,13 @@ class UNIT {
     static constexpr int32_t LAYER_MASK_ENEMY_HIT = static_cast<int32_t>(0x80000000u);
     static constexpr int32_t LAYER_MASK_PLAYER_AND_ENEMY_HIT = static_cast<int32_t>(0xC0000000u);
 
-    inline static const std::string TAG_PLAYER = "Player";
-    inline static const std::string TAG_MAP_FIELD_HILL_FLOOR = "TAG_MAP_FIELD_HILL_FLOOR";
-    inline static const std::string TAG_MAP_FIELD_FLOOR = "Map_Field_Floor";
-    inline static const std::string TAG_MONSTER = "Monster";
-    inline static const std::string TAG_ALLY_HITBOX = "AllyHitBox";
-    inline static const std::string TAG_ENEMY_HITBOX = "EnemyHitBox";
-    inline static const std::string TAG_TRAP = "Trap";
+    static constexpr std::string_view TAG_PLAYER = "Player";
+    static constexpr std::string_view TAG_MAP_FIELD_HILL_FLOOR = "TAG_MAP_FIELD_HILL_FLOOR";
+    static constexpr std::string_view TAG_MAP_FIELD_FLOOR = "Map_Field_Floor";
+    static constexpr std::string_view TAG_MONSTER = "Monster";
+    static constexpr std::string_view TAG_ALLY_HITBOX = "AllyHitBox";
+    static constexpr std::string_view TAG_ENEMY_HITBOX = "EnemyHitBox";
+    static constexpr std::string_view TAG_TRAP = "Trap";
 
     static constexpr engine::Color colorHalfTransparent{1, 1, 1, 0.5f};
     static constexpr engine::Color colorEffectCharacter{1, 1, 1, 1};
