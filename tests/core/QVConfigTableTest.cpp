@@ -290,6 +290,7 @@ TEST(QVConfigTable, EveryConstantHasItsValueAndKind) {
         ROW(USER_EFFECT_SPEAR_GROUND_HIT, std::string_view, "Prefabs/Effect/Effect_Spear_Ground_Hit"),
     };
     for (const Row& row : rows) EXPECT_EQ(row.actual, row.expected) << row.name;
+    EXPECT_EQ(QVConfig::CROSS_MARKETING_INDEX, std::vector<int32_t>{0});
 }
 
 TEST(QVConfigTable, EveryKeyNameHoldsItsStoredText) {
