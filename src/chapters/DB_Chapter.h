@@ -9,6 +9,7 @@
 #include "chapters/Chapter.h"
 #include "chapters/ChapterStatus.h"
 #include "chapters/DropItem.h"
+#include "characters/Stat.h"
 #include "engine/Component.h"
 
 // The chapter tables: rows, stage template paths, drop lists, stage counts and
@@ -68,6 +69,7 @@ class DB_Chapter : public engine::Component {
     static constexpr int CHAPTER_ROW_COUNT = 13;
     static constexpr int DROP_LIST_COUNT = 15;
     static constexpr int STAGE_MAX_COUNT_LENGTH = 28;
+    static constexpr int TRAP_STAT_COUNT = 10;
 
     using StagePathLists = std::array<std::vector<std::string>, STAGE_PATH_LIST_COUNT>;
 
@@ -86,6 +88,9 @@ class DB_Chapter : public engine::Component {
         30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30,          // 15 to 27
     };
 
+    // Trap stats per chapter index; they never change.
+    static const std::array<Stat, TRAP_STAT_COUNT> TRAP_STAT_CHAPTER;
+
     DB_Chapter();
 
     // The instance on "DBChapter", made (and built) on first use.
@@ -103,9 +108,23 @@ class DB_Chapter : public engine::Component {
     // The compiled-in path lists, built once for the program's life.
     static const StagePathLists& StagePaths();
 
+    // The selected chapter as a row index. The profile's value is stored data
+    // that a cloud restore can replace, so a chapter without a row reads as
+    // chapter 0 (and is logged once); the row and drop list follow it.
+    int SelectedChapterIndex();
+    const Chapter& SelectedChapter();
+    const std::vector<DropItem>& SelectedDropList();
+
+    // The trap record of a chapter: chapters past the table use its last
+    // record, a negative index the first. Traps share the record, never copy it.
+    static const Stat& TrapStat(int chapterIndex);
+
   private:
     static constexpr std::string_view ANGEL = "Bramblekeep/Prefabs/InGame/NPC/Angel";
 
+    int RowIndexOf(int storedChapter);
     void BuildRows();
     void BuildDropLists();
+
+    bool loggedBadChapter_ = false;
 };
