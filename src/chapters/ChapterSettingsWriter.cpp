@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "engine/DiagnosticLog.h"
 
 namespace {
 
@@ -48,10 +51,23 @@ bool StoreFinite(float& field, float value) {
     return true;
 }
 
+// A refused value is reported so a bad settings version can be found; clamps
+// are silent.
+bool Refuse(std::string_view action, const std::string& details) {
+    engine::DiagnosticLog::error(engine::DiagnosticLog::line("ChapterSettingsWriter", action, details));
+    return false;
+}
+
+std::string Where(int listIndex, int position) {
+    return "list " + std::to_string(listIndex) + " position " + std::to_string(position);
+}
+
 }  // namespace
 
 bool ChapterSettingsWriter::SetRow(int rowIndex, const RowValues& values) {
-    if (rowIndex < 0 || static_cast<std::size_t>(rowIndex) >= tables_.CHAPTER.size()) return false;
+    const std::string where = "row " + std::to_string(rowIndex);
+    if (rowIndex < 0 || static_cast<std::size_t>(rowIndex) >= tables_.CHAPTER.size())
+        return Refuse("SetRow", where + " does not exist");
     Chapter& row = tables_.CHAPTER[rowIndex];
 
     bool taken = true;
@@ -59,33 +75,48 @@ bool ChapterSettingsWriter::SetRow(int rowIndex, const RowValues& values) {
         values.chapterStatus == static_cast<int>(ChapterStatus::DEVELOPING))
         row.chapterStatus = static_cast<ChapterStatus>(values.chapterStatus);
     else
-        taken = false;
-    taken &= StoreFinite(row.stageEnemyPowerUp, values.stageEnemyPowerUp);
-    taken &= StoreChance(row.goodBlessingRate, values.goodBlessingRate);
-    taken &= StoreChance(row.goodSkillRate, values.goodSkillRate);
-    taken &= StoreChance(row.blackMerchantChance, values.blackMerchantChance);
+        taken =
+            Refuse("SetRow", where + " status " + std::to_string(values.chapterStatus) + " is not defined");
+    if (!StoreFinite(row.stageEnemyPowerUp, values.stageEnemyPowerUp))
+        taken = Refuse("SetRow", where + " stageEnemyPowerUp is not a finite number");
+    if (!StoreChance(row.goodBlessingRate, values.goodBlessingRate))
+        taken = Refuse("SetRow", where + " goodBlessingRate is not a number");
+    if (!StoreChance(row.goodSkillRate, values.goodSkillRate))
+        taken = Refuse("SetRow", where + " goodSkillRate is not a number");
+    if (!StoreChance(row.blackMerchantChance, values.blackMerchantChance))
+        taken = Refuse("SetRow", where + " blackMerchantChance is not a number");
     row.difficultyStageReduce = values.difficultyStageReduce;
     return taken;
 }
 
 bool ChapterSettingsWriter::SetDropRate(int listIndex, int position, float rate) {
     DropItem* entry = IsRemoteRate(position) ? Entry(listIndex, position) : nullptr;
-    return entry != nullptr && StoreChance(entry->itemDropRate, rate);
+    if (entry == nullptr) return Refuse("SetDropRate", Where(listIndex, position) + " takes no remote rate");
+    if (!StoreChance(entry->itemDropRate, rate))
+        return Refuse("SetDropRate", Where(listIndex, position) + " rate is not a number");
+    return true;
 }
 
 bool ChapterSettingsWriter::SetDropMaxValue(int listIndex, int position, int maxValue) {
     DropItem* entry = IsRemoteMaxValue(position) ? Entry(listIndex, position) : nullptr;
-    if (entry == nullptr || maxValue < entry->itemMinValue) return false;
+    if (entry == nullptr)
+        return Refuse("SetDropMaxValue", Where(listIndex, position) + " takes no remote maximum");
+    if (maxValue < entry->itemMinValue)
+        return Refuse("SetDropMaxValue", Where(listIndex, position) + " maximum " + std::to_string(maxValue) +
+                                             " is below the minimum " + std::to_string(entry->itemMinValue));
     entry->itemMaxValue = maxValue;
     return true;
 }
 
 bool ChapterSettingsWriter::SetDropAmounts(int listIndex, int position, int minValue, int maxValue) {
     DropItem* entry = IsRemoteAmounts(position) ? Entry(listIndex, position) : nullptr;
-    if (entry == nullptr) return false;
+    if (entry == nullptr)
+        return Refuse("SetDropAmounts", Where(listIndex, position) + " takes no remote amounts");
     minValue = std::max(minValue, 0);
     maxValue = std::max(maxValue, 0);
-    if (minValue > maxValue) return false;
+    if (minValue > maxValue)
+        return Refuse("SetDropAmounts", Where(listIndex, position) + " minimum " + std::to_string(minValue) +
+                                            " is above the maximum " + std::to_string(maxValue));
     entry->itemMinValue = minValue;
     entry->itemMaxValue = maxValue;
     return true;

@@ -10,7 +10,9 @@ namespace {
 
 // The profile's selected chapter. Its accessor only returns this cache (the
 // start-up and the setter fill it), so the field is read directly.
-int StoredSelectedChapter() { return DB_PlayerGameData::Ins().selectedChapter; }
+int StoredSelectedChapter() {
+    return DB_PlayerGameData::Ins().selectedChapter;
+}
 
 }  // namespace
 
@@ -51,8 +53,9 @@ int DB_Chapter::RowIndexOf(int storedChapter) {
     if (storedChapter >= 0 && static_cast<std::size_t>(storedChapter) < CHAPTER.size()) return storedChapter;
     if (!loggedBadChapter_) {
         loggedBadChapter_ = true;
-        engine::DiagnosticLog::error("[ DB_Chapter ] -> SelectedChapter - stored chapter " +
-                                     std::to_string(storedChapter) + " has no row, chapter 0 is used");
+        engine::DiagnosticLog::error(engine::DiagnosticLog::line(
+            "DB_Chapter", "SelectedChapter",
+            "stored chapter " + std::to_string(storedChapter) + " has no row, chapter 0 is used"));
     }
     return 0;
 }

@@ -7,7 +7,9 @@
 namespace {
 
 // A trap hits with (damage, 0, 0, critical, 1.5, 0, 0, 0, 0).
-Stat TrapRecord(float damage, float critical) { return Stat(damage, 0, 0, critical, 1.5f, 0, 0, 0, 0); }
+Stat TrapRecord(float damage, float critical) {
+    return Stat(damage, 0, 0, critical, 1.5f, 0, 0, 0, 0);
+}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chapters/ChapterSettingsWriter.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ class ChapterSettings : public ::testing::Test {
         }
     }
 
+    testing_support::LogCapture log;  // refusals are reported, clamps are not
     DB_Chapter db;
     ChapterSettingsWriter writer{db};
     std::vector<Chapter> rows;
@@ -89,7 +91,9 @@ TEST_F(ChapterSettings, RowValuesAreBounded) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         db.CHAPTER[0] = rows[0];
+        log.lines.clear();
         EXPECT_EQ(writer.SetRow(0, c.values), c.taken);
+        EXPECT_EQ(log.lines.empty(), c.taken);
         const Chapter& row = db.CHAPTER[0];
         EXPECT_EQ(row.chapterStatus, c.status);
         EXPECT_EQ(row.stageEnemyPowerUp, c.power);
@@ -150,11 +154,13 @@ TEST_F(ChapterSettings, DropWritesAreBoundedAndTouchOnlyTheirEntry) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         db.CHAPTER_DROP_ITEM_LIST = drops;
+        log.lines.clear();
         bool taken = false;
         if (c.kind == 'r') taken = writer.SetDropRate(c.list, c.position, c.rate);
         if (c.kind == 'm') taken = writer.SetDropMaxValue(c.list, c.position, c.max);
         if (c.kind == 'a') taken = writer.SetDropAmounts(c.list, c.position, c.min, c.max);
         EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(log.lines.size(), c.taken ? 0u : 1u);
         if (c.position < 18) {
             EXPECT_EQ(db.CHAPTER_DROP_ITEM_LIST[c.list][c.position], c.expected);
         }
