@@ -1,0 +1,59 @@
+#pragma once
+// The wall clock and tick count, injectable so tests fix them.
+//
+// Game code never reads the system clock directly: economy timers, the daily
+// reset and the server-corrected time all go through wallClock().
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+class WallClock {
+  public:
+    virtual ~WallClock() = default;
+    // Seconds since 1970-01-01 UTC.
+    virtual double utcSeconds() const = 0;
+    // Offset of the device's local time from UTC in seconds (local = utc + offset).
+    virtual int64_t localOffsetSeconds() const = 0;
+    // Milliseconds since an arbitrary start; only differences are meaningful.
+    virtual uint64_t tickMs() const = 0;
+
+    // "Local seconds since 1970": the local wall-clock time counted as if it were UTC.
+    int64_t localSeconds() const { return static_cast<int64_t>(utcSeconds()) + localOffsetSeconds(); }
+};
+
+class SystemClock final : public WallClock {
+  public:
+    double utcSeconds() const override;
+    int64_t localOffsetSeconds() const override;
+    uint64_t tickMs() const override;
+};
+
+// A clock that moves only when told to.
+class ManualClock final : public WallClock {
+  public:
+    explicit ManualClock(double utc = 1'700'000'000.0, int64_t offset = 0) : utc_(utc), offset_(offset) {}
+    double utcSeconds() const override { return utc_; }
+    int64_t localOffsetSeconds() const override { return offset_; }
+    uint64_t tickMs() const override { return tick_; }
+
+    void setUtc(double s) { utc_ = s; }
+    void setLocalOffset(int64_t s) { offset_ = s; }
+    void advance(double s) {
+        utc_ += s;
+        tick_ += static_cast<uint64_t>(s * 1000.0);
+    }
+
+  private:
+    double utc_;
+    int64_t offset_;
+    uint64_t tick_ = 0;
+};
+
+WallClock& wallClock();
+// Replaces the process-wide clock; null restores the system clock.
+void setWallClock(std::unique_ptr<WallClock> clock);
+// Installs a ManualClock and returns it (tests).
+ManualClock& useManualClock(double utc = 1'700'000'000.0, int64_t offset = 0);
+
+}  // namespace engine

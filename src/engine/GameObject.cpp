@@ -1,0 +1,178 @@
+#include "engine/GameObject.h"
+
+#include <cmath>
+
+#include "engine/Scene.h"
+
+namespace engine {
+
+namespace {
+Vec2 rotate(Vec2 v, float degrees) {
+    float r = degrees * kDegToRad;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+}  // namespace
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    Vec3 scale = lossyScale();
+    Vec2 scaled{local.x * scale.x, local.y * scale.y};
+    Vec2 turned = rotate(scaled, rotation());
+    Vec3 origin = position();
+    return {origin.x + turned.x, origin.y + turned.y, origin.z + local.z};
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    Vec3 origin = position();
+    Vec2 turned = rotate({world.x - origin.x, world.y - origin.y}, -rotation());
+    Vec3 scale = lossyScale();
+    return {scale.x != 0 ? turned.x / scale.x : 0.0f, scale.y != 0 ? turned.y / scale.y : 0.0f,
+            world.z - origin.z};
+}
+
+Vec3 Transform::position() const {
+    Transform* p = parent();
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::setPosition(Vec3 world) {
+    Transform* p = parent();
+    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+}
+
+float Transform::rotation() const {
+    Transform* p = parent();
+    return p ? p->rotation() + localRotation_ : localRotation_;
+}
+
+void Transform::setRotation(float worldDegrees) {
+    Transform* p = parent();
+    localRotation_ = p ? worldDegrees - p->rotation() : worldDegrees;
+}
+
+Vec3 Transform::lossyScale() const {
+    Transform* p = parent();
+    if (!p) return localScale_;
+    Vec3 ps = p->lossyScale();
+    return {ps.x * localScale_.x, ps.y * localScale_.y, ps.z * localScale_.z};
+}
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(scene), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (active == activeSelf_) return;
+    bool was = activeInHierarchy();
+    activeSelf_ = active;
+    if (was != activeInHierarchy()) propagateActivation(was);
+}
+
+void GameObject::propagateActivation(bool wasActive) {
+    bool now = !wasActive;
+    // Index loops: a callback may add components or children.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->destroyed_) continue;
+        if (now) {
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->Awake();
+            }
+            if (c->enabled_ && !c->enabledCalled_ && activeInHierarchy()) {
+                c->enabledCalled_ = true;
+                c->OnEnable();
+            }
+        } else {
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+            scene_.tasks().stopAllOf(c);
+        }
+    }
+    for (size_t i = 0; i < children_.size(); ++i) {
+        GameObject* ch = children_[i].get();
+        if (ch->activeSelf_) ch->propagateActivation(wasActive);
+    }
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    raw->creationOrder_ = scene_.nextComponentOrder_++;
+    components_.push_back(std::move(c));
+    scene_.registerComponent(raw);
+    if (activeInHierarchy()) {
+        raw->awoken_ = true;
+        raw->Awake();
+        if (raw->enabled_ && !raw->enabledCalled_ && !raw->destroyed_ && activeInHierarchy()) {
+            raw->enabledCalled_ = true;
+            raw->OnEnable();
+        }
+    }
+}
+
+void GameObject::setParent(GameObject* parent, bool keepWorld) {
+    if (parent == parent_) return;
+    for (GameObject* p = parent; p; p = p->parent_)
+        if (p == this) return;  // refuse a cycle
+    Vec3 world = transform_.position();
+    float worldRot = transform_.rotation();
+    bool was = activeInHierarchy();
+
+    auto& from = parent_ ? parent_->children_ : scene_.roots_;
+    std::unique_ptr<GameObject> self;
+    for (auto it = from.begin(); it != from.end(); ++it) {
+        if (it->get() == this) {
+            self = std::move(*it);
+            from.erase(it);
+            break;
+        }
+    }
+    if (!self) return;
+    parent_ = parent;
+    (parent ? parent->children_ : scene_.roots_).push_back(std::move(self));
+    if (keepWorld) {
+        transform_.setPosition(world);
+        transform_.setRotation(worldRot);
+    }
+    if (was != activeInHierarchy()) propagateActivation(was);
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    const GameObject* node = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        const GameObject* next = nullptr;
+        for (auto& ch : node->children_)
+            if (ch->name_ == part && !ch->destroyed_) {
+                next = ch.get();
+                break;
+            }
+        if (!next) return nullptr;
+        node = next;
+    }
+    return const_cast<GameObject*>(node);
+}
+
+std::string GameObject::path() const {
+    return parent_ ? parent_->path() + "/" + name_ : name_;
+}
+
+}  // namespace engine

@@ -1,0 +1,239 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+std::unique_ptr<Scene>& currentSlot() {
+    static std::unique_ptr<Scene> slot;
+    return slot;
+}
+
+template <class F>
+void forSubtree(GameObject& o, F&& f) {
+    f(o);
+    for (size_t i = 0; i < o.childCount(); ++i) forSubtree(*o.child(i), f);
+}
+}  // namespace
+
+Scene::Scene() = default;
+
+Scene::~Scene() {
+    tearingDown_ = true;
+    while (!roots_.empty()) destroyNow(roots_.back().get());
+    tasks_.clear();
+    systemOrder_.clear();
+    systems_.clear();
+}
+
+Scene& Scene::current() {
+    auto& slot = currentSlot();
+    if (!slot) slot = std::make_unique<Scene>();
+    return *slot;
+}
+
+void Scene::reset() {
+    auto& slot = currentSlot();
+    slot.reset();
+    slot = std::make_unique<Scene>();
+}
+
+GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
+    auto obj = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = obj.get();
+    raw->parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(std::move(obj));
+    return raw;
+}
+
+void Scene::Destroy(GameObject* object) {
+    if (!object || object->destroyed_) return;
+    pendingObjects_.push_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    pendingComponents_.push_back(component);
+}
+
+void Scene::DestroyImmediate(GameObject* object) {
+    if (object && !object->destroyed_) destroyNow(object);
+}
+
+void Scene::destroyNow(GameObject* object) {
+    forSubtree(*object, [&](GameObject& o) {
+        for (SceneSystem* s : systemOrder_) s->onDestroying(o);
+    });
+    forSubtree(*object, [&](GameObject& o) {
+        for (size_t i = 0; i < o.components_.size(); ++i) {
+            Component* c = o.components_[i].get();
+            if (c->destroyed_) continue;
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+            if (c->awoken_) c->OnDestroy();
+            c->destroyed_ = true;
+            tasks_.stopAllOf(c);
+        }
+        o.destroyed_ = true;
+    });
+    auto& siblings = object->parent_ ? object->parent_->children_ : roots_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == object; });
+    if (it != siblings.end()) {
+        std::unique_ptr<GameObject> doomed = std::move(*it);
+        siblings.erase(it);
+    }
+}
+
+void Scene::flushDestroys() {
+    // OnDestroy may destroy more; loop until nothing is pending.
+    while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
+        auto comps = std::move(pendingComponents_);
+        pendingComponents_.clear();
+        for (auto& ref : comps) {
+            Component* c = ref.get();
+            if (!c || c->destroyed_) continue;
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+            if (c->awoken_) c->OnDestroy();
+            c->destroyed_ = true;
+            tasks_.stopAllOf(c);
+            auto& list = c->gameObject_->components_;
+            auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+            if (it != list.end()) {
+                std::unique_ptr<Component> doomed = std::move(*it);
+                list.erase(it);
+            }
+        }
+        auto objs = std::move(pendingObjects_);
+        pendingObjects_.clear();
+        for (auto& ref : objs)
+            if (GameObject* o = ref.get(); o && !o->destroyed_) destroyNow(o);
+    }
+}
+
+GameObject* Scene::FindByPath(std::string_view path) const {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    size_t slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (auto& root : roots_)
+        if (root->name_ == rootName && !root->destroyed_)
+            if (GameObject* found = root->Find(rest)) return found;
+    return nullptr;
+}
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        GameObject* o = FindByPath(nameOrPath);
+        return o && o->activeInHierarchy() ? o : nullptr;
+    }
+    GameObject* found = nullptr;
+    std::function<bool(GameObject&)> visit = [&](GameObject& o) {
+        if (!o.activeSelf_ || o.destroyed_) return false;
+        if (o.name_ == nameOrPath) {
+            found = &o;
+            return true;
+        }
+        for (auto& ch : o.children_)
+            if (visit(*ch)) return true;
+        return false;
+    };
+    for (auto& root : roots_)
+        if (visit(*root)) break;
+    return found;
+}
+
+void Scene::registerTemplate(std::string path, TemplateFactory factory) {
+    templates_[std::move(path)] = std::move(factory);
+}
+
+bool Scene::hasTemplate(std::string_view path) const {
+    return templates_.find(path) != templates_.end();
+}
+
+void Scene::setTemplateResolver(std::function<TemplateFactory(std::string_view)> resolver) {
+    resolver_ = std::move(resolver);
+}
+
+GameObject* Scene::Instantiate(std::string_view path, GameObject* parent) {
+    auto it = templates_.find(path);
+    if (it == templates_.end() && resolver_) {
+        if (TemplateFactory f = resolver_(path))
+            it = templates_.emplace(std::string(path), std::move(f)).first;
+    }
+    if (it == templates_.end()) {
+        std::fprintf(stderr, "[ Scene ] -> Instantiate - no template at \"%.*s\"\n",
+                     static_cast<int>(path.size()), path.data());
+        return nullptr;
+    }
+    return it->second(*this, parent);
+}
+
+void Scene::sortSystems() {
+    systemOrder_.clear();
+    for (auto& [key, sys] : systems_) systemOrder_.push_back(sys.get());
+    std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
+                     [](SceneSystem* a, SceneSystem* b) { return a->order() < b->order(); });
+}
+
+void Scene::eachSystem(const std::function<void(SceneSystem&)>& f) {
+    auto snapshot = systemOrder_;
+    for (SceneSystem* s : snapshot) f(*s);
+}
+
+void Scene::Step(float unscaledDelta) {
+    TimeState& t = time_;
+    t.frameCount += 1;
+    t.unscaledDeltaTime = unscaledDelta;
+    t.deltaTime = unscaledDelta * t.timeScale;
+    t.unscaledTime += unscaledDelta;
+    t.time += t.deltaTime;
+
+    eachSystem([](SceneSystem& s) { s.onInput(); });
+
+    // Fixed steps follow scaled time; at 60 frames and scale 1 that is one a frame.
+    constexpr int kMaxFixedStepsPerFrame = 8;
+    t.fixedAccumulator += t.deltaTime;
+    int steps = 0;
+    while (t.fixedAccumulator + 1e-9 >= t.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+        t.fixedAccumulator -= t.fixedDeltaTime;
+        ++steps;
+        size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i)
+            if (Component* c = components_[i].get(); c && c->started_ && c->isActiveAndEnabled())
+                c->FixedUpdate();
+        float dt = t.fixedDeltaTime;
+        eachSystem([dt](SceneSystem& s) { s.onFixedStep(dt); });
+    }
+    if (steps == kMaxFixedStepsPerFrame) t.fixedAccumulator = 0;  // drop what we cannot catch up
+
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i].get();
+        if (c && !c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = components_[i].get(); c && c->started_ && c->isActiveAndEnabled()) c->Update();
+
+    tasks_.resumeReady();
+
+    n = components_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = components_[i].get(); c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+
+    eachSystem([](SceneSystem& s) { s.onAfterLateUpdate(); });
+    flushDestroys();
+    std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
+    eachSystem([](SceneSystem& s) { s.onRender(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#pragma once
+// The one scene the game lives in, and the frame that drives it.
+//
+// Frame order: input → fixed steps (physics, then contacts) → Update →
+// step-wise tasks → LateUpdate → tweens and other after-late systems →
+// deferred destroys → render. Components run in creation order.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/TaskScheduler.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+// A service of the scene (physics world, tweens, renderer, input) that takes
+// part in the frame at fixed points. Systems run in ascending order().
+class SceneSystem {
+  public:
+    virtual ~SceneSystem() = default;
+    virtual int order() const { return 0; }
+    virtual void onInput() {}
+    virtual void onFixedStep(float /*dt*/) {}
+    virtual void onAfterLateUpdate() {}
+    virtual void onRender() {}
+    // An object is about to be destroyed (drop references, bodies, tweens).
+    virtual void onDestroying(GameObject&) {}
+};
+
+// Makes an object tree for a resource path; registered by the data loader or by code.
+using TemplateFactory = std::function<GameObject*(Scene&, GameObject* parent)>;
+
+class Scene {
+  public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene of the running game; created on first use.
+    static Scene& current();
+    // Destroys the current scene and everything in it, and starts an empty one
+    // (between tests, so no state leaks).
+    static void reset();
+
+    GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
+    // Marks for destruction at the end of the frame (children too).
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    // Destroys at once; never from inside the object's own callbacks.
+    void DestroyImmediate(GameObject* object);
+
+    // An active object by name, or by path from a root ("Root/Child").
+    GameObject* Find(std::string_view nameOrPath) const;
+    // Any object (inactive too) by path from a root.
+    GameObject* FindByPath(std::string_view path) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto& root : roots_)
+            if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+
+    // Templates by resource path.
+    void registerTemplate(std::string path, TemplateFactory factory);
+    bool hasTemplate(std::string_view path) const;
+    // A new tree from the template, or null (and a log line) when the path names none.
+    GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
+    // Where unknown paths are looked up (the data loader installs one).
+    void setTemplateResolver(std::function<TemplateFactory(std::string_view)> resolver);
+
+    TaskScheduler& tasks() { return tasks_; }
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+
+    // The system of type T, created on first use.
+    template <class T>
+    T& system() {
+        auto key = std::type_index(typeid(T));
+        auto it = systems_.find(key);
+        if (it == systems_.end()) {
+            auto sys = std::make_unique<T>(*this);
+            T& ref = *sys;
+            systems_.emplace(key, std::move(sys));
+            sortSystems();
+            return ref;
+        }
+        return static_cast<T&>(*it->second);
+    }
+    template <class T>
+    T* findSystem() const {
+        auto it = systems_.find(std::type_index(typeid(T)));
+        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // One frame of unscaledDelta real seconds.
+    void Step(float unscaledDelta);
+
+  private:
+    friend class GameObject;
+    friend class Component;
+
+    void registerComponent(Component* c) { components_.push_back(c); }
+    void destroyNow(GameObject* object);
+    void flushDestroys();
+    void sortSystems();
+    void eachSystem(const std::function<void(SceneSystem&)>& f);
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Ref<Component>> components_;  // creation order
+    std::vector<Ref<GameObject>> pendingObjects_;
+    std::vector<Ref<Component>> pendingComponents_;
+    std::map<std::string, TemplateFactory, std::less<>> templates_;
+    std::function<TemplateFactory(std::string_view)> resolver_;
+    std::map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+    std::vector<SceneSystem*> systemOrder_;
+    TimeState time_;
+    TaskScheduler tasks_{time_};
+    uint64_t nextComponentOrder_ = 1;
+    bool tearingDown_ = false;
+};
+
+}  // namespace engine

@@ -1,1 +1,0 @@
-int engine_placeholder() { return 0; }

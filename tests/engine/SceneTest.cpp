@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Singleton.h"
+#include "support/SceneFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* gLog = nullptr;
+
+struct Recorder : Component {
+    void Awake() override { gLog->push_back("Awake"); }
+    void OnEnable() override { gLog->push_back("OnEnable"); }
+    void OnDisable() override { gLog->push_back("OnDisable"); }
+    void Start() override { gLog->push_back("Start"); }
+    void Update() override { gLog->push_back("Update"); }
+    void OnDestroy() override { gLog->push_back("OnDestroy"); }
+};
+
+class SceneObjectTest : public testing_support::SceneTest {
+  protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        gLog = &log;
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(SceneObjectTest, LifecycleOrderAcrossActivationAndDestroy) {
+    GameObject* o = scene().CreateGameObject("A");
+    o->SetActive(false);
+    o->AddComponent<Recorder>();
+    EXPECT_TRUE(log.empty()) << "an inactive object's component is not awoken";
+    o->SetActive(true);
+    frames(1);
+    o->SetActive(false);
+    o->SetActive(true);
+    scene().Destroy(o);
+    EXPECT_NE(scene().FindByPath("A"), nullptr) << "destruction waits for the frame's end";
+    frames(1);
+    EXPECT_EQ(scene().FindByPath("A"), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "OnDisable", "OnEnable",
+                                             "Update", "OnDisable", "OnDestroy"}));
+}
+
+TEST_F(SceneObjectTest, ComponentsUpdateInCreationOrder) {
+    struct Tagged : Component {
+        int id;
+        explicit Tagged(int i) : id(i) {}
+        void Update() override { gLog->push_back(std::to_string(id)); }
+    };
+    GameObject* a = scene().CreateGameObject("A");
+    GameObject* b = scene().CreateGameObject("B");
+    b->AddComponent<Tagged>(1);
+    a->AddComponent<Tagged>(2);
+    b->AddComponent<Tagged>(3);
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST_F(SceneObjectTest, WeakHandleAnswersNullAfterDestroy) {
+    GameObject* o = scene().CreateGameObject("A");
+    Ref<GameObject> ref = o;
+    Ref<Recorder> comp = o->AddComponent<Recorder>();
+    scene().Destroy(o);
+    EXPECT_TRUE(ref);
+    frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(comp.get(), nullptr);
+}
+
+TEST_F(SceneObjectTest, FindByNameSkipsInactiveButPathFindsAll) {
+    GameObject* root = scene().CreateGameObject("UI");
+    GameObject* popup = scene().CreateGameObject("Popup", root);
+    scene().CreateGameObject("Button", popup);
+    EXPECT_EQ(scene().Find("Button"), popup->child(0));
+    popup->SetActive(false);
+    EXPECT_EQ(scene().Find("Button"), nullptr);
+    EXPECT_EQ(scene().FindByPath("UI/Popup/Button"), popup->child(0));
+    EXPECT_EQ(root->Find("Popup/Button"), popup->child(0));
+    EXPECT_EQ(root->Find("Popup/Missing"), nullptr);
+}
+
+TEST_F(SceneObjectTest, WorldTransformFollowsTheParentChain) {
+    GameObject* parent = scene().CreateGameObject("P");
+    parent->transform().setLocalPosition({10, 0, 0});
+    parent->transform().setLocalRotation(90);
+    parent->transform().setLocalScale({2, 2, 1});
+    GameObject* child = scene().CreateGameObject("C", parent);
+    child->transform().setLocalPosition({1, 0, 0});
+    Vec3 p = child->transform().position();
+    EXPECT_NEAR(p.x, 10, 1e-5);
+    EXPECT_NEAR(p.y, 2, 1e-5);
+    child->setParent(nullptr, true);
+    EXPECT_NEAR(child->transform().localPosition().y, 2, 1e-5);
+}
+
+TEST_F(SceneObjectTest, TemplatesInstantiateByPathAndMissingOnesYieldNone) {
+    scene().registerTemplate("Prefabs/Effect/Spark", [](Scene& s, GameObject* parent) {
+        GameObject* o = s.CreateGameObject("Spark", parent);
+        s.CreateGameObject("Glow", o);
+        return o;
+    });
+    GameObject* a = scene().Instantiate("Prefabs/Effect/Spark");
+    GameObject* b = scene().Instantiate("Prefabs/Effect/Spark", a);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(b->parent(), a);
+    EXPECT_EQ(scene().Instantiate("Prefabs/Missing"), nullptr);
+}
+
+struct Manager : Component {
+    static Manager& Ins() { return FindOrCreateSingleton<Manager>("Manager"); }
+    int value = 0;
+};
+
+TEST_F(SceneObjectTest, SingletonIsFoundOrCreatedAndDoesNotOutliveTheScene) {
+    Manager::Ins().value = 5;
+    EXPECT_EQ(Manager::Ins().value, 5);
+    EXPECT_NE(scene().FindByPath("Manager"), nullptr);
+    Scene::reset();
+    EXPECT_EQ(Manager::Ins().value, 0);
+}
+
+}  // namespace

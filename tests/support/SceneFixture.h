@@ -1,0 +1,37 @@
+#pragma once
+// A fresh scene and a manual wall clock for every test, so nothing leaks from
+// one test into the next.
+#include <gtest/gtest.h>
+
+#include "engine/Clock.h"
+#include "engine/HeadlessLoop.h"
+#include "engine/Scene.h"
+
+namespace testing_support {
+
+class SceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Scene::reset();
+        clock = &engine::useManualClock();
+    }
+    void TearDown() override {
+        engine::Scene::reset();
+        engine::setWallClock(nullptr);
+    }
+
+    engine::Scene& scene() { return engine::Scene::current(); }
+    // Steps frames of 1/60 s; the manual wall clock follows the frames.
+    void frames(int64_t n) {
+        for (int64_t i = 0; i < n; ++i) {
+            clock->advance(loop.frameSeconds());
+            scene().Step(loop.frameSeconds());
+        }
+    }
+    void seconds(double s) { frames(static_cast<int64_t>(s * 60.0 + 0.5)); }
+
+    engine::ManualClock* clock = nullptr;
+    engine::HeadlessLoop loop;
+};
+
+}  // namespace testing_support
