@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "text/TD_CHN.h"
 #include "text/TD_ENG.h"
 #include "text/TD_JPN.h"
@@ -101,14 +103,21 @@ void TD::LogIfOn(LogLevel level, std::string_view line) {
 // ---- Singleton -----------------------------------------------------------------
 
 TD& TD::Ins() {
-    if (!_instance) {
-        _instance = std::make_unique<TD>();
-        _instance->Init();
-    }
-    return *_instance;
+    if (TD* held = _instance.get(); held && !held->isDestroyed()) return *held;
+    engine::Scene& scene = engine::Scene::current();
+    TD* found = scene.FindObjectOfType<TD>(true);
+    if (!found) found = scene.CreateGameObject("TD")->AddComponent<TD>();
+    _instance = found;
+    // An instance met for the first time may hold no texts (a scene reset
+    // between runs made a new one), so its Init always loads a table.
+    languageType = LT::NOT_INIT;
+    found->Init();
+    return *found;
 }
 
 void TD::Release() {
+    if (TD* held = _instance.get(); held && !held->isDestroyed())
+        engine::Scene::current().DestroyImmediate(&held->gameObject());
     _instance.reset();
     languageType = LT::NOT_INIT;
     LANGUAGE = LT::KOR;

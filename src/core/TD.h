@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,13 +8,15 @@
 
 #include "core/TDKeys.h"
 #include "core/TDPrices.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
 
 // The text singleton: every user-visible text, one field per text key (the
 // list is core/TDKeys.h), plus the current language, the price texts of the
 // store tiers and the UI font per language. A language table fills the fields;
 // a language switch replaces them in place, so screens that re-read their
-// labels show the new language.
-class TD {
+// labels show the new language. A component on the scene object "TD".
+class TD : public engine::Component {
   public:
     enum class LANGUAGE_TYPE : int {
         NONE = -1,
@@ -58,12 +59,13 @@ class TD {
     TD();
 
     // ---- Singleton and language --------------------------------------------
-    // The one instance; the first call creates it and runs Init, so the texts
-    // are loaded before the first caller reads them. The instance is stored
-    // before Init runs, so the tables' own calls reach the same object.
+    // The one instance: the TD of the scene, else a new scene object "TD".
+    // Whenever it has just found or created the instance it runs Init, so the
+    // texts are loaded before the first caller reads them; the instance is
+    // held before Init runs, so the tables' own calls reach the same object.
     static TD& Ins();
-    // Drops the instance and restores every class-wide start value (language,
-    // codes, prices, font), as a fresh process has them.
+    // Destroys the instance and restores every class-wide start value
+    // (language, codes, prices, font), as a fresh process has them.
     static void Release();
 
     // Start-up language: the device-wide stored "GAME_LANGUAGE", else the
@@ -164,5 +166,5 @@ class TD {
 
   private:
     static void RunTable(LANGUAGE_TYPE language);
-    static inline std::unique_ptr<TD> _instance;
+    static inline engine::Ref<TD> _instance;
 };

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "support/TextSingletonFixture.h"
 
 using LT = TD::LANGUAGE_TYPE;
@@ -145,6 +147,31 @@ TEST_F(TDTest, TableRunWritesItsDiagnosticLineOnlyWhenLogIsOn) {
     device().logOn = false;
     TD::Ins();
     EXPECT_TRUE(device().log.empty());
+}
+
+TEST_F(TDTest, NativeLogNamesTheSystemLanguage) {
+    device().nativeLogOn = true;
+    device().systemLanguage = "ja-JP";
+    EXPECT_EQ(TD::GetLanguageType(), LT::JPN);
+    ASSERT_EQ(device().log.size(), 1u);
+    EXPECT_EQ(device().log[0].first, TD::LogLevel::ERROR);
+    EXPECT_EQ(device().log[0].second, "[ TD ] - <Color=Yellow>System Language : ja-JP\n</Color>");
+}
+
+TEST_F(TDTest, InsFindsTheSceneObjectOrMakesOneAndLoadsTheTexts) {
+    engine::Scene& scene = engine::Scene::current();
+    TD* placed = scene.CreateGameObject("Texts")->AddComponent<TD>();
+    EXPECT_TRUE(placed->COIN.empty());
+    EXPECT_EQ(&TD::Ins(), placed);
+    EXPECT_EQ(placed->COIN, "Coin");
+    EXPECT_EQ(&TD::Ins(), placed);
+
+    // After a scene reset the next use makes a new object, with its texts.
+    engine::Scene::reset();
+    TD& made = TD::Ins();
+    EXPECT_NE(engine::Scene::current().FindByPath("TD"), nullptr);
+    EXPECT_EQ(made.gameObject().name(), "TD");
+    EXPECT_EQ(made.COIN, "Coin");
 }
 
 // ---- Language selection -------------------------------------------------------

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "core/TD.h"
+#include "engine/Scene.h"
 
-// A fresh text singleton per test, with a fake device: the stored language,
+// A fresh scene and text singleton per test, with a fake device: the stored language,
 // the system language and the log switches are the test's to set, and the
 // store writes and log lines are recorded.
 class TextSingletonTest : public ::testing::Test {
@@ -24,6 +25,7 @@ class TextSingletonTest : public ::testing::Test {
     };
 
     void SetUp() override {
+        engine::Scene::reset();
         TD::Release();
         TD::Services s;
         auto d = device_;
@@ -40,6 +42,7 @@ class TextSingletonTest : public ::testing::Test {
     }
     void TearDown() override {
         TD::Release();
+        engine::Scene::reset();
         TD::SetServices(TD::DefaultServices());
     }
 
