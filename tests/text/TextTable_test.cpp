@@ -71,6 +71,9 @@ TEST_F(TextTableTest, EachTableNamesItsLanguage) {
         td.ResetLanguage(language, false);
         EXPECT_EQ(td.CURRENT_LANGUAGE, name);
         EXPECT_EQ(td.APP_NAME, language == TD::LANGUAGE_TYPE::KOR ? "Bramblekeep" : "Vellmoor");
+        // No table touches the grade colours, so every grade name starts with its own.
+        EXPECT_EQ(td.GRADE_COLOR[3], "[a840ff]");
+        EXPECT_TRUE(td.ITEM_GRADE[3].starts_with("[a840ff]"));
     }
 }
 
