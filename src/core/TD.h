@@ -68,8 +68,8 @@ class TD : public engine::Component {
     // (language, codes, prices, font), as a fresh process has them.
     static void Release();
 
-    // Start-up language: the device-wide stored "GAME_LANGUAGE", else the
-    // device's language.
+    // Start-up language: the device-wide stored "GAME_LANGUAGE" when it names
+    // a language (0 to 20), else the device's language.
     void Init();
     // The language value of the device's system language; ENG when unmapped.
     static LANGUAGE_TYPE GetLanguageType();
