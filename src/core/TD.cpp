@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <iostream>
 #include <memory>
 #include <utility>
 
+#include "engine/DiagnosticLog.h"
 #include "engine/GameObject.h"
+#include "engine/PreferencesStore.h"
 #include "engine/Scene.h"
 #include "text/TD_CHN.h"
 #include "text/TD_ENG.h"
@@ -75,10 +76,22 @@ TD::Services TD::DefaultServices() {
     s.systemLanguage = [] { return std::string("en"); };
     s.logOn = [] { return false; };
     s.nativeLogOn = [] { return false; };
-    s.writeLog = [](LogLevel level, std::string_view line) {
-        std::cerr << (level == LogLevel::ERROR ? "error: " : "warning: ") << line << '\n';
-    };
+    // Warnings get here only while a log switch is on, so both are written.
+    s.writeLog = [](LogLevel, std::string_view line) { engine::DiagnosticLog::error(line); };
     return s;
+}
+
+void TD::UseLanguageStore(engine::PreferencesStore* store) {
+    Services s = services();
+    if (store) {
+        s.getStoredLanguage = [store](int def) { return store->getInt("GAME_LANGUAGE", def); };
+        s.setStoredLanguage = [store](int value) { store->setInt("GAME_LANGUAGE", value); };
+    } else {
+        const Services d = DefaultServices();
+        s.getStoredLanguage = d.getStoredLanguage;
+        s.setStoredLanguage = d.setStoredLanguage;
+    }
+    SetServices(std::move(s));
 }
 
 void TD::SetServices(Services services) {

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/MemoryPreferencesStore.h"
 #include "engine/Scene.h"
+#include "engine/TextFormat.h"
 #include "support/TextSingletonFixture.h"
 
 using LT = TD::LANGUAGE_TYPE;
@@ -282,6 +284,21 @@ TEST_F(TDTest, LanguageAndCurrencyCodes) {
     }
 }
 
+TEST_F(TDTest, LanguageChoiceLivesInTheStoreUntilItsNextSave) {
+    engine::MemoryPreferencesStore store;
+    store.setInt("GAME_LANGUAGE", static_cast<int>(LT::CHN));
+    store.save();
+    TD::UseLanguageStore(&store);
+    TD& td = TD::Ins();
+    EXPECT_EQ(TD::LANGUAGE, LT::CHN);
+    td.ResetLanguage(LT::KOR, false);
+    EXPECT_EQ(store.getInt("GAME_LANGUAGE", -1), 1);
+    EXPECT_TRUE(store.hasPendingChanges());  // the profile's next save makes it durable
+    store.reopen();
+    EXPECT_EQ(store.getInt("GAME_LANGUAGE", -1), 3);
+    TD::UseLanguageStore(nullptr);
+}
+
 // ---- Prices and lookups ---------------------------------------------------------
 
 TEST_F(TDTest, PriceStringsFollowTheCurrency) {
@@ -324,6 +341,27 @@ TEST_F(TDTest, LookupsFollowALanguageSwitch) {
     EXPECT_EQ(td.FIND_ITEM_ETC_NAME(100000000, 0), "코인");
     td.ResetLanguage(LT::ENG, false);
     EXPECT_EQ(td.FIND_ITEM_ETC_NAME(100000000, 0), "Coin");
+}
+
+TEST_F(TDTest, PlaceholdersFillThroughTheFormatter) {
+    const TD& td = TD::Ins();
+    EXPECT_EQ(engine::Format(td.GEM_CONSUME_PURCHASE, 300),
+              "Would you like to purchase by spending 300 [ff5555]gems[ffffff]?");
+    EXPECT_EQ(engine::Format(td.GACHA_EPIC_GET_COUNT, 7),
+              "[b]Get a[a840ff]Epic[ffffff]equipment int [feee00]7[ffffff]Times");
+    // "%" and the colour tags' brackets stay as they are.
+    EXPECT_EQ(
+        engine::Format(td.ITEM_BRACELET_OPTION[0], 12.5f),
+        "Attack power [ff0000]+12.5% [ffffff] when physical strength is less than [ff0000]30% [ffffff]");
+    EXPECT_EQ(
+        engine::Format(td.ITEM_HELMET_OPTION[0], 2, 150, 3),
+        "When entering the stage [ffcc00] [ffffff] 2 of random monsters [ff0000] (excluding bosses) [ffffff] "
+        "[ff0000] 150% [ffffff] of attack power 3 times for 2 seconds [ff0000] Inflicts flame damage "
+        "[ffffff].");
+    // A text with no placeholder, or one given no value, comes back unharmed.
+    EXPECT_EQ(engine::Format(td.SPECIAL_OPTION_INSTANT_DEATH, 5), "Instant Kill Enemies Below 20% HP");
+    EXPECT_EQ(engine::Format(td.SEASON), "Season{0}");
+    EXPECT_EQ(engine::Format("{x} 100%s %d {1}", "a"), "{x} 100%s %d {1}");
 }
 
 TEST_F(TDTest, PassiveSkillNamesById) {
