@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <memory>
 #include <utility>
 
+#include "core/DB_PlayerGameData.h"
 #include "engine/DiagnosticLog.h"
 #include "engine/GameObject.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Scene.h"
+#include "platform/OS_Support.h"
 #include "text/TD_CHN.h"
 #include "text/TD_ENG.h"
 #include "text/TD_JPN.h"
@@ -69,29 +70,17 @@ const TD::KeyInfo* TD::FindKey(std::string_view name) {
 // ---- Services ----------------------------------------------------------------
 
 TD::Services TD::DefaultServices() {
-    auto stored = std::make_shared<int>(static_cast<int>(LT::NONE));
     Services s;
-    s.getStoredLanguage = [stored](int def) { return *stored == static_cast<int>(LT::NONE) ? def : *stored; };
-    s.setStoredLanguage = [stored](int value) { *stored = value; };
+    s.getStoredLanguage = [](int def) {
+        return DB_PlayerGameData::ProfileStore().getInt("GAME_LANGUAGE", def);
+    };
+    s.setStoredLanguage = [](int value) { DB_PlayerGameData::ProfileStore().setInt("GAME_LANGUAGE", value); };
     s.systemLanguage = [] { return std::string("en"); };
-    s.logOn = [] { return false; };
-    s.nativeLogOn = [] { return false; };
+    s.logOn = [] { return OS_Support::LOG; };
+    s.nativeLogOn = [] { return OS_Support::LOG_NATIVE; };
     // Warnings get here only while a log switch is on, so both are written.
     s.writeLog = [](LogLevel, std::string_view line) { engine::DiagnosticLog::error(line); };
     return s;
-}
-
-void TD::UseLanguageStore(engine::PreferencesStore* store) {
-    Services s = services();
-    if (store) {
-        s.getStoredLanguage = [store](int def) { return store->getInt("GAME_LANGUAGE", def); };
-        s.setStoredLanguage = [store](int value) { store->setInt("GAME_LANGUAGE", value); };
-    } else {
-        const Services d = DefaultServices();
-        s.getStoredLanguage = d.getStoredLanguage;
-        s.setStoredLanguage = d.setStoredLanguage;
-    }
-    SetServices(std::move(s));
 }
 
 void TD::SetServices(Services services) {

@@ -11,10 +11,6 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
-namespace engine {
-class PreferencesStore;
-}
-
 // The text singleton: every user-visible text, one field per text key (the
 // list is core/TDKeys.h), plus the current language, the price texts of the
 // store tiers and the UI font per language. A language table fills the fields;
@@ -147,13 +143,11 @@ class TD : public engine::Component {
         std::function<bool()> nativeLogOn;
         std::function<void(LogLevel, std::string_view)> writeLog;
     };
-    // In-memory language store, English device, logs off, lines to the
-    // engine's diagnostic log.
+    // The profile store's device-wide "GAME_LANGUAGE" (written without a save:
+    // the profile's next save makes it durable), an English device until the
+    // platform reports its language, the log switches of OS_Support, lines to
+    // the engine's diagnostic log.
     static Services DefaultServices();
-    // Keeps the language choice as the integer "GAME_LANGUAGE" of store (the
-    // device-wide keys, no user prefix). The write waits for the store's next
-    // save, which every profile write performs. nullptr: back to memory.
-    static void UseLanguageStore(engine::PreferencesStore* store);
     static void SetServices(Services services);
     static const Services& services();
     // Writes a log line when the general log switch is on.

@@ -6,10 +6,12 @@
 #include <map>
 #include <string>
 
+#include "core/DB_PlayerGameData.h"
 #include "engine/GameObject.h"
 #include "engine/MemoryPreferencesStore.h"
 #include "engine/Scene.h"
 #include "engine/TextFormat.h"
+#include "platform/OS_Support.h"
 #include "support/TextSingletonFixture.h"
 
 using LT = TD::LANGUAGE_TYPE;
@@ -284,19 +286,26 @@ TEST_F(TDTest, LanguageAndCurrencyCodes) {
     }
 }
 
-TEST_F(TDTest, LanguageChoiceLivesInTheStoreUntilItsNextSave) {
-    engine::MemoryPreferencesStore store;
-    store.setInt("GAME_LANGUAGE", static_cast<int>(LT::CHN));
-    store.save();
-    TD::UseLanguageStore(&store);
+TEST_F(TDTest, LanguageChoiceIsADeviceWideEntryOfTheProfileStore) {
+    engine::MemoryPreferencesStore profile;
+    engine::MemoryPreferencesStore plain;
+    DB_PlayerGameData::UseStores(&profile, &plain);
+    TD::SetServices(TD::DefaultServices());
+    OS_Support::UID = "user1";
+    profile.setInt("GAME_LANGUAGE", static_cast<int>(LT::CHN));
+    profile.save();
+
     TD& td = TD::Ins();
     EXPECT_EQ(TD::LANGUAGE, LT::CHN);
     td.ResetLanguage(LT::KOR, false);
-    EXPECT_EQ(store.getInt("GAME_LANGUAGE", -1), 1);
-    EXPECT_TRUE(store.hasPendingChanges());  // the profile's next save makes it durable
-    store.reopen();
-    EXPECT_EQ(store.getInt("GAME_LANGUAGE", -1), 3);
-    TD::UseLanguageStore(nullptr);
+    EXPECT_EQ(profile.getInt("GAME_LANGUAGE", -1), 1);
+    EXPECT_FALSE(profile.hasKey("user1GAME_LANGUAGE"));
+    EXPECT_TRUE(profile.hasPendingChanges());  // the profile's next save makes it durable
+    profile.reopen();
+    EXPECT_EQ(profile.getInt("GAME_LANGUAGE", -1), 3);
+
+    DB_PlayerGameData::UseStores(nullptr, nullptr);
+    OS_Support::UID = "null";
 }
 
 // ---- Prices and lookups ---------------------------------------------------------
