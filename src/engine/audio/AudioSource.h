@@ -27,6 +27,8 @@ class AudioSource : public Component {
     bool isPlaying() const;
     // A number naming this source in the device's record.
     int sourceId() const { return id_; }
+    // The device's voice of the clip started by Play (0: none).
+    VoiceId playingVoice() const { return main_; }
 
     void Awake() override;
     void OnEnable() override;

@@ -157,6 +157,7 @@ void RenderSystem::drawUI(RenderBackend& b, UIRoot& root, const View& v) {
         if (pl.clipped) clip = clip.intersect(toScreen(pl.clip));
         if (clip.empty()) continue;
         ScreenRect dst = toScreen(pl.rect());
+        if (pl.rotation == 0 && dst.intersect(clip).empty()) continue;  // wholly clipped away
 
         if (auto* sp = dynamic_cast<UISprite*>(e.widget)) {
             const AtlasSprite& as = sp->atlasSprite();
