@@ -118,13 +118,13 @@ TEST_F(Screenshot, WindowFrameShowsTextInEveryLanguage) {
     if (!fonts().provides(U'한')) GTEST_SKIP() << "fonts-noto-cjk is not installed";
     // With a display the window must open: a silent fall-back to headless would test nothing.
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     std::string file = path("screenshot_window.png");
     std::remove(file.c_str());
     RunOptions opt;
     opt.frames = 5;
     opt.screenshot = file;
     ASSERT_EQ(runFrames(scene(), opt), 0);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     check(file);
 }
 

@@ -220,12 +220,18 @@ int runFrames(Scene& scene, const RunOptions& opt) {
         return runHeadless(scene, opt);
     }
     // A capture run makes no sound.
+    bool sound = false;
     if (opt.screenshot.empty())
-        if (auto dev = SdlAudioDevice::open()) setAudioDevice(std::move(dev));
+        if (auto dev = SdlAudioDevice::open()) {
+            setAudioDevice(std::move(dev));
+            sound = true;
+        }
     int code = runWindow(scene, opt, window, renderer);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The window's services end with it; what stays in the scene talks to the null device.
+    if (sound) setAudioDevice(nullptr);
+    SDL_Quit();
     return code;
 }
 
