@@ -3,6 +3,7 @@
 #include "ViewFixture.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 
 using namespace engine;
@@ -132,6 +133,28 @@ TEST_F(TouchInput, DraggingACellScrollsTheListAndDoesNotClickIt) {
     input().tapUI({0, 150}, 0, 2);  // above the clip region: cell 1 is there but hidden
     frames(6);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TouchInput, SliderTakesItsValueFromWhereItIsPressedAndDragged) {
+    GameObject* o = make("Volume", {100, 0, 0});
+    auto* bar = o->AddComponent<UISprite>();
+    bar->width = 400;
+    bar->height = 40;
+    o->AddComponent<TouchArea>();
+    auto* slider = o->AddComponent<UISlider>();
+    slider->foregroundWidget = bar;
+    GameObject* thumb = make("Thumb");
+    slider->thumb = thumb;
+    input().pushTouch({0, TouchPhase::Began, input().uiToScreen({0, 0})});  // a quarter along
+    frames(1);
+    EXPECT_FLOAT_EQ(slider->value, 0.25f);
+    EXPECT_FLOAT_EQ(thumb->transform().localPosition().x, 0);
+    input().pushTouch({0, TouchPhase::Moved, input().uiToScreen({900, 5})});  // past the end
+    input().pushTouch({0, TouchPhase::Ended, input().uiToScreen({900, 5})}, 1);
+    frames(2);
+    EXPECT_FLOAT_EQ(slider->value, 1);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 1);
+    EXPECT_FLOAT_EQ(thumb->transform().localPosition().x, 300);
 }
 
 TEST_F(TouchInput, BackKeyAndKeysCountForOneFrame) {

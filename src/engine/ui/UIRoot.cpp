@@ -23,6 +23,10 @@ Vec2 UIRoot::uiToScreen(Vec2 ui, const PixelRect& view) {
     return {view.x + view.width * 0.5f + ui.x * s, view.y + view.height * 0.5f + ui.y * s};
 }
 
+Vec3 UIRoot::ScreenToWorldPoint(Vec2 screen) const {
+    return transform().TransformPoint(Vec3(screenToUI(screen, view())));
+}
+
 PixelRect UIRoot::view() const {
     // The first camera, by depth, that draws the root's layer decides; else the whole screen.
     const Camera* best = nullptr;

@@ -17,8 +17,11 @@ class UIRoot : public Component {
     // A screen point (pixels, bottom-left origin) in the root's virtual space.
     static Vec2 screenToUI(Vec2 screen, const PixelRect& view);
     static Vec2 uiToScreen(Vec2 ui, const PixelRect& view);
-    // The view the root is drawn into: the safe area of the screen unless a camera sets it.
+    // The view the root is drawn into: the viewport of the first camera (by depth)
+    // that draws the root's layer, else the whole screen.
     PixelRect view() const;
+    // A screen point as a world position on the UI plane (where touch feedback is shown).
+    Vec3 ScreenToWorldPoint(Vec2 screen) const;
 };
 
 }  // namespace engine
