@@ -28,6 +28,8 @@ struct Case {
     std::vector<TextRun> runs;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class MarkupCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(MarkupCases, TextSplitsIntoRunsOfColourAndStyle) {

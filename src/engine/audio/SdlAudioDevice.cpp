@@ -4,8 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cstdio>
 
+#include "engine/DiagnosticLog.h"
 #include "engine/device/AssetRoot.h"
 
 namespace engine {
@@ -20,12 +20,14 @@ void freeChunk(AudioClip* clip) {
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "[ Audio ] no audio output: %s\n", SDL_GetError());
+        DiagnosticLog::error(
+            DiagnosticLog::line("Audio", "open", std::string("no audio output: ") + SDL_GetError()));
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::fprintf(stderr, "[ Audio ] mixer did not open: %s\n", Mix_GetError());
+        DiagnosticLog::error(
+            DiagnosticLog::line("Audio", "open", std::string("mixer did not open: ") + Mix_GetError()));
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -48,7 +50,7 @@ std::shared_ptr<AudioClip> SdlAudioDevice::decode(std::string_view resourcePath)
     if (!file) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV(file->c_str());
     if (!chunk) {
-        std::fprintf(stderr, "[ Audio ] %s: %s\n", file->c_str(), Mix_GetError());
+        DiagnosticLog::error(DiagnosticLog::line("Audio", "load", *file + ": " + Mix_GetError()));
         return nullptr;
     }
     std::shared_ptr<AudioClip> clip(new AudioClip, freeChunk);

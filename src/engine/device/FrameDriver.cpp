@@ -4,10 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "engine/DiagnosticLog.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SdlAudioDevice.h"
@@ -37,7 +37,8 @@ struct SurfaceTarget {
 
 bool savePng(SDL_Surface* surface, const std::string& path) {
     if (IMG_SavePNG(surface, path.c_str()) != 0) {
-        std::fprintf(stderr, "vellmoor: cannot write %s: %s\n", path.c_str(), IMG_GetError());
+        DiagnosticLog::error(
+            DiagnosticLog::line("Window", "screenshot", "cannot write " + path + ": " + IMG_GetError()));
         return false;
     }
     return true;
@@ -55,7 +56,8 @@ int runHeadless(Scene& scene, const RunOptions& opt) {
             // Only the captured frame is drawn for real.
             SurfaceTarget target(device().screenWidth(), device().screenHeight());
             if (!target.renderer) {
-                std::fprintf(stderr, "vellmoor: no software renderer: %s\n", SDL_GetError());
+                DiagnosticLog::error(DiagnosticLog::line(
+                    "Window", "screenshot", std::string("no software renderer: ") + SDL_GetError()));
                 render.setBackend(nullptr);
                 return 1;
             }
@@ -203,7 +205,8 @@ int runFrames(Scene& scene, const RunOptions& opt) {
     scene.system<RenderSystem>();
     if (opt.headless || !displayAvailable()) return runHeadless(scene, opt);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "vellmoor: no window (%s); running headless\n", SDL_GetError());
+        DiagnosticLog::error(DiagnosticLog::line(
+            "Window", "open", std::string("no window (") + SDL_GetError() + "); running headless"));
         return runHeadless(scene, opt);
     }
     SDL_Window* window = SDL_CreateWindow("Vellmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
@@ -214,7 +217,8 @@ int runFrames(Scene& scene, const RunOptions& opt) {
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
-        std::fprintf(stderr, "vellmoor: no window (%s); running headless\n", SDL_GetError());
+        DiagnosticLog::error(DiagnosticLog::line(
+            "Window", "open", std::string("no window (") + SDL_GetError() + "); running headless"));
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return runHeadless(scene, opt);

@@ -1,10 +1,10 @@
 #include "engine/render/Atlas.h"
 
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/DiagnosticLog.h"
 #include "engine/device/AssetRoot.h"
 
 namespace engine {
@@ -142,7 +142,7 @@ const Atlas& AtlasLibrary::get(std::string_view atlasName) {
         try {
             atlas = parseAtlas(text.str(), *file);
         } catch (const AtlasError& e) {
-            std::fprintf(stderr, "[ Atlas ] %s\n", e.what());
+            DiagnosticLog::error(DiagnosticLog::line("Atlas", "load", e.what()));
             atlas = Atlas{};
         }
     }
