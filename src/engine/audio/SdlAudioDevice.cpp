@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/DiagnosticLog.h"
 #include "engine/device/AssetRoot.h"
@@ -78,7 +79,7 @@ VoiceId SdlAudioDevice::play(const AudioClip& clip, float volume, bool loop, int
     if (!chunk) return 0;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return 0;
-    Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     int gen = (generation_[channel] + 1) & 0x3fffff;
     generation_[channel] = gen;
     return (gen << kGenerationShift) | (channel + 1);
@@ -90,7 +91,7 @@ void SdlAudioDevice::stop(VoiceId voice) {
 
 void SdlAudioDevice::setVolume(VoiceId voice, float volume) {
     if (int c = channelOf(voice); c >= 0)
-        Mix_Volume(c, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+        Mix_Volume(c, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 bool SdlAudioDevice::isPlaying(VoiceId voice) const {

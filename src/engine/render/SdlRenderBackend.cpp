@@ -229,7 +229,8 @@ const SdlRenderBackend::TextTexture& SdlRenderBackend::textTexture(TTF_Font* fon
                 float f = argb->h > 1 ? static_cast<float>(y) / static_cast<float>(argb->h - 1) : 0;
                 Color c{top.r + (bottom.r - top.r) * f, top.g + (bottom.g - top.g) * f,
                         top.b + (bottom.b - top.b) * f, top.a + (bottom.a - top.a) * f};
-                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) +
+                                                      static_cast<ptrdiff_t>(y) * argb->pitch);
                 for (int x = 0; x < argb->w; ++x) {
                     Uint32 p = row[x];
                     Uint32 a = static_cast<Uint32>(((p >> 24) & 0xff) * std::clamp(c.a, 0.0f, 1.0f));
