@@ -52,6 +52,20 @@ TEST_F(UIRender, WidgetsDrawByPanelDepthThenWidgetDepth) {
     EXPECT_EQ(drawn(), (std::vector<std::string>{"under", "back_low", "back_top", "popup_bg"}));
 }
 
+TEST_F(UIRender, SpriteRendererInsideTheUIDrawsInItsPanelByItsSortingOrder) {
+    GameObject* cell = make("Cell");
+    cell->AddComponent<UIPanel>()->depth = 3;
+    sprite("cell_bg", 0, cell);
+    GameObject* fx = make("Effect", {10, 0, 0}, cell);
+    auto* r = fx->AddComponent<SpriteRenderer>();
+    r->spriteName = "sparkle";
+    r->sortingOrder = 4;  // between the widgets of depth 0 and 9
+    sprite("cell_icon", 9, cell);
+    sprite("screen_top", 99);
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"screen_top", "cell_bg", "sparkle", "cell_icon"}));
+    EXPECT_FLOAT_EQ(item("sparkle")->rect.w, 64);  // one virtual pixel per sprite pixel
+}
+
 TEST_F(UIRender, PanelAlphaFadesItsWidgetsAndClippingHidesWhatLiesOutside) {
     GameObject* p = make("Panel");
     auto* panel = p->AddComponent<UIPanel>();

@@ -151,7 +151,7 @@ void RenderSystem::drawUI(RenderBackend& b, UIRoot& root, const View& v) {
     ScreenRect viewClip = v.clip();
     for (const UIWidgetEntry& e : widgets) {
         const UIPlacement& pl = e.place;
-        float alpha = e.widget->color.a * pl.alpha;
+        float alpha = (e.widget ? e.widget->color.a : e.renderer->color.a) * pl.alpha;
         if (alpha <= 0.001f) continue;
         ScreenRect clip = viewClip;
         if (pl.clipped) clip = clip.intersect(toScreen(pl.clip));
@@ -159,7 +159,20 @@ void RenderSystem::drawUI(RenderBackend& b, UIRoot& root, const View& v) {
         ScreenRect dst = toScreen(pl.rect());
         if (pl.rotation == 0 && dst.intersect(clip).empty()) continue;  // wholly clipped away
 
-        if (auto* sp = dynamic_cast<UISprite*>(e.widget)) {
+        if (SpriteRenderer* sr = e.renderer) {
+            SpriteDraw d;
+            d.sprite = &atlases().sprite(sr->atlas, sr->spriteName);
+            d.atlasImage = atlases().get(sr->atlas).image;
+            d.dst = dst;
+            d.rotation = -pl.rotation;
+            d.color = sr->color;
+            d.color.a = alpha;
+            d.flipX = sr->flipX != pl.flipX;
+            d.flipY = sr->flipY != pl.flipY;
+            d.borderScale = s;
+            d.clip = clip;
+            b.drawSprite(d);
+        } else if (auto* sp = dynamic_cast<UISprite*>(e.widget)) {
             const AtlasSprite& as = sp->atlasSprite();
             SpriteDraw d;
             d.sprite = &as;

@@ -6,6 +6,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/input/TouchArea.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 
@@ -56,7 +58,17 @@ struct Walker {
                 w->UpdateGeometry();
                 UIPlacement pl = placeInRoot(root, obj, w->localRect());
                 fill(pl, w->depth);
-                widgets->push_back({w, pl});
+                widgets->push_back({w, nullptr, pl});
+            }
+        if (widgets)
+            for (SpriteRenderer* r : obj.GetComponents<SpriteRenderer>()) {
+                if (!r->enabled()) continue;
+                const AtlasSprite& as = atlases().sprite(r->atlas, r->spriteName);
+                float w = r->width > 0 ? r->width : static_cast<float>(as.width);
+                float h = r->height > 0 ? r->height : static_cast<float>(as.height);
+                UIPlacement pl = placeInRoot(root, obj, {-w * 0.5f, -h * 0.5f, w, h});
+                fill(pl, r->sortingOrder);
+                widgets->push_back({nullptr, r, pl});
             }
         if (areas && !widgets)
             for (UIWidget* w : obj.GetComponents<UIWidget>())

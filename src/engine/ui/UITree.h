@@ -1,7 +1,7 @@
 #pragma once
 // One walk over a UI root's active objects, in drawing order, for the
-// renderer (widgets) and the touch input (touch areas). Rectangles are in the
-// root's virtual space.
+// renderer (widgets and sprite renderers) and the touch input (touch areas).
+// Rectangles are in the root's virtual space.
 #include <vector>
 
 #include "engine/ui/UIWidget.h"
@@ -9,6 +9,7 @@
 namespace engine {
 
 class UIRoot;
+class SpriteRenderer;
 class TouchArea;
 class GameObject;
 
@@ -27,8 +28,11 @@ struct UIPlacement {
     bool operator<(const UIPlacement& o) const;
 };
 
+// A widget, or a sprite renderer inside the UI (effects, sprite animations):
+// one virtual pixel per sprite pixel, its sorting order standing for the depth.
 struct UIWidgetEntry {
-    UIWidget* widget;
+    UIWidget* widget = nullptr;
+    SpriteRenderer* renderer = nullptr;
     UIPlacement place;
 };
 struct UITouchEntry {
