@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/device/AssetRoot.h"
+#include "support/LogCapture.h"
+#include "support/TempDirectory.h"
+
 using namespace engine;
 
 namespace {
@@ -62,8 +69,23 @@ TEST(Atlas, LibraryGivesPlaceholdersForWhatNoAtlasHolds) {
     a.sprites.push_back({"frame", 30, 60});
     lib.add(a);
     EXPECT_EQ(lib.sprite("Mine", "frame").height, 60);
-    // The shipped boot atlas loads from its file.
-    EXPECT_EQ(lib.get("Boot").find("panel_frame")->borderLeft, 24);
+}
+
+TEST(Atlas, LibraryLoadsAtlasFilesByNameAndLogsABrokenOne) {
+    testing_support::TempDirectory dir;
+    std::filesystem::create_directories(dir / "atlas");
+    std::ofstream(dir / "atlas/Common.json")
+        << R"({"version": 1, "sprites": [{"name": "btn", "width": 197, "height": 90}]})";
+    std::ofstream(dir / "atlas/Broken.json") << R"({"sprites": [{"name": "btn"}]})";
+    std::string oldRoot = assetRoot();
+    setAssetRoot(dir.path().string());
+    AtlasLibrary lib;
+    testing_support::LogCapture log;
+    EXPECT_EQ(lib.sprite("Common", "btn").width, 197);
+    EXPECT_EQ(lib.get("Broken").sprites.size(), 0u);
+    EXPECT_EQ(lib.sprite("Broken", "btn").width, 64);  // a placeholder of the default size
+    EXPECT_TRUE(log.contains("Broken.json: sprites[0]: missing field \"width\""));
+    setAssetRoot(oldRoot);
 }
 
 }  // namespace
