@@ -37,8 +37,8 @@ void AudioSource::Stop() {
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
     if (!oneShot) return;
     std::erase_if(shots_, [](VoiceId v) { return !audio().isPlaying(v); });
-    // The mixer's volume ends at 1: a louder request plays at full volume.
-    float v = std::clamp(clampedVolume() * volumeScale, 0.0f, 1.0f);
+    // Passed on as asked (the record keeps it); the mixer plays anything above 1 at full volume.
+    float v = std::max(0.0f, clampedVolume() * volumeScale);
     if (VoiceId id = audio().play(*oneShot, v, false, id_, true)) shots_.push_back(id);
 }
 

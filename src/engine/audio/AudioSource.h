@@ -21,7 +21,8 @@ class AudioSource : public Component {
 
     void Play();
     void Stop();
-    // Plays a clip once at volume × volumeScale without stopping anything.
+    // Plays a clip once at volume × volumeScale without stopping anything; a
+    // product above 1 sounds at full volume.
     void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1);
     // The clip or any one-shot of this source is still sounding.
     bool isPlaying() const;
