@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "engine/DiagnosticLog.h"
 #include "engine/physics/PhysicsUnits.h"
 #include "engine/physics/ShapeMath.h"
 
@@ -277,8 +277,9 @@ void PhysicsWorld::rebuildFixtures(Collider2D& c, b2Body& owner) {
     for (const ShapePiece& piece : scratch_) {
         physics::B2Piece s = physics::toB2Piece(piece, false);
         if (!s.valid) {
-            std::fprintf(stderr, "[ Physics ] -> collider on \"%s\" has a piece too small to simulate\n",
-                         c.gameObject().path().c_str());
+            DiagnosticLog::error(
+                DiagnosticLog::line("Physics", "collider",
+                                    "\"" + c.gameObject().path() + "\" has a piece too small to simulate"));
             continue;
         }
         b2FixtureDef def;
