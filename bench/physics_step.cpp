@@ -102,12 +102,26 @@ void PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(PhysicsStep)->Unit(benchmark::kMicrosecond)->Repetitions(9)->UseRealTime();
 
+// An area hit in the same room: queries sync moved transforms first, so each
+// one pays a pass over the room's colliders (measured about 11 us).
+void AreaQuery(benchmark::State& state) {
+    Room room;
+    PhysicsWorld& w = PhysicsWorld::of(room.scene);
+    size_t found = 0;
+    for (auto _ : state) {
+        found += w.overlapCircle(room.hero->position(), 3.0f, layerBit(31)).size();
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(AreaQuery)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 class MedianReporter : public benchmark::ConsoleReporter {
   public:
     MedianReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred &&
+                run.run_name.function_name == "PhysicsStep")
                 seconds.push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
         ConsoleReporter::ReportRuns(runs);
     }

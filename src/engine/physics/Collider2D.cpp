@@ -84,6 +84,40 @@ Vec2 Collider2D::ClosestPoint(Vec2 p) {
     return bestPoint;
 }
 
+namespace {
+struct Digest {
+    uint64_t h = 1469598103934665603ull;
+    Digest& add(const void* data, size_t n) {
+        auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+        return *this;
+    }
+    Digest& add(float f) { return add(&f, sizeof f); }
+    Digest& add(Vec2 v) { return add(v.x).add(v.y); }
+};
+}  // namespace
+
+uint64_t BoxCollider2D::settingsHash() const {
+    return Digest{}.add(1.0f).add(offset).add(size).h;
+}
+uint64_t CircleCollider2D::settingsHash() const {
+    return Digest{}.add(2.0f).add(offset).add(radius).h;
+}
+uint64_t PolygonCollider2D::settingsHash() const {
+    Digest d;
+    d.add(3.0f).add(offset);
+    for (Vec2 p : points) d.add(p);
+    return d.h;
+}
+uint64_t CapsuleCollider2D::settingsHash() const {
+    return Digest{}
+        .add(4.0f)
+        .add(offset)
+        .add(size)
+        .add(direction == CapsuleDirection2D::Vertical ? 0.0f : 1.0f)
+        .h;
+}
+
 void BoxCollider2D::localPieces(std::vector<ShapePiece>& out) const {
     float hx = size.x * 0.5f, hy = size.y * 0.5f;
     ShapePiece p;

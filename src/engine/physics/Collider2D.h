@@ -10,6 +10,7 @@
 // the world: it meets nothing and queries do not find it.
 #include <box2d/b2_math.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -57,6 +58,8 @@ class Collider2D : public Component {
 
     // The shape as convex pieces in the object's local frame (offset applied, unscaled).
     virtual void localPieces(std::vector<physics::ShapePiece>& out) const = 0;
+    // A digest of the shape settings, so an unchanged collider costs no rebuild check.
+    virtual uint64_t settingsHash() const = 0;
 
   private:
     friend class PhysicsWorld;
@@ -65,6 +68,9 @@ class Collider2D : public Component {
     b2Body* staticBody_ = nullptr;  // own static body when there is no rigid body
     std::vector<b2Fixture*> fixtures_;
     std::vector<physics::ShapePiece> applied_;  // pieces in the owning body's frame
+    // What the applied pieces were made from; equal inputs skip the rebuild check.
+    uint64_t appliedHash_ = 0;
+    std::vector<float> appliedKey_;  // body scale and the local transforms up to the body
     bool appliedTrigger_ = false;
     float appliedFriction_ = 0, appliedBounciness_ = 0;
     int layer_ = 0;          // layer the fixtures filter with
@@ -76,12 +82,14 @@ class BoxCollider2D : public Collider2D {
   public:
     Vec2 size{1, 1};
     void localPieces(std::vector<physics::ShapePiece>& out) const override;
+    uint64_t settingsHash() const override;
 };
 
 class CircleCollider2D : public Collider2D {
   public:
     float radius = 0.5f;
     void localPieces(std::vector<physics::ShapePiece>& out) const override;
+    uint64_t settingsHash() const override;
 };
 
 // A simple polygon (convex or not, any winding); concave or long outlines are
@@ -90,6 +98,7 @@ class PolygonCollider2D : public Collider2D {
   public:
     std::vector<Vec2> points;
     void localPieces(std::vector<physics::ShapePiece>& out) const override;
+    uint64_t settingsHash() const override;
 };
 
 // A rectangle with round ends along `direction`; the round ends have the
@@ -99,6 +108,7 @@ class CapsuleCollider2D : public Collider2D {
     Vec2 size{0.5f, 1};
     CapsuleDirection2D direction = CapsuleDirection2D::Vertical;
     void localPieces(std::vector<physics::ShapePiece>& out) const override;
+    uint64_t settingsHash() const override;
 };
 
 namespace physics {

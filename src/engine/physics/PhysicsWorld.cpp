@@ -320,13 +320,9 @@ void PhysicsWorld::syncCollider(Collider2D& c) {
         }
     }
     const Transform& ct = c.transform();
-    b2Body* owner;
-    physics::Pose ownerPose;
-    if (rb) {
-        owner = rb->body_;
-        ownerPose = physics::Pose::of(rb->transform());
-    } else {
-        owner = c.staticBody_;
+    b2Body* owner = rb ? rb->body_ : c.staticBody_;
+    const GameObject& ownerObject = rb ? rb->gameObject() : c.gameObject();
+    if (!rb) {
         Vec3 p = ct.position();
         float r = ct.rotation();
         if (!(p == c.syncedPosition_) || r != c.syncedRotation_) {
@@ -334,29 +330,47 @@ void PhysicsWorld::syncCollider(Collider2D& c) {
             c.syncedPosition_ = p;
             c.syncedRotation_ = r;
         }
-        ownerPose = physics::Pose::of(ct);
-    }
-
-    // The shape in the owning body's frame; rebuilt only when it changed.
-    std::vector<ShapePiece> local;
-    c.localPieces(local);
-    physics::Pose cp = physics::Pose::of(ct);
-    if (&ct == (rb ? &rb->transform() : &ct)) {
-        cp.origin = {};
-        cp.rotation = 0;
-        physics::transformPieces(local, cp, nullptr, scratch_);
-    } else {
-        physics::transformPieces(local, cp, &ownerPose, scratch_);
     }
     int layer = c.gameObject().layer();
     bool layerChanged = layer != c.layer_;
     c.layer_ = layer;
-    if (reattach || !samePieces(scratch_, c.applied_) || c.isTrigger != c.appliedTrigger_ ||
-        c.friction != c.appliedFriction_ || c.bounciness != c.appliedBounciness_ || c.fixtures_.empty()) {
-        if (!scratch_.empty()) rebuildFixtures(c, *owner);
-    } else if (layerChanged) {
-        for (b2Fixture* f : c.fixtures_) f->Refilter();
+
+    // The shape's frame relative to the body comes from the local transforms
+    // between them and the body's scale, never from world positions, so a
+    // moving body does not see its child colliders change by rounding.
+    scratchKey_.clear();
+    Vec3 os = ownerObject.transform().lossyScale();
+    scratchKey_.insert(scratchKey_.end(), {os.x, os.y});
+    for (const GameObject* o = &c.gameObject(); o != &ownerObject; o = o->parent()) {
+        const Transform& t = o->transform();
+        Vec3 lp = t.localPosition(), ls = t.localScale();
+        scratchKey_.insert(scratchKey_.end(), {lp.x, lp.y, t.localRotation(), ls.x, ls.y});
     }
+    uint64_t hash = c.settingsHash();
+    bool sameInputs = !reattach && !c.fixtures_.empty() && hash == c.appliedHash_ &&
+                      c.isTrigger == c.appliedTrigger_ && c.friction == c.appliedFriction_ &&
+                      c.bounciness == c.appliedBounciness_ && scratchKey_ == c.appliedKey_;
+    if (!sameInputs) {
+        std::vector<ShapePiece> pieces, next;
+        c.localPieces(pieces);
+        for (size_t i = 2; i < scratchKey_.size(); i += 5) {
+            physics::Pose link{{scratchKey_[i], scratchKey_[i + 1]},
+                               scratchKey_[i + 2],
+                               {scratchKey_[i + 3], scratchKey_[i + 4]}};
+            physics::transformPieces(pieces, link, nullptr, next);
+            pieces.swap(next);
+        }
+        physics::transformPieces(pieces, physics::Pose{{0, 0}, 0, {os.x, os.y}}, nullptr, scratch_);
+        c.appliedHash_ = hash;
+        c.appliedKey_ = scratchKey_;
+        if (reattach || !samePieces(scratch_, c.applied_) || c.isTrigger != c.appliedTrigger_ ||
+            c.friction != c.appliedFriction_ || c.bounciness != c.appliedBounciness_ || c.fixtures_.empty()) {
+            if (!scratch_.empty()) rebuildFixtures(c, *owner);
+            return;
+        }
+    }
+    if (layerChanged)
+        for (b2Fixture* f : c.fixtures_) f->Refilter();
 }
 
 void PhysicsWorld::syncTransforms() {

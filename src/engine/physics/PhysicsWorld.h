@@ -126,6 +126,7 @@ class PhysicsWorld : public SceneSystem {
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyByObject_;  // lookup only
     std::map<PairKey, Pair> pairs_;
     std::vector<physics::ShapePiece> scratch_;
+    std::vector<float> scratchKey_;
 };
 
 }  // namespace engine

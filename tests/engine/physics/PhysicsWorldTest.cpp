@@ -2,6 +2,10 @@
 // triggers, layers, frozen axes, queries and objects that come and go.
 #include <gtest/gtest.h>
 
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
 #include "PhysicsTestSupport.h"
 
 using namespace engine;
@@ -394,7 +398,17 @@ TEST_F(PhysicsTest, ChildCollidersMoveWithTheirBody) {
     hit->setLayer(30);
     addBox(hit, {1, 2}, true);
     rb->setVelocity({2, 0});
-    seconds(1);
+    auto fixtureOf = [&](Collider2D* c) -> const void* {
+        for (b2Body* b = world().box2d().GetBodyList(); b; b = b->GetNext())
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+                if (f->GetUserData().pointer == reinterpret_cast<uintptr_t>(c)) return f;
+        return nullptr;
+    };
+    frames(1);
+    const void* before = fixtureOf(hit->GetComponent<BoxCollider2D>());
+    frames(59);
+    // Riding along does not rebuild the child's shape.
+    EXPECT_EQ(fixtureOf(hit->GetComponent<BoxCollider2D>()), before);
     EXPECT_EQ(hit->GetComponent<BoxCollider2D>()->attachedRigidbody(), rb);
     EXPECT_NEAR(hit->transform().position().x, 2.0f, 0.01f);
     EXPECT_EQ(names(world().overlapPoint({2, 1.5f}, layerBit(30))), (std::vector<std::string>{"HitBox"}));
