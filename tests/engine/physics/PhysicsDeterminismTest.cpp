@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include <box2d/b2_common.h>
+
 #include "PhysicsTestSupport.h"
 
 using namespace engine;
@@ -124,7 +126,16 @@ TEST(PhysicsDeterminism, TwoProcessesAgreeBitForBit) {
     EXPECT_EQ(first, here);
 }
 
-// Run by the test above in a child process.
+// The hash recorded from a release build: a debug or sanitizer build must give
+// the same bits. Any deliberate change to how the room steps changes it too;
+// record the new value then.
+TEST(PhysicsDeterminism, EveryBuildTypeGivesTheRecordedHash) {
+    if (b2_version.major != 2 || b2_version.minor != 4 || b2_version.revision != 1)
+        GTEST_SKIP() << "recorded with Box2D 2.4.1";
+    EXPECT_EQ(freshRoomHash(), 0xfa60085cf72b51abull);
+}
+
+// Run by TwoProcessesAgreeBitForBit in a child process.
 TEST(PhysicsDeterminism, ChildPrintsRoomHash) {
     if (!std::getenv("VELLMOOR_PHYSICS_HASH_CHILD"))
         GTEST_SKIP() << "runs only as a child of TwoProcessesAgree";
