@@ -130,8 +130,7 @@ TEST(PhysicsDeterminism, TwoProcessesAgreeBitForBit) {
 // the same bits. Any deliberate change to how the room steps changes it too;
 // record the new value then.
 TEST(PhysicsDeterminism, EveryBuildTypeGivesTheRecordedHash) {
-    if (b2_version.major != 2 || b2_version.minor != 4 || b2_version.revision != 1)
-        GTEST_SKIP() << "recorded with Box2D 2.4.1";
+    if (b2_version.major != 2 || b2_version.minor != 4) GTEST_SKIP() << "recorded with Box2D 2.4";
     EXPECT_EQ(freshRoomHash(), 0xfa60085cf72b51abull);
 }
 
