@@ -414,6 +414,28 @@ TEST_F(PhysicsTest, ChildCollidersMoveWithTheirBody) {
     EXPECT_EQ(names(world().overlapPoint({2, 1.5f}, layerBit(30))), (std::vector<std::string>{"HitBox"}));
 }
 
+TEST_F(PhysicsTest, TurningABodyMirrorsItsCollidersWithoutEndingItsContacts) {
+    floorAt(scene(), "Floor", {0, 0}, {20, 1});
+    GameObject* hero = makeObject(scene(), "Hero", {0, 1.2f});
+    addBody(hero);
+    addBox(hero, {1, 1});
+    GameObject* weapon = scene().CreateGameObject("Weapon", hero);
+    auto* blade = addBox(weapon, {1, 0.2f}, true);
+    blade->offset = {1, 0};
+    auto* log = hero->AddComponent<ContactLog>();
+    seconds(0.5);
+    ASSERT_EQ(log->enter, 1);
+    EXPECT_NEAR(blade->bounds().center().x, 1.0f, 1e-4f);
+
+    hero->transform().setLocalScale({-1, 1, 1});  // face left
+    frames(3);
+    EXPECT_NEAR(blade->bounds().center().x, -1.0f, 1e-4f);
+    EXPECT_EQ(names(world().overlapPoint({-1, hero->transform().position().y})),
+              (std::vector<std::string>{"Weapon"}));
+    EXPECT_EQ(log->enter, 1);  // still standing: no exit, no new enter
+    EXPECT_EQ(log->exit, 0);
+}
+
 TEST_F(PhysicsTest, KinematicBodiesFollowTheirVelocityAndIgnoreGravity) {
     GameObject* platform = makeObject(scene(), "Platform", {0, 0});
     auto* rb = addBody(platform);
