@@ -357,6 +357,65 @@ TEST_F(PhysicsTest, SwitchingAColliderOffEndsItsContactsAndOnAgainRestores) {
     EXPECT_EQ(log->triggerEnter, 2);
 }
 
+TEST_F(PhysicsTest, ACallbackMaySwitchTheOtherSideOff) {
+    // A pickup that the hero collects on touch: the hero hides it in its callback.
+    struct Collector : ContactLog {
+        void OnTriggerEnter2D(Collider2D& other) override {
+            ContactLog::OnTriggerEnter2D(other);
+            other.gameObject().SetActive(false);
+        }
+    };
+    GameObject* hero = makeObject(scene(), "Hero", {0, 0});
+    addBody(hero)->gravityScale = 0;
+    addBox(hero, {1, 1});
+    auto* log = hero->AddComponent<Collector>();
+    std::vector<ContactLog*> coins;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* coin = makeObject(scene(), "Coin", {0.1f * static_cast<float>(i), 0});
+        addBox(coin, {0.3f, 0.3f}, true);
+        coins.push_back(coin->AddComponent<ContactLog>());
+    }
+    frames(3);
+    EXPECT_EQ(log->triggerEnter, 3);
+    EXPECT_EQ(log->triggerExit, 3);  // each coin's exit reached the hero at once
+    for (ContactLog* c : coins) {
+        EXPECT_EQ(c->triggerEnter, 0);  // hidden before its own side was told
+        EXPECT_EQ(c->triggerExit, 0);
+    }
+    EXPECT_EQ(world().touchingPairCount(), 0u);
+}
+
+TEST_F(PhysicsTest, StepsFromOneFloorToTheNextEndTheOldContactFirst) {
+    // Exits come before the stays of the same step, so "on ground" set by a
+    // stay is not cleared by the exit of the floor just left.
+    struct Ground : Component {
+        bool ground = false;
+        void OnCollisionStay2D(const Collision2D&) override { ground = true; }
+        void OnCollisionExit2D(const Collision2D&) override { ground = false; }
+    };
+    floorAt(scene(), "A", {-2, 0}, {4, 1});
+    floorAt(scene(), "B", {2.01f, 0}, {4, 1});
+    GameObject* hero = makeObject(scene(), "Hero", {-1, 1.2f});
+    auto* rb = addBody(hero);
+    addBox(hero, {0.5f, 1});
+    auto* g = hero->AddComponent<Ground>();
+    auto* log = hero->AddComponent<ContactLog>();
+    struct Walker : Component {
+        Rigidbody2D* rb;
+        void FixedUpdate() override { rb->setVelocity({2, rb->velocity().y}); }
+    };
+    hero->AddComponent<Walker>()->rb = rb;
+    int airborne = 0;
+    for (int i = 0; i < 90; ++i) {
+        frames(1);
+        if (i > 30 && !g->ground) ++airborne;
+    }
+    EXPECT_GT(hero->transform().position().x, 1.0f);
+    EXPECT_EQ(log->others, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(log->exit, 1);
+    EXPECT_EQ(airborne, 0);
+}
+
 TEST_F(PhysicsTest, ATriggerTurnedSolidAtRunTimeCarriesABody) {
     GameObject* floor = floorAt(scene(), "Floor", {0, 0}, {10, 1});
     auto* box = floor->GetComponent<BoxCollider2D>();
