@@ -133,6 +133,94 @@ class DB_PlayerGameData : public engine::Component {
     int32_t getUserMoveButtonType();
     void setUserMoveButtonType(int32_t value);
 
+    // ---- Goods and currencies -------------------------------------------------------
+    // Sixteen counts, each cached (-1 until loaded) in front of its account key.
+    // A set writes through, then refreshes the screens that show the good (an absent
+    // screen is skipped); plus and sub read (loading if needed) and set. Nothing is
+    // clamped at zero: payers check the count before they subtract. A sub of a
+    // negative amount adds, and is reported as an error line. Sums stop at the 32-bit
+    // range's ends, so a huge grant never wraps a count into a large debt.
+    int32_t user_coin = -1;
+    int32_t user_gem = -1;
+    int32_t user_gem_piece = -1;
+    int32_t resurectionKit = -1;
+    int32_t user_scroll_weapon = -1;
+    int32_t user_scroll_armor = -1;
+    int32_t user_scroll_ring = -1;
+    int32_t user_scroll_helmat = -1;
+    int32_t user_scroll_bracelet = -1;
+    int32_t user_scroll_necklace = -1;
+    int32_t user_scroll_sub_weapon = -1;
+    int32_t user_random_scroll_piece = -1;
+    int32_t user_SilverKey = -1;
+    int32_t user_SilverKeyPiece = -1;
+    int32_t user_GoldKey = -1;
+    int32_t user_GoldKeyPiece = -1;
+    int32_t getCoin();
+    void setCoin(int32_t value);
+    void plusCoin(int32_t amount);
+    void subCoin(int32_t amount);
+    int32_t getGem();
+    void setGem(int32_t value);
+    void plusGem(int32_t amount);
+    void subGem(int32_t amount);
+    int32_t getGemPiece();
+    void setGemPiece(int32_t value);
+    void plusGemPiece(int32_t amount);
+    void subGemPiece(int32_t amount);
+    int32_t getResurectionKit();
+    void setResurectionKit(int32_t value);
+    void plusResurectionKit(int32_t amount);
+    void subResurectionKit(int32_t amount);
+    int32_t getUser_Scroll_Weapon();
+    void setUser_Scroll_Weapon(int32_t value);
+    void plusUser_Scroll_Weapon(int32_t amount);
+    void subUser_Scroll_Weapon(int32_t amount);
+    int32_t getUser_Scroll_Armor();
+    void setUser_Scroll_Armor(int32_t value);
+    void plusUser_Scroll_Armor(int32_t amount);
+    void subUser_Scroll_Armor(int32_t amount);
+    int32_t getUser_Scroll_Ring();
+    void setUser_Scroll_Ring(int32_t value);
+    void plusUser_Scroll_Ring(int32_t amount);
+    void subUser_Scroll_Ring(int32_t amount);
+    int32_t getUser_Scroll_Helmet();
+    void setUser_Scroll_Helmet(int32_t value);
+    void plusUser_Scroll_Helmet(int32_t amount);
+    void subUser_Scroll_Helmet(int32_t amount);
+    int32_t getUser_Scroll_Bracelet();
+    void setUser_Scroll_Bracelet(int32_t value);
+    void plusUser_Scroll_Bracelet(int32_t amount);
+    void subUser_Scroll_Bracelet(int32_t amount);
+    int32_t getUser_Scroll_Necklace();
+    void setUser_Scroll_Necklace(int32_t value);
+    void plusUser_Scroll_Necklace(int32_t amount);
+    void subUser_Scroll_Necklace(int32_t amount);
+    int32_t getUser_Scroll_Sub_Weapon();
+    void setUser_Scroll_Sub_Weapon(int32_t value);
+    void plusUser_Scroll_Sub_Weapon(int32_t amount);
+    void subUser_Scroll_Sub_Weapon(int32_t amount);
+    int32_t getUserRandomScrollPiece();
+    void setUserRandomScrollPiece(int32_t value);
+    void plusUserRandomScrollPiece(int32_t amount);
+    void subUserRandomScrollPiece(int32_t amount);
+    int32_t getSilverKey();
+    void setSilverKey(int32_t value);
+    void plusSilverKey(int32_t amount);
+    void subSilverKey(int32_t amount);
+    int32_t getSilverKeyPiece();
+    void setSilverKeyPiece(int32_t value);
+    void plusSilverKeyPiece(int32_t amount);
+    void subSilverKeyPiece(int32_t amount);
+    int32_t getGoldKey();
+    void setGoldKey(int32_t value);
+    void plusGoldKey(int32_t amount);
+    void subGoldKey(int32_t amount);
+    int32_t getGoldKeyPiece();
+    void setGoldKeyPiece(int32_t value);
+    void plusGoldKeyPiece(int32_t amount);
+    void subGoldKeyPiece(int32_t amount);
+
   private:
     // The cache convention for the value pairs: load once while the cache holds its
     // sentinel, write through and then cache.
