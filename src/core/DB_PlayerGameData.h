@@ -221,6 +221,79 @@ class DB_PlayerGameData : public engine::Component {
     void plusGoldKeyPiece(int32_t amount);
     void subGoldKeyPiece(int32_t amount);
 
+    // ---- Progress and talent values -------------------------------------------------
+    // Talent levels live in memory only (rebuilt from the total by the talent loader).
+    // A read clamps to 0 .. the kind's maximum; set and plus store what they are given,
+    // so plus adds to the clamped level.
+    int32_t getUserTalentHP() const;
+    void setUserTalentHP(int32_t level);
+    void plusUserTalentHP(int32_t amount);
+    int32_t getUserTalentPower() const;
+    void setUserTalentPower(int32_t level);
+    void plusUserTalentPower(int32_t amount);
+    int32_t getUserTalentCharge() const;
+    void setUserTalentCharge(int32_t level);
+    void plusUserTalentCharge(int32_t amount);
+    int32_t getUserTalentEvasion() const;
+    void setUserTalentEvasion(int32_t level);
+    void plusUserTalentEvasion(int32_t amount);
+    int32_t getUserTalentBooster() const;
+    void setUserTalentBooster(int32_t level);
+    void plusUserTalentBooster(int32_t amount);
+    int32_t getUserTalentEnerge() const;
+    void setUserTalentEnerge(int32_t level);
+    void plusUserTalentEnerge(int32_t amount);
+    int32_t getUserTalentRepair() const;
+    void setUserTalentRepair(int32_t level);
+    void plusUserTalentRepair(int32_t amount);
+    int32_t getUserTalentSupply() const;
+    void setUserTalentSupply(int32_t level);
+    void plusUserTalentSupply(int32_t amount);
+    int32_t getUserTalentAttackSpeed() const;
+    void setUserTalentAttackSpeed(int32_t level);
+    void plusUserTalentAttackSpeed(int32_t amount);
+    int32_t getUserTalentBlessing() const;
+    void setUserTalentBlessing(int32_t level);
+    void plusUserTalentBlessing(int32_t amount);
+
+    // Stored progress, each cached (-1 until loaded) in front of its account key. The
+    // talent total and the selected chapter start at 1 and 0, so they load only
+    // through the start-up's setters.
+    int32_t user_game_play_count = -1;
+    int32_t openChapter = -1;
+    int32_t beforeSelectedChapter = -1;  // memory only
+    int32_t chapterStageCleared = -1;    // stages cleared over all chapters
+    int32_t chapterStageQuestClearCount = -1;
+    int32_t iPlayCnt = -1;  // runs started from the lobby
+    int32_t iDieCnt = -1;
+
+    int32_t getUserTalentTotalLevel();            // under the bare user id
+    int32_t getUserTalentNextTotalLevel() const;  // the cache + 1, never loads
+    void setUserTalentTotalLevel(int32_t value);
+    void plusUserTalentTotalLevel(int32_t amount);
+    int32_t getUserGamePlayCount();
+    void setUserGamePlayCount(int32_t value);
+    void plusUserGamePlayCount(int32_t amount);
+    int32_t getOpenChapter();
+    void setOpenChapter(int32_t value);
+    void plusOpenChapter(int32_t amount);
+    int32_t getSelectedChapter();
+    void setSelectedChapter(int32_t value);
+    int32_t getBeforeSelectedChapter() const;
+    void setBeforeSelectedChapter(int32_t value);
+    int32_t getChapterStageCleared();            // logged on every read while OS_Support::LOG_DB is on
+    void setChapterStageCleared(int32_t value);  // logged while OS_Support::LOG_PLAY is on
+    int32_t getChapterStageQuestClearCount();
+    void setChapterStageQuestClearCount(int32_t value);
+    void plusChapterStageQuestClearCount(int32_t amount);
+    // Read and write forms of the run counters the cloud save carries.
+    int32_t PlayCnt();
+    void PlayCnt(int32_t value);
+    int32_t DieCnt();
+    void DieCnt(int32_t value);
+    int32_t PlayingTotalCountNormal();
+    void PlayingTotalCountNormal(int32_t value);
+
   private:
     // The cache convention for the value pairs: load once while the cache holds its
     // sentinel, write through and then cache.
