@@ -294,6 +294,21 @@ class DB_PlayerGameData : public engine::Component {
     int32_t PlayingTotalCountNormal();
     void PlayingTotalCountNormal(int32_t value);
 
+    // ---- Chapter stage numbering -------------------------------------------------------
+    // The stages cleared count as one running number over all chapters: the full stage
+    // counts of every chapter before the open one plus the stages cleared in it.
+    // Chapters past the stage-count table count as its last entry; a negative chapter
+    // has no stages.
+
+    // Stores clearStage of the open chapter as the running number, then rebuilds the
+    // lobby's quest panel.
+    void SetChapterClearStage(int32_t clearStage);
+    // The running number of stage nowStage of the selected chapter.
+    int32_t GetNowChapterNowStage(int32_t nowStage);
+    // Stages cleared within a chapter: all of a chapter before the open one, else the
+    // open chapter's count.
+    int32_t GetSelectChapterClearStage(int32_t selectedChapter);
+
   private:
     // The cache convention for the value pairs: load once while the cache holds its
     // sentinel, write through and then cache.
