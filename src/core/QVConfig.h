@@ -458,11 +458,12 @@ class QVConfig : public engine::Component {
     void Awake() override;
 
     // ---- Remote settings -------------------------------------------------------------
-    // Reads the device-wide settings that the server client stored back into the
-    // remote rows above. An absent key keeps the current value, except the battle-pass
-    // season (0) and price tier (5). Values are bounded before use: a non-positive
-    // period or divisor keeps its built-in value, rates are clamped to [0, 1].
-    static void ReadBackRemoteSettings(engine::PreferencesStore& devicePrefs);
+    // Reads the remote settings that the server client stored as device-wide entries
+    // of the profile store (no user id) back into the remote rows above. An absent key keeps the current
+    // value, except the battle-pass season (0) and price tier (5). Values are bounded before use: a
+    // non-positive period or divisor keeps its built-in value, rates are clamped to [0, 1]. Then hands one
+    // cross-marketing element, drawn at random, to the UI services.
+    static void ReadBackRemoteSettings(const engine::PreferencesStore& prefs);
 
     // Puts every remote row and the cross-marketing index back to its built-in value.
     static void RestoreBuiltInRemoteSettings();
