@@ -58,16 +58,16 @@ bool IsUuidText(std::string_view text) {
     return true;
 }
 
-std::string DeviceUniqueIdentifier(engine::PreferencesStore& devicePrefs) {
-    std::string stored = devicePrefs.getString(DEVICE_UNIQUE_ID, "");
+std::string DeviceUniqueIdentifier(engine::PreferencesStore& platformPrefs) {
+    std::string stored = platformPrefs.getString(DEVICE_UNIQUE_ID, "");
     if (IsUuidText(stored)) return stored;
     if (!stored.empty()) {
         // Kept aside rather than overwritten, so a damaged value can still be looked at.
-        devicePrefs.setString(std::string(DEVICE_UNIQUE_ID) + "_BACKUP", stored);
+        platformPrefs.setString(std::string(DEVICE_UNIQUE_ID) + "_BACKUP", stored);
         engine::DiagnosticLog::error("[ DeviceUniqueId ] -> stored id is not a UUID; a new one is made");
     }
     const std::string id = FormatUuidV4(source() ? source()() : systemRandomBytes());
-    devicePrefs.setString(DEVICE_UNIQUE_ID, id);
-    devicePrefs.save();
+    platformPrefs.setString(DEVICE_UNIQUE_ID, id);
+    platformPrefs.save();
     return id;
 }

@@ -11,10 +11,11 @@ class PreferencesStore;
 }
 
 // The device's unique id: a random UUID (version 4) made the first time it is
-// asked for and then kept device-wide under "DEVICE_UNIQUE_ID", so it stays the
-// same for the life of the install. It is never derived from the hardware.
+// asked for and then kept in the platform's preferences under "DEVICE_UNIQUE_ID",
+// so it stays the same for the life of the install. It is never derived from the
+// hardware.
 // A new id is saved at once: a crash must not give the install a second one.
-std::string DeviceUniqueIdentifier(engine::PreferencesStore& devicePrefs);
+std::string DeviceUniqueIdentifier(engine::PreferencesStore& platformPrefs);
 
 // 16 random bytes. The operating system's entropy source unless replaced: a
 // UUID needs 122 random bits, more than the game's 32-bit-seeded general

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/DB_PlayerGameData.h"
 #include "engine/DiagnosticLog.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Singleton.h"
 #include "lobby/UIManagerTitle.h"
 #include "platform/DeviceUniqueId.h"
-#include "platform/DeviceWidePreferences.h"
 #include "platform/GamesService.h"
 #include "platform/HapticService.h"
 #include "platform/PlatformServices.h"
@@ -169,14 +169,16 @@ void OS_Support::PlayGameService_Authenticate(bool SUCCESS, const std::string& /
 }
 
 void OS_Support::StartGuestLogin(int32_t CALLER) {
-    engine::PreferencesStore& prefs = DeviceWidePreferences();
+    // The ids are device-wide keys of the profile store; the device id lives with
+    // the platform's own preferences.
+    engine::PreferencesStore& prefs = DB_PlayerGameData::ProfileStore();
     UID = prefs.getString(PREF_UID, NULL_TEXT);
     UID_GPGS = prefs.getString(PREF_UID_GPGS, NULL_TEXT);
     GPGS_NICKNAME = prefs.getString(PREF_GPGS_NICKNAME, "");
 
     const bool isNewDevice = UID == NULL_TEXT;
     if (isNewDevice) {
-        UID = DeviceUniqueIdentifier(prefs);
+        UID = DeviceUniqueIdentifier(DB_PlayerGameData::PlainPreferences());
         if (CALLER == CALLER_ALREADY_SIGNED_IN || CALLER == CALLER_SIGNED_IN) {
             const GamesService& games = PlatformServices::Games();
             if (UID_GPGS == NULL_TEXT) prefs.setInt(PREF_UID_GPGS_NEW, 1);

@@ -3,12 +3,12 @@
 #include <string>
 #include <utility>
 
+#include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "engine/DiagnosticLog.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Time.h"
 #include "platform/DeviceServices.h"
-#include "platform/DeviceWidePreferences.h"
 #include "platform/OS_Support.h"
 #include "platform/PlatformServices.h"
 #include "server/CS_Crypto.h"
@@ -118,7 +118,8 @@ void OS_Support::GameExit_Tollwick() {
 }
 
 engine::Task OS_Support::SaveAndClose() {
-    DeviceWidePreferences().save();
+    DB_PlayerGameData::ProfileStore().save();
+    DB_PlayerGameData::PlainPreferences().save();
     co_await engine::NextFrame();
     co_await engine::WaitForSeconds(0.5f);
     Quit_Tollwick_AN_QuitHelper();

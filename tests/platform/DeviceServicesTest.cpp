@@ -160,12 +160,14 @@ TEST_F(VibrationTest, ShortFormsAndEdgeCounts) {
 TEST_F(DeviceServicesTest, ExitFromAPausedRunFlushesTheStoreAndQuitsHalfASecondLater) {
     OS_Support& os = OS_Support::Ins();
     prefs.setInt("SOME_SETTING", 3);
+    plain.setFloat("USER_GAME_SETTING_BGM", 0.5f);
     engine::Time::setTimeScale(0.00001f);
 
     os.GameExit_Tollwick();
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(prefs.hasPendingChanges());
     EXPECT_EQ(prefs.saved().count("SOME_SETTING"), 1u);
+    EXPECT_FALSE(plain.hasPendingChanges());
 
     seconds(0.45);
     EXPECT_EQ(device->quits, 0);
@@ -176,14 +178,14 @@ TEST_F(DeviceServicesTest, ExitFromAPausedRunFlushesTheStoreAndQuitsHalfASecondL
 // ---- Device id ---------------------------------------------------------------------------------
 
 TEST_F(DeviceServicesTest, DeviceIdIsARandomUuidMadeOncePerInstall) {
-    const std::string id = DeviceUniqueIdentifier(prefs);
+    const std::string id = DeviceUniqueIdentifier(plain);
     EXPECT_TRUE(IsUuidText(id));
     EXPECT_EQ(id[14], '4');  // version 4
     EXPECT_NE(std::string("89ab").find(id[19]), std::string::npos);
-    EXPECT_EQ(std::get<std::string>(prefs.saved().at("DEVICE_UNIQUE_ID")), id);
+    EXPECT_EQ(std::get<std::string>(plain.saved().at("DEVICE_UNIQUE_ID")), id);
 
-    prefs.reopen();
-    EXPECT_EQ(DeviceUniqueIdentifier(prefs), id);
+    plain.reopen();
+    EXPECT_EQ(DeviceUniqueIdentifier(plain), id);
     EXPECT_EQ(deviceIdsMade, 1);
 }
 
@@ -197,10 +199,10 @@ TEST_F(DeviceServicesTest, SystemSourceGivesDifferentIds) {
 
 TEST_F(DeviceServicesTest, DamagedStoredDeviceIdIsKeptAsideAndReplaced) {
     testing_support::LogCapture log;
-    prefs.setString("DEVICE_UNIQUE_ID", "garbage");
-    const std::string id = DeviceUniqueIdentifier(prefs);
+    plain.setString("DEVICE_UNIQUE_ID", "garbage");
+    const std::string id = DeviceUniqueIdentifier(plain);
     EXPECT_EQ(id, deviceId(1));
-    EXPECT_EQ(prefs.getString("DEVICE_UNIQUE_ID_BACKUP", ""), "garbage");
+    EXPECT_EQ(plain.getString("DEVICE_UNIQUE_ID_BACKUP", ""), "garbage");
     EXPECT_TRUE(log.contains("not a UUID"));
 }
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "engine/MemoryPreferencesStore.h"
 #include "engine/Scene.h"
 #include "lobby/UIManagerTitle.h"
 #include "platform/DeviceServices.h"
 #include "platform/DeviceUniqueId.h"
-#include "platform/DeviceWidePreferences.h"
 #include "platform/OS_Support.h"
 #include "platform/PlatformServices.h"
 #include "platform/SimulatedAnalyticsService.h"
@@ -42,7 +42,7 @@ class PlatformTest : public testing_support::SceneTest {
     void SetUp() override {
         SceneTest::SetUp();
         PlatformServices::ResetAll();
-        SetDeviceWidePreferences(&prefs);
+        DB_PlayerGameData::UseStores(&prefs, &plain);
         SetDeviceIdRandomBytes([this] {
             std::array<std::uint8_t, 16> bytes{};
             bytes.fill(static_cast<std::uint8_t>(++deviceIdsMade));
@@ -61,7 +61,7 @@ class PlatformTest : public testing_support::SceneTest {
     void TearDown() override {
         SceneTest::TearDown();
         PlatformServices::ResetAll();
-        SetDeviceWidePreferences(nullptr);
+        DB_PlayerGameData::UseStores(nullptr, nullptr);
         SetDeviceIdRandomBytes(nullptr);
         OS_Support::ResetProcessState();
         QVConfig::SETTING_VIBRATION_ON = true;
@@ -95,6 +95,7 @@ class PlatformTest : public testing_support::SceneTest {
         engine::Scene::reset();
         title = nullptr;
         prefs.reopen();
+        plain.reopen();
         newProcessState();
     }
 
@@ -104,7 +105,8 @@ class PlatformTest : public testing_support::SceneTest {
         return FormatUuidV4(bytes);
     }
 
-    engine::MemoryPreferencesStore prefs;
+    engine::MemoryPreferencesStore prefs;  // the profile store
+    engine::MemoryPreferencesStore plain;  // the engine's plain preferences
     RecordingDeviceServices* device = nullptr;
     SimulatedHapticService* haptics = nullptr;
     UIManagerTitle* title = nullptr;

@@ -47,6 +47,7 @@ TEST_P(NewDeviceSignIn, GetsItsIdsStoredAndOneStartCheckWithCloudLoad) {
     EXPECT_EQ(std::get<std::string>(prefs.saved().at("UID")), OS_Support::UID);
     EXPECT_EQ(std::get<std::string>(prefs.saved().at("UID_GPGS")), OS_Support::UID_GPGS);
     EXPECT_EQ(std::get<std::string>(prefs.saved().at("GPGS_NICKANME_CURRENT")), OS_Support::GPGS_NICKNAME);
+    EXPECT_EQ(std::get<std::string>(plain.saved().at("DEVICE_UNIQUE_ID")), OS_Support::UID);
 
     EXPECT_EQ(startChecks, std::vector<bool>{true});
     // A new device waits for the start check's reply before the game starts.
