@@ -66,7 +66,7 @@ std::string DeviceUniqueIdentifier(engine::PreferencesStore& platformPrefs) {
         platformPrefs.setString(std::string(DEVICE_UNIQUE_ID) + "_BACKUP", stored);
         engine::DiagnosticLog::error("[ DeviceUniqueId ] -> stored id is not a UUID; a new one is made");
     }
-    const std::string id = FormatUuidV4(source() ? source()() : systemRandomBytes());
+    std::string id = FormatUuidV4(source() ? source()() : systemRandomBytes());
     platformPrefs.setString(DEVICE_UNIQUE_ID, id);
     platformPrefs.save();
     return id;

@@ -173,6 +173,14 @@ void OS_Support::StartGuestLogin(int32_t CALLER) {
     // the platform's own preferences.
     engine::PreferencesStore& prefs = DB_PlayerGameData::ProfileStore();
     UID = prefs.getString(PREF_UID, NULL_TEXT);
+    if (UID != NULL_TEXT && !IsUsableUserId(UID)) {
+        // An id the start check and the profile could never run on (an empty one
+        // makes both wait for ever): kept aside, and the device signs in as new.
+        prefs.setString(std::string(PREF_UID) + "_BACKUP", UID);
+        engine::DiagnosticLog::error(engine::DiagnosticLog::line(
+            AREA, "StartGuestLogin()", "stored user id unusable; signing in as new"));
+        UID = NULL_TEXT;
+    }
     UID_GPGS = prefs.getString(PREF_UID_GPGS, NULL_TEXT);
     GPGS_NICKNAME = prefs.getString(PREF_GPGS_NICKNAME, "");
 
@@ -207,6 +215,15 @@ void OS_Support::StartGuestLogin(int32_t CALLER) {
     // A new device waits for the start check, whose reply may bring a cloud copy.
     if (!isNewDevice) RequestStartGame(1);
     StartCoroutine(LoggingLogingLog());
+}
+
+bool OS_Support::IsUsableUserId(std::string_view uid) {
+    constexpr std::size_t MAX_BYTES = 128;
+    if (uid.empty() || uid == NULL_TEXT || uid.size() > MAX_BYTES) return false;
+    for (const char c : uid) {
+        if (c < 0x20 || c > 0x7E) return false;
+    }
+    return true;
 }
 
 engine::Task OS_Support::LoggingLogingLog() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -137,6 +138,10 @@ class OS_Support : public engine::Component {
     // Logs the analytics login event at the first of 15 checks, 1 s apart, that
     // finds analytics ready.
     engine::Task LoggingLogingLog();
+
+    // A user id the game can run on: not empty, not "null", at most 128 bytes, and
+    // printable ASCII only. A stored or restored id that fails this is not used.
+    static bool IsUsableUserId(std::string_view uid);
 
     // ---- Device services --------------------------------------------------------------
     // The client version deciphered from its stored form; deciphered once, then cached.

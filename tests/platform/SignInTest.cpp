@@ -193,6 +193,31 @@ TEST_F(SignInTest, MissingNicknameOfAReturningDeviceIsStoredBackEmpty) {
     EXPECT_EQ(deviceIdsMade, 0);
 }
 
+TEST_F(SignInTest, UnusableStoredUserIdIsKeptAsideAndTheDeviceSignsInAsNew) {
+    testing_support::LogCapture log;
+    prefs.setString("UID", "");
+    prefs.save();
+    useGames(Outcome::Refuses);
+    startSignIn(OS_Support::LOGIN_TRY_STATE_NEW);
+    seconds(2);
+    EXPECT_EQ(OS_Support::UID, deviceId(1));
+    EXPECT_EQ(stored("UID"), deviceId(1));
+    EXPECT_EQ(stored("UID_BACKUP"), "");
+    EXPECT_EQ(startChecks, std::vector<bool>{true});
+    EXPECT_TRUE(log.contains("stored user id unusable"));
+}
+
+TEST(UsableUserIdTest, FollowsTheIdentityRule) {
+    EXPECT_TRUE(OS_Support::IsUsableUserId("0f1e2d3c-4b5a-4978-8695-a4b3c2d1e0f9"));
+    EXPECT_TRUE(OS_Support::IsUsableUserId(std::string(128, 'a')));
+    EXPECT_TRUE(OS_Support::IsUsableUserId("a b"));
+    EXPECT_FALSE(OS_Support::IsUsableUserId(std::string(129, 'a')));
+    EXPECT_FALSE(OS_Support::IsUsableUserId(""));
+    EXPECT_FALSE(OS_Support::IsUsableUserId("null"));
+    EXPECT_FALSE(OS_Support::IsUsableUserId("line\nbreak"));
+    EXPECT_FALSE(OS_Support::IsUsableUserId("caf\xC3\xA9"));
+}
+
 // ---- Once per process ---------------------------------------------------------------------
 
 TEST_F(SignInTest, TwoIdentityStepsOfOneProcessPostOneStartCheck) {
