@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "PlatformFixture.h"
 #include "support/LogCapture.h"
 
@@ -93,6 +95,38 @@ TEST_F(SignInTest, RequestThatThrowsClearsTheSetUpGuard) {
     seconds(2);
     EXPECT_FALSE(OS_Support::Ins().isNativeGameServiceLoginProcessing);
     EXPECT_EQ(OS_Support::Ins().LoginTryState, 1);
+}
+
+// A service that answers from a thread of its own, as a real one may.
+class ThreadAnsweringGamesService final : public GamesService {
+  public:
+    ~ThreadAnsweringGamesService() override { join(); }
+    void join() {
+        if (worker.joinable()) worker.join();
+    }
+    void Initialize() override {}
+    bool IsAuthenticated() const override { return false; }
+    void Authenticate(AuthenticateResult onResult) override {
+        worker = std::thread([onResult = std::move(onResult)] { onResult(true, ""); });
+    }
+    std::string UserId() const override { return "g-thread"; }
+    std::string UserName() const override { return "Tam"; }
+
+    std::thread worker;
+};
+
+TEST_F(SignInTest, AnswerFromAnotherThreadIsActedOnInTheMainLoop) {
+    auto owned = std::make_unique<ThreadAnsweringGamesService>();
+    ThreadAnsweringGamesService& games = *owned;
+    PlatformServices::SetGames(std::move(owned));
+    startSignIn(OS_Support::LOGIN_TRY_STATE_NEW);
+    ASSERT_TRUE(loop.runUntil(
+        scene(), [&] { return games.worker.joinable(); }, 120));
+    games.join();
+    EXPECT_FALSE(OS_Support::GAME_SERVICE_LOGINED);
+    frames(1);
+    EXPECT_TRUE(OS_Support::GAME_SERVICE_LOGINED);
+    EXPECT_EQ(OS_Support::UID_GPGS, "g-thread");
 }
 
 // ---- A games-service request that is never answered ---------------------------------------
