@@ -8,7 +8,9 @@
 class LogSwitch {
   public:
     explicit constexpr LogSwitch(const char* name) : name_(name) {}
-    LogSwitch(const LogSwitch&) = delete;
+    // A copy names the same switch and so reads its current state.
+    LogSwitch(const LogSwitch&) = default;
+    // Assigning one switch to another would rename it; assign a bool instead.
     LogSwitch& operator=(const LogSwitch&) = delete;
 
     operator bool() const { return engine::DiagnosticLog::isOn(name_); }
