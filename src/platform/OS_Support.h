@@ -152,8 +152,10 @@ class OS_Support : public engine::Component {
     void GoToMarket();
     static void OPEN_GOOGLEPLAY_ANDROID();
     static void URL_APP_STORE();
-    // The community address for a language: Korean (1) the forum, Japanese (2) the
-    // social-media account, every other language the global page. Only returned.
+    // The community address for the current language TD::LANGUAGE; only returned.
+    static std::string URL_CAFE();
+    // The address for a language value of TD::LANGUAGE_TYPE: Korean (1) the forum,
+    // Japanese (2) the social-media account, every other language the global page.
     static std::string URL_CAFE(int32_t language);
 
     // A haptic of the kind, gated by the vibration setting.

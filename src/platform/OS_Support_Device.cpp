@@ -5,6 +5,7 @@
 
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
+#include "core/TD.h"
 #include "engine/DiagnosticLog.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Time.h"
@@ -20,8 +21,8 @@ OS_SupportSettings& currentSettings() {
     return settings;
 }
 
-constexpr int32_t LANGUAGE_KOREAN = 1;
-constexpr int32_t LANGUAGE_JAPANESE = 2;
+constexpr auto LANGUAGE_KOREAN = static_cast<int32_t>(TD::LANGUAGE_TYPE::KOR);
+constexpr auto LANGUAGE_JAPANESE = static_cast<int32_t>(TD::LANGUAGE_TYPE::JPN);
 
 }  // namespace
 
@@ -68,6 +69,10 @@ void OS_Support::OPEN_GOOGLEPLAY_ANDROID() {
 
 void OS_Support::URL_APP_STORE() {
     PlatformServices::Device().OpenURL(Settings().iosAppStoreUrl);
+}
+
+std::string OS_Support::URL_CAFE() {
+    return URL_CAFE(static_cast<int32_t>(TD::LANGUAGE));
 }
 
 std::string OS_Support::URL_CAFE(int32_t language) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PlatformFixture.h"
+#include "core/TD.h"
 #include "server/CS_Crypto.h"
 #include "support/LogCapture.h"
 
@@ -80,6 +81,13 @@ TEST_F(DeviceServicesTest, CommunityLinkFollowsTheLanguage) {
         {4, s.cafeGlobalUrl}, {12, s.cafeGlobalUrl}, {-1, s.cafeGlobalUrl},
     };
     for (const auto& c : cases) EXPECT_EQ(OS_Support::URL_CAFE(c.language), c.url) << c.language;
+
+    const TD::LANGUAGE_TYPE before = TD::LANGUAGE;
+    TD::LANGUAGE = TD::LANGUAGE_TYPE::JPN;
+    EXPECT_EQ(OS_Support::URL_CAFE(), s.cafeJapaneseUrl);
+    TD::LANGUAGE = TD::LANGUAGE_TYPE::TWN;
+    EXPECT_EQ(OS_Support::URL_CAFE(), s.cafeGlobalUrl);
+    TD::LANGUAGE = before;
     EXPECT_TRUE(device->opened.empty());
 }
 
