@@ -1,11 +1,11 @@
 #include "platform/DeviceServices.h"
 
-#include "engine/DiagnosticLog.h"
+#include "engine/device/Device.h"
 
 void DeviceServices::OpenURL(std::string_view url) {
-    engine::DiagnosticLog::step("LOG_NATIVE", "DeviceServices", "OpenURL()", url);
+    engine::device().openURL(url);
 }
 
 void DeviceServices::Quit() {
-    quitRequested_ = true;
+    engine::device().quit();
 }

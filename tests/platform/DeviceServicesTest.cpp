@@ -4,6 +4,7 @@
 
 #include "PlatformFixture.h"
 #include "core/TD.h"
+#include "engine/device/Device.h"
 #include "server/CS_Crypto.h"
 #include "support/LogCapture.h"
 
@@ -181,6 +182,19 @@ TEST_F(DeviceServicesTest, ExitFromAPausedRunFlushesTheStoreAndQuitsHalfASecondL
     EXPECT_EQ(device->quits, 0);
     seconds(0.1);
     EXPECT_EQ(device->quits, 1);
+}
+
+TEST_F(DeviceServicesTest, DefaultDeviceServicesGoToTheEngineDevice) {
+    engine::device().reset();
+    DeviceServices defaults;
+    defaults.OpenURL(OS_Support::Settings().androidMarketUrl);
+    defaults.OpenURL(OS_Support::Settings().iosAppStoreUrl);
+    defaults.Quit();
+    EXPECT_EQ(engine::device().openedURLs(),
+              (std::vector<std::string>{OS_Support::Settings().androidMarketUrl,
+                                        OS_Support::Settings().iosAppStoreUrl}));
+    EXPECT_TRUE(engine::device().quitRequested());
+    engine::device().reset();
 }
 
 // ---- Device id ---------------------------------------------------------------------------------
