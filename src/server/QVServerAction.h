@@ -13,4 +13,8 @@ class QVServerAction : public engine::Component {
 
     // The instance on the scene object "QVServerAction", created when there is none.
     static QVServerAction& Ins();
+
+    // Posts the start check of a sign-in; returns at once. IS_NEED_CLOUD_LOAD is true
+    // for a device that had no stored user id.
+    void game_start_checker_doing(bool IS_NEED_CLOUD_LOAD);
 };
