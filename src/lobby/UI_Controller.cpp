@@ -16,3 +16,17 @@ void UI_Controller::InitCrossMarketing(int32_t kind) {
                                                                  "kind : " + std::to_string(kind)));
     }
 }
+
+void UI_Controller::ShowProgressBar(float DELAY) {
+    ++progressBarShows;
+    lastProgressBarDelay = DELAY;
+}
+
+void UI_Controller::SetTouchBlock(float DELAY) {
+    if (OS_Support::LOG_SYSTEM) {
+        engine::DiagnosticLog::error(engine::DiagnosticLog::line("UI_Controller", "SetTouchBlock",
+                                                                 "DELAY : " + std::to_string(DELAY)));
+    }
+    ++touchBlocks;
+    lastTouchBlockDelay = DELAY;
+}

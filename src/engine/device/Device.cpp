@@ -73,6 +73,7 @@ void Device::reset() {
     opened_.clear();
     opener_ = nullptr;
     quitRequested_ = false;
+    screenNeverSleep_ = false;
 }
 
 Device& device() {

@@ -56,8 +56,13 @@ class Device {
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
+    // Keeps the screen on while the game runs (the desktop window keeps its screen
+    // saver off in any case).
+    void setScreenNeverSleep(bool never) { screenNeverSleep_ = never; }
+    bool screenNeverSleeps() const { return screenNeverSleep_; }
+
     // Back to the defaults: 1280 × 720, full safe area, the language of the
-    // environment, nothing opened, no opener, no quit.
+    // environment, nothing opened, no opener, no quit, the screen may sleep.
     void reset();
 
   private:
@@ -67,6 +72,7 @@ class Device {
     std::vector<std::string> opened_;
     std::function<void(const std::string&)> opener_;
     bool quitRequested_ = false;
+    bool screenNeverSleep_ = false;
 };
 
 // The one device of the process.
