@@ -14,6 +14,10 @@ class QVServerAction : public engine::Component {
     // The instance on the scene object "QVServerAction", created when there is none.
     static QVServerAction& Ins();
 
+    // Posts the start check of a sign-in; returns at once. IS_NEED_CLOUD_LOAD is true
+    // for a device that had no stored user id.
+    void game_start_checker_doing(bool IS_NEED_CLOUD_LOAD);
+
     // ---- Server clock ------------------------------------------------------------
     // The server's wall-clock date and time of the last successful time fetch, in
     // seconds since 1970-01-01 00:00:00 with no time zone; 0001-01-01 00:00:00 before
