@@ -358,6 +358,37 @@ class DB_PlayerGameData : public engine::Component {
     // open chapter's count.
     int32_t GetSelectChapterClearStage(int32_t selectedChapter);
 
+    // ---- Start-up and focus handling ---------------------------------------------------
+    // A new profile object starts unloaded: isInited and isLoaded go from false to true
+    // once per object, during the start-up task.
+    void Awake() override;
+    // Starts the start-up task once per object.
+    void Init_Start();
+    // The start-up task: waits for the games-service login and a real user id, starts
+    // the server-time fetch without waiting for it, loads the account values through
+    // their setters (so a first account's defaults are written back), the talents and
+    // the inventory, sets isInited, then isLoaded, and opens the lobby.
+    engine::Task Init();
+    // True only for an untouched new account.
+    bool NewbieCheck();
+    // Losing focus writes the focus snapshot; regaining it restores the snapshot behind
+    // a short spinner. Nothing happens before isLoaded.
+    void OnApplicationFocus(bool hasFocus) override;
+    // A load of the main scene once the account is loaded restarts the title's start
+    // and restores the snapshot after a second.
+    void DB_OnSceneLoaded(std::string_view sceneName);
+    engine::Task SceneChage();
+
+    // ---- Focus snapshot -----------------------------------------------------------------
+    // About fifty values copied under keys of their own at focus loss, flagged by
+    // "GameDataTemp". The regular keys stay the truth: every setter writes through at
+    // once, so the restore takes a snapshot value only where memory still holds what
+    // it held at focus loss. A value written since (a purchase completing while the
+    // game was in the background) keeps the newer value.
+    static constexpr std::string_view GAME_DATA_TEMP = "GameDataTemp";
+    void GameDataTempSave();
+    void GameDataTempLoad();
+
   private:
     // The cache convention for the value pairs: load once while the cache holds its
     // sentinel, write through and then cache.

@@ -46,6 +46,8 @@ class Component : public Object {
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDestroy() {}
+    // The application lost (false) or regained (true) the input focus.
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
 
     // Contact and trigger callbacks, dispatched by the physics layer.
     virtual void OnCollisionEnter2D(const Collision2D&) {}

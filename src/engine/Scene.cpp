@@ -236,4 +236,11 @@ void Scene::Step(float unscaledDelta) {
     eachSystem([](SceneSystem& s) { s.onRender(); });
 }
 
+void Scene::SendApplicationFocus(bool hasFocus) {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = components_[i].get(); c && c->isActiveAndEnabled())
+            c->OnApplicationFocus(hasFocus);
+}
+
 }  // namespace engine

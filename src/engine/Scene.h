@@ -101,6 +101,9 @@ class Scene {
 
     // One frame of unscaledDelta real seconds.
     void Step(float unscaledDelta);
+    // Tells every active component that the application lost or regained the focus,
+    // in creation order, between frames.
+    void SendApplicationFocus(bool hasFocus);
 
   private:
     friend class GameObject;

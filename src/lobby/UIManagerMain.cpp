@@ -7,6 +7,10 @@ UIManagerMain* UIManagerMain::Ins() {
     return engine::FindSingleton<UIManagerMain>();
 }
 
+void UIManagerMain::PressTabButton_Main() {
+    ++mainTabShows;
+}
+
 void UIManagerMain::UserDataInit(int32_t userDataType, int32_t value) {
     const std::string number = std::to_string(value);
     switch (userDataType) {

@@ -39,6 +39,11 @@ class UIManagerMain : public engine::Component {
     // The lobby of the scene, or null before the lobby exists.
     static UIManagerMain* Ins();
 
+    // Switches the lobby to its main (dungeon) tab. Until the tabs exist the switch is
+    // only counted.
+    void PressTabButton_Main();
+    int32_t mainTabShows = 0;
+
     // Rewrites one top-bar label; an unknown kind changes nothing.
     void UserDataInit(int32_t userDataType, int32_t value);
 

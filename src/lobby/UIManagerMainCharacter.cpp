@@ -8,6 +8,10 @@ UIManagerMainCharacter* UIManagerMainCharacter::Ins() {
     return host ? host->GetComponent<UIManagerMainCharacter>() : nullptr;
 }
 
+void UIManagerMainCharacter::Show_Daily_Attendance_Check() {
+    ++attendanceChecks;
+}
+
 void UIManagerMainCharacter::EtcItem_Scroll() {
     ++etcItemScrollRebuilds;
 }

@@ -23,6 +23,11 @@ class UIManagerMainCharacter : public engine::Component {
     void EtcItem_ResurrectionKit();
     void EtcPiece();
 
+    // Opens the daily attendance popup. Until the popup exists the request is only
+    // counted.
+    void Show_Daily_Attendance_Check();
+    int32_t attendanceChecks = 0;
+
     // How often each group of cells was rebuilt, until the cells themselves exist.
     int32_t etcItemScrollRebuilds = 0;
     int32_t etcItemKeyRebuilds = 0;

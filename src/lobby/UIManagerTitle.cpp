@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "core/DB_PlayerGameData.h"
 #include "engine/DiagnosticLog.h"
 #include "engine/Singleton.h"
+#include "lobby/UIManagerMain.h"
 
 UIManagerTitle* UIManagerTitle::Ins() {
     return engine::FindSingleton<UIManagerTitle>();
@@ -12,4 +14,11 @@ UIManagerTitle* UIManagerTitle::Ins() {
 void UIManagerTitle::StartGame(int32_t caller) {
     engine::DiagnosticLog::step("LOG_LOGIN", "UIManagerTitle", "StartGame()",
                                 "CALLER : " + std::to_string(caller));
+    StartCoroutine(StartGameDo());
+}
+
+engine::Task UIManagerTitle::StartGameDo() {
+    DB_PlayerGameData::Ins().Init_Start();
+    while (!DB_PlayerGameData::isInited) co_await engine::WaitForSeconds(0.5f);
+    if (UIManagerMain* lobby = UIManagerMain::Ins()) lobby->PressTabButton_Main();
 }

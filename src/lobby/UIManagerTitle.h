@@ -12,7 +12,9 @@ class UIManagerTitle : public engine::Component {
 
     // Starts the game: the profile load, then the lobby once the profile is ready.
     // Callers: the identity step of sign-in (1) and the start check (2); a second
-    // request must be harmless. Until the profile load exists this only records
-    // the request in the diagnostic log.
+    // request must be harmless (the profile loads once; each request polls).
     void StartGame(int32_t caller);
+    // Starts the profile load, then checks every 0.5 s for the profile to be
+    // initialised and switches the lobby to its main tab.
+    engine::Task StartGameDo();
 };

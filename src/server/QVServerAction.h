@@ -18,6 +18,12 @@ class QVServerAction : public engine::Component {
     // for a device that had no stored user id.
     void game_start_checker_doing(bool IS_NEED_CLOUD_LOAD);
 
+    // Starts the server-time fetch and returns at once. Until the server client
+    // speaks to the server the request is only counted and the clock stays the
+    // device clock.
+    void server_time_check_doing();
+    int32_t serverTimeChecks = 0;
+
     // ---- Server clock ------------------------------------------------------------
     // The server's wall-clock date and time of the last successful time fetch, in
     // seconds since 1970-01-01 00:00:00 with no time zone; 0001-01-01 00:00:00 before

@@ -102,6 +102,10 @@ int runWindow(Scene& scene, const RunOptions& opt, SDL_Window* window, SDL_Rende
                 case SDL_QUIT:
                     device().quit();
                     break;
+                case SDL_WINDOWEVENT:
+                    if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) scene.SendApplicationFocus(false);
+                    if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) scene.SendApplicationFocus(true);
+                    break;
                 case SDL_KEYDOWN:
                     if (ev.key.repeat) break;
                     if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)

@@ -1,0 +1,101 @@
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/DB_PlayerGameData.h"
+#include "core/SCGlobal.h"
+#include "engine/DiagnosticLog.h"
+#include "platform/OS_Support.h"
+
+// The focus snapshot: the memory image of the values at focus loss, under keys of
+// their own.
+
+namespace {
+
+using P = DB_PlayerGameData;
+
+struct SnapshotValue {
+    std::string_view key;
+    std::variant<int32_t P::*, int64_t P::*> cache;
+};
+
+// Table order is write and read order. Values whose profile accessors do not exist
+// yet join the table with them.
+const SnapshotValue SNAPSHOT[] = {
+    {"openChapter", &P::openChapter},
+    {"selectedChapter", &P::selectedChapter},
+    {"user_game_play_count", &P::user_game_play_count},
+    {"playingTotalCountNormal", &P::playingTotalCountNormal},
+    {"user_exp", &P::user_exp},
+    {"user_actionpoint", &P::user_actionpoint},
+    {"user_actionpoint_recovery_timer", &P::user_actionpoint_recovery_timer},
+    {"user_gacha_normal_free_timer", &P::user_gacha_normal_free_timer},
+    {"user_gacha_primium_free_timer", &P::user_gacha_primium_free_timer},
+    {"user_supply_timer", &P::user_supply_timer},
+    {"user_gem", &P::user_gem},
+    {"user_gem_piece", &P::user_gem_piece},
+    {"user_coin", &P::user_coin},
+    {"user_SilverKey", &P::user_SilverKey},
+    {"user_SilverKeyPiece", &P::user_SilverKeyPiece},
+    {"user_GoldKey", &P::user_GoldKey},
+    {"resurectionKit", &P::resurectionKit},
+    {"user_scroll_weapon", &P::user_scroll_weapon},
+    {"user_scroll_armor", &P::user_scroll_armor},
+    {"user_scroll_accessory", &P::user_scroll_ring},
+    {"user_scroll_helmat", &P::user_scroll_helmat},
+    {"user_scroll_bracelet", &P::user_scroll_bracelet},
+    {"user_scroll_necklace", &P::user_scroll_necklace},
+    {"user_scroll_sub_weapon", &P::user_scroll_sub_weapon},
+    {"user_random_scroll_piece", &P::user_random_scroll_piece},
+    {"daily_attendance_reward_timer", &P::daily_attendance_reward_timer},
+    {"daily_pakage_supply", &P::daily_pakage_supply_ads},
+    {"daily_pakage_growth", &P::daily_pakage_growth},
+    {"daily_pakage_advance", &P::daily_pakage_advance},
+    {"userBattlePassTimeRemaining", &P::userBattlePassTimeRemaining},
+};
+
+constexpr std::string_view CLOCK_OFFSET_KEY = "SCGlobal.SERVER_CLIENT_TIME_SEC_DIFF";
+
+void LogKeptNewer(std::string_view key) {
+    if (!OS_Support::LOG_DB) return;
+    engine::DiagnosticLog::error(engine::DiagnosticLog::line(
+        "DB_PlayerGameData", "GameDataTempLoad", std::string(key) + " changed since the snapshot, kept"));
+}
+
+}  // namespace
+
+void DB_PlayerGameData::GameDataTempSave() {
+    SetPrefBool(GAME_DATA_TEMP, true);
+    // Caches at their not-loaded sentinel are written as such, so they come back
+    // unloaded and their next read loads the regular key.
+    for (const SnapshotValue& value : SNAPSHOT) {
+        if (auto* field = std::get_if<int32_t P::*>(&value.cache)) {
+            SetPrefInt(value.key, this->**field);
+        } else {
+            SetPrefLong(value.key, this->*std::get<int64_t P::*>(value.cache));
+        }
+    }
+    SetPrefDouble(CLOCK_OFFSET_KEY, SCGlobal::SERVER_CLIENT_TIME_SEC_DIFF);
+}
+
+void DB_PlayerGameData::GameDataTempLoad() {
+    if (!GetPrefBool(GAME_DATA_TEMP, false)) return;
+    // Memory only ever moves forward from the snapshot: every setter writes its
+    // regular key at once, and nothing changes a cache without its setter. So a cache
+    // that still holds its snapshot value already is the snapshot, and one that
+    // differs was written while the game was away (a purchase completing, say) and
+    // keeps that newer value rather than taking back the older image.
+    for (const SnapshotValue& value : SNAPSHOT) {
+        bool changed = false;
+        if (auto* field = std::get_if<int32_t P::*>(&value.cache)) {
+            changed = this->**field != GetPrefInt(value.key, 0);
+        } else {
+            changed = this->*std::get<int64_t P::*>(value.cache) != GetPrefLong(value.key, 0);
+        }
+        if (changed) LogKeptNewer(value.key);
+    }
+    const double offset = GetPrefDouble(CLOCK_OFFSET_KEY, 0.0);
+    if (SCGlobal::SERVER_CLIENT_TIME_SEC_DIFF != offset) LogKeptNewer(CLOCK_OFFSET_KEY);
+    SetPrefBool(GAME_DATA_TEMP, false);
+}

@@ -1,0 +1,11 @@
+#include "lobby/UIManagerMainSetting.h"
+
+#include "engine/Singleton.h"
+
+UIManagerMainSetting* UIManagerMainSetting::Ins() {
+    return engine::FindSingleton<UIManagerMainSetting>();
+}
+
+void UIManagerMainSetting::Init() {
+    ++initCount;
+}

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/DB_PlayerGameData.h"
+#include "core/QVConfig.h"
+#include "core/SCGlobal.h"
+#include "engine/GameObject.h"
+#include "lobby/UIManagerMain.h"
+#include "lobby/UIManagerMainCharacter.h"
+#include "lobby/UIManagerMainQuest.h"
+#include "lobby/UIManagerMainSetting.h"
+#include "lobby/UI_Controller.h"
+#include "platform/OS_Support.h"
+#include "platform/QVADs.h"
+#include "platform/QVManagerBGM.h"
+#include "server/QVServerAction.h"
+#include "support/ProfileFixture.h"
+
+namespace {
+
+using P = DB_PlayerGameData;
+using Q = QVConfig;
+
+// The lobby objects the start-up reaches, and a signed-out process.
+class StartupTest : public testing_support::ProfileTest {
+  protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        OS_Support::UID = "null";
+        OS_Support::GAME_SERVICE_LOGINED = false;
+        lobby = scene().CreateGameObject("UIManager (Main)")->AddComponent<UIManagerMain>();
+        quest = scene().CreateGameObject("Quest")->AddComponent<UIManagerMainQuest>();
+        setting = scene().CreateGameObject("Setting")->AddComponent<UIManagerMainSetting>();
+        character = scene()
+                        .CreateGameObject(std::string(UIManagerMainCharacter::OBJECT_NAME))
+                        ->AddComponent<UIManagerMainCharacter>();
+        lobby->Label_Main_Planet_GPGS_ID = scene().CreateGameObject("GPGS id");
+        lobby->Label_Main_Planet_GPGS_Nickname = scene().CreateGameObject("GPGS name");
+    }
+    void TearDown() override {
+        OS_Support::GAME_SERVICE_LOGINED = false;
+        ProfileTest::TearDown();
+    }
+    void signIn() {
+        OS_Support::GAME_SERVICE_LOGINED = true;
+        OS_Support::UID = "U1";
+    }
+    // Frames until the profile is loaded; the frames at which each flag came up.
+    void runStartup(int* initedAt = nullptr, int* loadedAt = nullptr) {
+        for (int frame = 1; frame <= 120 && !P::isLoaded; ++frame) {
+            frames(1);
+            if (initedAt && P::isInited && *initedAt == 0) *initedAt = frame;
+            if (loadedAt && P::isLoaded && *loadedAt == 0) *loadedAt = frame;
+        }
+        frames(5);
+    }
+    int savedInt(std::string_view KEY) { return std::get<int32_t>(store.saved().at(key(KEY))); }
+
+    UIManagerMain* lobby = nullptr;
+    UIManagerMainQuest* quest = nullptr;
+    UIManagerMainSetting* setting = nullptr;
+    UIManagerMainCharacter* character = nullptr;
+};
+
+TEST_F(StartupTest, NothingLoadsBeforeALoginWithARealUserIdThenAFirstAccountIsWrittenBack) {
+    profile().Init_Start();
+    seconds(3);
+    OS_Support::GAME_SERVICE_LOGINED = true;  // logged in, but no user id yet
+    seconds(3);
+    EXPECT_FALSE(P::isInited);
+    EXPECT_EQ(QVServerAction::Ins().serverTimeChecks, 0);
+    EXPECT_TRUE(store.saved().empty());
+    EXPECT_EQ(profile().user_coin, -1);
+
+    OS_Support::UID = "U1";
+    int initedAt = 0, loadedAt = 0;
+    runStartup(&initedAt, &loadedAt);
+    ASSERT_TRUE(P::isLoaded);
+    EXPECT_GT(initedAt, 0);
+    EXPECT_LT(initedAt, loadedAt) << "isInited comes up before isLoaded";
+
+    // Every value is stored (saved, not only pending) with its first-account default.
+    struct Value {
+        std::string_view key;
+        int32_t expected;
+    } values[] = {{Q::USER_COIN, Q::USER_FIRST_ACCOUNT_COIN},
+                  {Q::USER_GEM, Q::USER_FIRST_ACCOUNT_GEM},
+                  {Q::USER_ACTIONPOINT, Q::USER_FIRST_ACCOUNT_ACTIONPOINT},
+                  {Q::USER_LEVEL, Q::USER_FIRST_ACCOUNT_LEVEL},
+                  {Q::USER_SCROLL_SUB_WEAPON, Q::USER_FIRST_ACCOUNT_SCROLL_SUB_WEAPON},
+                  {Q::USER_RESURECTION_KIT, Q::USER_FIRST_ACCOUNT_RESURECTION_KIT},
+                  {Q::EVENT_PACKAGE_BUY_COUNT, 0},
+                  {Q::USER_GAME_AUTOSAVE, Q::USER_FIRST_ACCOUNT_SCROLL_AUTO_SAVE_COUNT},
+                  {Q::USER_TALETN_TOTAL_LEVEL, Q::USER_FIRST_ACCOUNT_TALENT_SKILL_LEVEL},
+                  {Q::USER_GAME_PLAY_COUNT, Q::USER_FIRST_ACCOUNT_GAME_PLAY_COUNT}};
+    for (const Value& v : values) EXPECT_EQ(savedInt(v.key), v.expected) << v.key;
+    EXPECT_EQ(std::get<int64_t>(store.saved().at(key(Q::USER_EXP))), Q::USER_FIRST_ACCOUNT_EXP);
+    EXPECT_EQ(profile().user_coin, Q::USER_FIRST_ACCOUNT_COIN);
+    EXPECT_EQ(profile().user_actionpoint, Q::USER_FIRST_ACCOUNT_ACTIONPOINT);
+
+    EXPECT_EQ(QVServerAction::Ins().serverTimeChecks, 1);
+    EXPECT_FALSE(lobby->Label_Main_Planet_GPGS_ID->activeSelf());
+    EXPECT_FALSE(lobby->Label_Main_Planet_GPGS_Nickname->activeSelf());
+    EXPECT_EQ(setting->initCount, 1);
+    EXPECT_GE(quest->initCount, 1);
+    EXPECT_EQ(QVADs::Ins().initCount, 1);
+    EXPECT_EQ(QVManagerBGM::Ins().PLAY_BGM_ID, QVManagerBGM::BGM_LOBBY);
+    // An untouched new account opens neither the attendance popup nor the main tab.
+    EXPECT_TRUE(profile().NewbieCheck());
+    EXPECT_EQ(character->attendanceChecks, 0);
+    EXPECT_EQ(lobby->mainTabShows, 0);
+
+    // A second start does nothing.
+    profile().Init_Start();
+    seconds(2);
+    EXPECT_EQ(QVServerAction::Ins().serverTimeChecks, 1);
+    EXPECT_EQ(setting->initCount, 1);
+}
+
+TEST_F(StartupTest, StoredValuesAreKeptAndTheLobbyOpensWithTheAttendancePopupWhenDue) {
+    clock->setUtc(1.8e9);
+    const int64_t now = SCGlobal::getTimeNowSec();
+    struct Case {
+        const char* name;
+        int32_t coin;
+        bool playing;
+        int32_t attendanceDays;
+        int64_t attendanceTime;
+        int popups, mainTabs;
+    } cases[] = {
+        {"new account", Q::USER_FIRST_ACCOUNT_COIN, false, 2, now - 2 * SCGlobal::ONE_DAY_SECOND, 0, 0},
+        {"run to continue", 900, true, 2, now - 2 * SCGlobal::ONE_DAY_SECOND, 0, 0},
+        {"attendance due", 900, false, 2, now - SCGlobal::ONE_DAY_SECOND, 1, 1},
+        {"claimed today", 900, false, 2, now - SCGlobal::ONE_DAY_SECOND + 60, 0, 1},
+        {"week complete", 900, false, Q::WEEK_DAY, now - 2 * SCGlobal::ONE_DAY_SECOND, 0, 1},
+        {"never claimed", 900, false, 0, now - 2 * SCGlobal::ONE_DAY_SECOND, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.setInt(key(Q::USER_COIN), c.coin);
+        store.setInt(key(Q::USER_GEM), 0);
+        store.setBool(key(Q::USER_GAME_IS_PLAYING), c.playing);
+        store.setInt(key(Q::DAILY_ATTENDANCE_REWARD), c.attendanceDays);
+        store.setLong(key(Q::DAILY_ATTENDANCE_REWARD_TIMER), c.attendanceTime);
+        store.save();
+        relaunch();
+        character->attendanceChecks = 0;
+        lobby->mainTabShows = 0;
+        signIn();
+        profile().Init_Start();
+        runStartup();
+        ASSERT_TRUE(P::isLoaded);
+        EXPECT_EQ(profile().getCoin(), c.coin);
+        EXPECT_EQ(profile().isContinueGamePlaying, c.playing);
+        EXPECT_EQ(character->attendanceChecks, c.popups);
+        EXPECT_EQ(lobby->mainTabShows, c.mainTabs);
+    }
+}
+
+// ---- Focus ------------------------------------------------------------------------------
+
+class FocusTest : public testing_support::ProfileTest {
+  protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        ui = scene().CreateGameObject("UI")->AddComponent<UI_Controller>();
+        profile();
+    }
+    void loaded() { P::isLoaded = true; }
+    void focus(bool hasFocus) { scene().SendApplicationFocus(hasFocus); }
+
+    UI_Controller* ui = nullptr;
+};
+
+TEST_F(FocusTest, BeforeTheAccountIsLoadedFocusChangesDoNothing) {
+    store.setBool(key(P::GAME_DATA_TEMP), true);
+    store.setInt(key("user_gem"), 77);
+    focus(false);
+    focus(true);
+    EXPECT_EQ(ui->progressBarShows, 0);
+    EXPECT_TRUE(store.getBool(key(P::GAME_DATA_TEMP), false)) << "no restore ran";
+    EXPECT_EQ(store.getInt(key("user_gem"), 0), 77) << "no snapshot was written";
+}
+
+TEST_F(FocusTest, AGrantWhileInTheBackgroundSurvivesTheRestore) {
+    loaded();
+    profile().setGem(10);
+    profile().setUser_Scroll_Ring(4);
+    SCGlobal::SERVER_CLIENT_TIME_SEC_DIFF = 12.5;
+    focus(false);
+    EXPECT_TRUE(std::get<bool>(store.saved().at(key(P::GAME_DATA_TEMP))));
+    EXPECT_EQ(std::get<int32_t>(store.saved().at(key("user_gem"))), 10);
+    EXPECT_EQ(std::get<int32_t>(store.saved().at(key("user_scroll_accessory"))), 4);
+    EXPECT_EQ(std::get<double>(store.saved().at(key("SCGlobal.SERVER_CLIENT_TIME_SEC_DIFF"))), 12.5);
+    // An unread cache is snapshotted as unread.
+    EXPECT_EQ(std::get<int64_t>(store.saved().at(key("user_supply_timer"))), -2);
+
+    profile().plusGem(100);  // a purchase completes while the game is away
+    focus(true);
+    EXPECT_EQ(ui->progressBarShows, 1);
+    EXPECT_FLOAT_EQ(ui->lastProgressBarDelay, 0.5f);
+    EXPECT_EQ(profile().getGem(), 110);
+    EXPECT_EQ(store.getInt(key(Q::USER_GEM), 0), 110);
+    EXPECT_EQ(profile().getUser_Scroll_Ring(), 4);
+    EXPECT_EQ(profile().user_supply_timer, -2) << "still unread: its next read loads the regular key";
+    EXPECT_EQ(SCGlobal::SERVER_CLIENT_TIME_SEC_DIFF, 12.5);
+    EXPECT_FALSE(std::get<bool>(store.saved().at(key(P::GAME_DATA_TEMP))));
+
+    // The grant also survives a restart in the background: the new process loads the
+    // regular keys and the old snapshot does not take them back.
+    focus(false);
+    profile().plusGem(5);
+    relaunch();
+    profile();
+    loaded();
+    EXPECT_EQ(profile().getGem(), 115);
+    focus(true);
+    EXPECT_EQ(profile().getGem(), 115);
+    SCGlobal::SERVER_CLIENT_TIME_SEC_DIFF = 0.0;
+}
+
+TEST_F(FocusTest, SceneLoadRestoresOnlyForTheMainSceneAfterTheAccountIsLoaded) {
+    focus(false);
+    profile().DB_OnSceneLoaded("SceneMain");
+    seconds(2);
+    EXPECT_EQ(ui->progressBarShows, 0);
+    loaded();
+    profile().DB_OnSceneLoaded("SceneOther");
+    seconds(2);
+    EXPECT_EQ(ui->progressBarShows, 0);
+    profile().DB_OnSceneLoaded("SceneMain");
+    EXPECT_EQ(ui->progressBarShows, 1);
+    EXPECT_FLOAT_EQ(ui->lastProgressBarDelay, 1.0f);
+    seconds(1.1);
+    EXPECT_EQ(ui->progressBarShows, 2) << "then the focus-gained restore";
+}
+
+}  // namespace
