@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/device/FrameDriver.h"
+#include "lobby/GameBoot.h"
 
 int main(int argc, char** argv) {
     engine::RunOptions opt;
@@ -16,9 +17,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Scene& scene = engine::Scene::current();
+    BootGame(scene);
     buildBootScene(scene);
     int code = engine::runFrames(scene, opt);
     engine::Scene::reset();
+    ShutdownGame();
     engine::setAudioDevice(nullptr);
     return code;
 }
