@@ -1,0 +1,171 @@
+#include "server/QVServerAction.h"
+
+#include "engine/Singleton.h"
+#include "engine/crypto/Md5.h"
+#include "server/QVServerSettings.h"
+#include "server/ServerClientHooks.h"
+
+namespace {
+
+// The enciphered check secret lives only until Awake has built md5password.
+std::string EncipherOrEmpty(const CS_Crypto& cipher, const std::string& plain) {
+    return cipher.encrypt(plain).text;
+}
+
+std::string ValueText(const nlohmann::ordered_json& value) {
+    return value.is_string() ? value.get_ref<const std::string&>() : value.dump();
+}
+
+void AppendEscaped(std::string& out, const std::string& text) {
+    out += '"';
+    for (char c : text) {
+        switch (c) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            default:
+                out += c;
+        }
+    }
+    out += '"';
+}
+
+}  // namespace
+
+QVServerAction::QVServerAction()
+    : cryptoGameServer(CS_Crypto::Settings().cryptoGameServer),
+      cryptoServer(CS_Crypto::Settings().cryptoServer) {
+    const QVServerSettings& settings = QVServerSettings::Current();
+    url_SERVER_HALVEN = EncipherOrEmpty(cryptoGameServer, settings.baseUrl);
+    URL_SERVER_ACTION = EncipherOrEmpty(cryptoGameServer, settings.actionPath);
+}
+
+QVServerAction& QVServerAction::Ins() {
+    return engine::FindOrCreateSingleton<QVServerAction>("QVServerAction");
+}
+
+void QVServerAction::Awake() {
+    const std::string storedSecret = EncipherOrEmpty(cryptoServer, QVServerSettings::Current().checkSecret);
+    md5password = cryptoServer.decrypt(storedSecret).text + ServerClientHooks::Get().GetGameVersion();
+}
+
+nlohmann::ordered_json QVServerAction::MakeSendingJsonClass(std::string_view action) {
+    ServerClientHooks& h = ServerClientHooks::Get();
+    const std::string sum = std::to_string(h.RandomRange(0, 9));
+
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    const std::string cv = h.GetGameVersion();
+    json["cv"] = cv;
+    if (!LK.empty()) json["lk"] = LK;
+    json["uidGPGS"] = h.UID_GPGS();
+    json["uid"] = h.UID();
+    json["uidGPGSnew"] = std::to_string(h.GetInt("UID_GPGS_NEW", 0));
+
+    // The first envelope after a client update asks for the remote settings anew.
+    if (h.GetString("BEFORE_GAME_VERSION_FOR_SETTING_VERION", "1.1.1") != cv)
+        h.SetInt("GAME_SETTING_VERSION", 0);
+    json["gsv"] = std::to_string(h.GetInt("GAME_SETTING_VERSION", 0));
+    h.SetString("BEFORE_GAME_VERSION_FOR_SETTING_VERION", cv);
+
+    json["os"] = PlatformName();
+    json["lt"] = h.LanguageTypeName();
+    json["action"] = std::string(action);
+    json["sum"] = sum;
+    return json;
+}
+
+std::string QVServerAction::PlatformName() {
+#if defined(__ANDROID__)
+    return "ANDROID";
+#elif defined(__APPLE__) && defined(__ENVIRONMENT_IPHONE_OS_VERSION_MIN_REQUIRED__)
+    return "iOS";
+#elif defined(_WIN32)
+    return "WINDOWS";
+#else
+    return "ETC";
+#endif
+}
+
+std::string QVServerAction::GenerateChkString(const nlohmann::ordered_json& json) const {
+    std::string joined;
+    for (const auto& [key, value] : json.items()) joined += ValueText(value);
+    joined += md5password;
+    std::string digest = Md5Sum(joined);
+    if (digest.size() < 32) digest.insert(0, 32 - digest.size(), '0');
+    return digest;
+}
+
+std::string QVServerAction::Md5Sum(std::string_view text) {
+    return engine::Md5Hex(text);
+}
+
+std::string QVServerAction::WriteEnvelopeText(const nlohmann::ordered_json& json) {
+    std::string out = "{";
+    bool first = true;
+    for (const auto& [key, value] : json.items()) {
+        if (!first) out += ", ";
+        first = false;
+        AppendEscaped(out, key);
+        out += ':';
+        AppendEscaped(out, ValueText(value));
+    }
+    out += '}';
+    return out;
+}
+
+std::string QVServerAction::GenerateEncryptData(const nlohmann::ordered_json& json) const {
+    const std::string c = crypto.encrypt(WriteEnvelopeText(json)).text;
+    if (c.size() < 2) return c;
+    ServerClientHooks& h = ServerClientHooks::Get();
+    const int last = static_cast<int>(c.size()) - 1;  // the last character is never copied
+    std::string fillers;
+    for (int i = 0; i < 6; ++i) {
+        int at = h.RandomRange(0, last);
+        if (at < 0 || at >= last) at = 0;  // a misbehaving source must not read outside the text
+        fillers += c[static_cast<size_t>(at)];
+    }
+    return fillers.substr(0, 3) + c + fillers.substr(3, 3);
+}
+
+QVHttpPost QVServerAction::MakeHttpPost(nlohmann::ordered_json& jsonClass) {
+    jsonClass.erase("chk");  // a stale digest must not stay in the middle
+    jsonClass["chk"] = GenerateChkString(jsonClass);
+    QVHttpPost post;
+    post.setURL(GetURL_SERVER() + GetURL_SERVER_ACTION());
+    post.addField("d", GenerateEncryptData(jsonClass));
+    ServerLog("[ QVServerAction ] request : " +
+              ValueText(jsonClass.value("action", nlohmann::ordered_json(""))));
+    return post;
+}
+
+QVHttpPost QVServerAction::MakeHttpPostFree(std::string_view name) {
+    QVHttpPost post;
+    post.setURL(GetURL_SERVER() + "/" + std::string(name));
+    return post;
+}
+
+std::string QVServerAction::GetURL_SERVER() const {
+    return cryptoGameServer.decrypt(url_SERVER_HALVEN).text;
+}
+
+std::string QVServerAction::GetURL_SERVER_ACTION() const {
+    return cryptoGameServer.decrypt(URL_SERVER_ACTION).text;
+}

@@ -1,0 +1,74 @@
+// The validation gate and the store, community and mail links of QVServerAction.
+
+#include "server/QVServerAction.h"
+#include "server/QVServerSettings.h"
+#include "server/ServerClientHooks.h"
+
+bool QVServerAction::IsCheckServerValidationFailed(bool IS_SHOW_POP_UP) {
+    if (STATE_TRY_TO_ACCESS_SERVER && IS_START_CHECKER_SUCCESS) return false;
+    // Shown at most three times until the game is closed; later refusals are silent.
+    if (IS_SHOW_POP_UP && iServerVailidationFailedPopUpCnt <= 2) {
+        ServerClientHooks::Get().PopUpOK(ServerText("SERVER"), ServerText("SERVER_CHECK_VALIDATION_FAILED"),
+                                         {});
+        ++iServerVailidationFailedPopUpCnt;
+    }
+    return true;
+}
+
+void QVServerAction::FinishGame() {
+    ServerClientHooks::Get().Quit();
+}
+
+void QVServerAction::GotoDownloadPage() {
+    Goto_Market_Page();
+    FinishGame();
+}
+
+void QVServerAction::Goto_Market_Page() {
+    ServerClientHooks& h = ServerClientHooks::Get();
+    h.OpenURL(h.MarketPageURL());
+}
+
+void QVServerAction::Goto_CAFE_Page() {
+    ServerClientHooks& h = ServerClientHooks::Get();
+    h.OpenURL(h.CafeURL());
+}
+
+void QVServerAction::GoTo_SendMail() {
+    const std::string subject = EscapeURL("I have an opinion");
+    const std::string body = EscapeURL("Please fill in the content here.\n\n\n\n");
+    ServerClientHooks::Get().OpenURL("mailto:" + QVServerSettings::Current().supportMail +
+                                     "?subject=" + subject + "&body=" + body);
+}
+
+std::string QVServerAction::EscapeURL(std::string_view url) {
+    // Form style first (a space becomes "+", a "+" of the text "%2B"), then
+    // every "+" left, which can only stand for a space, becomes "%20".
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : url) {
+        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                          c == '-' || c == '.' || c == '_' || c == '*';
+        if (keep) {
+            out += static_cast<char>(c);
+        } else if (c == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    std::string result;
+    for (char c : out) result += (c == '+') ? std::string("%20") : std::string(1, c);
+    return result;
+}
+
+void QVServerAction::ShowToast_Comm(int iLoopSaver, int iMax_Connection_TryAgainCount) {
+    ServerClientHooks::Get().ShowToast(ServerText("SERVER_CONNECTION_FAILD_AND_TRY_AGAIN_1") +
+                                           std::to_string(iLoopSaver) +
+                                           ServerText("SERVER_CONNECTION_FAILD_AND_TRY_AGAIN_2") +
+                                           std::to_string(iMax_Connection_TryAgainCount) +
+                                           ServerText("SERVER_CONNECTION_FAILD_AND_TRY_AGAIN_3"),
+                                       2.5f);
+}
