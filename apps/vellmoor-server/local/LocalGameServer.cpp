@@ -92,6 +92,8 @@ bool LocalGameServer::start() {
         return false;
     }
     http_ = std::make_unique<httplib::Server>();
+    // One request per connection, so stop() never waits on an idle keep-alive.
+    http_->set_keep_alive_max_count(1);
     http_->Post("/server_time_check.php", [this](const httplib::Request&, httplib::Response& res) {
         Answer a = HandleClock();
         waitFor(a.delayMs);
