@@ -1,8 +1,12 @@
 #include "server/ServerClientHooks.h"
 
-#include <cstdio>
 #include <map>
-#include <random>
+
+#include "core/DB_PlayerGameData.h"
+#include "engine/DiagnosticLog.h"
+#include "engine/PreferencesStore.h"
+#include "engine/RandomSource.h"
+#include "platform/OS_Support.h"
 
 namespace {
 
@@ -26,18 +30,9 @@ const std::map<std::string, std::string, std::less<>>& EnglishTexts() {
     return texts;
 }
 
-struct MemoryPreferences {
-    std::map<std::string, int, std::less<>> ints;
-    std::map<std::string, std::string, std::less<>> strings;
-};
-
-MemoryPreferences& Preferences() {
-    static MemoryPreferences prefs;
-    return prefs;
-}
-
+// The game's diagnostic lines go out at error level, gated by their area switch.
 void WriteLine(std::string_view line) {
-    std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+    engine::DiagnosticLog::error(line);
 }
 
 }  // namespace
@@ -45,29 +40,25 @@ void WriteLine(std::string_view line) {
 ServerClientHooks ServerClientHooks::Defaults() {
     ServerClientHooks h;
     h.GetGameVersion = [] { return std::string("1.0.0"); };
-    h.UID = [] { return std::string("null"); };
-    h.UID_GPGS = [] { return std::string("null"); };
+    h.UID = [] { return OS_Support::UID; };
+    h.UID_GPGS = [] { return OS_Support::UID_GPGS; };
     h.LanguageTypeName = [] { return std::string("ENG"); };
-    h.SetServerRegistered = [] { Preferences().ints["SERVER_REGISTERED"] = 1; };
+    h.SetServerRegistered = [] { ServerLog("[ QVServerAction ] SERVER_REGISTERED : 1"); };
 
     h.GetInt = [](std::string_view key, int fallback) {
-        auto it = Preferences().ints.find(key);
-        return it == Preferences().ints.end() ? fallback : it->second;
+        return DB_PlayerGameData::PlainPreferences().getInt(key, fallback);
     };
-    h.SetInt = [](std::string_view key, int value) { Preferences().ints[std::string(key)] = value; };
+    h.SetInt = [](std::string_view key, int value) {
+        DB_PlayerGameData::PlainPreferences().setInt(key, value);
+    };
     h.GetString = [](std::string_view key, std::string_view fallback) {
-        auto it = Preferences().strings.find(key);
-        return it == Preferences().strings.end() ? std::string(fallback) : it->second;
+        return DB_PlayerGameData::PlainPreferences().getString(key, fallback);
     };
     h.SetString = [](std::string_view key, std::string_view value) {
-        Preferences().strings[std::string(key)] = std::string(value);
+        DB_PlayerGameData::PlainPreferences().setString(key, value);
     };
 
-    h.RandomRange = [](int min, int max) {
-        static std::mt19937 generator{std::random_device{}()};
-        if (min >= max) return min;
-        return std::uniform_int_distribution<int>(min, max - 1)(generator);
-    };
+    h.RandomRange = [](int min, int max) { return engine::GeneralRandom().nextInt(min, max); };
 
     h.Text = [](std::string_view key) {
         auto it = EnglishTexts().find(key);
@@ -86,7 +77,7 @@ ServerClientHooks ServerClientHooks::Defaults() {
     h.CafeURL = [] { return std::string("https://vellmoor.example/community"); };
     h.Quit = [] {};
 
-    h.LOG_SERVER = [] { return false; };
+    h.LOG_SERVER = [] { return OS_Support::LOG_SERVER; };
     h.Log = &WriteLine;
     return h;
 }
@@ -97,7 +88,6 @@ ServerClientHooks& ServerClientHooks::Get() {
 }
 
 void ServerClientHooks::Reset() {
-    Preferences() = {};
     Get() = Defaults();
 }
 

@@ -6,9 +6,11 @@
 // and the diagnostic log. Each is one small function so the owning service
 // can be connected without touching the client, and a test can script it.
 //
-// The defaults stand in until the owning services are connected: fixed ids,
-// preferences kept in memory, the English texts, and dialogs, toasts and
-// links that only write a diagnostic line.
+// By default the ids and log switch come from OS_Support, the preferences
+// from the profile's device-wide store, the draws from the general random
+// source and the lines go to the diagnostic log; the texts are the English
+// ones, and dialogs, toasts, links and the registered mark only write a
+// diagnostic line until their services are connected.
 
 #include <functional>
 #include <string>
@@ -55,7 +57,7 @@ struct ServerClientHooks {
 
     // The hooks in force.
     static ServerClientHooks& Get();
-    // Every hook back to its default (tests).
+    // Every hook back to its default.
     static void Reset();
     static ServerClientHooks Defaults();
 };

@@ -12,7 +12,9 @@
 #include "ServerClientFixture.h"
 #include "engine/Time.h"
 #include "local/LocalGameServer.h"
+#include "platform/OS_Support.h"
 #include "server/CS_Crypto.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -265,7 +267,17 @@ TEST_F(TransportTest, PlainHttpOnlyOnLoopback) {
 }
 
 TEST_F(TransportTest, NoSecretTokenOrPostedDataInAnyLogWithEverySwitchOn) {
-    logServer = true;
+    // The game's own log path: OS_Support switches into the diagnostic log.
+    testing_support::LogCapture capture;
+    auto allSwitches = [](bool on) {
+        for (bool* s :
+             {&OS_Support::LOG, &OS_Support::LOG_NATIVE, &OS_Support::LOG_DB, &OS_Support::LOG_LOGIN,
+              &OS_Support::LOG_PLAY, &OS_Support::LOG_SYSTEM, &OS_Support::LOG_SERVER})
+            *s = on;
+    };
+    allSwitches(true);
+    ServerClientHooks::Get().LOG_SERVER = ServerClientHooks::Defaults().LOG_SERVER;
+    ServerClientHooks::Get().Log = ServerClientHooks::Defaults().Log;
     startCheck("1");
     const std::string lk = QVServerAction::Ins().LK;
     ASSERT_FALSE(lk.empty());
@@ -274,8 +286,8 @@ TEST_F(TransportTest, NoSecretTokenOrPostedDataInAnyLogWithEverySwitchOn) {
     server->script("", ScriptedReply::Http(500));
     sendAction("game_talent_check");
     useServer(server->baseUrl(), "wrong-secret");
-    logServer = true;
     sendAction("game_talent_check");
+    allSwitches(false);
 
     std::vector<std::string> secrets = {kSecret,
                                         lk,
@@ -285,9 +297,9 @@ TEST_F(TransportTest, NoSecretTokenOrPostedDataInAnyLogWithEverySwitchOn) {
                                         CS_Crypto::Settings().cryptoServer.KEY};
     secrets.insert(secrets.end(), sentChk.begin(), sentChk.end());
     secrets.insert(secrets.end(), sentD.begin(), sentD.end());
-    std::vector<std::string> lines = log;
+    std::vector<std::string> lines = capture.lines;
+    ASSERT_FALSE(lines.empty());  // the switch is on and the client does log
     lines.insert(lines.end(), serverLog.begin(), serverLog.end());
-    ASSERT_FALSE(log.empty());  // the switch is on and the client does log
     for (const std::string& line : lines)
         for (const std::string& secret : secrets)
             EXPECT_EQ(line.find(secret), std::string::npos) << "log line leaks a secret: " << line;

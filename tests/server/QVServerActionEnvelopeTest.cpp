@@ -72,8 +72,8 @@ TEST_F(EnvelopeTest, DigestJoinsValuesWithoutSeparators) {
 
 TEST_F(EnvelopeTest, VersionChangeResetsSettingsVersion) {
     ServerClientHooks& h = ServerClientHooks::Get();
-    auto freshPreferences = [&h](const char* version) {
-        ServerClientHooks::Reset();  // also forgets every preference
+    auto startWith = [&](const char* version) {
+        freshPreferences();
         h.GetGameVersion = [version] { return std::string(version); };
     };
     struct Case {
@@ -84,7 +84,7 @@ TEST_F(EnvelopeTest, VersionChangeResetsSettingsVersion) {
     };
     for (const Case& c : {Case{"1.2.3", "1.2.3", 7, "7"}, Case{"1.2.3", "1.0.0", 7, "0"},
                           Case{"1.2.3", nullptr, 0, "0"}, Case{"1.1.1", nullptr, 5, "5"}}) {
-        freshPreferences(c.client);
+        startWith(c.client);
         if (c.storedVersion) h.SetString("BEFORE_GAME_VERSION_FOR_SETTING_VERION", c.storedVersion);
         h.SetInt("GAME_SETTING_VERSION", c.storedGsv);
         nlohmann::ordered_json json = QVServerAction::Ins().MakeSendingJsonClass("x");

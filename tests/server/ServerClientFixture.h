@@ -6,10 +6,13 @@
 
 #include <chrono>
 #include <deque>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "core/DB_PlayerGameData.h"
+#include "engine/MemoryPreferencesStore.h"
 #include "server/QVServerAction.h"
 #include "server/QVServerSettings.h"
 #include "server/ServerClientHooks.h"
@@ -24,6 +27,7 @@ class ServerClientTest : public testing_support::SceneTest {
     void SetUp() override {
         SceneTest::SetUp();
         ServerClientHooks::Reset();
+        freshPreferences();
         QVServerSettings settings;
         settings.checkSecret = kSecret;
         settings.baseUrl = "http://127.0.0.1:9";
@@ -53,9 +57,17 @@ class ServerClientTest : public testing_support::SceneTest {
         h.Log = [this](std::string_view line) { log.emplace_back(line); };
     }
     void TearDown() override {
+        DB_PlayerGameData::UseStores(nullptr, nullptr);
         ServerClientHooks::Reset();
         QVServerSettings::Set({});
         SceneTest::TearDown();
+    }
+
+    // Device-wide and profile preferences that start empty.
+    void freshPreferences() {
+        profile = std::make_unique<engine::MemoryPreferencesStore>();
+        plain = std::make_unique<engine::MemoryPreferencesStore>();
+        DB_PlayerGameData::UseStores(profile.get(), plain.get());
     }
 
     // Steps frames (with a short real pause, so the network can move) until
@@ -70,6 +82,7 @@ class ServerClientTest : public testing_support::SceneTest {
         return done();
     }
 
+    std::unique_ptr<engine::MemoryPreferencesStore> profile, plain;
     std::string uid = "uid-1";
     std::deque<int> draws;
     std::vector<std::string> popups, toasts, opened, log;
