@@ -56,9 +56,13 @@ std::string QVHttpPost::getResult() {
     return "SERVER_CONNECT_FAIL";
 }
 
+engine::WaitAwaitable QVWaitForTransfer(QVHttpTransfer transfer) {
+    return engine::WaitUntil([transfer = std::move(transfer)] { return transfer->poll(); });
+}
+
 engine::Task QVHttpPost::connectToServer(std::string& body) {
     QVHttpTransfer transfer = connectToServer_IE();
-    if (!transfer->done()) co_await engine::WaitUntil([transfer] { return transfer->poll(); });
+    if (!transfer->done()) co_await QVWaitForTransfer(transfer);
     body = transfer->result().body;
     server.reset();
 }

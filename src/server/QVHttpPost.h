@@ -5,7 +5,7 @@
 //
 //   QVHttpPost post;                      // usually from QVServerAction::MakeHttpPost
 //   auto transfer = post.connectToServer_IE();
-//   co_await engine::WaitUntil([transfer] { return transfer->poll(); });
+//   co_await QVWaitForTransfer(transfer);
 //   std::string reply = post.getResult(); // body, "SERVER_ERROR..." or "SERVER_CONNECT_FAIL"
 //
 // A request lives for one transfer and is never reused. The time-out of every
@@ -52,6 +52,12 @@ class QVHttpPost {
     // text not looked at. Run it by co_await from a step-wise task.
     engine::Task connectToServer(std::string& body);
 };
+
+// Resumes the awaiting task on the first frame on which the transfer has
+// finished; the transfer is polled once per frame. (Use this rather than a
+// lambda with captures written inside the co_await expression: GCC 12
+// destroys such a temporary twice.)
+engine::WaitAwaitable QVWaitForTransfer(QVHttpTransfer transfer);
 
 // Form-style percent encoding: letters, digits and "-._~" stay, every other
 // byte becomes %XX.

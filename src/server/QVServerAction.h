@@ -9,7 +9,7 @@
 //   json["tl"] = std::to_string(level);        // every value is a text
 //   QVHttpPost post = sa.MakeHttpPost(json);    // adds chk, encrypts, wraps
 //   auto transfer = post.connectToServer_IE();
-//   co_await engine::WaitUntil([transfer] { return transfer->poll(); });
+//   co_await QVWaitForTransfer(transfer);
 //   std::string reply = post.getResult();
 //
 // The envelope: cv, lk (only with a login key), uidGPGS, uid, uidGPGSnew,

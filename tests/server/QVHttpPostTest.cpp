@@ -26,7 +26,7 @@ using Json = nlohmann::ordered_json;
 
 engine::Task RunPost(QVHttpPost* post, std::string* reply, bool* done) {
     QVHttpTransfer transfer = post->connectToServer_IE();
-    co_await engine::WaitUntil([transfer] { return transfer->poll(); });
+    co_await QVWaitForTransfer(transfer);
     *reply = post->getResult();
     *done = true;
 }
