@@ -1,7 +1,12 @@
 #include "server/QVServerAction.h"
 
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+
 #include "engine/Singleton.h"
 #include "engine/crypto/Md5.h"
+#include "platform/OS_Support.h"
 #include "server/QVServerSettings.h"
 #include "server/ServerClientHooks.h"
 
@@ -63,6 +68,7 @@ QVServerAction& QVServerAction::Ins() {
 }
 
 void QVServerAction::Awake() {
+    OS_Support::Ins();  // the version and ids live there
     const std::string storedSecret = EncipherOrEmpty(cryptoServer, QVServerSettings::Current().checkSecret);
     md5password = cryptoServer.decrypt(storedSecret).text + ServerClientHooks::Get().GetGameVersion();
 }
@@ -95,7 +101,7 @@ nlohmann::ordered_json QVServerAction::MakeSendingJsonClass(std::string_view act
 std::string QVServerAction::PlatformName() {
 #if defined(__ANDROID__)
     return "ANDROID";
-#elif defined(__APPLE__) && defined(__ENVIRONMENT_IPHONE_OS_VERSION_MIN_REQUIRED__)
+#elif defined(__APPLE__) && TARGET_OS_IPHONE
     return "iOS";
 #elif defined(_WIN32)
     return "WINDOWS";

@@ -26,7 +26,7 @@ void QVServerAction::GotoDownloadPage() {
 
 void QVServerAction::Goto_Market_Page() {
     ServerClientHooks& h = ServerClientHooks::Get();
-    h.OpenURL(h.MarketPageURL());
+    h.OpenURL(PlatformName() == "iOS" ? h.AppStorePageURL() : h.GooglePlayPageURL());
 }
 
 void QVServerAction::Goto_CAFE_Page() {

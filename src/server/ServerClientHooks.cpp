@@ -73,7 +73,8 @@ ServerClientHooks ServerClientHooks::Defaults() {
     h.DismissProgressBar_Server = [] {};
 
     h.OpenURL = [](const std::string& url) { ServerLog("[ QVServerAction ] open: " + url); };
-    h.MarketPageURL = [] { return std::string("market://details?id=net.vellmoor.game"); };
+    h.GooglePlayPageURL = [] { return std::string("market://details?id=net.vellmoor.game"); };
+    h.AppStorePageURL = [] { return std::string("itms-apps://itunes.apple.com/app/id0"); };
     h.CafeURL = [] { return std::string("https://vellmoor.example/community"); };
     h.Quit = [] {};
 

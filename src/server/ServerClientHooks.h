@@ -47,8 +47,9 @@ struct ServerClientHooks {
 
     // Device services.
     std::function<void(const std::string& url)> OpenURL;
-    std::function<std::string()> MarketPageURL;  // the game's store page on this platform
-    std::function<std::string()> CafeURL;        // community page of the current language
+    std::function<std::string()> GooglePlayPageURL;  // OS_Support::OPEN_GOOGLEPLAY_ANDROID's page
+    std::function<std::string()> AppStorePageURL;    // OS_Support::URL_APP_STORE's page
+    std::function<std::string()> CafeURL;            // community page of the current language
     std::function<void()> Quit;
 
     // Diagnostics: the server area switch and the line sink.

@@ -182,6 +182,68 @@ TEST_F(TransportTest, ServerRefusesABadDigestOrAMissingLoginKey) {
     EXPECT_TRUE(got[2].chkValid);
 }
 
+TEST_F(TransportTest, EveryActionIsAnsweredInTheReplyForm) {
+    startCheck();
+    struct Case {
+        const char* action;
+        Json sent;
+        const char* key;  // a member the client reads from the result ("" for RESULT only)
+        const char* want;
+    };
+    for (const Case& c : {
+             Case{"game_supply_get", Json::object(), "st", "1700000000"},
+             Case{"game_talent_check", {{"tl", "4"}}, "st", "1700000000"},
+             Case{"game_ranking_get", {{"rt", "1"}, {"sc", "12"}, {"nr", "1"}}, "ro", "1"},
+             Case{"game_start_playing_counter", Json::object(), "", ""},
+             Case{"game_stage_clear_counter", {{"sno", "7"}}, "", ""},
+             Case{"game_tutorial_do_counter", {{"o", "2"}}, "", ""},
+             Case{"payload/payload_generate_v2", {{"sku", "gem_100"}}, "sku", "gem_100"},
+             Case{"payload/payload_verify_v2", {{"sku", "gem_100"}, {"token", "t"}}, "", ""},
+             Case{"payload/payload_client_complete_v2", {{"sku", "gem_100"}, {"nickname", "Ann"}}, "", ""},
+         }) {
+        const Json result = ResultOf(sendAction(c.action, c.sent));
+        EXPECT_EQ(result["RESULT"], "true") << c.action << " " << result.dump();
+        if (*c.key) {
+            EXPECT_EQ(result[c.key], c.want) << c.action;
+        }
+    }
+    EXPECT_EQ(server->store().Counter("uid-1", "game_stage_clear_counter"), 1);
+    EXPECT_EQ(ResultOf(sendAction("payload/payload_verify_v2", {{"sku", "x"}}))["MESSAGE"], "token_missing");
+    EXPECT_EQ(ResultOf(sendAction("game_no_such_action"))["MESSAGE"], "unknown_action");
+    uid = "null";
+    EXPECT_EQ(ResultOf(startCheck())["MESSAGE"], "korvane_register_null_id_error");
+}
+
+TEST_F(TransportTest, ScriptedServerAnswersCoverTheSpecialResults) {
+    ScriptedReply maintenance;
+    maintenance.kind = ScriptedReply::Kind::Maintenance;
+    maintenance.scd = 3725;
+    ScriptedReply newVersion;
+    newVersion.kind = ScriptedReply::Kind::NewVersion;
+    ScriptedReply se;
+    se.kind = ScriptedReply::Kind::SE;
+    server->script("game_start_checker", maintenance);
+    server->script("game_start_checker", newVersion);
+    server->script("game_start_checker", se);
+    server->script("game_start_checker", ScriptedReply::Refused("korvane_champs_developing"));
+    server->script("game_start_checker", ScriptedReply::Ok({{"nup", "1"}}));
+
+    Json r = ResultOf(startCheck());
+    EXPECT_EQ(r["RESULT"], "GM_SERVER_MAINTAINANCE");
+    EXPECT_EQ(r["scd"], "3725");
+    EXPECT_EQ(ResultOf(startCheck())["RESULT"], "NEW_VERSION_GAME");
+    EXPECT_EQ(ResultOf(startCheck())["RESULT"], "SE");
+    r = ResultOf(startCheck());
+    EXPECT_EQ(r["RESULT"], "false");
+    EXPECT_EQ(r["MESSAGE"], "korvane_champs_developing");
+    EXPECT_EQ(ResultOf(startCheck())["nup"], "1");
+
+    server->setMaintenance(60);
+    EXPECT_EQ(ResultOf(startCheck())["RESULT"], "GM_SERVER_MAINTAINANCE");
+    server->setMaintenance(std::nullopt);
+    EXPECT_EQ(ResultOf(startCheck())["RESULT"], "true");
+}
+
 TEST_F(TransportTest, EachFailureModeEndsWithItsMarkerWhileFramesRun) {
     struct Case {
         const char* name;

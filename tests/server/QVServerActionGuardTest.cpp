@@ -74,11 +74,13 @@ TEST_F(GuardTest, ValidationGatePopsUpThreeTimesThenRefusesSilently) {
     EXPECT_EQ(popups.size(), 3u);
 }
 
+// Off the iPhone (here) the store link is the Google Play page.
 TEST_F(GuardTest, LinksOpenTheirAddresses) {
     QVServerSettings s = QVServerSettings::Current();
     s.supportMail = "help@example.org";
     QVServerSettings::Set(s);
-    ServerClientHooks::Get().MarketPageURL = [] { return std::string("market://details?id=x"); };
+    ServerClientHooks::Get().GooglePlayPageURL = [] { return std::string("market://details?id=x"); };
+    ServerClientHooks::Get().AppStorePageURL = [] { return std::string("itms-apps://app/id1"); };
     ServerClientHooks::Get().CafeURL = [] { return std::string("https://community.example/"); };
     QVServerAction& sa = QVServerAction::Ins();
 

@@ -114,6 +114,10 @@ bool LocalGameServer::start() {
         return false;
     }
     thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // A stop() before the accept loop runs would be lost and leave it blocked
+    // for good, so start() returns only once the loop is running.
+    for (int i = 0; i < 5000 && !http_->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     log("[ local server ] listening on " + baseUrl());
     return true;
 }
