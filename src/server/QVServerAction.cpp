@@ -12,7 +12,7 @@
 
 namespace {
 
-// The enciphered check secret lives only until Awake has built md5password.
+// The address and path are kept enciphered and deciphered for each request.
 std::string EncipherOrEmpty(const CS_Crypto& cipher, const std::string& plain) {
     return cipher.encrypt(plain).text;
 }
@@ -69,8 +69,9 @@ QVServerAction& QVServerAction::Ins() {
 
 void QVServerAction::Awake() {
     OS_Support::Ins();  // the version and ids live there
-    const std::string storedSecret = EncipherOrEmpty(cryptoServer, QVServerSettings::Current().checkSecret);
-    md5password = cryptoServer.decrypt(storedSecret).text + ServerClientHooks::Get().GetGameVersion();
+    // The secret is a deployment setting with no built-in value, so there is
+    // no enciphered constant to decipher: it is taken as given.
+    md5password = QVServerSettings::Current().checkSecret + ServerClientHooks::Get().GetGameVersion();
 }
 
 nlohmann::ordered_json QVServerAction::MakeSendingJsonClass(std::string_view action) {

@@ -317,8 +317,8 @@ TEST_F(TransportTest, PlainHttpOnlyOnLoopback) {
     for (const Case& c : {Case{"http://127.0.0.1:80/a", true}, Case{"http://127.255.0.9/", true},
                           Case{"https://game.example.net/x.php", true}, Case{"http://10.0.0.1/", false},
                           Case{"http://localhost:80/", false}, Case{"http://127.0.0.1.example.net/", false},
-                          Case{"http://[::1]:80/", false}, Case{"ftp://127.0.0.1/", false},
-                          Case{"127.0.0.1:80", false}, Case{"", false}}) {
+                          Case{"http://[::1]:80/", false}, Case{"http://127.0.0.1@example.net/", false},
+                          Case{"ftp://127.0.0.1/", false}, Case{"127.0.0.1:80", false}, Case{"", false}}) {
         EXPECT_EQ(engine::CheckHttpAddress(c.url).empty(), c.admitted) << c.url;
     }
     // Refused before anything is sent.
