@@ -1,12 +1,16 @@
 #include "server/QVServerAction.h"
 
-#if defined(__APPLE__)
-#include <TargetConditionals.h>
-#endif
+#include <array>
 
+#include "core/DB_PlayerGameData.h"
+#include "core/TD.h"
+#include "engine/PreferencesStore.h"
+#include "engine/RandomSource.h"
 #include "engine/Singleton.h"
 #include "engine/crypto/Md5.h"
+#include "platform/DeviceServices.h"
 #include "platform/OS_Support.h"
+#include "platform/PlatformServices.h"
 #include "server/QVServerSettings.h"
 #include "server/ServerClientHooks.h"
 
@@ -67,48 +71,67 @@ QVServerAction& QVServerAction::Ins() {
     return engine::FindOrCreateSingleton<QVServerAction>("QVServerAction");
 }
 
+void QVServerAction::game_start_checker_doing(bool /*IS_NEED_CLOUD_LOAD*/) {
+    // The start-check task comes with the server client's requests.
+}
+
 void QVServerAction::Awake() {
     OS_Support::Ins();  // the version and ids live there
     // The secret is a deployment setting with no built-in value, so there is
     // no enciphered constant to decipher: it is taken as given.
-    md5password = QVServerSettings::Current().checkSecret + ServerClientHooks::Get().GetGameVersion();
+    md5password = QVServerSettings::Current().checkSecret + OS_Support::GetGameVersion();
 }
 
 nlohmann::ordered_json QVServerAction::MakeSendingJsonClass(std::string_view action) {
-    ServerClientHooks& h = ServerClientHooks::Get();
-    const std::string sum = std::to_string(h.RandomRange(0, 9));
+    engine::PreferencesStore& prefs = DB_PlayerGameData::PlainPreferences();  // device-wide keys
+    const std::string sum = std::to_string(engine::GeneralRandom().nextInt(0, 9));
 
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    const std::string cv = h.GetGameVersion();
+    const std::string cv = OS_Support::GetGameVersion();
     json["cv"] = cv;
     if (!LK.empty()) json["lk"] = LK;
-    json["uidGPGS"] = h.UID_GPGS();
-    json["uid"] = h.UID();
-    json["uidGPGSnew"] = std::to_string(h.GetInt("UID_GPGS_NEW", 0));
+    json["uidGPGS"] = OS_Support::UID_GPGS;
+    json["uid"] = OS_Support::UID;
+    json["uidGPGSnew"] = std::to_string(prefs.getInt(OS_Support::PREF_UID_GPGS_NEW, 0));
 
     // The first envelope after a client update asks for the remote settings anew.
-    if (h.GetString("BEFORE_GAME_VERSION_FOR_SETTING_VERION", "1.1.1") != cv)
-        h.SetInt("GAME_SETTING_VERSION", 0);
-    json["gsv"] = std::to_string(h.GetInt("GAME_SETTING_VERSION", 0));
-    h.SetString("BEFORE_GAME_VERSION_FOR_SETTING_VERION", cv);
+    if (prefs.getString("BEFORE_GAME_VERSION_FOR_SETTING_VERION", "1.1.1") != cv)
+        prefs.setInt("GAME_SETTING_VERSION", 0);
+    json["gsv"] = std::to_string(prefs.getInt("GAME_SETTING_VERSION", 0));
+    prefs.setString("BEFORE_GAME_VERSION_FOR_SETTING_VERION", cv);
 
     json["os"] = PlatformName();
-    json["lt"] = h.LanguageTypeName();
+    json["lt"] = LanguageTypeName(TD::GetLanguageType());
     json["action"] = std::string(action);
     json["sum"] = sum;
     return json;
 }
 
 std::string QVServerAction::PlatformName() {
-#if defined(__ANDROID__)
-    return "ANDROID";
-#elif defined(__APPLE__) && TARGET_OS_IPHONE
-    return "iOS";
-#elif defined(_WIN32)
+    switch (PlatformServices::Device().Platform()) {
+        case RuntimePlatform::Android:
+            return "ANDROID";
+        case RuntimePlatform::IPhonePlayer:
+            return "iOS";
+        case RuntimePlatform::WindowsEditor:
+            return OS_Support::Ins().EDITOR_TEST_OS_TYPE_ANDROID ? "ANDROID" : "EDITOR";
+        case RuntimePlatform::Desktop:
+            break;
+    }
+#if defined(_WIN32)
     return "WINDOWS";
 #else
     return "ETC";
 #endif
+}
+
+std::string QVServerAction::LanguageTypeName(TD::LANGUAGE_TYPE type) {
+    static constexpr std::array<const char*, TD::LANGUAGE_COUNT> kNames = {
+        "ENG", "KOR", "JPN", "CHN", "TWN", "IDN", "THA", "VNM", "SPA", "GER", "ITA",
+        "FRA", "RUS", "ARA", "POR", "RUM", "BEL", "SWE", "UKR", "LIT", "HUN"};
+    const int value = static_cast<int>(type);
+    if (value >= 0 && value < TD::LANGUAGE_COUNT) return kNames[static_cast<size_t>(value)];
+    return type == TD::LANGUAGE_TYPE::NONE ? "NONE" : "NOT_INIT";
 }
 
 std::string QVServerAction::GenerateChkString(const nlohmann::ordered_json& json) const {
@@ -141,11 +164,10 @@ std::string QVServerAction::WriteEnvelopeText(const nlohmann::ordered_json& json
 std::string QVServerAction::GenerateEncryptData(const nlohmann::ordered_json& json) const {
     const std::string c = crypto.encrypt(WriteEnvelopeText(json)).text;
     if (c.size() < 2) return c;
-    ServerClientHooks& h = ServerClientHooks::Get();
     const int last = static_cast<int>(c.size()) - 1;  // the last character is never copied
     std::string fillers;
     for (int i = 0; i < 6; ++i) {
-        int at = h.RandomRange(0, last);
+        int at = engine::GeneralRandom().nextInt(0, last);
         if (at < 0 || at >= last) at = 0;  // a misbehaving source must not read outside the text
         fillers += c[static_cast<size_t>(at)];
     }

@@ -27,6 +27,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/TD.h"
 #include "engine/Component.h"
 #include "server/CS_Crypto.h"
 #include "server/QVHttpPost.h"
@@ -63,6 +64,10 @@ class QVServerAction : public engine::Component {
     QVServerAction();
     static QVServerAction& Ins();
 
+    // Posts the start check of a sign-in; returns at once. IS_NEED_CLOUD_LOAD is true
+    // for a device that had no stored user id.
+    void game_start_checker_doing(bool IS_NEED_CLOUD_LOAD);
+
     void Awake() override;
     // The guard's per-frame check.
     void Update() override;
@@ -88,6 +93,8 @@ class QVServerAction : public engine::Component {
     static std::string WriteEnvelopeText(const nlohmann::ordered_json& json);
     // The platform name sent as os.
     static std::string PlatformName();
+    // The name of a language value sent as lt ("ENG", "KOR", ...).
+    static std::string LanguageTypeName(TD::LANGUAGE_TYPE type);
 
     // --- Request guard ---
     bool IsConnection();

@@ -3,6 +3,7 @@
 // its first step and the rest never acts; it is kept whole for a build that
 // signs in to the game server.
 
+#include "core/TD.h"
 #include "engine/Time.h"
 #include "server/QVServerAction.h"
 #include "server/ServerClientHooks.h"
@@ -23,7 +24,7 @@ bool QVServerAction::IsConnection(bool login, bool progressbar) {
         return true;
     }
     if (isServerConnect) {
-        h.ShowToast(ServerText("SERVER_DOING_BEFORE_ACTION_WAIT_PLEASE"), 1.0f);
+        h.ShowToast(TD::Ins().SERVER_DOING_BEFORE_ACTION_WAIT_PLEASE, 1.0f);
         return true;
     }
     h.SetTouchBlock(1.0f);
@@ -63,8 +64,8 @@ void QVServerAction::Update() {
         ++iServerConnectionSec;
         fServerConnectionTime -= 1.0f;
         if (iServerConnectionSec > 30) {
-            ServerClientHooks::Get().PopUpOK(ServerText("TITLE_ERROR"),
-                                             ServerText("MESSAGE_SERVER_PROCESS_ERROR"), {});
+            ServerClientHooks::Get().PopUpOK(TD::Ins().TITLE_ERROR, TD::Ins().MESSAGE_SERVER_PROCESS_ERROR,
+                                             {});
             EndServerConnection();
             isServerConnectEnd = true;
         }

@@ -1,22 +1,24 @@
 // The validation gate and the store, community and mail links of QVServerAction.
 
+#include "core/TD.h"
+#include "platform/DeviceServices.h"
+#include "platform/OS_Support.h"
+#include "platform/PlatformServices.h"
 #include "server/QVServerAction.h"
-#include "server/QVServerSettings.h"
 #include "server/ServerClientHooks.h"
 
 bool QVServerAction::IsCheckServerValidationFailed(bool IS_SHOW_POP_UP) {
     if (STATE_TRY_TO_ACCESS_SERVER && IS_START_CHECKER_SUCCESS) return false;
     // Shown at most three times until the game is closed; later refusals are silent.
     if (IS_SHOW_POP_UP && iServerVailidationFailedPopUpCnt <= 2) {
-        ServerClientHooks::Get().PopUpOK(ServerText("SERVER"), ServerText("SERVER_CHECK_VALIDATION_FAILED"),
-                                         {});
+        ServerClientHooks::Get().PopUpOK(TD::Ins().SERVER, TD::Ins().SERVER_CHECK_VALIDATION_FAILED, {});
         ++iServerVailidationFailedPopUpCnt;
     }
     return true;
 }
 
 void QVServerAction::FinishGame() {
-    ServerClientHooks::Get().Quit();
+    PlatformServices::Device().Quit();
 }
 
 void QVServerAction::GotoDownloadPage() {
@@ -25,20 +27,23 @@ void QVServerAction::GotoDownloadPage() {
 }
 
 void QVServerAction::Goto_Market_Page() {
-    ServerClientHooks& h = ServerClientHooks::Get();
-    h.OpenURL(PlatformName() == "iOS" ? h.AppStorePageURL() : h.GooglePlayPageURL());
+    if (PlatformServices::Device().Platform() == RuntimePlatform::IPhonePlayer) {
+        OS_Support::URL_APP_STORE();
+    } else {
+        OS_Support::OPEN_GOOGLEPLAY_ANDROID();
+    }
 }
 
 void QVServerAction::Goto_CAFE_Page() {
-    ServerClientHooks& h = ServerClientHooks::Get();
-    h.OpenURL(h.CafeURL());
+    PlatformServices::Device().OpenURL(OS_Support::URL_CAFE());
 }
 
 void QVServerAction::GoTo_SendMail() {
     const std::string subject = EscapeURL("I have an opinion");
     const std::string body = EscapeURL("Please fill in the content here.\n\n\n\n");
-    ServerClientHooks::Get().OpenURL("mailto:" + QVServerSettings::Current().supportMail +
-                                     "?subject=" + subject + "&body=" + body);
+    // The support address is a setting, a plain address: not escaped.
+    PlatformServices::Device().OpenURL("mailto:" + TD::supportMailAddress + "?subject=" + subject +
+                                       "&body=" + body);
 }
 
 std::string QVServerAction::EscapeURL(std::string_view url) {
@@ -65,10 +70,10 @@ std::string QVServerAction::EscapeURL(std::string_view url) {
 }
 
 void QVServerAction::ShowToast_Comm(int iLoopSaver, int iMax_Connection_TryAgainCount) {
-    ServerClientHooks::Get().ShowToast(ServerText("SERVER_CONNECTION_FAILD_AND_TRY_AGAIN_1") +
-                                           std::to_string(iLoopSaver) +
-                                           ServerText("SERVER_CONNECTION_FAILD_AND_TRY_AGAIN_2") +
-                                           std::to_string(iMax_Connection_TryAgainCount) +
-                                           ServerText("SERVER_CONNECTION_FAILD_AND_TRY_AGAIN_3"),
-                                       2.5f);
+    const TD& td = TD::Ins();
+    ServerClientHooks::Get().ShowToast(
+        td.SERVER_CONNECTION_FAILD_AND_TRY_AGAIN_1 + std::to_string(iLoopSaver) +
+            td.SERVER_CONNECTION_FAILD_AND_TRY_AGAIN_2 + std::to_string(iMax_Connection_TryAgainCount) +
+            td.SERVER_CONNECTION_FAILD_AND_TRY_AGAIN_3,
+        2.5f);
 }

@@ -17,8 +17,6 @@ struct QVServerSettings {
     std::string checkSecret;
     // Every request ends as a transport failure after this long.
     double requestTimeoutSeconds = 20.0;
-    // The support mail of the rating prompt.
-    std::string supportMail = "support@vellmoor.example";
 
     static const QVServerSettings& Current();
     static void Set(QVServerSettings settings);

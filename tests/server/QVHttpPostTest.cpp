@@ -93,7 +93,6 @@ class TransportTest : public ServerClientTest {
     std::string send(QVHttpPost post) {
         std::string reply;
         bool done = false;
-        framesRun = 0;
         QVServerAction::Ins().StartCoroutine(RunPost(&post, &reply, &done));
         EXPECT_TRUE(framesUntil([&] { return done; })) << "request did not end";
         return reply;
@@ -152,7 +151,7 @@ TEST_F(TransportTest, CloudSavesAreKeptPerUser) {
     EXPECT_EQ(restored["in"], "[{\"T\":\"1\"}]");
     EXPECT_FALSE(restored.contains("chk"));
 
-    uid = "uid-2";
+    OS_Support::UID = "uid-2";
     EXPECT_EQ(ResultOf(startCheck("1"))["save"], "0");
     EXPECT_EQ(ResultOf(sendAction("game_cloud_load"))["MESSAGE"], "no_cloud_save");
 }
@@ -210,7 +209,7 @@ TEST_F(TransportTest, EveryActionIsAnsweredInTheReplyForm) {
     EXPECT_EQ(server->store().Counter("uid-1", "game_stage_clear_counter"), 1);
     EXPECT_EQ(ResultOf(sendAction("payload/payload_verify_v2", {{"sku", "x"}}))["MESSAGE"], "token_missing");
     EXPECT_EQ(ResultOf(sendAction("game_no_such_action"))["MESSAGE"], "unknown_action");
-    uid = "null";
+    OS_Support::UID = "null";
     EXPECT_EQ(ResultOf(startCheck())["MESSAGE"], "korvane_register_null_id_error");
 }
 
@@ -332,14 +331,39 @@ TEST_F(TransportTest, NoSecretTokenOrPostedDataInAnyLogWithEverySwitchOn) {
     // The game's own log path: OS_Support switches into the diagnostic log.
     testing_support::LogCapture capture;
     auto allSwitches = [](bool on) {
-        for (bool* s :
-             {&OS_Support::LOG, &OS_Support::LOG_NATIVE, &OS_Support::LOG_DB, &OS_Support::LOG_LOGIN,
-              &OS_Support::LOG_PLAY, &OS_Support::LOG_SYSTEM, &OS_Support::LOG_SERVER})
-            *s = on;
+        for (const char* name : {"LOG",
+                                 "LOG_TEST",
+                                 "LOG_PLAY_START",
+                                 "LOG_PLAY",
+                                 "LOG_PLAY_PLAYER",
+                                 "LOG_PLAY_BOSS",
+                                 "LOG_PLAY_PET",
+                                 "LOG_PLAY_ELEMENTAL_DAMAGE",
+                                 "LOG_PLAY_EFFECT",
+                                 "LOG_SYSTEM",
+                                 "LOG_UI",
+                                 "LOG_SERVER",
+                                 "LOG_SERVER_SETTING",
+                                 "LOG_NATIVE",
+                                 "LOG_PVP",
+                                 "LOG_SHOP",
+                                 "LOG_GACHA",
+                                 "LOG_STYLE",
+                                 "LOG_SOUND",
+                                 "LOG_BGM",
+                                 "LOG_LOGIN",
+                                 "LOG_DB",
+                                 "LOG_ADS",
+                                 "LOG_NOTIFLY",
+                                 "TEST_MODE",
+                                 "LOG_BALL",
+                                 "LOG_BULLET",
+                                 "LOG_EVENT",
+                                 "LOG_MEMORY"})
+            engine::DiagnosticLog::setSwitch(name, on);
     };
     allSwitches(true);
-    ServerClientHooks::Get().LOG_SERVER = ServerClientHooks::Defaults().LOG_SERVER;
-    ServerClientHooks::Get().Log = ServerClientHooks::Defaults().Log;
+    ASSERT_TRUE(OS_Support::LOG_SERVER);
     startCheck("1");
     const std::string lk = QVServerAction::Ins().LK;
     ASSERT_FALSE(lk.empty());

@@ -34,8 +34,8 @@ TEST_F(EnvelopeTest, FixedInputsGiveExactMembersDigestAndText) {
 }
 
 TEST_F(EnvelopeTest, LoginKeyAddsTenthMemberAndValuesEnterDigestUnescaped) {
-    ServerClientHooks::Get().SetInt("GAME_SETTING_VERSION", 3);
-    ServerClientHooks::Get().SetString("BEFORE_GAME_VERSION_FOR_SETTING_VERION", "1.2.3");
+    plain->setInt("GAME_SETTING_VERSION", 3);
+    plain->setString("BEFORE_GAME_VERSION_FOR_SETTING_VERION", "1.2.3");
     draws = {8};
     QVServerAction& sa = QVServerAction::Ins();
     sa.LK = "LK-77";
@@ -71,11 +71,6 @@ TEST_F(EnvelopeTest, DigestJoinsValuesWithoutSeparators) {
 }
 
 TEST_F(EnvelopeTest, VersionChangeResetsSettingsVersion) {
-    ServerClientHooks& h = ServerClientHooks::Get();
-    auto startWith = [&](const char* version) {
-        freshPreferences();
-        h.GetGameVersion = [version] { return std::string(version); };
-    };
     struct Case {
         const char* client;
         const char* storedVersion;  // nullptr: never written (fresh install)
@@ -84,15 +79,18 @@ TEST_F(EnvelopeTest, VersionChangeResetsSettingsVersion) {
     };
     for (const Case& c : {Case{"1.2.3", "1.2.3", 7, "7"}, Case{"1.2.3", "1.0.0", 7, "0"},
                           Case{"1.2.3", nullptr, 0, "0"}, Case{"1.1.1", nullptr, 5, "5"}}) {
-        startWith(c.client);
-        if (c.storedVersion) h.SetString("BEFORE_GAME_VERSION_FOR_SETTING_VERION", c.storedVersion);
-        h.SetInt("GAME_SETTING_VERSION", c.storedGsv);
+        freshPreferences();
+        OS_Support::gameVersionString = c.client;
+        if (c.storedVersion) plain->setString("BEFORE_GAME_VERSION_FOR_SETTING_VERION", c.storedVersion);
+        plain->setInt("GAME_SETTING_VERSION", c.storedGsv);
         nlohmann::ordered_json json = QVServerAction::Ins().MakeSendingJsonClass("x");
         EXPECT_EQ(json["gsv"], c.wantGsv)
             << c.client << " after " << (c.storedVersion ? c.storedVersion : "fresh");
         EXPECT_EQ(json["uidGPGSnew"], "0");
-        EXPECT_EQ(h.GetString("BEFORE_GAME_VERSION_FOR_SETTING_VERION", ""), c.client);
+        EXPECT_EQ(plain->getString("BEFORE_GAME_VERSION_FOR_SETTING_VERION", ""), c.client);
     }
+    plain->setInt("UID_GPGS_NEW", 1);
+    EXPECT_EQ(QVServerAction::Ins().MakeSendingJsonClass("x")["uidGPGSnew"], "1");
 }
 
 TEST_F(EnvelopeTest, WrapAddsThreeFillersEachEndFromCipherTextNeverItsLastCharacter) {
@@ -123,16 +121,36 @@ TEST_F(EnvelopeTest, AddressesJoinBaseAndPath) {
     EXPECT_TRUE(free.form.fields.empty());
 }
 
-TEST_F(EnvelopeTest, SumIsDrawnFromZeroToEight) {
-    int calls = 0;
-    ServerClientHooks::Get().RandomRange = [&](int min, int max) {
-        ++calls;
-        EXPECT_EQ(min, 0);
-        EXPECT_EQ(max, 9);
-        return max - 1;
-    };
+TEST_F(EnvelopeTest, SumIsDrawnFirstFromZeroToEight) {
+    draws = {8};
     EXPECT_EQ(QVServerAction::Ins().MakeSendingJsonClass("x")["sum"], "8");
-    EXPECT_EQ(calls, 1);
+    ASSERT_EQ(ranges.size(), 1u);
+    EXPECT_EQ(ranges[0], std::make_pair(0, 9));
+}
+
+TEST_F(EnvelopeTest, LanguageAndPlatformNames) {
+    EXPECT_EQ(QVServerAction::LanguageTypeName(TD::LANGUAGE_TYPE::ENG), "ENG");
+    EXPECT_EQ(QVServerAction::LanguageTypeName(TD::LANGUAGE_TYPE::KOR), "KOR");
+    EXPECT_EQ(QVServerAction::LanguageTypeName(TD::LANGUAGE_TYPE::HUN), "HUN");
+    struct FixedPlatform final : DeviceServices {
+        RuntimePlatform platform;
+        explicit FixedPlatform(RuntimePlatform p) : platform(p) {}
+        RuntimePlatform Platform() const override { return platform; }
+    };
+    struct Case {
+        RuntimePlatform platform;
+        bool editorAndroid;
+        const char* os;
+    };
+    for (const Case& c :
+         {Case{RuntimePlatform::Android, false, "ANDROID"}, Case{RuntimePlatform::IPhonePlayer, false, "iOS"},
+          Case{RuntimePlatform::WindowsEditor, false, "EDITOR"},
+          Case{RuntimePlatform::WindowsEditor, true, "ANDROID"},
+          Case{RuntimePlatform::Desktop, false, "ETC"}}) {
+        PlatformServices::SetDevice(std::make_unique<FixedPlatform>(c.platform));
+        OS_Support::Ins().EDITOR_TEST_OS_TYPE_ANDROID = c.editorAndroid;
+        EXPECT_EQ(QVServerAction::Ins().MakeSendingJsonClass("x")["os"], c.os);
+    }
 }
 
 }  // namespace

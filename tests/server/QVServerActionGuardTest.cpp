@@ -74,14 +74,9 @@ TEST_F(GuardTest, ValidationGatePopsUpThreeTimesThenRefusesSilently) {
     EXPECT_EQ(popups.size(), 3u);
 }
 
-// Off the iPhone (here) the store link is the Google Play page.
+// Off the iPhone (here) the store link is the Android market page.
 TEST_F(GuardTest, LinksOpenTheirAddresses) {
-    QVServerSettings s = QVServerSettings::Current();
-    s.supportMail = "help@example.org";
-    QVServerSettings::Set(s);
-    ServerClientHooks::Get().GooglePlayPageURL = [] { return std::string("market://details?id=x"); };
-    ServerClientHooks::Get().AppStorePageURL = [] { return std::string("itms-apps://app/id1"); };
-    ServerClientHooks::Get().CafeURL = [] { return std::string("https://community.example/"); };
+    TD::supportMailAddress = "help@example.org";
     QVServerAction& sa = QVServerAction::Ins();
 
     sa.GoTo_SendMail();
@@ -90,11 +85,15 @@ TEST_F(GuardTest, LinksOpenTheirAddresses) {
     EXPECT_EQ(quits, 0);
     sa.GotoDownloadPage();
     EXPECT_EQ(quits, 1);
+    sa.FinishGame();
+    EXPECT_EQ(quits, 2);
+    TD::supportMailAddress = "support@vellmoor.example";
+    const std::string market = OS_Support::Settings().androidMarketUrl;
     EXPECT_EQ(opened,
               (std::vector<std::string>{
                   "mailto:help@example.org?subject=I%20have%20an%20opinion&body=Please%20fill%20in%20the%20"
                   "content%20here.%0A%0A%0A%0A",
-                  "https://community.example/", "market://details?id=x", "market://details?id=x"}));
+                  OS_Support::URL_CAFE(), market, market}));
 }
 
 TEST_F(GuardTest, EscapeUrlKeepsPlusEncodedAndTurnsSpacesIntoPercent20) {

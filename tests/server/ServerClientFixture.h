@@ -1,6 +1,7 @@
 #pragma once
-// A fresh scene, server settings and client hooks for every server-client
-// test, with the hooks recording what the client shows, opens and logs.
+// A fresh scene, stores, identity, texts and server settings for every
+// server-client test, with the random draws scripted and what the client
+// shows, opens and quits recorded.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,16 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/DB_PlayerGameData.h"
+#include "core/TD.h"
 #include "engine/MemoryPreferencesStore.h"
+#include "engine/RandomSource.h"
+#include "platform/DeviceServices.h"
+#include "platform/OS_Support.h"
+#include "platform/PlatformServices.h"
 #include "server/QVServerAction.h"
 #include "server/QVServerSettings.h"
 #include "server/ServerClientHooks.h"
@@ -22,44 +29,74 @@ namespace server_testing {
 
 inline const char* kSecret = "test-secret";
 
+// Gives the queued values (min when none is queued) and records every range asked for.
+class QueuedRandom final : public engine::RandomSource {
+  public:
+    std::deque<int>* queue = nullptr;
+    std::vector<std::pair<int, int>>* ranges = nullptr;
+    std::int32_t nextInt(std::int32_t min, std::int32_t max) override {
+        ranges->emplace_back(min, max);
+        if (queue->empty()) return min;
+        const int v = queue->front();
+        queue->pop_front();
+        EXPECT_GE(v, min);
+        EXPECT_LT(v, max);
+        return v;
+    }
+    float nextFloat(float min, float) override { return min; }
+};
+
+// Records the links opened and the quits asked for.
+class RecordingDevice final : public DeviceServices {
+  public:
+    std::vector<std::string>* opened = nullptr;
+    int* quits = nullptr;
+    void OpenURL(std::string_view url) override { opened->emplace_back(url); }
+    void Quit() override { ++*quits; }
+};
+
 class ServerClientTest : public testing_support::SceneTest {
   protected:
     void SetUp() override {
         SceneTest::SetUp();
-        ServerClientHooks::Reset();
+        TD::Release();
+        OS_Support::ResetProcessState();
+        OS_Support::UID = "uid-1";
+        OS_Support::gameVersionString = "1.2.3";
         freshPreferences();
-        QVServerSettings settings;
-        settings.checkSecret = kSecret;
-        settings.baseUrl = "http://127.0.0.1:9";
-        settings.requestTimeoutSeconds = 5.0;
-        QVServerSettings::Set(settings);
 
+        auto random = std::make_unique<QueuedRandom>();
+        random->queue = &draws;
+        random->ranges = &ranges;
+        engine::SetGeneralRandom(std::move(random));
+        auto device = std::make_unique<RecordingDevice>();
+        device->opened = &opened;
+        device->quits = &quits;
+        PlatformServices::SetDevice(std::move(device));
+
+        ServerClientHooks::Reset();
         ServerClientHooks& h = ServerClientHooks::Get();
-        h.GetGameVersion = [] { return std::string("1.2.3"); };
-        h.UID = [this] { return uid; };
-        h.UID_GPGS = [] { return std::string("null"); };
-        h.RandomRange = [this](int min, int max) {
-            if (draws.empty()) return min;
-            int v = draws.front();
-            draws.pop_front();
-            EXPECT_GE(v, min);
-            EXPECT_LT(v, max);
-            return v;
-        };
         h.PopUpOK = [this](const std::string& title, const std::string& text, std::function<void()> onOk) {
             popups.push_back(title + "|" + text);
             if (onOk) onOk();
         };
         h.ShowToast = [this](const std::string& text, float) { toasts.push_back(text); };
-        h.OpenURL = [this](const std::string& url) { opened.push_back(url); };
-        h.Quit = [this] { ++quits; };
-        h.LOG_SERVER = [this] { return logServer; };
-        h.Log = [this](std::string_view line) { log.emplace_back(line); };
+
+        QVServerSettings settings;
+        settings.checkSecret = kSecret;
+        settings.baseUrl = "http://127.0.0.1:9";
+        settings.requestTimeoutSeconds = 5.0;
+        QVServerSettings::Set(settings);
     }
     void TearDown() override {
-        DB_PlayerGameData::UseStores(nullptr, nullptr);
+        engine::Scene::reset();
+        TD::Release();
         ServerClientHooks::Reset();
         QVServerSettings::Set({});
+        PlatformServices::ResetAll();
+        engine::SetGeneralRandom(nullptr);
+        OS_Support::ResetProcessState();
+        DB_PlayerGameData::UseStores(nullptr, nullptr);
         SceneTest::TearDown();
     }
 
@@ -76,19 +113,16 @@ class ServerClientTest : public testing_support::SceneTest {
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
             frames(1);
-            ++framesRun;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return done();
     }
 
     std::unique_ptr<engine::MemoryPreferencesStore> profile, plain;
-    std::string uid = "uid-1";
     std::deque<int> draws;
-    std::vector<std::string> popups, toasts, opened, log;
+    std::vector<std::pair<int, int>> ranges;
+    std::vector<std::string> popups, toasts, opened;
     int quits = 0;
-    bool logServer = false;
-    int framesRun = 0;
 };
 
 }  // namespace server_testing
