@@ -7,6 +7,15 @@ UIManagerMain* UIManagerMain::Ins() {
     return engine::FindSingleton<UIManagerMain>();
 }
 
+void UIManagerMain::PressPlayStart_Do(int32_t STAGE_ORDER, bool isConsumeActionPoint,
+                                      BattleMain::BATTLE_MODE _battleMode) {
+    newRunRequests.push_back({STAGE_ORDER, isConsumeActionPoint, _battleMode});
+}
+
+void UIManagerMain::PlayStart(int32_t STAGE_ORDER, bool isLoad, BattleMain::BATTLE_MODE _battleMode) {
+    playStarts.push_back({STAGE_ORDER, isLoad, _battleMode});
+}
+
 void UIManagerMain::PressTabButton_Main() {
     ++mainTabShows;
 }

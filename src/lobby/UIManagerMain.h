@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
+#include "run/BattleMain.h"
 
 namespace engine {
 class GameObject;
@@ -43,6 +45,20 @@ class UIManagerMain : public engine::Component {
     // only counted.
     void PressTabButton_Main();
     int32_t mainTabShows = 0;
+
+    // Run starts from the lobby: a new run (paying its action points when asked), and
+    // the switch to the battle (isLoad continues the checkpointed run). Until the
+    // battle exists the requests are only recorded.
+    struct PlayRequest {
+        int32_t STAGE_ORDER;
+        bool flag;  // isConsumeActionPoint for a new run, isLoad for a start
+        BattleMain::BATTLE_MODE mode;
+    };
+    void PressPlayStart_Do(int32_t STAGE_ORDER, bool isConsumeActionPoint,
+                           BattleMain::BATTLE_MODE _battleMode);
+    void PlayStart(int32_t STAGE_ORDER, bool isLoad, BattleMain::BATTLE_MODE _battleMode);
+    std::vector<PlayRequest> newRunRequests;
+    std::vector<PlayRequest> playStarts;
 
     // Rewrites one top-bar label; an unknown kind changes nothing.
     void UserDataInit(int32_t userDataType, int32_t value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/AcheiveItem.h"
@@ -12,4 +13,7 @@ class BattleMain : public engine::Component {
 
     // The scene's controller, taken from the profile's link the first time.
     static BattleMain* Ins();
+
+    // How a run is played; only NORMAL runs are continued from a checkpoint.
+    enum class BATTLE_MODE : int32_t { NORMAL = 0, HARDCORE = 1, HELL = 2 };
 };
