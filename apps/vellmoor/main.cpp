@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "catalogue/ItemSystemUtility.h"
+#include "catalogue/SkillSystemUtility.h"
 #include "engine/HeadlessLoop.h"
 #include "engine/Scene.h"
 
@@ -38,6 +40,12 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, opt)) {
         std::fprintf(stderr, "usage: vellmoor [--headless] [--frames N]\n");
         return 2;
+    }
+    // The game never runs on half a catalogue; the loaders have logged why.
+    if (!ItemSystem::ItemSystemUtility::LoadItemDatabase() ||
+        !SkillSystem::SkillSystemUtility::LoadSkillDatabase()) {
+        std::fprintf(stderr, "vellmoor: the item and skill definitions did not load\n");
+        return 1;
     }
     engine::Scene& scene = engine::Scene::current();
     engine::HeadlessLoop loop;
