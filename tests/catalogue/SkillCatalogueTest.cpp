@@ -6,7 +6,11 @@
 #include "catalogue/DB_Skill.h"
 #include "catalogue/SkillSkills.h"
 #include "catalogue/SkillSystemUtility.h"
+#include "core/DB_PlayerGameData.h"
+#include "engine/MemoryPreferencesStore.h"
+#include "run/BattleMain.h"
 #include "support/LogCapture.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
@@ -152,6 +156,47 @@ TEST_F(SkillCatalogue, ASkillAtItsHighestLevelIsNoLongerOffered) {
 
 TEST_F(SkillCatalogue, TheBattleFormReadsTheRunningBattle) {
     EXPECT_TRUE(DB_Skill::InGameSkillCheck().empty()) << "no battle, nothing offered";
+}
+
+// The battle's own form: the profile's chapter, the run's learned skills and hero.
+class BattleOffer : public testing_support::SceneTest {
+  protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        catalogue_testing::ForgetCatalogue();
+        DB_PlayerGameData::UseStores(&store, &plain);
+    }
+    void TearDown() override {
+        DB_PlayerGameData::UseStores(nullptr, nullptr);
+        catalogue_testing::ForgetCatalogue();
+        SceneTest::TearDown();
+    }
+    engine::MemoryPreferencesStore store, plain;
+};
+
+TEST_F(BattleOffer, ReadsTheRunningBattle) {
+    auto* battle = scene().CreateGameObject("BattleMain")->AddComponent<BattleMain>();
+    auto* hero = scene().CreateGameObject("Hero")->AddComponent<SC_Hero>();
+    battle->scHero = hero;
+    DB_PlayerGameData::Ins().BM = battle;
+    DB_PlayerGameData::Ins().selectedChapter = 0;
+    ASSERT_EQ(BattleMain::Ins(), battle);
+
+    auto offer = DB_Skill::InGameSkillCheck();
+    ASSERT_FALSE(offer.empty());
+    EXPECT_EQ(offer.size(), DB_Skill::InGameSkillCheck(0, {}, Resurrection::NON_RESURRECTION).size());
+
+    hero->resurrectionSkill = Resurrection::USED_RESURRECTION;
+    auto attack = DB_Skill::getPassiveSkill(kAttack01);
+    attack->skillLevel = attack->maxSkillLevel;
+    battle->InGamelearnedSkillList.push_back(attack);
+    DB_PlayerGameData::Ins().selectedChapter = 5;
+    const auto later = DB_Skill::InGameSkillCheck();
+    EXPECT_EQ(later.size(), DB_Skill::getPassiveSkillList().size() - 2);
+    for (const auto& skill : later) {
+        EXPECT_NE(skill->skill_ID, kResurrection);
+        EXPECT_NE(skill->skill_ID, kAttack01);
+    }
 }
 
 TEST_F(SkillCatalogue, LookupsThatMatchNothingLogAndGiveNull) {
