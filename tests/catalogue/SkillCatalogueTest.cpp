@@ -177,6 +177,7 @@ class BattleOffer : public testing_support::SceneTest {
 TEST_F(BattleOffer, ReadsTheRunningBattle) {
     auto* battle = scene().CreateGameObject("BattleMain")->AddComponent<BattleMain>();
     auto* hero = scene().CreateGameObject("Hero")->AddComponent<SC_Hero>();
+    hero->resurrectionSkill = Resurrection::NON_RESURRECTION;  // as the hero's set-up leaves it
     battle->scHero = hero;
     DB_PlayerGameData::Ins().BM = battle;
     DB_PlayerGameData::Ins().selectedChapter = 0;
