@@ -1,44 +1,34 @@
 // vellmoor: the game executable. Boots the scene and runs the frame loop.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "BootScene.h"
 #include "catalogue/ItemSystemUtility.h"
 #include "catalogue/SkillSystemUtility.h"
-#include "engine/HeadlessLoop.h"
 #include "engine/Scene.h"
-
-namespace {
-
-struct Options {
-    long long frames = -1;  // -1: until quit
-    bool headless = false;
-};
-
-bool parse(int argc, char** argv, Options& out) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--frames" && i + 1 < argc) {
-            char* end = nullptr;
-            out.frames = std::strtoll(argv[++i], &end, 10);
-            if (!end || *end || out.frames < 0) return false;
-        } else if (a == "--headless") {
-            out.headless = true;
-        } else {
-            std::fprintf(stderr, "vellmoor: unknown option %s\n", a.c_str());
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
+#include "engine/audio/AudioDevice.h"
+#include "engine/device/FrameDriver.h"
+#include "server/QVServerSettings.h"
 
 int main(int argc, char** argv) {
-    Options opt;
-    if (!parse(argc, argv, opt)) {
-        std::fprintf(stderr, "usage: vellmoor [--headless] [--frames N]\n");
+    // The game server: --server URL, else VELLMOOR_SERVER_URL; the secret only from the environment.
+    const char* server = std::getenv("VELLMOOR_SERVER_URL");
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--server" && i + 1 < argc)
+            server = argv[++i];
+        else
+            args.push_back(argv[i]);
+    }
+    QVServerSettings::UseLaunchOptions(server, std::getenv("VELLMOOR_SERVER_SECRET"));
+    engine::RunOptions opt;
+    std::string error;
+    if (!engine::parseRunOptions(static_cast<int>(args.size()), args.data(), opt, error)) {
+        std::fprintf(stderr, "vellmoor: %s\nusage: vellmoor [--headless] [--frames N] [--screenshot FILE]\n",
+                     error.c_str());
         return 2;
     }
     // The game never runs on half a catalogue; the loaders have logged why.
@@ -48,9 +38,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Scene& scene = engine::Scene::current();
-    engine::HeadlessLoop loop;
-    // Without a window the game has no quit key: a headless run needs a frame count.
-    loop.runFrames(scene, opt.frames < 0 ? 600 : opt.frames);
+    buildBootScene(scene);
+    int code = engine::runFrames(scene, opt);
     engine::Scene::reset();
-    return 0;
+    engine::setAudioDevice(nullptr);
+    return code;
 }
