@@ -180,7 +180,7 @@ TEST_F(BattleOffer, ReadsTheRunningBattle) {
     hero->resurrectionSkill = Resurrection::NON_RESURRECTION;  // as the hero's set-up leaves it
     battle->scHero = hero;
     DB_PlayerGameData::Ins().BM = battle;
-    DB_PlayerGameData::Ins().selectedChapter = 0;
+    DB_PlayerGameData::Ins().setSelectedChapter(0);
     ASSERT_EQ(BattleMain::Ins(), battle);
 
     auto offer = DB_Skill::InGameSkillCheck();
@@ -191,7 +191,7 @@ TEST_F(BattleOffer, ReadsTheRunningBattle) {
     auto attack = DB_Skill::getPassiveSkill(kAttack01);
     attack->skillLevel = attack->maxSkillLevel;
     battle->InGamelearnedSkillList.push_back(attack);
-    DB_PlayerGameData::Ins().selectedChapter = 5;
+    DB_PlayerGameData::Ins().setSelectedChapter(5);
     const auto later = DB_Skill::InGameSkillCheck();
     EXPECT_EQ(later.size(), DB_Skill::getPassiveSkillList().size() - 2);
     for (const auto& skill : later) {
