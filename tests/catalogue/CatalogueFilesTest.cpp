@@ -2,6 +2,9 @@
 // field, and a catalogue with any error loads nothing at all.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 
@@ -128,6 +131,17 @@ TEST_F(CatalogueFiles, AMissingFileNamesItself) {
     EXPECT_TRUE(log.contains("catalogue/VIDSkillListsV32.json: /: cannot be read"));
     EXPECT_EQ(SkillSystem::SkillSystemUtility::skillDatabase, nullptr);
     EXPECT_TRUE(DB_Skill::getPassiveSkillList().empty());
+}
+
+TEST_F(CatalogueFiles, TheGameDoesNotStartOnABrokenCatalogue) {
+    const std::filesystem::path game = std::filesystem::path(VELLMOOR_BINARY_DIR) / "apps" / "vellmoor";
+    if (!std::filesystem::exists(game)) GTEST_SKIP() << "the game is not built";
+    UseCopyWith("VIDSkillListsV32", Replace(R"("CHAPTER_01")", R"("CHAPTER_00")"));
+    const std::string command = "VELLMOOR_ASSETS='" + dir_.path().string() + "' '" + game.string() +
+                                "' --headless --frames 1 >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 const BrokenItemFile kBrokenSkillFiles[] = {
