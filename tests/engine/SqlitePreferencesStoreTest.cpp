@@ -1,0 +1,187 @@
+#include "engine/SqlitePreferencesStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/LogCapture.h"
+#include "support/TempDirectory.h"
+
+namespace {
+
+using engine::PreferencesSpace;
+using engine::SqlitePreferencesStore;
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string querySingle(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    std::string result = "<error>";
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return result;
+}
+
+// A database with enough keys to fill several pages, closed cleanly.
+std::string makeDatabase(const std::filesystem::path& file) {
+    SqlitePreferencesStore store(file, PreferencesSpace::Profile);
+    for (int i = 0; i < 300; ++i) store.setString("key" + std::to_string(i), std::string(40, 'v'));
+    EXPECT_TRUE(store.save());
+    return file.string();
+}
+
+class SqlitePreferencesStoreTest : public testing::Test {
+  protected:
+    testing_support::TempDirectory dir;
+    std::filesystem::path file = dir / "preferences.sqlite3";
+};
+
+}  // namespace
+
+TEST_F(SqlitePreferencesStoreTest, TheFileIsAVersionedWalDatabase) {
+    {
+        SqlitePreferencesStore store(dir / "nested" / "folder" / "preferences.sqlite3",
+                                     PreferencesSpace::Profile);
+        EXPECT_TRUE(store.isOpen()) << "missing folders are made";
+    }
+    { SqlitePreferencesStore store(file, PreferencesSpace::Profile); }
+    EXPECT_EQ(querySingle(file, "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(querySingle(file, "SELECT version FROM schema_version"), "1");
+    EXPECT_EQ(querySingle(file, "SELECT COUNT(*) FROM schema_version"), "1");
+}
+
+TEST_F(SqlitePreferencesStoreTest, TheTwoKeySpacesShareTheFileButNotTheirKeys) {
+    {
+        SqlitePreferencesStore profile(file, PreferencesSpace::Profile);
+        SqlitePreferencesStore plain(file, PreferencesSpace::Plain);
+        profile.setFloat("userGameSettingBGM", 0.5f);
+        plain.setFloat("userGameSettingBGM", 1.0f);
+        ASSERT_TRUE(profile.save());
+        ASSERT_TRUE(plain.save());
+    }
+    SqlitePreferencesStore profile(file, PreferencesSpace::Profile);
+    SqlitePreferencesStore plain(file, PreferencesSpace::Plain);
+    EXPECT_EQ(profile.getFloat("userGameSettingBGM", -1), 0.5f);
+    EXPECT_EQ(plain.getFloat("userGameSettingBGM", -1), 1.0f);
+    plain.deleteKey("userGameSettingBGM");
+    ASSERT_TRUE(plain.save());
+    EXPECT_EQ(profile.getFloat("userGameSettingBGM", -1), 0.5f);
+}
+
+TEST_F(SqlitePreferencesStoreTest, ASavedValueSurvivesAProcessThatEndsWithoutClosing) {
+    auto inChild = [](auto body) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            body();
+            _exit(0);  // no destructors: the store is never closed
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    };
+    inChild([this] {
+        auto* store = new SqlitePreferencesStore(file, PreferencesSpace::Profile);
+        store->setLong("uidUSER_EXP", 5000000000LL);
+        store->save();
+        store->setLong("uidUSER_EXP", 1);  // written but never saved
+        store->setInt("uidCOIN", 99);
+    });
+    inChild([this] {
+        auto* store = new SqlitePreferencesStore(file, PreferencesSpace::Profile);
+        store->deleteKey("uidUSER_EXP");  // deleted but never saved
+    });
+
+    SqlitePreferencesStore store(file, PreferencesSpace::Profile);
+    EXPECT_EQ(store.getLong("uidUSER_EXP", -1), 5000000000LL);
+    EXPECT_FALSE(store.hasKey("uidCOIN"));
+}
+
+TEST_F(SqlitePreferencesStoreTest, ADamagedFileIsMovedAsideReportedAndReplacedByAFreshStore) {
+    struct Damage {
+        const char* name;
+        void (*apply)(const std::filesystem::path&);
+    };
+    const Damage damages[] = {
+        {"not a database",
+         [](const std::filesystem::path& f) { writeFile(f, "this is no database at all\n"); }},
+        {"overwritten header",
+         [](const std::filesystem::path& f) {
+             makeDatabase(f);
+             std::string bytes = readFile(f);
+             bytes.replace(0, 16, "garbage garbage!");
+             writeFile(f, bytes);
+         }},
+        {"damaged page",
+         [](const std::filesystem::path& f) {
+             makeDatabase(f);
+             std::string bytes = readFile(f);
+             ASSERT_GT(bytes.size(), 3 * 4096u);
+             // Every table page after the first loses its page header.
+             for (std::size_t page = 4096; page + 8 <= bytes.size(); page += 4096) {
+                 bytes.replace(page, 8, std::string(8, '\x5a'));
+             }
+             writeFile(f, bytes);
+         }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        testing_support::TempDirectory folder;
+        const std::filesystem::path target = folder / "preferences.sqlite3";
+        damage.apply(target);
+        const std::string damagedBytes = readFile(target);
+        // An earlier incident's file and an unrelated file stay as they are.
+        writeFile(folder / "preferences.sqlite3.corrupt-1", "earlier");
+        writeFile(folder / "notes.txt", "keep me");
+
+        testing_support::LogCapture log;
+        SqlitePreferencesStore store(target, PreferencesSpace::Profile);
+        ASSERT_TRUE(store.isOpen());
+        const std::filesystem::path aside = folder / "preferences.sqlite3.corrupt-2";
+        EXPECT_EQ(store.movedAsideTo(), aside);
+        EXPECT_TRUE(log.contains("preferences.sqlite3.corrupt-2")) << "the move is reported";
+        EXPECT_TRUE(readFile(aside) == damagedBytes) << "the damaged file is kept whole";
+        EXPECT_EQ(readFile(folder / "preferences.sqlite3.corrupt-1"), "earlier");
+        EXPECT_EQ(readFile(folder / "notes.txt"), "keep me");
+
+        EXPECT_FALSE(store.hasKey("key1")) << "the game starts on a fresh store";
+        store.setInt("uidCOIN", 10);
+        EXPECT_TRUE(store.save());
+        SqlitePreferencesStore reopened(target, PreferencesSpace::Profile);
+        EXPECT_EQ(reopened.getInt("uidCOIN", 0), 10);
+        EXPECT_TRUE(reopened.movedAsideTo().empty()) << "a sound file is left where it is";
+    }
+}
+
+TEST_F(SqlitePreferencesStoreTest, AFileThatCannotBeMadeIsReportedAndTheGameRunsFromMemory) {
+    writeFile(dir / "blocker", "a file where a folder should be");
+    testing_support::LogCapture log;
+    SqlitePreferencesStore store(dir / "blocker" / "preferences.sqlite3", PreferencesSpace::Profile);
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_FALSE(log.lines.empty());
+    EXPECT_TRUE(store.movedAsideTo().empty());
+    EXPECT_EQ(readFile(dir / "blocker"), "a file where a folder should be");
+
+    store.setInt("gem", 5);
+    EXPECT_EQ(store.getInt("gem", 0), 5);
+    EXPECT_FALSE(store.save());
+    EXPECT_TRUE(store.hasPendingChanges()) << "nothing is dropped by a failed save";
+}
