@@ -21,9 +21,9 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "engine/data/Json.h"
 #include "engine/data/ReadContext.h"
 #include "engine/data/Registry.h"
 #include "engine/data/SpriteRef.h"

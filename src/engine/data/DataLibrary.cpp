@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/DiagnosticLog.h"
 #include "engine/data/Registry.h"
 #include "engine/data/ResourcePath.h"
 #include "engine/data/TreeAccess.h"

@@ -11,7 +11,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/data/Json.h"
+#include "engine/Json.h"
 #include "engine/data/ReadContext.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/data/Json.h"
+#include "engine/Json.h"
 #include "engine/data/TreeSpec.h"
 
 namespace engine::data {

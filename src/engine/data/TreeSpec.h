@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Json.h"
 #include "engine/Math.h"
-#include "engine/data/Json.h"
 
 namespace engine::data {
 
