@@ -6,12 +6,14 @@
 
 #include "engine/HeadlessLoop.h"
 #include "engine/Scene.h"
+#include "engine/data/CheckData.h"
 
 namespace {
 
 struct Options {
     long long frames = -1;  // -1: until quit
     bool headless = false;
+    bool checkData = false;
 };
 
 bool parse(int argc, char** argv, Options& out) {
@@ -21,6 +23,8 @@ bool parse(int argc, char** argv, Options& out) {
             char* end = nullptr;
             out.frames = std::strtoll(argv[++i], &end, 10);
             if (!end || *end || out.frames < 0) return false;
+        } else if (a == "--check-data") {
+            out.checkData = true;
         } else if (a == "--headless") {
             out.headless = true;
         } else {
@@ -36,9 +40,10 @@ bool parse(int argc, char** argv, Options& out) {
 int main(int argc, char** argv) {
     Options opt;
     if (!parse(argc, argv, opt)) {
-        std::fprintf(stderr, "usage: vellmoor [--headless] [--frames N]\n");
+        std::fprintf(stderr, "usage: vellmoor [--headless] [--frames N] [--check-data]\n");
         return 2;
     }
+    if (opt.checkData) return engine::data::checkGameData();
     engine::Scene& scene = engine::Scene::current();
     engine::HeadlessLoop loop;
     // Without a window the game has no quit key: a headless run needs a frame count.

@@ -65,6 +65,9 @@ class DataLibrary {
     void setSpriteCheck(SpriteCheck check) { spriteCheck_ = std::move(check); }
     std::string spriteProblem(std::string_view atlas, std::string_view sprite) const;
 
+    // The file was read (as an entry, an include or a nested template), with or without errors.
+    bool wasParsed(std::string_view file) const { return entries_.find(file) != entries_.end(); }
+
     // Forgets every parsed file (after files changed).
     void clear();
 
