@@ -46,14 +46,23 @@ void makeNode(Scene& scene, const ChildSpec& place, GameObject* object, std::vec
     }
 }
 
+// The component's fields into target, or only checked when target is null.
+void readValues(const ComponentSpec& spec, void* target, ReadContext& ctx) {
+    ctx.file = spec.file;
+    ctx.basePath = spec.jsonPath;
+    for (const ComponentSpec::Value& v : spec.values) {
+        ReadContext::Step step(ctx, v.key);
+        ctx.field = v.key;
+        ctx.required = v.info->required;
+        v.info->read(target, v.json, ctx);
+    }
+}
+
 void checkNode(const TreeFile& tree, std::vector<const ChildSpec*>& chain, ReadContext& ctx) {
     SpecAccess access(tree, chain);
     ctx.tree = &access;
     for (auto& spec : chain.back()->node->components) {
-        ctx.file = spec.file;
-        ctx.path = spec.jsonPath;
-        ctx.field.clear();
-        readFieldObject(spec.cls->fields, spec.cls->name, nullptr, spec.values, ctx, {"type", "enabled"});
+        readValues(spec, nullptr, ctx);
     }
     for (auto& child : chain.back()->node->children) {
         chain.push_back(&child);
@@ -173,11 +182,7 @@ std::vector<GameObject*> DataLibrary::build(const TreeFile& tree, Scene& scene, 
         ctx.tree = &access;
         for (auto& p : pending) {
             access.setCurrent(p.owner);
-            ctx.file = p.spec->file;
-            ctx.path = p.spec->jsonPath;
-            ctx.field.clear();
-            readFieldObject(p.spec->cls->fields, p.spec->cls->name, p.spec->cls->self(p.component),
-                            p.spec->values, ctx, {"type", "enabled"});
+            readValues(*p.spec, p.spec->cls->self(p.component), ctx);
         }
         if (activate)
             for (size_t i = 0; i < tops.size(); ++i) tops[i]->SetActive(tree.tops[i].effectiveActive());

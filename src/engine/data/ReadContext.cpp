@@ -4,8 +4,17 @@
 
 namespace engine::data {
 
+std::string ReadContext::path() const {
+    std::string out(basePath);
+    for (const Segment& s : steps_) {
+        out += '/';
+        out += s.key.data() ? jsonPointerSegment(s.key) : std::to_string(s.index);
+    }
+    return out;
+}
+
 void ReadContext::fail(const std::string& message) const {
-    throw DataError(file, path, field, message);
+    throw DataError(std::string(file), path(), std::string(field), message);
 }
 
 std::string jsonPointerSegment(std::string_view key) {
@@ -19,16 +28,6 @@ std::string jsonPointerSegment(std::string_view key) {
             out += c;
     }
     return out;
-}
-
-ReadContext::Step::Step(ReadContext& ctx, std::string_view key) : ctx_(ctx), length_(ctx.path.size()) {
-    ctx.path += '/';
-    ctx.path += jsonPointerSegment(key);
-}
-
-ReadContext::Step::Step(ReadContext& ctx, size_t index) : ctx_(ctx), length_(ctx.path.size()) {
-    ctx.path += '/';
-    ctx.path += std::to_string(index);
 }
 
 }  // namespace engine::data

@@ -4,6 +4,7 @@
 // that object references and button handlers point into.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Component;
@@ -35,28 +36,38 @@ class ReadContext {
   public:
     // true: the value is only checked (no target object exists yet).
     bool checking = true;
-    std::string file;
-    std::string path;   // JSON pointer of the value being read
-    std::string field;  // name of the field being read
+    // Where the value is. The views point into the parsed files, which outlive
+    // the read; the full path is only put together when a read fails.
+    std::string_view file;
+    std::string_view basePath;  // JSON pointer of the component or object being read
+    std::string_view field;     // name of the field being read
     bool required = false;
     const DataLibrary* library = nullptr;
     const TreeAccess* tree = nullptr;
 
+    // The JSON pointer of the value being read.
+    std::string path() const;
     [[noreturn]] void fail(const std::string& message) const;
 
-    // Extends the JSON path for the lifetime of the step.
+    // Extends the JSON path for the lifetime of the step; `key` must outlive it.
     class Step {
       public:
-        Step(ReadContext& ctx, std::string_view key);
-        Step(ReadContext& ctx, size_t index);
-        ~Step() { ctx_.path.resize(length_); }
+        Step(ReadContext& ctx, std::string_view key) : ctx_(ctx) { ctx.steps_.push_back({key, 0}); }
+        Step(ReadContext& ctx, size_t index) : ctx_(ctx) { ctx.steps_.push_back({{}, index}); }
+        ~Step() { ctx_.steps_.pop_back(); }
         Step(const Step&) = delete;
         Step& operator=(const Step&) = delete;
 
       private:
         ReadContext& ctx_;
-        size_t length_;
     };
+
+  private:
+    struct Segment {
+        std::string_view key;  // empty data(): an index
+        size_t index;
+    };
+    std::vector<Segment> steps_;
 };
 
 // A JSON pointer segment ("~" and "/" escaped).

@@ -92,7 +92,7 @@ const EnumInfo* Registry::findEnum(std::type_index type) const {
 void readFieldObject(const FieldList& fields, std::string_view owner, void* target, const Json& object,
                      ReadContext& ctx, std::initializer_list<std::string_view> skip) {
     if (!object.is_object()) ctx.fail(std::string("expected an object, got ") + object.type_name());
-    std::string outerField = ctx.field;
+    std::string_view outerField = ctx.field;
     for (auto& [key, value] : object.items()) {
         if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
         ReadContext::Step step(ctx, key);

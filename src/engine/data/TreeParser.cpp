@@ -182,7 +182,8 @@ TransformSpec TreeParser::parseTransform(const Json& j, const std::string& path)
     ReadContext ctx;
     ctx.file = file_;
     for (auto& [key, v] : j.items()) {
-        ctx.path = at(path, key);
+        std::string here = at(path, key);
+        ctx.basePath = here;
         ctx.field = key;
         if (key == "position") {
             t.position = readVector(v, 2, 3, 0, ctx);
@@ -215,11 +216,17 @@ ComponentSpec TreeParser::parseComponent(const Json& j, const std::string& path)
     }
     for (auto& [key, v] : j.items()) {
         if (key == "type" || key == "enabled") continue;
-        if (!c.cls->fields.find(key))
+        const FieldInfo* f = c.cls->fields.find(key);
+        if (!f)
             fail(at(path, key), key,
                  "unknown field of " + c.cls->name + " (its fields: " + c.cls->fields.names() + ")");
+        c.values.push_back({f, key, v});
     }
-    c.values = j;
+    for (auto& f : c.cls->fields.fields)
+        if (f.required && !j.contains(f.name))
+            fail(path, f.name,
+                 f.reference ? "unbound required reference (the field is missing)"
+                             : "required field is missing");
     return c;
 }
 

@@ -13,6 +13,7 @@
 namespace engine::data {
 
 struct ClassInfo;
+struct FieldInfo;
 struct NodeSpec;
 
 struct TransformSpec {
@@ -24,8 +25,13 @@ struct TransformSpec {
 struct ComponentSpec {
     const ClassInfo* cls = nullptr;
     bool enabled = true;
-    Json values;       // the component's JSON object ("type" and "enabled" included)
-    std::string file;  // where it is written, for errors
+    struct Value {
+        const FieldInfo* info;
+        std::string key;
+        Json json;
+    };
+    std::vector<Value> values;  // as written
+    std::string file;           // where it is written, for errors
     std::string jsonPath;
 };
 
