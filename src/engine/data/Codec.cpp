@@ -54,6 +54,29 @@ long long readEnum(const Json& j, const std::type_info& type, const ReadContext&
     ctx.fail("unknown enum name \"" + name + "\" of " + info->name + " (one of " + known + ")");
 }
 
+unsigned long long readFlags(const Json& j,
+                             const std::vector<std::pair<std::string, unsigned long long>>& names,
+                             ReadContext& ctx) {
+    if (!j.is_array()) failType(j, "a list of flag names", ctx);
+    unsigned long long bits = 0;
+    for (size_t i = 0; i < j.size(); ++i) {
+        ReadContext::Step step(ctx, i);
+        if (!j[i].is_string()) failType(j[i], "a flag name", ctx);
+        const std::string& name = j[i].get_ref<const std::string&>();
+        bool found = false;
+        std::string known;
+        for (auto& [n, v] : names) {
+            if (n == name) {
+                bits |= v;
+                found = true;
+            }
+            known += (known.empty() ? "" : ", ") + n;
+        }
+        if (!found) ctx.fail("unknown flag name \"" + name + "\" (one of " + known + ")");
+    }
+    return bits;
+}
+
 void readRecord(const Json& j, const std::type_info& type, void* target, ReadContext& ctx) {
     const RecordInfo* info = Registry::instance().findRecord(std::type_index(type));
     if (!info) ctx.fail(std::string("record type ") + type.name() + " is not registered");

@@ -46,6 +46,9 @@ void readTemplateRef(const Json& j, TemplateRef& out, ReadContext& ctx);
 GameObject* readObjectRef(const Json& j, ReadContext& ctx);
 void readHandler(const Json& j, std::function<void()>& out, ReadContext& ctx);
 void readSpriteRef(const Json& j, SpriteRef& out, ReadContext& ctx);
+unsigned long long readFlags(const Json& j,
+                             const std::vector<std::pair<std::string, unsigned long long>>& names,
+                             ReadContext& ctx);
 // The registered name of a class, for messages.
 std::string typeDisplayName(const std::type_info& type);
 

@@ -72,6 +72,39 @@ class ComponentClass {
         info_->fields.fields.push_back(makeField<T>(std::move(name), member, true));
         return *this;
     }
+    // A sprite kept as two texts (atlas name, sprite name), written
+    // {"atlas": "Common", "sprite": "btn_ok"} and checked against the atlas.
+    template <class B>
+    ComponentClass& sprite(std::string name, std::string B::*atlas, std::string B::*spriteName) {
+        static_assert(std::is_base_of_v<B, T>);
+        FieldInfo f;
+        f.name = std::move(name);
+        f.read = [atlas, spriteName](void* target, const Json& value, ReadContext& ctx) {
+            SpriteRef s;
+            readSpriteRef(value, s, ctx);
+            if (!target) return;
+            static_cast<T*>(target)->*atlas = std::move(s.atlas);
+            static_cast<T*>(target)->*spriteName = std::move(s.sprite);
+        };
+        info_->fields.fields.push_back(std::move(f));
+        return *this;
+    }
+    // A bit set written as a list of flag names: ["FreezePositionX", "FreezeRotation"].
+    template <class M, class B>
+    ComponentClass& flags(std::string name, M B::*member,
+                          std::initializer_list<std::pair<const char*, M>> names) {
+        static_assert(std::is_base_of_v<B, T> && std::is_unsigned_v<M>);
+        FieldInfo f;
+        f.name = std::move(name);
+        std::vector<std::pair<std::string, unsigned long long>> table;
+        for (auto& [n, v] : names) table.emplace_back(n, v);
+        f.read = [member, table = std::move(table)](void* target, const Json& value, ReadContext& ctx) {
+            auto bits = static_cast<M>(readFlags(value, table, ctx));
+            if (target) static_cast<T*>(target)->*member = bits;
+        };
+        info_->fields.fields.push_back(std::move(f));
+        return *this;
+    }
     // A method a button may call: "Class.Method".
     template <class B>
     ComponentClass& handler(std::string name, void (B::*method)()) {

@@ -38,6 +38,8 @@ struct Probe : engine::Component {
     engine::Ref<Probe> peer;
     std::function<void()> onClick;
     engine::data::SpriteRef icon;
+    std::string frameAtlas, frameSprite;  // a sprite kept as two texts
+    unsigned bits = 0;
 
     int awakeSawCount = -1;  // what Awake found in iCount
     bool awakeSawTarget = false;

@@ -44,6 +44,9 @@ TEST_F(TreeLoadTest, EveryFieldKindLoadsFromAFile) {
     EXPECT_EQ(p->target.get(), root->Find("Body/Hand"));
     EXPECT_EQ(p->peer.get(), root->Find("Peer")->GetComponent<Probe>());
     EXPECT_EQ(p->icon, (data::SpriteRef{"Common", "btn_ok"}));
+    EXPECT_EQ(p->frameAtlas, "Common");
+    EXPECT_EQ(p->frameSprite, "btn_close");
+    EXPECT_EQ(p->bits, 5u);
 
     GameObject* effect = p->effect.Instantiate();
     ASSERT_NE(effect, nullptr);
