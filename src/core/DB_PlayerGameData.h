@@ -1,0 +1,184 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "characters/Stat.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace engine {
+class PreferencesStore;
+}
+class BattleMain;
+
+// The player profile: every persistent value of the account, cached in memory in
+// front of the preferences store.
+//
+// Key scheme: an account value lives under the user id (OS_Support::UID) followed
+// directly by its key string, with no separator; the empty key string is the bare
+// user id. Device-wide entries of the same store ("NEWBIE_STATE", "GAME_LANGUAGE",
+// the remote settings) carry no user id. The engine's plain store beside it holds
+// only the volume settings and the platform's ids.
+//
+// Cache convention: a cache holds a sentinel until its getter first runs; the
+// getter then reads the store once (with the value's default) and keeps the result.
+// A setter writes the store, saves it, and only then updates the cache, so the
+// store is read at most once per value while the game runs. Every write saves at
+// once, so a crash loses nothing; a SaveScope groups the few writes that must
+// become durable together into one save.
+class DB_PlayerGameData : public engine::Component {
+  public:
+    // ---- Singleton -----------------------------------------------------------------
+    inline static bool isDBPlayerGameData = false;  // the singleton lookup has run
+    inline static bool isInited = false;            // the start-up has initialised the settings panel
+    inline static bool isLoaded = false;            // the start-up has loaded the account
+
+    // The profile on the scene object "DB_PlayerGameData", created when there is none.
+    static DB_PlayerGameData& Ins();
+
+    // ---- Stores ----------------------------------------------------------------------
+    // The two stores the game runs on: the application opens them at start, tests
+    // pass memory stores. Not owned.
+    static void UseStores(engine::PreferencesStore* profile, engine::PreferencesStore* plain);
+    static engine::PreferencesStore& ProfileStore();
+    static engine::PreferencesStore& PlainPreferences();
+
+    // The store key of an account value: user id + key string.
+    static std::string AccountKey(std::string_view KEY);
+
+    // ---- Typed store operations (KEY without the user id) ---------------------------
+    int32_t GetPrefInt(std::string_view KEY, int32_t BASE) const;
+    void SetPrefInt(std::string_view KEY, int32_t BASE);
+    int64_t GetPrefLong(std::string_view KEY, int64_t BASE) const;
+    void SetPrefLong(std::string_view KEY, int64_t BASE);
+    bool GetPrefBool(std::string_view KEY, bool BASE) const;
+    void SetPrefBool(std::string_view KEY, bool BASE);
+    float GetPrefFloat(std::string_view KEY, float BASE) const;
+    void SetPrefFloat(std::string_view KEY, float BASE);
+    double GetPrefDouble(std::string_view KEY, double BASE) const;
+    void SetPrefDouble(std::string_view KEY, double BASE);
+    std::string GetPrefString(std::string_view KEY, std::string_view BASE) const;
+    std::string SetPrefString(std::string_view KEY, std::string_view BASE);  // returns BASE
+    // Not saved: the next write's save commits the deletion.
+    void DeletePref(std::string_view KEY);
+
+    // Groups the writes made while it lives into one save (one store transaction),
+    // for operations whose values must change together or not at all: a fusion, a
+    // purchase's goods with its transaction record, a cloud restore. A crash before
+    // the scope ends leaves none of its writes in the store. Scopes nest; the
+    // outermost one saves.
+    class SaveScope {
+      public:
+        SaveScope();
+        ~SaveScope();
+        SaveScope(const SaveScope&) = delete;
+        SaveScope& operator=(const SaveScope&) = delete;
+    };
+    static bool InSaveScope() { return saveScopeDepth_ > 0; }
+
+    // ---- Links and state that are not stored values ---------------------------------
+    engine::Ref<BattleMain> BM;  // the scene's battle controller, assigned in the scene
+    bool isContinueGamePlaying = false;
+    Stat Base_Stat;  // first-account base stats, built at construction
+    bool isInitStart = false;
+
+    // ---- Value caches -----------------------------------------------------------------
+    // Start values: -1 (not loaded) for every 32-bit cache not named below.
+    int32_t userMoveButtonType = -1;
+    int32_t playingTotalCountNormal = -1;
+    // Memory only: rebuilt from the talent total.
+    int32_t user_talent_hp = 0;
+    int32_t user_talent_power = 0;
+    int32_t user_talent_charge = 0;
+    int32_t user_talent_evasion = 0;
+    int32_t user_talent_booster = 0;
+    int32_t user_talent_energe = 0;
+    int32_t user_talent_repair = 0;
+    int32_t user_talent_supply = 0;
+    int32_t user_talent_blessing = 0;
+    int32_t user_talent_attack_speed = 0;
+    // Filled only by its setter or the start-up: its getter never loads.
+    int32_t user_talent_total_level = 1;
+    int32_t selectedChapter = 0;
+    int32_t rndSupplyScrollCnt = 0;
+    int32_t rndSupplyCnt = 0;
+    // 64-bit: -1 for the experience and the pass time, -2 for the timers.
+    int64_t user_exp = -1;
+    int64_t userBattlePassTimeRemaining = -1;
+    int64_t user_actionpoint_recovery_timer = -2;
+    int64_t user_gacha_normal_free_timer = -2;
+    int64_t user_gacha_primium_free_timer = -2;
+    int64_t user_supply_timer = -2;
+    int64_t daily_attendance_reward_timer = -2;
+    // Volumes: -1.0 until loaded.
+    float userGameSettingBGM = -1.0f;
+    float userGameSettingEffectSound = -1.0f;
+    float userGameSettingMasterVolume = -1.0f;
+    float userGameSettingBeforeBGM = -1.0f;
+    float userGameSettingBeforeEffectSound = -1.0f;
+    float userGameSettingBeforeMasterVolume = -1.0f;
+    bool userGameSettingVibration = false;
+    bool userGameSettingNotification = false;
+
+    std::vector<int32_t> buyDiamondCount;
+    std::vector<int32_t> buyDailyPakagePurchaseCount;
+
+    DB_PlayerGameData();
+
+    // The move-button layout: the whole cache pattern in one pair.
+    int32_t getUserMoveButtonType();
+    void setUserMoveButtonType(int32_t value);
+
+  private:
+    // The cache convention for the value pairs: load once while the cache holds its
+    // sentinel, write through and then cache.
+    template <typename T, typename D>
+    T LoadOnce(T& cache, T sentinel, std::string_view KEY, D BASE);
+    template <typename T>
+    void WriteThrough(T& cache, std::string_view KEY, T value);
+
+    // Saves at once, or at the end of the enclosing SaveScope.
+    static void Save();
+
+    inline static int saveScopeDepth_ = 0;
+    inline static bool saveWanted_ = false;
+};
+
+template <typename T, typename D>
+T DB_PlayerGameData::LoadOnce(T& cache, T sentinel, std::string_view KEY, D BASE) {
+    if (cache != sentinel) return cache;
+    if constexpr (std::is_same_v<T, int32_t>) {
+        cache = GetPrefInt(KEY, BASE);
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+        cache = GetPrefLong(KEY, BASE);
+    } else if constexpr (std::is_same_v<T, float>) {
+        cache = GetPrefFloat(KEY, BASE);
+    } else if constexpr (std::is_same_v<T, double>) {
+        cache = GetPrefDouble(KEY, BASE);
+    } else {
+        static_assert(std::is_same_v<T, bool>);
+        cache = GetPrefBool(KEY, BASE);
+    }
+    return cache;
+}
+
+template <typename T>
+void DB_PlayerGameData::WriteThrough(T& cache, std::string_view KEY, T value) {
+    if constexpr (std::is_same_v<T, int32_t>) {
+        SetPrefInt(KEY, value);
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+        SetPrefLong(KEY, value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        SetPrefFloat(KEY, value);
+    } else if constexpr (std::is_same_v<T, double>) {
+        SetPrefDouble(KEY, value);
+    } else {
+        static_assert(std::is_same_v<T, bool>);
+        SetPrefBool(KEY, value);
+    }
+    cache = value;
+}

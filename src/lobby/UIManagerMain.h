@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace engine {
+class GameObject;
+}
+
+// The lobby screen: tabs, top bar and chapter carousel.
+class UIManagerMain : public engine::Component {
+  public:
+    // Top-bar data kinds. Level and experience share 0: the two-value UserDataInit
+    // takes it as the level label, the one-value form as the experience gauge.
+    static constexpr int32_t MAIN_USER_LEVEL = 0;
+    static constexpr int32_t MAIN_USER_EXP = 0;
+    static constexpr int32_t MAIN_USER_ACTIONPOINT = 1;
+    static constexpr int32_t MAIN_USER_COIN = 2;
+    static constexpr int32_t MAIN_USER_GEM = 3;
+
+    bool isShopLock = false;
+
+    // Top-bar label texts.
+    std::string Label_Main_User_Level;
+    std::string Label_Main_User_ActionPoint;
+    std::string Label_Main_User_Coin;
+    std::string Label_Main_User_Gem;
+
+    // Sign-in name labels, assigned in the scene; the profile start-up hides them.
+    engine::Ref<engine::GameObject> Label_Main_Planet_GPGS_ID;
+    engine::Ref<engine::GameObject> Label_Main_Planet_GPGS_ID_Shadow;
+    engine::Ref<engine::GameObject> Label_Main_Planet_GPGS_Nickname;
+    engine::Ref<engine::GameObject> Label_Main_Planet_GPGS_Nickname_Shadow;
+
+    // The lobby of the scene, or null before the lobby exists.
+    static UIManagerMain* Ins();
+
+    // Rewrites one top-bar label; an unknown kind changes nothing.
+    void UserDataInit(int32_t userDataType, int32_t value);
+};

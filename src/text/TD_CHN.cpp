@@ -1,0 +1,7 @@
+#include "text/TD_CHN.h"
+
+#include "text/TextTable.h"
+
+void TD_CHN::Init() {
+    TextTable::Run("CHN");
+}

@@ -1,0 +1,7 @@
+#include "text/TD_KOR.h"
+
+#include "text/TextTable.h"
+
+void TD_KOR::Init() {
+    TextTable::Run("KOR");
+}
