@@ -6,6 +6,7 @@
 //   Vec2 / Vec3                     [x, y] / [x, y] or [x, y, z]
 //   Color                           "#rrggbb", "#rrggbbaa" or [r, g, b] / [r, g, b, a] in 0..1
 //   std::vector<X>                  [x, ...]
+//   std::optional<X>                x or null
 //   records                         {"field": value, ...} (registered with RecordType)
 //   TemplateRef                     "Prefabs/Effect/Effect_Hit" or null
 //   Ref<GameObject>, Ref<C>         "Child/Grandchild", "../Sibling" or null
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -135,6 +137,21 @@ struct Codec<std::vector<X>> {
             Codec<X>::read(j[i], value, ctx);
             out.push_back(std::move(value));
         }
+    }
+};
+
+// Optional values: null (or a field left out) is none.
+template <class X>
+struct Codec<std::optional<X>> {
+    static constexpr bool kReference = false;
+    static void read(const Json& j, std::optional<X>& out, ReadContext& ctx) {
+        if (j.is_null()) {
+            out.reset();
+            return;
+        }
+        X value{};
+        Codec<X>::read(j, value, ctx);
+        out = std::move(value);
     }
 };
 

@@ -105,6 +105,17 @@ class ComponentClass {
         info_->fields.fields.push_back(std::move(f));
         return *this;
     }
+    // A field read by the class's own code: read(target, json, ctx) stores
+    // the value, or only checks it when target is null (fail through ctx).
+    ComponentClass& custom(std::string name, std::function<void(T*, const Json&, ReadContext&)> read) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.read = [read = std::move(read)](void* target, const Json& value, ReadContext& ctx) {
+            read(static_cast<T*>(target), value, ctx);
+        };
+        info_->fields.fields.push_back(std::move(f));
+        return *this;
+    }
     // A method a button may call: "Class.Method".
     template <class B>
     ComponentClass& handler(std::string name, void (B::*method)()) {

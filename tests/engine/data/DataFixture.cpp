@@ -36,6 +36,8 @@ static const auto kProbeData = ComponentClass<Probe>("Probe")
                                    .field("onClick", &Probe::onClick)
                                    .field("icon", &Probe::icon)
                                    .sprite("frame", &Probe::frameAtlas, &Probe::frameSprite)
+                                   .field("fLimit", &Probe::fLimit)
+                                   .field("fNone", &Probe::fNone)
                                    .flags("bits", &Probe::bits, {{"A", 1u}, {"B", 2u}, {"C", 4u}})
                                    .handler("OnClick", &Probe::OnClick)
                                    .handler("OnClickArg", &Probe::OnClickArg);

@@ -2,6 +2,7 @@
 // A component with one field of each kind the data format knows, and a scene
 // fixture whose library reads tests/engine/data/assets/ (or a folder of its own).
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct Probe : engine::Component {
     engine::data::SpriteRef icon;
     std::string frameAtlas, frameSprite;  // a sprite kept as two texts
     unsigned bits = 0;
+    std::optional<float> fLimit = 1.0f;
+    std::optional<float> fNone = 1.0f;
 
     int awakeSawCount = -1;  // what Awake found in iCount
     bool awakeSawTarget = false;

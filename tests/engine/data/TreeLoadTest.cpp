@@ -47,6 +47,8 @@ TEST_F(TreeLoadTest, EveryFieldKindLoadsFromAFile) {
     EXPECT_EQ(p->frameAtlas, "Common");
     EXPECT_EQ(p->frameSprite, "btn_close");
     EXPECT_EQ(p->bits, 5u);
+    EXPECT_EQ(p->fLimit, 3.0f);
+    EXPECT_FALSE(p->fNone.has_value());
 
     GameObject* effect = p->effect.Instantiate();
     ASSERT_NE(effect, nullptr);
