@@ -48,7 +48,7 @@ const auto kBenchCellData = engine::data::ComponentClass<BenchCell>("BenchCell")
 Json makeNode(int i, int count) {
     Json n = {{"name", "N" + std::to_string(i)}, {"transform", {{"position", {i % 13, i % 7, 0}}}}};
     if (i > 0)
-        n["components"] = Json::array({{{"type", "BenchCell"},
+        n["components"] = Json::array({{{"class", "BenchCell"},
                                         {"iCount", i},
                                         {"fSpeed", 1.5},
                                         {"sLabel", "cell"},

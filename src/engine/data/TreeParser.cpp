@@ -203,19 +203,21 @@ ComponentSpec TreeParser::parseComponent(const Json& j, const std::string& path)
     ComponentSpec c;
     c.file = file_;
     c.jsonPath = path;
-    auto type = j.find("type");
-    if (type == j.end()) fail(path, "type", "a component needs a \"type\"");
-    if (!type->is_string()) fail(at(path, "type"), "type", "wrong value type: expected a class name");
+    // "class", not "type": a C++ member can never be called that, so no field collides with it.
+    auto type = j.find("class");
+    if (type == j.end()) fail(path, "class", "a component needs a \"class\"");
+    if (!type->is_string()) fail(at(path, "class"), "class", "wrong value type: expected a class name");
     const std::string& name = type->get_ref<const std::string&>();
     c.cls = Registry::instance().findClass(name);
-    if (!c.cls) fail(at(path, "type"), "type", "unknown component type \"" + name + "\"");
-    if (!c.cls->create) fail(at(path, "type"), "type", "the class \"" + name + "\" cannot be made from data");
+    if (!c.cls) fail(at(path, "class"), "class", "unknown component class \"" + name + "\"");
+    if (!c.cls->create)
+        fail(at(path, "class"), "class", "the class \"" + name + "\" cannot be made from data");
     if (auto en = j.find("enabled"); en != j.end()) {
         if (!en->is_boolean()) fail(at(path, "enabled"), "enabled", "wrong value type: expected a boolean");
         c.enabled = en->get<bool>();
     }
     for (auto& [key, v] : j.items()) {
-        if (key == "type" || key == "enabled") continue;
+        if (key == "class" || key == "enabled") continue;
         const FieldInfo* f = c.cls->fields.find(key);
         if (!f)
             fail(at(path, key), key,

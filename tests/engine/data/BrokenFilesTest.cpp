@@ -41,7 +41,7 @@ std::string tree(const std::string& rootBody) {
     return R"({"version": 1, "root": )" + rootBody + "}";
 }
 std::string probe(const std::string& fields) {
-    return tree(R"({"name": "T", "components": [{"type": "Probe")" + (fields.empty() ? "" : ", " + fields) +
+    return tree(R"({"name": "T", "components": [{"class": "Probe")" + (fields.empty() ? "" : ", " + fields) +
                 "}]}");
 }
 
@@ -55,12 +55,19 @@ struct BrokenCase {
 };
 
 const BrokenCase kCases[] = {
-    {"unknown component type",
-     {{"templates/T.json", tree(R"({"name": "T", "components": [{"type": "Nope"}]})")}},
+    {"unknown component class",
+     {{"templates/T.json", tree(R"({"name": "T", "components": [{"class": "Nope"}]})")}},
      "templates/T.json",
-     "/root/components/0/type",
-     "type",
-     "unknown component type \"Nope\""},
+     "/root/components/0/class",
+     "class",
+     "unknown component class \"Nope\""},
+    {"field of a type nobody registered",
+     {{"templates/T.json",
+       tree(R"({"name": "T", "components": [{"class": "Needy", "target": "", "odd": {"a": 1}}]})")}},
+     "templates/T.json",
+     "/root/components/0/odd",
+     "odd",
+     "is not registered"},
     {"unknown field",
      {{"templates/T.json", probe(R"("iCuont": 1)")}},
      "templates/T.json",
@@ -87,20 +94,20 @@ const BrokenCase kCases[] = {
      "takes no argument"},
     {"handler class absent from the tree",
      {{"templates/T.json",
-       tree(R"({"name": "T", "components": [{"type": "Probe", "onClick": {"handler": "Probe.OnClick",
+       tree(R"({"name": "T", "components": [{"class": "Probe", "onClick": {"handler": "Probe.OnClick",
             "target": "Child"}}], "children": [{"name": "Child"}]})")}},
      "templates/T.json",
      "/root/components/0/onClick",
      "onClick",
      "no Probe component on \"Child\""},
     {"unbound required reference",
-     {{"templates/T.json", tree(R"({"name": "T", "components": [{"type": "Needy", "target": null}]})")}},
+     {{"templates/T.json", tree(R"({"name": "T", "components": [{"class": "Needy", "target": null}]})")}},
      "templates/T.json",
      "/root/components/0/target",
      "target",
      "unbound required reference"},
     {"required reference left out",
-     {{"templates/T.json", tree(R"({"name": "T", "components": [{"type": "Needy"}]})")}},
+     {{"templates/T.json", tree(R"({"name": "T", "components": [{"class": "Needy"}]})")}},
      "templates/T.json",
      "/root/components/0",
      "target",
@@ -180,7 +187,7 @@ const BrokenCase kCases[] = {
     {"component reference to an object without it",
      {{"templates/T.json",
        tree(
-           R"({"name": "T", "components": [{"type": "Probe", "peer": "C"}], "children": [{"name": "C"}]})")}},
+           R"({"name": "T", "components": [{"class": "Probe", "peer": "C"}], "children": [{"name": "C"}]})")}},
      "templates/T.json",
      "/root/components/0/peer",
      "peer",
@@ -248,7 +255,7 @@ const BrokenCase kCases[] = {
      "include cycle through templates/T.json"},
     {"error inside an included file",
      {{"templates/T.json", tree(R"({"name": "T", "children": [{"include": "ui/Bad"}]})")},
-      {"ui/Bad.json", tree(R"({"name": "Bad", "components": [{"type": "Probe", "isOn": 1}]})")}},
+      {"ui/Bad.json", tree(R"({"name": "Bad", "components": [{"class": "Probe", "isOn": 1}]})")}},
      "ui/Bad.json",
      "/root/components/0/isOn",
      "isOn",
@@ -304,7 +311,7 @@ TEST_F(BrokenFilesTest, ASceneWithOneBrokenPartIsNotStarted) {
     assets.write("ui/Scene.json",
                  R"({"version": 1, "roots": [{"name": "Managers"}, {"include": "ui/Shop"}]})");
     assets.write("ui/Shop.json",
-                 tree(R"({"name": "Shop", "components": [{"type": "Probe", "mood": "Sad"}]})"));
+                 tree(R"({"name": "Shop", "components": [{"class": "Probe", "mood": "Sad"}]})"));
     data::DataLibrary library(assets.root());
     EXPECT_THROW(library.loadScene(scene(), "ui/Scene.json"), data::DataError);
     EXPECT_TRUE(scene().roots().empty());

@@ -33,7 +33,7 @@ TEST_F(CheckDataTest, BrokenAndOrphanedFilesAreCountedAndNamed) {
     };
     write("templates/Good.json", R"({"version": 1, "root": {"name": "Good"}})");
     write("templates/Bad.json",
-          R"({"version": 1, "root": {"name": "Bad", "components": [{"type": "Nope"}]}})");
+          R"({"version": 1, "root": {"name": "Bad", "components": [{"class": "Nope"}]}})");
     write("ui/Scene.json", R"({"version": 1, "roots": [{"include": "ui/Used"}]})");
     write("ui/Used.json", R"({"version": 1, "root": {"name": "Used"}})");
     write("ui/Orphan.json", R"({"version": 1, "root": {"name": "Orphan"}})");
@@ -41,7 +41,7 @@ TEST_F(CheckDataTest, BrokenAndOrphanedFilesAreCountedAndNamed) {
     data::DataLibrary library(root.string());
     std::ostringstream report, errors;
     EXPECT_EQ(data::checkData(library, report, errors), 2);
-    EXPECT_NE(errors.str().find("templates/Bad.json: /root/components/0/type"), std::string::npos)
+    EXPECT_NE(errors.str().find("templates/Bad.json: /root/components/0/class"), std::string::npos)
         << errors.str();
     EXPECT_NE(errors.str().find("ui/Orphan.json: /: no scene file includes this file"), std::string::npos);
     EXPECT_NE(report.str().find("note: text/ is not checked by the tree loader"), std::string::npos);

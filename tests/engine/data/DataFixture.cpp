@@ -42,8 +42,10 @@ static const auto kProbeData = ComponentClass<Probe>("Probe")
                                    .handler("OnClick", &Probe::OnClick)
                                    .handler("OnClickArg", &Probe::OnClickArg);
 
-static const auto kNeedyData =
-    ComponentClass<Needy>("Needy").required("target", &Needy::target).field("spawn", &Needy::spawn);
+static const auto kNeedyData = ComponentClass<Needy>("Needy")
+                                   .required("target", &Needy::target)
+                                   .field("spawn", &Needy::spawn)
+                                   .field("odd", &Needy::odd);
 
 std::string dump(const engine::GameObject& o, int depth) {
     std::ostringstream out;

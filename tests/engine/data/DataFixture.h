@@ -56,8 +56,14 @@ struct Probe : engine::Component {
     void OnClickArg(int arg) { clicked = arg; }
 };
 
+// A record type nobody registered.
+struct Unregistered {
+    int a = 0;
+};
+
 // A component whose reference must be bound.
 struct Needy : engine::Component {
+    Unregistered odd;
     engine::Ref<engine::GameObject> target;
     engine::data::TemplateRef spawn;
 };
