@@ -1,0 +1,34 @@
+#include "engine/audio/AudioDevice.h"
+
+#include "engine/audio/NullAudioDevice.h"
+
+namespace engine {
+namespace {
+std::unique_ptr<AudioDevice>& current() {
+    static std::unique_ptr<AudioDevice> d = std::make_unique<NullAudioDevice>();
+    return d;
+}
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioDevice::loadClip(std::string_view resourcePath) {
+    if (auto it = clips_.find(resourcePath); it != clips_.end()) return it->second;
+    std::shared_ptr<AudioClip> clip = decode(resourcePath);
+    clips_.emplace(std::string(resourcePath), clip);
+    return clip;
+}
+
+AudioDevice& audio() {
+    return *current();
+}
+
+void setAudioDevice(std::unique_ptr<AudioDevice> device) {
+    current() = device ? std::move(device) : std::make_unique<NullAudioDevice>();
+}
+
+NullAudioDevice& useNullAudio() {
+    if (auto* n = dynamic_cast<NullAudioDevice*>(current().get())) return *n;
+    setAudioDevice(nullptr);
+    return static_cast<NullAudioDevice&>(*current());
+}
+
+}  // namespace engine

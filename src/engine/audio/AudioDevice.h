@@ -1,0 +1,53 @@
+#pragma once
+// The sound output. Clips are loaded by resource path and kept; sources
+// (AudioSource components) start voices on the device. The null device
+// plays nothing and records what was played, so tests can read it; the SDL
+// mixer device is installed by the window. Tests never need the SDL one.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class AudioDevice;
+
+struct AudioClip {
+    std::string path;        // resource path it was loaded by
+    float length = 0;        // seconds
+    void* native = nullptr;  // the device's own data (a mixer chunk)
+};
+
+using VoiceId = int;  // 0: no voice
+
+class AudioDevice {
+  public:
+    virtual ~AudioDevice() = default;
+    // A clip by resource path, loaded once and kept; null when there is none.
+    std::shared_ptr<AudioClip> loadClip(std::string_view resourcePath);
+    void unloadAll() { clips_.clear(); }
+
+    // source: a number that names the playing source (for the record).
+    virtual VoiceId play(const AudioClip& clip, float volume, bool loop, int source, bool oneShot) = 0;
+    virtual void stop(VoiceId voice) = 0;
+    virtual void setVolume(VoiceId voice, float volume) = 0;
+    virtual bool isPlaying(VoiceId voice) const = 0;
+
+  protected:
+    // Loads the file behind a resource path; null when missing or unreadable.
+    virtual std::shared_ptr<AudioClip> decode(std::string_view resourcePath) = 0;
+
+  private:
+    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;  // null entries: known missing
+};
+
+// The device in use (the null device unless another was installed).
+AudioDevice& audio();
+// Installs a device; null puts a fresh null device back.
+void setAudioDevice(std::unique_ptr<AudioDevice> device);
+
+// File extensions tried for a resource path without one.
+inline constexpr std::string_view kAudioExtensions[] = {".ogg", ".wav", ".mp3", ".flac"};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/audio/NullAudioDevice.h"
+
+#include "engine/Time.h"
+#include "engine/device/AssetRoot.h"
+
+namespace engine {
+
+void NullAudioDevice::addClip(std::string path, float length) {
+    declared_[std::move(path)] = length;
+}
+
+std::shared_ptr<AudioClip> NullAudioDevice::decode(std::string_view resourcePath) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->path = std::string(resourcePath);
+    if (auto it = declared_.find(resourcePath); it != declared_.end()) {
+        clip->length = it->second;
+        return clip;
+    }
+    if (findAsset(resourcePath,
+                  {kAudioExtensions[0], kAudioExtensions[1], kAudioExtensions[2], kAudioExtensions[3]})) {
+        clip->length = 1;  // the null device does not decode; a second stands for any file
+        return clip;
+    }
+    return nullptr;
+}
+
+VoiceId NullAudioDevice::play(const AudioClip& clip, float volume, bool loop, int source, bool oneShot) {
+    double now = Time::unscaledTime();
+    played_.push_back({clip.path, volume, loop, source, oneShot, now});
+    if (voices_.size() > 256) std::erase_if(voices_, [&](const auto& kv) { return !isPlaying(kv.first); });
+    VoiceId id = next_++;
+    voices_[id] = {clip.length, volume, loop, now};
+    return id;
+}
+
+void NullAudioDevice::stop(VoiceId voice) {
+    if (auto it = voices_.find(voice); it != voices_.end()) it->second.stopped = true;
+}
+
+void NullAudioDevice::setVolume(VoiceId voice, float volume) {
+    if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
+}
+
+float NullAudioDevice::volumeOf(VoiceId voice) const {
+    auto it = voices_.find(voice);
+    return it == voices_.end() ? 0 : it->second.volume;
+}
+
+bool NullAudioDevice::isPlaying(VoiceId voice) const {
+    auto it = voices_.find(voice);
+    if (it == voices_.end() || it->second.stopped) return false;
+    if (it->second.loop) return true;
+    return Time::unscaledTime() - it->second.start < it->second.length;
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/audio/SdlAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/DiagnosticLog.h"
+#include "engine/device/AssetRoot.h"
+
+namespace engine {
+namespace {
+constexpr int kGenerationShift = 8;  // voice = generation << 8 | channel + 1
+
+void freeChunk(AudioClip* clip) {
+    if (clip->native) Mix_FreeChunk(static_cast<Mix_Chunk*>(clip->native));
+    delete clip;
+}
+}  // namespace
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        DiagnosticLog::error(
+            DiagnosticLog::line("Audio", "open", std::string("no audio output: ") + SDL_GetError()));
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        DiagnosticLog::error(
+            DiagnosticLog::line("Audio", "open", std::string("mixer did not open: ") + Mix_GetError()));
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(kChannels);
+    return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice());
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    Mix_HaltChannel(-1);
+    unloadAll();  // chunks go before the mixer closes
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<AudioClip> SdlAudioDevice::decode(std::string_view resourcePath) {
+    auto file = findAsset(
+        resourcePath, {kAudioExtensions[0], kAudioExtensions[1], kAudioExtensions[2], kAudioExtensions[3]});
+    if (!file) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV(file->c_str());
+    if (!chunk) {
+        DiagnosticLog::error(DiagnosticLog::line("Audio", "load", *file + ": " + Mix_GetError()));
+        return nullptr;
+    }
+    std::shared_ptr<AudioClip> clip(new AudioClip, freeChunk);
+    clip->path = std::string(resourcePath);
+    clip->native = chunk;
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0) {
+        int bytes = SDL_AUDIO_BITSIZE(format) / 8;
+        clip->length =
+            static_cast<float>(chunk->alen) / static_cast<float>(freq * channels * std::max(1, bytes));
+    }
+    return clip;
+}
+
+int SdlAudioDevice::channelOf(VoiceId voice) const {
+    if (voice <= 0) return -1;
+    int channel = (voice & ((1 << kGenerationShift) - 1)) - 1;
+    if (channel < 0 || channel >= kChannels) return -1;
+    return generation_[channel] == (voice >> kGenerationShift) ? channel : -1;
+}
+
+VoiceId SdlAudioDevice::play(const AudioClip& clip, float volume, bool loop, int, bool) {
+    auto* chunk = static_cast<Mix_Chunk*>(clip.native);
+    if (!chunk) return 0;
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) return 0;
+    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    int gen = (generation_[channel] + 1) & 0x3fffff;
+    generation_[channel] = gen;
+    return (gen << kGenerationShift) | (channel + 1);
+}
+
+void SdlAudioDevice::stop(VoiceId voice) {
+    if (int c = channelOf(voice); c >= 0) Mix_HaltChannel(c);
+}
+
+void SdlAudioDevice::setVolume(VoiceId voice, float volume) {
+    if (int c = channelOf(voice); c >= 0)
+        Mix_Volume(c, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+bool SdlAudioDevice::isPlaying(VoiceId voice) const {
+    int c = channelOf(voice);
+    return c >= 0 && Mix_Playing(c) != 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Sound through SDL_mixer: every voice is a mixer channel, so a source can
+// mix several one-shots. 64 channels cover the ten-source effect pool with
+// overlapping one-shots and the two music sources; a request beyond that is
+// dropped.
+#include <memory>
+
+#include "engine/audio/AudioDevice.h"
+
+namespace engine {
+
+class SdlAudioDevice : public AudioDevice {
+  public:
+    static constexpr int kChannels = 64;
+    // Null when no audio output can be opened.
+    static std::unique_ptr<SdlAudioDevice> open();
+    ~SdlAudioDevice() override;
+
+    VoiceId play(const AudioClip& clip, float volume, bool loop, int source, bool oneShot) override;
+    void stop(VoiceId voice) override;
+    void setVolume(VoiceId voice, float volume) override;
+    bool isPlaying(VoiceId voice) const override;
+
+  protected:
+    std::shared_ptr<AudioClip> decode(std::string_view resourcePath) override;
+
+  private:
+    SdlAudioDevice() = default;
+    // A voice is a channel and the play count of that channel, so a reused channel
+    // does not answer for an earlier voice.
+    int channelOf(VoiceId voice) const;
+    std::vector<int> generation_ = std::vector<int>(kChannels, 0);
+};
+
+}  // namespace engine

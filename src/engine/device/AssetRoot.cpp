@@ -1,0 +1,46 @@
+#include "engine/device/AssetRoot.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+std::string& rootStorage() {
+    static std::string root = [] {
+        if (const char* env = std::getenv("VELLMOOR_ASSETS"); env && *env) return std::string(env);
+        return std::string(VELLMOOR_SOURCE_DIR) + "/assets";
+    }();
+    return root;
+}
+
+bool isFile(const std::string& p) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(p, ec);
+}
+
+}  // namespace
+
+const std::string& assetRoot() {
+    return rootStorage();
+}
+void setAssetRoot(std::string directory) {
+    rootStorage() = std::move(directory);
+}
+
+std::optional<std::string> findAsset(std::string_view resourcePath,
+                                     std::initializer_list<std::string_view> extensions) {
+    // Resource paths are relative and never climb out of the asset folder.
+    if (resourcePath.empty() || resourcePath.front() == '/') return std::nullopt;
+    for (const auto& part : std::filesystem::path(resourcePath))
+        if (part == "..") return std::nullopt;
+    std::string base = assetRoot() + "/" + std::string(resourcePath);
+    if (isFile(base)) return base;
+    for (std::string_view ext : extensions) {
+        std::string candidate = base + std::string(ext);
+        if (isFile(candidate)) return candidate;
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine

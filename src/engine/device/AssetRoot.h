@@ -1,0 +1,18 @@
+#pragma once
+// Where resource paths ("Sound/UI/x", "atlas/Common") are looked up: the
+// assets/ folder of the source tree unless VELLMOOR_ASSETS or a call moves it.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+const std::string& assetRoot();
+void setAssetRoot(std::string directory);
+
+// The file for a resource path: the path as it stands when it names a file,
+// else the path with the first of the given extensions that exists.
+std::optional<std::string> findAsset(std::string_view resourcePath,
+                                     std::initializer_list<std::string_view> extensions);
+
+}  // namespace engine

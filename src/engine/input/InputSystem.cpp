@@ -1,0 +1,195 @@
+#include "engine/input/InputSystem.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/input/TouchArea.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UITree.h"
+
+namespace engine {
+namespace {
+
+void collectRoots(GameObject& obj, std::vector<UIRoot*>& out) {
+    if (!obj.activeSelf()) return;
+    if (auto* r = obj.GetComponent<UIRoot>(); r && r->enabled()) {
+        out.push_back(r);
+        return;
+    }
+    for (auto& c : obj.children()) collectRoots(*c, out);
+}
+
+std::vector<UIRoot*> uiRoots(Scene& scene) {
+    std::vector<UIRoot*> out;
+    for (auto& r : scene.roots()) collectRoots(*r, out);
+    return out;
+}
+
+}  // namespace
+
+void InputSystem::pushTouch(Touch touch, int delayFrames) {
+    pending_.push_back({scene_.time().frameCount + 1 + std::max(0, delayFrames), true, touch, 0});
+}
+
+void InputSystem::pushKey(int key, int delayFrames) {
+    pending_.push_back({scene_.time().frameCount + 1 + std::max(0, delayFrames), false, {}, key});
+}
+
+Vec2 InputSystem::uiToScreen(Vec2 ui) const {
+    std::vector<UIRoot*> roots = uiRoots(scene_);
+    PixelRect view = roots.empty() ? PixelRect{0, 0, static_cast<float>(device().screenWidth()),
+                                               static_cast<float>(device().screenHeight())}
+                                   : roots.front()->view();
+    return UIRoot::uiToScreen(ui, view);
+}
+
+void InputSystem::tapUI(Vec2 ui, int fingerId, int delayFrames) {
+    Vec2 p = uiToScreen(ui);
+    pushTouch({fingerId, TouchPhase::Began, p}, delayFrames);
+    pushTouch({fingerId, TouchPhase::Ended, p}, delayFrames + 1);
+}
+
+bool InputSystem::keyDown(int key) const {
+    return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+}
+
+bool InputSystem::primaryTouchBegan() const {
+    return !touches_.empty() && touches_.front().phase == TouchPhase::Began;
+}
+
+GameObject* InputSystem::hitTest(Vec2 screen) const {
+    return hitTest(screen, nullptr);
+}
+
+GameObject* InputSystem::hitTest(Vec2 screen, UIRoot** rootOut) const {
+    // Later roots draw over earlier ones; within a root the sorted list is back to front.
+    std::vector<UIRoot*> roots = uiRoots(scene_);
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        UIRoot* root = *it;
+        Vec2 ui = UIRoot::screenToUI(screen, root->view());
+        std::vector<UITouchEntry> areas;
+        collectUI(*root, nullptr, &areas);
+        for (auto a = areas.rbegin(); a != areas.rend(); ++a) {
+            const UIPlacement& pl = a->place;
+            if (pl.clipped && !pl.clip.contains(ui)) continue;
+            if (!pl.rect().contains(ui)) continue;
+            if (rootOut) *rootOut = root;
+            return &a->area->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+template <class F>
+void InputSystem::tell(GameObject* target, F f) {
+    if (!target) return;
+    std::vector<TouchReceiver*> receivers;
+    for (auto& c : target->components())
+        if (auto* r = dynamic_cast<TouchReceiver*>(c.get());
+            r && !c->isDestroyed() && c->isActiveAndEnabled())
+            receivers.push_back(r);
+    // Receivers are held by their objects, which may go during a callback.
+    Ref<GameObject> alive(target);
+    for (TouchReceiver* r : receivers) {
+        if (!alive) return;
+        f(*r);
+    }
+}
+
+TouchEvent InputSystem::eventFor(const Touch& t, Press& p) const {
+    TouchEvent e;
+    e.fingerId = t.fingerId;
+    e.screenPosition = t.position;
+    UIRoot* root = p.root.get();
+    PixelRect view = root ? root->view()
+                          : PixelRect{0, 0, static_cast<float>(device().screenWidth()),
+                                      static_cast<float>(device().screenHeight())};
+    e.uiPosition = UIRoot::screenToUI(t.position, view);
+    e.uiDelta = e.uiPosition - p.lastUI;
+    return e;
+}
+
+void InputSystem::apply(const Touch& t) {
+    switch (t.phase) {
+        case TouchPhase::Began: {
+            UIRoot* root = nullptr;
+            GameObject* target = hitTest(t.position, &root);
+            Press p;
+            p.target = target;
+            p.root = root;
+            if (root) p.startUI = p.lastUI = UIRoot::screenToUI(t.position, root->view());
+            presses_[t.fingerId] = p;
+            TouchEvent e = eventFor(t, presses_[t.fingerId]);
+            tell(target, [&](TouchReceiver& r) { r.OnPress(e, true); });
+            break;
+        }
+        case TouchPhase::Moved: {
+            auto it = presses_.find(t.fingerId);
+            if (it == presses_.end()) break;
+            Press& p = it->second;
+            TouchEvent e = eventFor(t, p);
+            if (!p.dragging && (e.uiPosition - p.startUI).length() > dragThreshold) p.dragging = true;
+            p.lastUI = e.uiPosition;
+            if (p.dragging) tell(p.target.get(), [&](TouchReceiver& r) { r.OnDrag(e); });
+            break;
+        }
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled: {
+            auto it = presses_.find(t.fingerId);
+            if (it == presses_.end()) break;
+            Press p = it->second;
+            presses_.erase(it);
+            TouchEvent e = eventFor(t, p);
+            GameObject* target = p.target.get();
+            tell(target, [&](TouchReceiver& r) { r.OnPress(e, false); });
+            if (t.phase == TouchPhase::Ended && !p.dragging && target && p.target &&
+                hitTest(t.position) == target)
+                tell(target, [&](TouchReceiver& r) { r.OnClick(e); });
+            break;
+        }
+        case TouchPhase::Stationary:
+            break;
+    }
+}
+
+void InputSystem::onInput() {
+    // Fingers that lifted last frame leave the list.
+    for (const Touch& t : touches_)
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) fingers_.erase(t.fingerId);
+    touches_.clear();
+    keys_.clear();
+
+    int64_t frame = scene_.time().frameCount;
+    std::vector<Touch> now;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (it->frame > frame) {
+            ++it;
+            continue;
+        }
+        if (it->isTouch)
+            now.push_back(it->touch);
+        else
+            keys_.push_back(it->key);
+        it = pending_.erase(it);
+    }
+    for (const Touch& t : now) {
+        fingers_[t.fingerId] = t.position;
+        // A finger reports its latest event once a frame; every event is still dispatched.
+        auto same = std::find_if(touches_.begin(), touches_.end(),
+                                 [&](const Touch& o) { return o.fingerId == t.fingerId; });
+        if (same != touches_.end())
+            *same = t;
+        else
+            touches_.push_back(t);
+        apply(t);
+    }
+    for (auto& [finger, pos] : fingers_) {
+        bool listed = std::any_of(touches_.begin(), touches_.end(),
+                                  [&](const Touch& o) { return o.fingerId == finger; });
+        if (!listed) touches_.push_back({finger, TouchPhase::Stationary, pos});
+    }
+    std::sort(touches_.begin(), touches_.end(),
+              [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// Touches, the back key and other keys, taken at the start of each frame.
+//
+// Events are queued (by the window, or by a test script) and applied at the
+// next frame's input step, optionally some frames later. Touches that begin
+// go to the front-most touch area of the UI under them; the pressed object's
+// receivers then get the drags, the release and, when the touch ends on the
+// same object without having dragged, the click. Several fingers are tracked
+// at once, each with its own pressed object.
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+class UIRoot;
+
+// Key codes of the keys the game reads: characters as themselves, and these.
+enum Key : int { KeyBack = 27, KeyNone = 0 };
+
+class InputSystem : public SceneSystem {
+  public:
+    explicit InputSystem(Scene& scene) : scene_(scene) {}
+    int order() const override { return -1000; }
+    void onInput() override;
+
+    // --- queueing (window and tests); delayFrames 0 means the next frame
+    void pushTouch(Touch touch, int delayFrames = 0);
+    void pushKey(int key, int delayFrames = 0);
+    void pushBack(int delayFrames = 0) { pushKey(KeyBack, delayFrames); }
+    // A tap at a point of the UI's virtual space (through the default view):
+    // down at the next frame, up at the one after.
+    void tapUI(Vec2 ui, int fingerId = 0, int delayFrames = 0);
+    // Screen pixels of a virtual UI point, through the view of the first UI root.
+    Vec2 uiToScreen(Vec2 ui) const;
+
+    // --- this frame
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& GetTouch(int i) const { return touches_.at(i); }
+    bool backPressed() const { return keyDown(KeyBack); }
+    bool keyDown(int key) const;
+    // The first touch went down this frame (the touch feedback effect).
+    bool primaryTouchBegan() const;
+
+    // The object a touch at a screen point would reach (null: none).
+    GameObject* hitTest(Vec2 screen) const;
+
+    // Movement, in virtual pixels, after which a press becomes a drag and no longer clicks.
+    float dragThreshold = 10;
+
+  private:
+    struct Pending {
+        int64_t frame;
+        bool isTouch;
+        Touch touch;
+        int key;
+    };
+    struct Press {
+        Ref<GameObject> target;
+        Ref<UIRoot> root;
+        Vec2 startUI, lastUI;
+        bool dragging = false;
+    };
+    void apply(const Touch& t);
+    GameObject* hitTest(Vec2 screen, UIRoot** rootOut) const;
+    TouchEvent eventFor(const Touch& t, Press& p) const;
+    template <class F>
+    void tell(GameObject* target, F f);
+
+    Scene& scene_;
+    std::deque<Pending> pending_;
+    std::vector<Touch> touches_;
+    std::vector<int> keys_;
+    std::map<int, Press> presses_;
+    std::map<int, Vec2> fingers_;  // fingers on the screen and their last positions
+};
+
+}  // namespace engine

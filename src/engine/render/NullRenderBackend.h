@@ -1,0 +1,34 @@
+#pragma once
+// Draws nothing; keeps the last frame's draw list so tests can read what the
+// scene would show, in draw order.
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class NullRenderBackend : public RenderBackend {
+  public:
+    struct Item {
+        enum Kind { Rect, Sprite, Text } kind;
+        std::string name;  // sprite name, or the text of all spans
+        ScreenRect rect;
+        Color color;
+    };
+
+    void beginFrame(int width, int height, Color clear) override;
+    void fillRect(const ScreenRect& rect, Color color) override;
+    void drawSprite(const SpriteDraw& draw) override;
+    void drawText(const TextDraw& draw) override;
+    void endFrame() override {
+        done_.swap(building_);
+        ++frames_;
+    }
+
+    const std::vector<Item>& lastFrame() const { return done_; }
+    int frames() const { return frames_; }
+
+  private:
+    std::vector<Item> building_, done_;
+    int frames_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,245 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "engine/GameObject.h"
+#include "engine/device/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITree.h"
+
+namespace engine {
+
+struct RenderSystem::View {
+    PixelRect viewport;  // bottom-left origin
+    Vec2 eye;            // camera position (world)
+    float ppu = 72;      // pixels per world unit
+    uint32_t mask = 0xffffffffu;
+    int screenH = 720;
+    ScreenRect clip() const {
+        return {viewport.x, static_cast<float>(screenH) - viewport.y - viewport.height, viewport.width,
+                viewport.height};
+    }
+    // Bottom-left-origin pixels to the backend's top-left origin.
+    float flipY(float y) const { return static_cast<float>(screenH) - y; }
+};
+
+namespace {
+
+bool inMask(uint32_t mask, int layer) {
+    return layer >= 0 && layer < 32 && ((mask >> layer) & 1u);
+}
+
+void collectObjects(GameObject& obj, uint32_t mask, std::vector<SpriteRenderer*>& sprites,
+                    std::vector<UIRoot*>& roots) {
+    if (!obj.activeSelf()) return;
+    if (auto* r = obj.GetComponent<UIRoot>(); r && r->enabled()) {
+        if (inMask(mask, obj.layer())) roots.push_back(r);
+        return;  // a UI tree draws as UI
+    }
+    if (inMask(mask, obj.layer()))
+        for (SpriteRenderer* s : obj.GetComponents<SpriteRenderer>())
+            if (s->enabled()) sprites.push_back(s);
+    for (auto& c : obj.children())
+        if (!c->isDestroyed()) collectObjects(*c, mask, sprites, roots);
+}
+
+Color multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+}  // namespace
+
+void RenderSystem::onRender() {
+    if (backend_) renderTo(*backend_);
+}
+
+void RenderSystem::renderTo(RenderBackend& b) {
+    int w = device().screenWidth(), h = device().screenHeight();
+    b.beginFrame(w, h, clearColor);
+
+    std::vector<Camera*> cameras;
+    for (auto& root : scene_.roots())
+        for (Camera* c : root->GetComponentsInChildren<Camera>())
+            if (c->isActiveAndEnabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* c) { return a->depth < c->depth; });
+
+    auto drawView = [&](const View& v) {
+        drawWorld(b, v);
+        std::vector<SpriteRenderer*> unused;
+        std::vector<UIRoot*> roots;
+        for (auto& r : scene_.roots()) collectObjects(*r, v.mask, unused, roots);
+        for (UIRoot* root : roots) drawUI(b, *root, v);
+    };
+
+    if (cameras.empty()) {
+        View v;
+        v.viewport = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+        v.ppu = static_cast<float>(h) / 10.0f;  // the default orthographic size of 5
+        v.screenH = h;
+        drawView(v);
+    }
+    for (Camera* c : cameras) {
+        View v;
+        v.viewport = c->viewport();
+        v.eye = c->transform().position().xy();
+        v.ppu = c->pixelsPerUnit();
+        v.mask = c->cullingMask;
+        v.screenH = h;
+        if (c->clear) b.fillRect(v.clip(), c->backgroundColor);
+        drawView(v);
+    }
+    b.endFrame();
+}
+
+void RenderSystem::drawWorld(RenderBackend& b, const View& v) {
+    std::vector<SpriteRenderer*> sprites;
+    std::vector<UIRoot*> unused;
+    for (auto& r : scene_.roots()) collectObjects(*r, v.mask, sprites, unused);
+    auto key = [](const SpriteRenderer* s) {
+        return std::make_tuple(SortingLayers::order(s->sortingLayerName), s->sortingOrder,
+                               -s->transform().position().z, s->creationOrder());
+    };
+    std::stable_sort(sprites.begin(), sprites.end(),
+                     [&](const SpriteRenderer* a, const SpriteRenderer* c) { return key(a) < key(c); });
+    ScreenRect viewClip = v.clip();
+    for (SpriteRenderer* s : sprites) {
+        const AtlasSprite& as = atlases().sprite(s->atlas, s->spriteName);
+        Vec3 scale = s->transform().lossyScale();
+        float ppu = s->pixelsPerUnit > 0 ? s->pixelsPerUnit : 100;
+        float ww =
+            (s->width > 0 ? s->width : static_cast<float>(as.width)) / ppu * std::fabs(scale.x) * v.ppu;
+        float wh =
+            (s->height > 0 ? s->height : static_cast<float>(as.height)) / ppu * std::fabs(scale.y) * v.ppu;
+        Vec3 p = s->transform().position();
+        float cx = v.viewport.x + v.viewport.width * 0.5f + (p.x - v.eye.x) * v.ppu;
+        float cy = v.flipY(v.viewport.y + v.viewport.height * 0.5f + (p.y - v.eye.y) * v.ppu);
+        float reach = 0.5f * (ww + wh);
+        if (cx + reach < viewClip.x || cx - reach > viewClip.x + viewClip.w || cy + reach < viewClip.y ||
+            cy - reach > viewClip.y + viewClip.h)
+            continue;
+        SpriteDraw d;
+        d.sprite = &as;
+        d.atlasImage = atlases().get(s->atlas).image;
+        d.dst = {cx - ww * 0.5f, cy - wh * 0.5f, ww, wh};
+        d.rotation = -s->transform().rotation();
+        d.color = s->color;
+        d.flipX = s->flipX != (scale.x < 0);
+        d.flipY = s->flipY != (scale.y < 0);
+        d.clip = viewClip;
+        d.borderScale = v.ppu / ppu;
+        if (d.color.a > 0) b.drawSprite(d);
+    }
+}
+
+void RenderSystem::drawUI(RenderBackend& b, UIRoot& root, const View& v) {
+    std::vector<UIWidgetEntry> widgets;
+    collectUI(root, &widgets, nullptr);
+    // The root's view is the camera's viewport (or the screen), fitted with the aspect kept.
+    float s = UIRoot::scaleFor(v.viewport);
+    Vec2 mid{v.viewport.x + v.viewport.width * 0.5f, v.viewport.y + v.viewport.height * 0.5f};
+    auto toScreen = [&](const UIRect& r) {
+        return ScreenRect{mid.x + r.x * s, v.flipY(mid.y + r.top() * s), r.w * s, r.h * s};
+    };
+    ScreenRect viewClip = v.clip();
+    for (const UIWidgetEntry& e : widgets) {
+        const UIPlacement& pl = e.place;
+        float alpha = (e.widget ? e.widget->color.a : e.renderer->color.a) * pl.alpha;
+        if (alpha <= 0.001f) continue;
+        ScreenRect clip = viewClip;
+        if (pl.clipped) clip = clip.intersect(toScreen(pl.clip));
+        if (clip.empty()) continue;
+        ScreenRect dst = toScreen(pl.rect());
+        if (pl.rotation == 0 && dst.intersect(clip).empty()) continue;  // wholly clipped away
+
+        if (SpriteRenderer* sr = e.renderer) {
+            SpriteDraw d;
+            d.sprite = &atlases().sprite(sr->atlas, sr->spriteName);
+            d.atlasImage = atlases().get(sr->atlas).image;
+            d.dst = dst;
+            d.rotation = -pl.rotation;
+            d.color = sr->color;
+            d.color.a = alpha;
+            d.flipX = sr->flipX != pl.flipX;
+            d.flipY = sr->flipY != pl.flipY;
+            d.borderScale = s;
+            d.clip = clip;
+            b.drawSprite(d);
+        } else if (auto* sp = dynamic_cast<UISprite*>(e.widget)) {
+            const AtlasSprite& as = sp->atlasSprite();
+            SpriteDraw d;
+            d.sprite = &as;
+            d.atlasImage = atlases().get(sp->atlas).image;
+            d.dst = dst;
+            d.rotation = -pl.rotation;
+            d.color = sp->color;
+            d.color.a = alpha;
+            bool fx = sp->flip == UISprite::Flip::Horizontally || sp->flip == UISprite::Flip::Both;
+            bool fy = sp->flip == UISprite::Flip::Vertically || sp->flip == UISprite::Flip::Both;
+            d.flipX = fx != pl.flipX;
+            d.flipY = fy != pl.flipY;
+            d.sliced = sp->type == UISprite::Type::Sliced;
+            d.borderScale = s;
+            float fill = std::clamp(sp->fillAmount, 0.0f, 1.0f);
+            if (fill <= 0) continue;
+            if (sp->type == UISprite::Type::Filled &&
+                sp->fillDirection == UISprite::FillDirection::Radial360) {
+                d.radial = true;
+                d.fillAmount = fill;
+            } else if (fill < 1) {
+                // A linear fill shows part of the sprite: a clip on the filled side.
+                ScreenRect part = dst;
+                if (sp->fillDirection == UISprite::FillDirection::Horizontal) {
+                    part.w = dst.w * fill;
+                    if (sp->invert) part.x = dst.x + dst.w - part.w;
+                } else {
+                    part.h = dst.h * fill;
+                    if (!sp->invert) part.y = dst.y + dst.h - part.h;  // from the bottom up
+                }
+                clip = clip.intersect(part);
+                if (clip.empty()) continue;
+            }
+            d.clip = clip;
+            b.drawSprite(d);
+        } else if (auto* label = dynamic_cast<UILabel*>(e.widget)) {
+            const TextBlock& block = label->ProcessText();
+            if (block.spans.empty()) continue;
+            float k = s * (label->height > 0 ? pl.height / static_cast<float>(label->height) : 1.0f);
+            float kx = s * (label->width > 0 ? pl.width / static_cast<float>(label->width) : 1.0f);
+            // The block sits in the rectangle by the pivot's vertical place.
+            float spare = dst.h - block.height * k;
+            float top = dst.y;
+            Vec2 po = pivotOffset(label->pivot);
+            if (po.y == 0.5f) top += spare * 0.5f;
+            if (po.y == 0.0f) top += spare;
+            TextDraw t;
+            t.tint = label->color;
+            t.tint.a = alpha;
+            t.gradient = label->applyGradient;
+            t.gradientTop = label->gradientTop;
+            t.gradientBottom = label->gradientBottom;
+            t.clip = clip;
+            for (PlacedSpan span : block.spans) {
+                span.x = dst.x + span.x * kx;
+                span.y = top + span.y * k;
+                span.width *= kx;
+                span.height *= k;
+                span.pixelSize = std::max(1, static_cast<int>(std::lround(span.pixelSize * k)));
+                span.color = span.ignoreTint
+                                 ? Color{span.color.r, span.color.g, span.color.b, span.color.a * alpha}
+                                 : multiply(span.color, t.tint);
+                t.spans.push_back(std::move(span));
+            }
+            b.drawText(t);
+        }
+    }
+}
+
+}  // namespace engine

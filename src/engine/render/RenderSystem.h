@@ -1,0 +1,38 @@
+#pragma once
+// Draws the scene at the end of each frame: for every camera by depth, the
+// world renderers of its layers in sorting order (sorting layer, order in
+// layer, then farther z first), then the UI roots of its layers (widgets by
+// panel depth and widget depth). Everything is turned into pixels here, so a
+// backend only draws. Without a backend nothing is drawn.
+#include "engine/Scene.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class Camera;
+class UIRoot;
+
+class RenderSystem : public SceneSystem {
+  public:
+    explicit RenderSystem(Scene& scene) : scene_(scene) {}
+    int order() const override { return 1000; }
+    void onRender() override;
+
+    // Not owned; null stops drawing.
+    void setBackend(RenderBackend* backend) { backend_ = backend; }
+    RenderBackend* backend() const { return backend_; }
+    // Draws the current state of the scene into a backend now.
+    void renderTo(RenderBackend& backend);
+
+    Color clearColor{0, 0, 0, 1};
+
+  private:
+    struct View;
+    void drawWorld(RenderBackend& b, const View& v);
+    void drawUI(RenderBackend& b, UIRoot& root, const View& v);
+
+    Scene& scene_;
+    RenderBackend* backend_ = nullptr;
+};
+
+}  // namespace engine

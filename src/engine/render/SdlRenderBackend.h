@@ -1,0 +1,50 @@
+#pragma once
+// Draws through an SDL renderer: a window's, or a software renderer on a
+// surface for off-screen frames. Atlas images are loaded once; text runs are
+// turned into textures once per text, size and gradient and tinted when drawn.
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/render/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlRenderBackend : public RenderBackend {
+  public:
+    explicit SdlRenderBackend(SDL_Renderer* renderer) : r_(renderer) {}
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    void beginFrame(int width, int height, Color clear) override;
+    void fillRect(const ScreenRect& rect, Color color) override;
+    void drawSprite(const SpriteDraw& draw) override;
+    void drawText(const TextDraw& draw) override;
+    void endFrame() override {}
+
+  private:
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    SDL_Texture* image(const std::string& resourcePath);
+    const TextTexture& textTexture(TTF_Font* font, const std::string& text, bool gradient, Color top,
+                                   Color bottom);
+    void setClip(const std::optional<ScreenRect>& clip);
+    void placeholder(const SpriteDraw& d);
+    void polygon(const std::vector<Vec2>& points, Vec2 center, float degrees, Color color);
+    void line(float x, float y, float w, Color c, const std::optional<ScreenRect>& clip);
+    void drawImage(const SpriteDraw& d, SDL_Texture* tex);
+    void writeName(const SpriteDraw& d);
+
+    SDL_Renderer* r_;
+    int height_ = 0;
+    std::map<std::string, SDL_Texture*> images_;  // null: missing
+    std::map<std::tuple<TTF_Font*, std::string, bool, uint32_t, uint32_t>, TextTexture> texts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// A sprite drawn in the world: atlas and sprite name, colour and alpha, flip,
+// sorting layer and order. Its size is the sprite's native size divided by
+// pixelsPerUnit, times the object's scale; the object's position is the
+// sprite's centre.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+// Anything the world cameras draw in sorting order (sprites, particles).
+class Renderer : public Component {
+  public:
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+};
+
+class SpriteRenderer : public Renderer {
+  public:
+    std::string atlas;
+    std::string spriteName;
+    Color color{1, 1, 1, 1};
+    bool flipX = false, flipY = false;
+    float pixelsPerUnit = 100;
+    // Draw size in sprite pixels; 0 means the sprite's native size.
+    float width = 0, height = 0;
+
+    float alpha() const { return color.a; }
+    void setAlpha(float a) { color.a = a; }
+};
+
+}  // namespace engine

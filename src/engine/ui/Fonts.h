@@ -1,0 +1,75 @@
+#pragma once
+// The one dynamic font of the UI, switched per language: a CJK face (Noto
+// Sans CJK, in its Korean, Japanese, simplified or traditional Chinese form)
+// for the East Asian languages and a Latin face (DejaVu Sans) otherwise.
+// Characters the font lacks are drawn with the other face, so a language name
+// written in its own script shows in every language.
+//
+// Metrics come from the font files themselves (SDL_ttf needs no window), so
+// label sizes are the same headless and in the window. Without any font file
+// the metrics fall back to a fixed estimate.
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name
+
+namespace engine {
+
+enum class FontLanguage { Latin, Korean, Japanese, ChineseSimplified, ChineseTraditional };
+
+// A piece of one run drawn with one font.
+struct FontSpan {
+    std::string text;
+    TTF_Font* font = nullptr;  // null when no font file could be opened
+    float width = 0;           // advance in pixels at the requested size
+};
+
+class Fonts {
+  public:
+    Fonts();
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    void setLanguage(FontLanguage language) { language_ = language; }
+    FontLanguage language() const { return language_; }
+
+    // Whether font files were found and opened.
+    bool available();
+    // The file and face index in use for a language (primary face).
+    std::string facePath(FontLanguage language, bool bold) const;
+
+    float lineHeight(int pixelSize);
+    float ascent(int pixelSize);
+    float measure(std::string_view utf8, int pixelSize, bool bold);
+    // Splits a single-line text into pieces by the font that has their glyphs.
+    std::vector<FontSpan> spans(std::string_view utf8, int pixelSize, bool bold);
+    // True when the primary font of the current language has the character.
+    bool provides(char32_t codepoint, bool bold = false);
+
+  private:
+    struct Face {
+        std::string path;
+        int index = 0;
+    };
+    Face face(FontLanguage language, bool bold) const;
+    Face fallbackFace(bool bold) const;
+    TTF_Font* open(const Face& face, int pixelSize);
+
+    FontLanguage language_ = FontLanguage::Latin;
+    bool initialised_ = false;
+    bool ttfOk_ = false;
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> open_;
+};
+
+Fonts& fonts();
+
+// UTF-8 decoding shared by the text layout; invalid bytes decode as U+FFFD.
+char32_t decodeUtf8(std::string_view s, size_t& i);
+// Wide East Asian characters: lines may break between any two of them.
+bool isWideChar(char32_t c);
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/ui/UIRoot.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+float UIRoot::scaleFor(const PixelRect& view) {
+    return std::min(view.width / kWidth, view.height / kHeight);
+}
+
+Vec2 UIRoot::screenToUI(Vec2 screen, const PixelRect& view) {
+    float s = scaleFor(view);
+    if (s <= 0) return {};
+    return {(screen.x - (view.x + view.width * 0.5f)) / s, (screen.y - (view.y + view.height * 0.5f)) / s};
+}
+
+Vec2 UIRoot::uiToScreen(Vec2 ui, const PixelRect& view) {
+    float s = scaleFor(view);
+    return {view.x + view.width * 0.5f + ui.x * s, view.y + view.height * 0.5f + ui.y * s};
+}
+
+Vec3 UIRoot::ScreenToWorldPoint(Vec2 screen) const {
+    return transform().TransformPoint(Vec3(screenToUI(screen, view())));
+}
+
+PixelRect UIRoot::view() const {
+    // The first camera, by depth, that draws the root's layer decides; else the whole screen.
+    const Camera* best = nullptr;
+    for (auto& root : scene().roots())
+        for (Camera* c : root->GetComponentsInChildren<Camera>())
+            if (c->isActiveAndEnabled() && c->draws(gameObject().layer()) &&
+                (!best || c->depth < best->depth))
+                best = c;
+    if (best) return best->viewport();
+    return {0, 0, static_cast<float>(device().screenWidth()), static_cast<float>(device().screenHeight())};
+}
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/ui/UITree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "engine/GameObject.h"
+#include "engine/input/TouchArea.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+
+namespace engine {
+namespace {
+
+struct PanelState {
+    int depth = 0, order = 0;
+    float alpha = 1;
+    bool clipped = false;
+    UIRect clip;
+};
+
+struct Walker {
+    const UIRoot& root;
+    std::vector<UIWidgetEntry>* widgets;
+    std::vector<UITouchEntry>* areas;
+    int counter = 0;
+
+    void walk(GameObject& obj, PanelState panel) {
+        if (!obj.activeSelf()) return;
+        int order = counter++;
+        if (auto* p = obj.GetComponent<UIPanel>(); p && p->enabled()) {
+            panel.depth = p->depth;
+            panel.order = order;
+            panel.alpha *= p->clampedAlpha();
+            if (p->clipping) {
+                Vec2 c = p->clipCenter + p->clipOffset;
+                UIRect local{c.x - p->clipSize.x * 0.5f, c.y - p->clipSize.y * 0.5f, p->clipSize.x,
+                             p->clipSize.y};
+                UIRect r = placeInRoot(root, obj, local).rect();
+                panel.clip = panel.clipped ? panel.clip.intersect(r) : r;
+                panel.clipped = true;
+            }
+        }
+        auto fill = [&](UIPlacement& pl, int depth) {
+            pl.alpha = panel.alpha;
+            pl.clipped = panel.clipped;
+            pl.clip = panel.clip;
+            pl.panelDepth = panel.depth;
+            pl.panelOrder = panel.order;
+            pl.depth = depth;
+            pl.order = order;
+        };
+        if (widgets)
+            for (UIWidget* w : obj.GetComponents<UIWidget>()) {
+                if (!w->enabled()) continue;
+                w->UpdateGeometry();
+                UIPlacement pl = placeInRoot(root, obj, w->localRect());
+                fill(pl, w->depth);
+                widgets->push_back({w, nullptr, pl});
+            }
+        if (widgets)
+            for (SpriteRenderer* r : obj.GetComponents<SpriteRenderer>()) {
+                if (!r->enabled()) continue;
+                const AtlasSprite& as = atlases().sprite(r->atlas, r->spriteName);
+                float w = r->width > 0 ? r->width : static_cast<float>(as.width);
+                float h = r->height > 0 ? r->height : static_cast<float>(as.height);
+                UIPlacement pl = placeInRoot(root, obj, {-w * 0.5f, -h * 0.5f, w, h});
+                fill(pl, r->sortingOrder);
+                widgets->push_back({nullptr, r, pl});
+            }
+        if (areas && !widgets)
+            for (UIWidget* w : obj.GetComponents<UIWidget>())
+                if (w->enabled()) w->UpdateGeometry();
+        if (areas)
+            for (TouchArea* a : obj.GetComponents<TouchArea>()) {
+                UIRect r;
+                if (!a->enabled() || !a->localRect(r)) continue;
+                UIPlacement pl = placeInRoot(root, obj, r);
+                fill(pl, a->effectiveDepth());
+                areas->push_back({a, pl});
+            }
+        for (auto& child : obj.children())
+            if (!child->isDestroyed()) walk(*child, panel);
+    }
+};
+
+}  // namespace
+
+bool UIPlacement::operator<(const UIPlacement& o) const {
+    return std::tie(panelDepth, panelOrder, depth, order) <
+           std::tie(o.panelDepth, o.panelOrder, o.depth, o.order);
+}
+
+UIPlacement placeInRoot(const UIRoot& root, const GameObject& object, const UIRect& local) {
+    const Transform& rt = root.transform();
+    const Transform& t = object.transform();
+    Vec2 centerLocal{local.x + local.w * 0.5f, local.y + local.h * 0.5f};
+    UIPlacement pl;
+    pl.center = rt.InverseTransformPoint(t.TransformPoint(Vec3(centerLocal))).xy();
+    Vec3 rs = rt.lossyScale(), s = t.lossyScale();
+    float sx = rs.x != 0 ? s.x / rs.x : 0, sy = rs.y != 0 ? s.y / rs.y : 0;
+    pl.width = local.w * std::fabs(sx);
+    pl.height = local.h * std::fabs(sy);
+    pl.flipX = sx < 0;
+    pl.flipY = sy < 0;
+    pl.rotation = t.rotation() - rt.rotation();
+    return pl;
+}
+
+void collectUI(UIRoot& root, std::vector<UIWidgetEntry>* widgets, std::vector<UITouchEntry>* areas) {
+    Walker w{root, widgets, areas};
+    if (root.gameObject().activeInHierarchy()) w.walk(root.gameObject(), PanelState{});
+    if (widgets)
+        std::stable_sort(widgets->begin(), widgets->end(),
+                         [](const UIWidgetEntry& a, const UIWidgetEntry& b) { return a.place < b.place; });
+    if (areas)
+        std::stable_sort(areas->begin(), areas->end(),
+                         [](const UITouchEntry& a, const UITouchEntry& b) { return a.place < b.place; });
+}
+
+}  // namespace engine

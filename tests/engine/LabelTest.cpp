@@ -1,0 +1,72 @@
+#include "engine/ui/UILabel.h"
+
+#include <gtest/gtest.h>
+
+#include "ViewFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class Label : public ViewTest {
+  protected:
+    UILabel* label(const std::string& text, int size = 24) {
+        auto* l = make("Label")->AddComponent<UILabel>();
+        l->text = text;
+        l->fontSize = size;
+        return l;
+    }
+};
+
+TEST_F(Label, SizeComesFromTheFontsMetrics) {
+    ASSERT_TRUE(fonts().available()) << "the Latin font is not installed";
+    UILabel* l = label("Hello");
+    Vec2 small = l->printedSize();
+    EXPECT_GT(small.x, 24);
+    EXPECT_LT(small.x, 5 * 24);
+    EXPECT_EQ(l->width, static_cast<int>(std::ceil(small.x)));
+
+    l->text = "Hello Hello";
+    EXPECT_GT(l->printedSize().x, 2 * small.x);
+    l->text = "[b]Hello[/b]";  // markup takes no room, bold a little more
+    EXPECT_GE(l->printedSize().x, small.x);
+    EXPECT_LT(l->printedSize().x, small.x * 1.3f);
+    l->text = "Hello\nHello";
+    EXPECT_FLOAT_EQ(l->printedSize().y, 2 * small.y);
+}
+
+TEST_F(Label, ResizeHeightWrapsAtTheWidthAndShrinkFitsTheBox) {
+    UILabel* l = label("one two three four five six seven eight");
+    l->overflow = UILabel::Overflow::ResizeHeight;
+    l->width = 150;
+    l->ProcessText();
+    EXPECT_GE(l->ProcessText().lines, 3);
+    EXPECT_LE(l->printedSize().x, 150);
+
+    l->overflow = UILabel::Overflow::ShrinkContent;
+    l->height = 30;
+    EXPECT_LT(l->finalFontSize(), 24);
+    EXPECT_LE(l->printedSize().y, 30);
+}
+
+TEST_F(Label, EastAsianTextUsesTheLanguagesFontAndBreaksBetweenCharacters) {
+    fonts().setLanguage(FontLanguage::Korean);
+    if (!fonts().provides(U'한')) GTEST_SKIP() << "fonts-noto-cjk is not installed";
+    EXPECT_TRUE(fonts().provides(U'語'));
+    EXPECT_NE(fonts().facePath(FontLanguage::Korean, false), fonts().facePath(FontLanguage::Latin, false));
+
+    UILabel* l = label("가나다라마바사아자차카타파하");
+    l->overflow = UILabel::Overflow::ResizeHeight;
+    l->width = 100;
+    EXPECT_GE(l->ProcessText().lines, 3);
+
+    // In the Latin language a Korean word still finds its glyphs in the other face.
+    fonts().setLanguage(FontLanguage::Latin);
+    EXPECT_FALSE(fonts().provides(U'한'));
+    auto spans = fonts().spans("Lang: 한국어", 24, false);
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[1].text, "한국어");
+    EXPECT_NE(spans[0].font, spans[1].font);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "ViewFixture.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+
+using namespace engine;
+
+namespace {
+
+class UIRender : public ViewTest {
+  protected:
+    NullRenderBackend backend;
+    void SetUp() override {
+        ViewTest::SetUp();
+        scene().system<RenderSystem>().setBackend(&backend);
+    }
+    UISprite* sprite(const std::string& name, int depth, GameObject* parent = nullptr, Vec3 at = {}) {
+        auto* s = make(name, at, parent)->AddComponent<UISprite>();
+        s->spriteName = name;
+        s->depth = depth;
+        return s;
+    }
+    std::vector<std::string> drawn() {
+        frames(1);
+        std::vector<std::string> names;
+        for (auto& i : backend.lastFrame())
+            if (i.kind != NullRenderBackend::Item::Rect) names.push_back(i.name);
+        return names;
+    }
+    const NullRenderBackend::Item* item(const std::string& name) {
+        for (auto& i : backend.lastFrame())
+            if (i.name == name) return &i;
+        return nullptr;
+    }
+};
+
+TEST_F(UIRender, WidgetsDrawByPanelDepthThenWidgetDepth) {
+    sprite("back_top", 9);
+    sprite("back_low", 1);
+    GameObject* popup = make("Popup");
+    popup->AddComponent<UIPanel>()->depth = 5;
+    sprite("popup_bg", 0, popup);
+    GameObject* under = make("Under");
+    under->AddComponent<UIPanel>()->depth = -1;
+    sprite("under", 50, under);
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"under", "back_low", "back_top", "popup_bg"}));
+}
+
+TEST_F(UIRender, SpriteRendererInsideTheUIDrawsInItsPanelByItsSortingOrder) {
+    GameObject* cell = make("Cell");
+    cell->AddComponent<UIPanel>()->depth = 3;
+    sprite("cell_bg", 0, cell);
+    GameObject* fx = make("Effect", {10, 0, 0}, cell);
+    auto* r = fx->AddComponent<SpriteRenderer>();
+    r->spriteName = "sparkle";
+    r->sortingOrder = 4;  // between the widgets of depth 0 and 9
+    sprite("cell_icon", 9, cell);
+    sprite("screen_top", 99);
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"screen_top", "cell_bg", "sparkle", "cell_icon"}));
+    EXPECT_FLOAT_EQ(item("sparkle")->rect.w, 64);  // one virtual pixel per sprite pixel
+}
+
+TEST_F(UIRender, PanelAlphaFadesItsWidgetsAndClippingHidesWhatLiesOutside) {
+    GameObject* p = make("Panel");
+    auto* panel = p->AddComponent<UIPanel>();
+    UISprite* inside = sprite("inside", 0, p);
+    UISprite* outside = sprite("outside", 0, p, {400, 0, 0});
+    inside->color.a = 0.5f;
+    panel->setAlpha(1.6f);  // kept at 1
+    frames(1);
+    EXPECT_FLOAT_EQ(item("inside")->color.a, 0.5f);
+    panel->setAlpha(0.5f);
+    frames(1);
+    EXPECT_FLOAT_EQ(item("inside")->color.a, 0.25f);
+    EXPECT_TRUE(item("outside"));
+
+    panel->clipping = true;
+    panel->clipSize = {300, 300};
+    EXPECT_EQ(drawn(), std::vector<std::string>{"inside"});
+    panel->setAlpha(0);
+    EXPECT_TRUE(drawn().empty());
+    (void)outside;
+}
+
+TEST_F(UIRender, UIIsScaledToTheWindowWithItsAspectKept) {
+    UISprite* s = sprite("box", 0, nullptr, {100, 50, 0});
+    s->width = 200;
+    s->height = 100;
+    frames(1);
+    ScreenRect r = item("box")->rect;
+    EXPECT_EQ((std::vector<float>{r.x, r.y, r.w, r.h}), (std::vector<float>{640, 260, 200, 100}));
+
+    device().setScreenSize(1920, 1440);  // 4:3: 1.5 times, bands above and below
+    frames(1);
+    r = item("box")->rect;
+    EXPECT_EQ((std::vector<float>{r.x, r.y, r.w, r.h}), (std::vector<float>{960, 570, 300, 150}));
+}
+
+TEST_F(UIRender, ProgressBarFillsItsForegroundWithinZeroToOne) {
+    UISprite* fg = sprite("hp_bar", 0);
+    fg->width = 400;
+    fg->height = 20;
+    auto* bar = make("Bar")->AddComponent<UIProgressBar>();
+    bar->foregroundWidget = fg;
+    int changes = 0;
+    bar->onChange.push_back([&] { ++changes; });
+    bar->setValue(0.25f);
+    EXPECT_FLOAT_EQ(fg->fillAmount, 0.25f);
+    bar->setValue(1.4f);
+    EXPECT_FLOAT_EQ(bar->value, 1);
+    bar->setValue(-3);
+    EXPECT_FLOAT_EQ(fg->fillAmount, 0);
+    EXPECT_EQ(changes, 3);
+    EXPECT_TRUE(drawn().empty());  // an empty bar draws nothing
+    bar->setValue(0.000667f);
+    EXPECT_EQ(drawn(), std::vector<std::string>{"hp_bar"});
+}
+
+TEST_F(UIRender, PixelPerfectAndAspectLockFitAPictureToItsLongerSide) {
+    Atlas a;
+    a.name = "Items";
+    a.sprites.push_back({"scroll", 80, 40});
+    a.sprites.push_back({"key", 30, 60});
+    atlases().add(a);
+    for (auto [name, w, h] : {std::tuple{"scroll", 100, 50}, std::tuple{"key", 50, 100}}) {
+        UISprite* s = sprite(name, 0);
+        s->atlas = "Items";
+        s->setKeepAspectRatio(AspectRatioSource::Free);
+        s->MakePixelPerfect();
+        if (s->width > s->height) {
+            s->setKeepAspectRatio(AspectRatioSource::BasedOnWidth);
+            s->setWidth(100);
+        } else {
+            s->setKeepAspectRatio(AspectRatioSource::BasedOnHeight);
+            s->setHeight(100);
+        }
+        EXPECT_EQ(s->width, w) << name;
+        EXPECT_EQ(s->height, h) << name;
+    }
+}
+
+TEST_F(UIRender, WorldSpritesSortByLayerOrderAndDepth) {
+    SortingLayers::set({"Background", "Default", "Effect"});
+    auto add = [&](const char* name, const char* layer, int order, float z) {
+        GameObject* o = scene().CreateGameObject(name);
+        o->transform().setPosition({0, 0, z});
+        auto* r = o->AddComponent<SpriteRenderer>();
+        r->spriteName = name;
+        r->sortingLayerName = layer;
+        r->sortingOrder = order;
+    };
+    add("fx", "Effect", -5, 0);
+    add("near", "Default", 0, -1);
+    add("far", "Default", 0, 3);
+    add("front", "Default", 2, 0);
+    add("sky", "Background", 9, 0);
+    std::vector<std::string> names = drawn();
+    SortingLayers::set({});
+    EXPECT_EQ(names, (std::vector<std::string>{"sky", "far", "near", "front", "fx"}));
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# screenshot_test.sh BUILD_DIR: renders through a real desktop window under a
+# virtual X display and checks the pictures. Needs xvfb-run (package xvfb).
+set -euo pipefail
+build=${1:?usage: tests/screenshot_test.sh BUILD_DIR}
+run() { xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
+
+# The test scene: not blank, glyphs in each language's label, window and off-screen alike.
+run "$build/tests/engine_tests" --gtest_filter='Screenshot.*' --gtest_brief=1
+
+# The game's own capture through the window.
+shot="$build/play_window.png"
+rm -f "$shot"
+run "$build/apps/vellmoor" --screenshot "$shot" --frames 30
+[ -s "$shot" ] || { echo "screenshot_test: $shot was not written" >&2; exit 1; }
+echo "screenshot_test: ok"
