@@ -133,6 +133,182 @@ class DB_PlayerGameData : public engine::Component {
     int32_t getUserMoveButtonType();
     void setUserMoveButtonType(int32_t value);
 
+    // ---- Goods and currencies -------------------------------------------------------
+    // Sixteen counts, each cached (-1 until loaded) in front of its account key.
+    // A set writes through, then refreshes the screens that show the good (an absent
+    // screen is skipped); plus and sub read (loading if needed) and set. Nothing is
+    // clamped at zero: payers check the count before they subtract. A sub of a
+    // negative amount adds, and is reported as an error line. Sums stop at the 32-bit
+    // range's ends, so a huge grant never wraps a count into a large debt.
+    int32_t user_coin = -1;
+    int32_t user_gem = -1;
+    int32_t user_gem_piece = -1;
+    int32_t resurectionKit = -1;
+    int32_t user_scroll_weapon = -1;
+    int32_t user_scroll_armor = -1;
+    int32_t user_scroll_ring = -1;
+    int32_t user_scroll_helmat = -1;
+    int32_t user_scroll_bracelet = -1;
+    int32_t user_scroll_necklace = -1;
+    int32_t user_scroll_sub_weapon = -1;
+    int32_t user_random_scroll_piece = -1;
+    int32_t user_SilverKey = -1;
+    int32_t user_SilverKeyPiece = -1;
+    int32_t user_GoldKey = -1;
+    int32_t user_GoldKeyPiece = -1;
+    int32_t getCoin();
+    void setCoin(int32_t value);
+    void plusCoin(int32_t amount);
+    void subCoin(int32_t amount);
+    int32_t getGem();
+    void setGem(int32_t value);
+    void plusGem(int32_t amount);
+    void subGem(int32_t amount);
+    int32_t getGemPiece();
+    void setGemPiece(int32_t value);
+    void plusGemPiece(int32_t amount);
+    void subGemPiece(int32_t amount);
+    int32_t getResurectionKit();
+    void setResurectionKit(int32_t value);
+    void plusResurectionKit(int32_t amount);
+    void subResurectionKit(int32_t amount);
+    int32_t getUser_Scroll_Weapon();
+    void setUser_Scroll_Weapon(int32_t value);
+    void plusUser_Scroll_Weapon(int32_t amount);
+    void subUser_Scroll_Weapon(int32_t amount);
+    int32_t getUser_Scroll_Armor();
+    void setUser_Scroll_Armor(int32_t value);
+    void plusUser_Scroll_Armor(int32_t amount);
+    void subUser_Scroll_Armor(int32_t amount);
+    int32_t getUser_Scroll_Ring();
+    void setUser_Scroll_Ring(int32_t value);
+    void plusUser_Scroll_Ring(int32_t amount);
+    void subUser_Scroll_Ring(int32_t amount);
+    int32_t getUser_Scroll_Helmet();
+    void setUser_Scroll_Helmet(int32_t value);
+    void plusUser_Scroll_Helmet(int32_t amount);
+    void subUser_Scroll_Helmet(int32_t amount);
+    int32_t getUser_Scroll_Bracelet();
+    void setUser_Scroll_Bracelet(int32_t value);
+    void plusUser_Scroll_Bracelet(int32_t amount);
+    void subUser_Scroll_Bracelet(int32_t amount);
+    int32_t getUser_Scroll_Necklace();
+    void setUser_Scroll_Necklace(int32_t value);
+    void plusUser_Scroll_Necklace(int32_t amount);
+    void subUser_Scroll_Necklace(int32_t amount);
+    int32_t getUser_Scroll_Sub_Weapon();
+    void setUser_Scroll_Sub_Weapon(int32_t value);
+    void plusUser_Scroll_Sub_Weapon(int32_t amount);
+    void subUser_Scroll_Sub_Weapon(int32_t amount);
+    int32_t getUserRandomScrollPiece();
+    void setUserRandomScrollPiece(int32_t value);
+    void plusUserRandomScrollPiece(int32_t amount);
+    void subUserRandomScrollPiece(int32_t amount);
+    int32_t getSilverKey();
+    void setSilverKey(int32_t value);
+    void plusSilverKey(int32_t amount);
+    void subSilverKey(int32_t amount);
+    int32_t getSilverKeyPiece();
+    void setSilverKeyPiece(int32_t value);
+    void plusSilverKeyPiece(int32_t amount);
+    void subSilverKeyPiece(int32_t amount);
+    int32_t getGoldKey();
+    void setGoldKey(int32_t value);
+    void plusGoldKey(int32_t amount);
+    void subGoldKey(int32_t amount);
+    int32_t getGoldKeyPiece();
+    void setGoldKeyPiece(int32_t value);
+    void plusGoldKeyPiece(int32_t amount);
+    void subGoldKeyPiece(int32_t amount);
+
+    // ---- Progress and talent values -------------------------------------------------
+    // Talent levels live in memory only (rebuilt from the total by the talent loader).
+    // A read clamps to 0 .. the kind's maximum; set and plus store what they are given,
+    // so plus adds to the clamped level.
+    int32_t getUserTalentHP() const;
+    void setUserTalentHP(int32_t level);
+    void plusUserTalentHP(int32_t amount);
+    int32_t getUserTalentPower() const;
+    void setUserTalentPower(int32_t level);
+    void plusUserTalentPower(int32_t amount);
+    int32_t getUserTalentCharge() const;
+    void setUserTalentCharge(int32_t level);
+    void plusUserTalentCharge(int32_t amount);
+    int32_t getUserTalentEvasion() const;
+    void setUserTalentEvasion(int32_t level);
+    void plusUserTalentEvasion(int32_t amount);
+    int32_t getUserTalentBooster() const;
+    void setUserTalentBooster(int32_t level);
+    void plusUserTalentBooster(int32_t amount);
+    int32_t getUserTalentEnerge() const;
+    void setUserTalentEnerge(int32_t level);
+    void plusUserTalentEnerge(int32_t amount);
+    int32_t getUserTalentRepair() const;
+    void setUserTalentRepair(int32_t level);
+    void plusUserTalentRepair(int32_t amount);
+    int32_t getUserTalentSupply() const;
+    void setUserTalentSupply(int32_t level);
+    void plusUserTalentSupply(int32_t amount);
+    int32_t getUserTalentAttackSpeed() const;
+    void setUserTalentAttackSpeed(int32_t level);
+    void plusUserTalentAttackSpeed(int32_t amount);
+    int32_t getUserTalentBlessing() const;
+    void setUserTalentBlessing(int32_t level);
+    void plusUserTalentBlessing(int32_t amount);
+
+    // Stored progress, each cached (-1 until loaded) in front of its account key. The
+    // talent total and the selected chapter start at 1 and 0, so they load only
+    // through the start-up's setters.
+    int32_t user_game_play_count = -1;
+    int32_t openChapter = -1;
+    int32_t beforeSelectedChapter = -1;  // memory only
+    int32_t chapterStageCleared = -1;    // stages cleared over all chapters
+    int32_t chapterStageQuestClearCount = -1;
+    int32_t iPlayCnt = -1;  // runs started from the lobby
+    int32_t iDieCnt = -1;
+
+    int32_t getUserTalentTotalLevel();            // under the bare user id
+    int32_t getUserTalentNextTotalLevel() const;  // the cache + 1, never loads
+    void setUserTalentTotalLevel(int32_t value);
+    void plusUserTalentTotalLevel(int32_t amount);
+    int32_t getUserGamePlayCount();
+    void setUserGamePlayCount(int32_t value);
+    void plusUserGamePlayCount(int32_t amount);
+    int32_t getOpenChapter();
+    void setOpenChapter(int32_t value);
+    void plusOpenChapter(int32_t amount);
+    int32_t getSelectedChapter();
+    void setSelectedChapter(int32_t value);
+    int32_t getBeforeSelectedChapter() const;
+    void setBeforeSelectedChapter(int32_t value);
+    int32_t getChapterStageCleared();            // logged on every read while OS_Support::LOG_DB is on
+    void setChapterStageCleared(int32_t value);  // logged while OS_Support::LOG_PLAY is on
+    int32_t getChapterStageQuestClearCount();
+    void setChapterStageQuestClearCount(int32_t value);
+    void plusChapterStageQuestClearCount(int32_t amount);
+    // Read and write forms of the run counters the cloud save carries.
+    int32_t PlayCnt();
+    void PlayCnt(int32_t value);
+    int32_t DieCnt();
+    void DieCnt(int32_t value);
+    int32_t PlayingTotalCountNormal();
+    void PlayingTotalCountNormal(int32_t value);
+
+    // ---- Chapter stage numbering -------------------------------------------------------
+    // The stages cleared count as one running number over all chapters: the full stage
+    // counts of every chapter before the open one plus the stages cleared in it.
+    // Chapters past the stage-count table count as its last entry; a negative chapter
+    // has no stages.
+
+    // Stores clearStage of the open chapter as the running number, then rebuilds the
+    // lobby's quest panel.
+    void SetChapterClearStage(int32_t clearStage);
+    // The running number of stage nowStage of the selected chapter.
+    int32_t GetNowChapterNowStage(int32_t nowStage);
+    // Stages cleared within a chapter: all of a chapter before the open one, else the
+    // open chapter's count.
+    int32_t GetSelectChapterClearStage(int32_t selectedChapter);
+
   private:
     // The cache convention for the value pairs: load once while the cache holds its
     // sentinel, write through and then cache.

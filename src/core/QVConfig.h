@@ -471,4 +471,11 @@ class QVConfig : public engine::Component {
     // "3/5" -> {3, 5}. Parts that are not 32-bit integers are skipped; with none left
     // the result is {0}, the index of an absent setting.
     static std::vector<int32_t> ParseCrossMarketingIndex(const std::string& text);
+
+    // ---- Gold offers of the shop ---------------------------------------------------
+    // The gold of a gold offer worth offerSeconds of supply at a supply talent level:
+    // seconds x gold per minute / 60, truncated. Computed on every read, never stored,
+    // so a raised supply talent raises the offers at once. The three offers are worth
+    // the server clock's eight hours, one day and three days.
+    static int32_t ChapterShopBuyGold(int64_t offerSeconds, int32_t supplyLevel);
 };

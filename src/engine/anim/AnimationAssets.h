@@ -1,8 +1,8 @@
 #pragma once
 // Loading of the animation data files (clip tables, sprite frame lists).
 //
-// Files live under the asset root ("assets", or the folder named by the
-// environment setting VELLMOOR_ASSETS) and are named by their path below it,
+// Files live under the asset root (engine/device/AssetRoot.h) and are named
+// by their path below it,
 // e.g. "anim/hero.skeleton.json". An error names the file, the place inside
 // it (a dotted path such as "clips.attack.events[1]") and the field.
 #include <memory>
@@ -26,10 +26,6 @@ struct AssetResult {
     AssetError error;
     explicit operator bool() const { return value != nullptr; }
 };
-
-// The folder the asset paths are relative to.
-std::string assetRoot();
-void setAssetRootOverride(std::string root);  // empty: back to the default
 
 // The whole file at the asset path, or nullopt with `error` filled.
 std::optional<std::string> readAssetText(std::string_view path, AssetError& error);

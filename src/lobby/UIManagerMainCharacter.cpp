@@ -1,0 +1,25 @@
+#include "lobby/UIManagerMainCharacter.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+UIManagerMainCharacter* UIManagerMainCharacter::Ins() {
+    engine::GameObject* host = engine::Scene::current().FindByPath(OBJECT_NAME);
+    return host ? host->GetComponent<UIManagerMainCharacter>() : nullptr;
+}
+
+void UIManagerMainCharacter::EtcItem_Scroll() {
+    ++etcItemScrollRebuilds;
+}
+
+void UIManagerMainCharacter::EtcItem_Key() {
+    ++etcItemKeyRebuilds;
+}
+
+void UIManagerMainCharacter::EtcItem_ResurrectionKit() {
+    ++etcItemResurrectionKitRebuilds;
+}
+
+void UIManagerMainCharacter::EtcPiece() {
+    ++etcPieceRebuilds;
+}

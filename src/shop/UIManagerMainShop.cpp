@@ -1,0 +1,42 @@
+#include "shop/UIManagerMainShop.h"
+
+#include <cstdint>
+#include <string>
+
+#include "core/DB_PlayerGameData.h"
+#include "core/QVConfig.h"
+#include "engine/Object.h"
+
+namespace {
+
+engine::Ref<UIManagerMainShop> gShop;
+
+void Fill(UIManagerMainShop::PieceExchange& entry, int32_t yields, int32_t owned, int32_t needed) {
+    entry.Label_Count = std::to_string(yields);
+    entry.Label_Piece = std::to_string(owned) + "/" + std::to_string(needed);
+}
+
+}  // namespace
+
+UIManagerMainShop* UIManagerMainShop::Ins() {
+    UIManagerMainShop* shop = gShop.get();
+    return shop && !shop->isDestroyed() ? shop : nullptr;
+}
+
+void UIManagerMainShop::Awake() {
+    gShop = this;
+}
+
+void UIManagerMainShop::OnDestroy() {
+    if (gShop.get() == this) gShop = nullptr;
+}
+
+void UIManagerMainShop::Piece_LC() {
+    DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
+    Fill(gemPiece, QVConfig::CHAPTER_SHOP_EXCHANGE_GEM_PIECE_GET_GEM, profile.getGemPiece(),
+         QVConfig::CHAPTER_SHOP_EXCHANGE_GEM_PIECE_COUNT);
+    Fill(randomScrollPiece, QVConfig::CHAPTER_SHOP_EXCHANGE_RANDOM_SCROLL_PIECE_GET_RANDOM_SCROMM,
+         profile.getUserRandomScrollPiece(), QVConfig::CHAPTER_SHOP_EXCHANGE_RANDOM_SCROLL_PIECE_COUNT);
+    Fill(silverKeyPiece, QVConfig::CHAPTER_SHOP_EXCHANGE_SILVER_KEY_PIECE_GET_SILVER_KEY,
+         profile.getSilverKeyPiece(), QVConfig::CHAPTER_SHOP_EXCHANGE_SILVER_KEY_PIECE_COUNT);
+}

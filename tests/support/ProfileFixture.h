@@ -1,0 +1,37 @@
+#pragma once
+// A fresh scene with the profile on memory stores under the user id "U1".
+#include <string>
+
+#include "core/DB_PlayerGameData.h"
+#include "engine/MemoryPreferencesStore.h"
+#include "platform/OS_Support.h"
+#include "support/SceneFixture.h"
+
+namespace testing_support {
+
+class ProfileTest : public SceneTest {
+  protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        OS_Support::UID = "U1";
+        DB_PlayerGameData::UseStores(&store, &plain);
+    }
+    void TearDown() override {
+        DB_PlayerGameData::UseStores(nullptr, nullptr);
+        OS_Support::UID = "null";
+        SceneTest::TearDown();
+    }
+    DB_PlayerGameData& profile() { return DB_PlayerGameData::Ins(); }
+    // The account key of KEY, as the store holds it.
+    static std::string key(std::string_view KEY) { return "U1" + std::string(KEY); }
+    // A new launch: the profile object is made again, the store keeps what it saved.
+    void relaunch() {
+        store.reopen();
+        scene().DestroyImmediate(&profile().gameObject());
+    }
+
+    engine::MemoryPreferencesStore store;
+    engine::MemoryPreferencesStore plain;
+};
+
+}  // namespace testing_support
