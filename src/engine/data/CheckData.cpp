@@ -5,10 +5,12 @@
 #include <fstream>
 #include <iostream>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <vector>
 
 #include "engine/Json.h"
+#include "engine/data/EngineParts.h"
 
 namespace engine::data {
 
@@ -72,12 +74,21 @@ int checkData(DataLibrary& library, std::ostream& report, std::ostream& errors) 
             errors << "error: " << file << ": /: no scene file includes this file\n";
         }
     }
+    for (const char* folder : {"atlas", "anim"})
+        for (const std::string& file : jsonFiles(root, folder)) {
+            ++files;
+            if (std::string problem = checkOtherDataFile(root, file); !problem.empty()) {
+                ++failures;
+                errors << "error: " << problem << "\n";
+            }
+        }
     std::error_code ec;
+    std::set<std::string> known = {"templates", "ui", "atlas", "anim"};
     if (fs::is_directory(root, ec))
         for (auto& entry : fs::directory_iterator(root, ec)) {
             std::string name = entry.path().filename().string();
-            if (entry.is_directory() && name != "templates" && name != "ui")
-                report << "note: " << name << "/ is not checked by the tree loader\n";
+            if (entry.is_directory() && !known.count(name))
+                report << "note: " << name << "/ is checked by its own loader, not here\n";
         }
     report << "checked " << files << " data files under " << root << ": " << failures
            << (failures == 1 ? " error" : " errors") << "\n";

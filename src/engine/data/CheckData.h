@@ -5,7 +5,9 @@
 //                      code runs) into a scratch scene
 //   ui/**.json         files with "roots" likewise; every other file there
 //                      must be reached by an include
-// Other folders belong to their own loaders and are listed as not checked here.
+//   atlas/**.json, anim/*.frames.json, anim/*.skeleton.json
+//                      loaded with their own loaders
+// Other folders (text/) are checked by their own loaders and only listed.
 #include <iosfwd>
 
 #include "engine/data/DataLibrary.h"

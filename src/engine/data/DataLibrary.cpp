@@ -7,10 +7,12 @@
 #include <sstream>
 
 #include "engine/DiagnosticLog.h"
+#include "engine/data/EngineParts.h"
 #include "engine/data/Registry.h"
 #include "engine/data/ResourcePath.h"
 #include "engine/data/TreeAccess.h"
 #include "engine/data/TreeParser.h"
+#include "engine/device/AssetRoot.h"
 
 namespace engine::data {
 
@@ -74,11 +76,15 @@ void checkNode(const TreeFile& tree, std::vector<const ChildSpec*>& chain, ReadC
 }  // namespace
 
 std::string DataLibrary::defaultAssetRoot() {
-    if (const char* env = std::getenv("VELLMOOR_ASSETS"); env && *env) return env;
-    return std::string(VELLMOOR_SOURCE_DIR) + "/assets";
+    return engine::assetRoot();
 }
 
-DataLibrary::DataLibrary(std::string assetRoot) : root_(std::move(assetRoot)) {}
+DataLibrary::DataLibrary(std::string assetRoot) : root_(std::move(assetRoot)) {
+    linkEngineParts();
+    spriteCheck_ = [root = root_](std::string_view atlas, std::string_view sprite) {
+        return atlasSpriteProblem(root, atlas, sprite);
+    };
+}
 
 std::string DataLibrary::templateFileName(std::string_view templatePath) const {
     if (std::string why = unsafeResourcePathReason(templatePath); !why.empty())

@@ -6,7 +6,8 @@
 //                           ("Prefabs/UI/Inventory_Slot", stage paths, ...)
 //   ui/<name>.json          the scene's screens; a file with "roots" is a
 //                           scene entry, other files there are included parts
-//   atlas/<name>.json       sprite atlases (the renderer's format)
+//   atlas/<name>.json       sprite atlases (the renderer's format), which
+//                           sprite fields are checked against
 // The file format is described in assets/README.md.
 #include <functional>
 #include <map>
@@ -24,7 +25,7 @@ namespace engine::data {
 
 class DataLibrary {
   public:
-    // "<source>/assets" unless VELLMOOR_ASSETS names another folder.
+    // The engine's asset root ("<source>/assets" unless VELLMOOR_ASSETS names another folder).
     static std::string defaultAssetRoot();
 
     explicit DataLibrary(std::string assetRoot = defaultAssetRoot());
@@ -59,8 +60,8 @@ class DataLibrary {
     // Lets scene.Instantiate(path) find templates in this library.
     void install(Scene& scene);
 
-    // Empty when the atlas holds the sprite, else the problem. The renderer's
-    // atlas library installs the check; without one every sprite passes.
+    // Empty when the atlas holds the sprite, else the problem. By default the
+    // atlas files under this library's root (and atlases added in code) answer.
     using SpriteCheck = std::function<std::string(std::string_view atlas, std::string_view sprite)>;
     void setSpriteCheck(SpriteCheck check) { spriteCheck_ = std::move(check); }
     std::string spriteProblem(std::string_view atlas, std::string_view sprite) const;

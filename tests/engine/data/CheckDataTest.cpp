@@ -44,7 +44,7 @@ TEST_F(CheckDataTest, BrokenAndOrphanedFilesAreCountedAndNamed) {
     EXPECT_NE(errors.str().find("templates/Bad.json: /root/components/0/class"), std::string::npos)
         << errors.str();
     EXPECT_NE(errors.str().find("ui/Orphan.json: /: no scene file includes this file"), std::string::npos);
-    EXPECT_NE(report.str().find("note: text/ is not checked by the tree loader"), std::string::npos);
+    EXPECT_NE(report.str().find("note: text/ is checked by its own loader, not here"), std::string::npos);
     fs::remove_all(root);
 }
 
