@@ -2,8 +2,6 @@
 // the JSON path and the field, and nothing of the tree is left in the scene.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "DataFixture.h"
@@ -11,31 +9,8 @@
 
 using namespace engine;
 using namespace data_test;
-namespace fs = std::filesystem;
 
 namespace {
-
-// A throw-away asset root.
-class TempAssets {
-  public:
-    TempAssets() {
-        root_ = fs::temp_directory_path() /
-                ("vellmoor-data-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-    }
-    ~TempAssets() { fs::remove_all(root_); }
-    void write(const std::string& file, const std::string& text) const {
-        fs::path p = root_ / file;
-        fs::create_directories(p.parent_path());
-        std::ofstream(p) << text;
-    }
-    std::string root() const { return root_.string(); }
-
-  private:
-    static inline int counter_ = 0;
-    fs::path root_;
-};
 
 std::string tree(const std::string& rootBody) {
     return R"({"version": 1, "root": )" + rootBody + "}";

@@ -1,6 +1,10 @@
 #pragma once
 // A component with one field of each kind the data format knows, and a scene
 // fixture whose library reads tests/engine/data/assets/ (or a folder of its own).
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -83,6 +87,28 @@ class DataTest : public testing_support::SceneTest {
         lib->install(scene());
     }
     std::unique_ptr<engine::data::DataLibrary> lib;
+};
+
+// A throw-away asset root.
+class TempAssets {
+  public:
+    TempAssets() {
+        root_ = std::filesystem::temp_directory_path() /
+                ("vellmoor-data-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+    }
+    ~TempAssets() { std::filesystem::remove_all(root_); }
+    void write(const std::string& file, const std::string& text) const {
+        std::filesystem::path p = root_ / file;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+    }
+    std::string root() const { return root_.string(); }
+
+  private:
+    static inline int counter_ = 0;
+    std::filesystem::path root_;
 };
 
 // Names, flags, transforms and Probe fields of a tree, one line per object.
