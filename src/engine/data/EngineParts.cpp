@@ -12,6 +12,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/ComponentClass.h"
+#include "engine/data/DataLibrary.h"
 #include "engine/data/ResourcePath.h"
 #include "engine/input/TouchArea.h"
 #include "engine/physics/Collider2D.h"
@@ -232,14 +233,32 @@ const auto kTouchArea = ComponentClass<TouchArea>("TouchArea")
                             .field("depth", &TouchArea::depth);
 
 // Animation and audio.
-const auto kSkeletonAnimation = ComponentClass<SkeletonAnimation>("SkeletonAnimation")
-                                    .field("skeletonDataPath", &SkeletonAnimation::skeletonDataPath)
-                                    .field("initialSkin", &SkeletonAnimation::initialSkin)
-                                    .field("initialAnimation", &SkeletonAnimation::initialAnimation)
-                                    .field("initialLoop", &SkeletonAnimation::initialLoop)
-                                    .field("timeScale", &SkeletonAnimation::timeScale);
+
+// A text naming an animation file, which must load.
+template <class C>
+auto animationFile(std::string C::*member) {
+    return [member](C* target, const Json& j, ReadContext& ctx) {
+        if (!j.is_string()) failType(j, "an animation file path", ctx);
+        const std::string& path = j.get_ref<const std::string&>();
+        if (ctx.checking && !path.empty()) {
+            if (std::string why = unsafeResourcePathReason(path); !why.empty())
+                ctx.fail("unsafe path \"" + path + "\": " + why);
+            if (std::string problem = checkOtherDataFile(ctx.library->assetRoot(), path); !problem.empty())
+                ctx.fail(problem);
+        }
+        if (target) target->*member = path;
+    };
+}
+
+const auto kSkeletonAnimation =
+    ComponentClass<SkeletonAnimation>("SkeletonAnimation")
+        .custom("skeletonDataPath", animationFile(&SkeletonAnimation::skeletonDataPath))
+        .field("initialSkin", &SkeletonAnimation::initialSkin)
+        .field("initialAnimation", &SkeletonAnimation::initialAnimation)
+        .field("initialLoop", &SkeletonAnimation::initialLoop)
+        .field("timeScale", &SkeletonAnimation::timeScale);
 const auto kSpriteFrameAnimator = ComponentClass<SpriteFrameAnimator>("SpriteFrameAnimator")
-                                      .field("framesPath", &SpriteFrameAnimator::framesPath)
+                                      .custom("framesPath", animationFile(&SpriteFrameAnimator::framesPath))
                                       .field("clip", &SpriteFrameAnimator::clip)
                                       .field("playOnEnable", &SpriteFrameAnimator::playOnEnable)
                                       .field("unscaledTime", &SpriteFrameAnimator::unscaledTime);
@@ -297,7 +316,7 @@ std::string atlasSpriteProblem(const std::string& assetRoot, std::string_view at
 
 std::string checkOtherDataFile(const std::string& assetRoot, const std::string& file) {
     std::string text;
-    if (!readText(assetRoot + "/" + file, text)) return file + ": cannot be read";
+    if (!readText(assetRoot + "/" + file, text)) return "no file " + file;
     auto endsWith = [&](std::string_view tail) { return file.size() >= tail.size() && file.ends_with(tail); };
     if (file.starts_with("atlas/") && endsWith(".json")) {
         try {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DataFixture.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/render/SpriteRenderer.h"
@@ -77,6 +78,22 @@ TEST_F(EnginePartsTest, SoundClipsMustExist) {
     EXPECT_NE(error.find("/root/components/0/clip: field \"clip\": no sound at \"Sound/UI/Nothing\""),
               std::string::npos)
         << error;
+}
+
+TEST_F(EnginePartsTest, AnimationFilesMustLoad) {
+    assets.write("anim/hero.skeleton.json",
+                 R"({"format": "skeleton-clips", "version": 1, "clips": {"idle": {"length": 1}}})");
+    assets.write("anim/bad.skeleton.json", R"({"format": "skeleton-clips", "version": 1, "clips": 3})");
+    EXPECT_EQ(load(R"({"class": "SkeletonAnimation", "skeletonDataPath": "anim/hero.skeleton.json"})"), "");
+    EXPECT_EQ(scene().FindByPath("T")->GetComponent<SkeletonAnimation>()->skeletonDataPath,
+              "anim/hero.skeleton.json");
+    std::string missing =
+        load(R"({"class": "SkeletonAnimation", "skeletonDataPath": "anim/none.skeleton.json"})");
+    EXPECT_NE(missing.find("field \"skeletonDataPath\": no file anim/none.skeleton.json"), std::string::npos)
+        << missing;
+    std::string broken =
+        load(R"({"class": "SkeletonAnimation", "skeletonDataPath": "anim/bad.skeleton.json"})");
+    EXPECT_NE(broken.find("field \"skeletonDataPath\": anim/bad.skeleton.json"), std::string::npos) << broken;
 }
 
 }  // namespace
