@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/data/CheckData.h"
+#include "engine/data/DataLibrary.h"
 #include "engine/device/FrameDriver.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Scene& scene = engine::Scene::current();
+    engine::data::library().install(scene);  // Instantiate(path) reads assets/templates/
     buildBootScene(scene);
     int code = engine::runFrames(scene, opt);
     engine::Scene::reset();
