@@ -14,10 +14,8 @@ int main(int argc, char** argv) {
     engine::RunOptions opt;
     std::string error;
     if (!engine::parseRunOptions(argc, argv, opt, error)) {
-        std::fprintf(
-            stderr,
-            "vellmoor: %s\nusage: vellmoor [--headless] [--frames N] [--screenshot FILE] | --check-data\n",
-            error.c_str());
+        std::fprintf(stderr, "vellmoor: %s\nusage: vellmoor [--headless] [--frames N] [--screenshot FILE]\n",
+                     error.c_str());
         return 2;
     }
     engine::Scene& scene = engine::Scene::current();
