@@ -10,6 +10,7 @@
 #include "engine/data/EngineParts.h"
 #include "engine/data/Registry.h"
 #include "engine/data/ResourcePath.h"
+#include "engine/data/StrictJson.h"
 #include "engine/data/TreeAccess.h"
 #include "engine/data/TreeParser.h"
 #include "engine/device/AssetRoot.h"
@@ -117,12 +118,7 @@ std::shared_ptr<TreeFile> DataLibrary::parsed(const std::string& file) {
         if (!in) throw DataError(file, "", "", "no such file under " + root_);
         std::stringstream text;
         text << in.rdbuf();
-        Json doc;
-        try {
-            doc = Json::parse(text.str());
-        } catch (const Json::parse_error& e) {
-            throw DataError(file, "", "", std::string("malformed JSON: ") + e.what());
-        }
+        Json doc = parseStrictJson(text.str(), file);
         auto tree = TreeParser(*this, file).parse(doc);
         parsing_.erase(file);
         entries_[file].tree = tree;
