@@ -63,13 +63,13 @@ class ComponentClass {
     // A field the file may leave out (the member keeps its initial value).
     template <class M, class B>
     ComponentClass& field(std::string name, M B::*member) {
-        info_->fields.fields.push_back(makeField<T>(std::move(name), member, false));
+        addField(*info_, makeField<T>(std::move(name), member, false));
         return *this;
     }
     // A field every use must give; a reference must also be bound (not null).
     template <class M, class B>
     ComponentClass& required(std::string name, M B::*member) {
-        info_->fields.fields.push_back(makeField<T>(std::move(name), member, true));
+        addField(*info_, makeField<T>(std::move(name), member, true));
         return *this;
     }
     // A sprite kept as two texts (atlas name, sprite name), written
@@ -86,7 +86,7 @@ class ComponentClass {
             static_cast<T*>(target)->*atlas = std::move(s.atlas);
             static_cast<T*>(target)->*spriteName = std::move(s.sprite);
         };
-        info_->fields.fields.push_back(std::move(f));
+        addField(*info_, std::move(f));
         return *this;
     }
     // A bit set written as a list of flag names: ["FreezePositionX", "FreezeRotation"].
@@ -102,7 +102,7 @@ class ComponentClass {
             auto bits = static_cast<M>(readFlags(value, table, ctx));
             if (target) static_cast<T*>(target)->*member = bits;
         };
-        info_->fields.fields.push_back(std::move(f));
+        addField(*info_, std::move(f));
         return *this;
     }
     // A field read by the class's own code: read(target, json, ctx) stores
@@ -113,7 +113,7 @@ class ComponentClass {
         f.read = [read = std::move(read)](void* target, const Json& value, ReadContext& ctx) {
             read(static_cast<T*>(target), value, ctx);
         };
-        info_->fields.fields.push_back(std::move(f));
+        addField(*info_, std::move(f));
         return *this;
     }
     // A method a button may call: "Class.Method".

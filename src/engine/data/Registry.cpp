@@ -18,6 +18,15 @@ std::string FieldList::names() const {
     return out.empty() ? "none" : out;
 }
 
+void addField(ClassInfo& cls, FieldInfo field) {
+    if (field.name == "class" || field.name == "enabled" || cls.fields.find(field.name)) {
+        std::fprintf(stderr, "[ Data ] -> %s: the field name \"%s\" is taken\n", cls.name.c_str(),
+                     field.name.c_str());
+        std::abort();
+    }
+    cls.fields.fields.push_back(std::move(field));
+}
+
 const HandlerInfo* ClassInfo::handler(std::string_view n) const {
     for (auto& h : handlers)
         if (h.name == n) return &h;

@@ -87,6 +87,10 @@ class Registry {
     std::map<std::type_index, EnumInfo> enums_;
 };
 
+// Adds a component field. "class" and "enabled" belong to every component,
+// and a name given twice is a programming fault: both stop the program.
+void addField(ClassInfo& cls, FieldInfo field);
+
 // Reads the fields of one JSON object (a record or a component's fields) into
 // target, or checks them when target is null: unknown keys, missing required
 // fields and wrong values fail through ctx. Keys in `skip` belong to the caller.
