@@ -1,26 +1,196 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
+#include "platform/HapticService.h"
+#include "platform/LogSwitch.h"
+#include "platform/OS_SupportSettings.h"
 
-// Platform services: sign-in state, ids and the diagnostic log switches.
+class CS_Crypto;
+class QVServerAction;
+
+// The platform-support object, kept for the application's life: the player's
+// identity, the diagnostic log switches, sign-in, and the small device services
+// (client version, store and community links, vibration, quit).
+//
+// Sign-in always ends in the identity step (StartGuestLogin), whatever the games
+// service does, so the game always gets a user id and plays without the games
+// service or the server.
 class OS_Support : public engine::Component {
   public:
-    // The current user id; "null" until a login has produced one. It prefixes every
-    // account key of the profile store.
+    // ---- Player identity (one value per process) ---------------------------------
+    // "null" marks a missing value here and in the stored keys.
+    // The user id; it prefixes every per-user key of the profile store.
     inline static std::string UID = "null";
+    // The games-service player id; "null" for a guest.
+    inline static std::string UID_GPGS = "null";
+    // The games-service user name, or "GUEST".
+    inline static std::string GPGS_NICKNAME = "null";
+    // A guest's token "GUEST_TOKEN_" + UID. Kept in memory only: never sent, shown,
+    // logged or stored.
+    inline static std::string GAME_SERVICE_TOKEN = "null";
+    // True from the first identity step on; the start check and the profile wait for it.
     inline static bool GAME_SERVICE_LOGINED = false;
 
-    // Diagnostic log switches, all off in a release build. Nothing but log lines
-    // depends on them.
-    inline static bool LOG = false;
-    inline static bool LOG_NATIVE = false;
-    inline static bool LOG_DB = false;
-    inline static bool LOG_LOGIN = false;
-    inline static bool LOG_PLAY = false;
-    inline static bool LOG_SYSTEM = false;
+    // ---- Diagnostic log switches, all off until a developer turns one on ----------
+    inline static LogSwitch LOG{"LOG"};
+    inline static LogSwitch LOG_TEST{"LOG_TEST"};
+    inline static LogSwitch LOG_PLAY_START{"LOG_PLAY_START"};
+    inline static LogSwitch LOG_PLAY{"LOG_PLAY"};
+    inline static LogSwitch LOG_PLAY_PLAYER{"LOG_PLAY_PLAYER"};
+    inline static LogSwitch LOG_PLAY_BOSS{"LOG_PLAY_BOSS"};
+    inline static LogSwitch LOG_PLAY_PET{"LOG_PLAY_PET"};
+    inline static LogSwitch LOG_PLAY_ELEMENTAL_DAMAGE{"LOG_PLAY_ELEMENTAL_DAMAGE"};
+    inline static LogSwitch LOG_PLAY_EFFECT{"LOG_PLAY_EFFECT"};
+    inline static LogSwitch LOG_SYSTEM{"LOG_SYSTEM"};
+    inline static LogSwitch LOG_UI{"LOG_UI"};
+    inline static LogSwitch LOG_SERVER{"LOG_SERVER"};
+    inline static LogSwitch LOG_SERVER_SETTING{"LOG_SERVER_SETTING"};
+    inline static LogSwitch LOG_NATIVE{"LOG_NATIVE"};
+    inline static LogSwitch LOG_PVP{"LOG_PVP"};
+    inline static LogSwitch LOG_SHOP{"LOG_SHOP"};
+    inline static LogSwitch LOG_GACHA{"LOG_GACHA"};
+    inline static LogSwitch LOG_STYLE{"LOG_STYLE"};
+    inline static LogSwitch LOG_SOUND{"LOG_SOUND"};
+    inline static LogSwitch LOG_BGM{"LOG_BGM"};
+    inline static LogSwitch LOG_LOGIN{"LOG_LOGIN"};
+    inline static LogSwitch LOG_DB{"LOG_DB"};
+    inline static LogSwitch LOG_ADS{"LOG_ADS"};
+    inline static LogSwitch LOG_NOTIFLY{"LOG_NOTIFLY"};
+    inline static LogSwitch TEST_MODE{"TEST_MODE"};
+    inline static LogSwitch LOG_BALL{"LOG_BALL"};
+    inline static LogSwitch LOG_BULLET{"LOG_BULLET"};
+    inline static LogSwitch LOG_EVENT{"LOG_EVENT"};
+    inline static LogSwitch LOG_MEMORY{"LOG_MEMORY"};
+
+    // ---- Device-wide keys of the identity ------------------------------------------
+    static constexpr const char* PREF_UID = "UID";
+    static constexpr const char* PREF_UID_GPGS = "UID_GPGS";
+    static constexpr const char* PREF_GPGS_NICKNAME = "GPGS_NICKANME_CURRENT";  // stored spelling
+    static constexpr const char* PREF_UID_GPGS_NEW = "UID_GPGS_NEW";
+
+    // ---- Sign-in try states and identity-step callers ------------------------------
+    static constexpr int32_t LOGIN_TRY_STATE_NEW = 1;        // no games-service id stored
+    static constexpr int32_t LOGIN_TRY_STATE_RETURNING = 2;  // one is stored
+    // Callers 100 and 200 give a new device the games-service identity; the others a guest one.
+    static constexpr int32_t CALLER_SETUP_THREW = 1;
+    static constexpr int32_t CALLER_REQUEST_THREW = 3;
+    static constexpr int32_t CALLER_REFUSED = 5;  // also an unanswered request after the time-out
+    static constexpr int32_t CALLER_ALREADY_SIGNED_IN = 100;
+    static constexpr int32_t CALLER_SIGNED_IN = 200;
+    static constexpr int32_t CALLER_RETURNING = 300;
+
+    // Where the identity step hands over. Empty members go to the server client's
+    // start check and to the title screen's start; tests put recorders here.
+    struct HandOver {
+        std::function<void(bool IS_NEED_CLOUD_LOAD)> postStartCheck;
+        std::function<void(int32_t caller)> startGame;
+    };
+    inline static HandOver handOver;
+
+    // The client version, filled by the first GetGameVersion.
+    inline static std::string gameVersionString;
+
+    // ---- Instance state --------------------------------------------------------------
+    engine::Ref<QVServerAction> serverAction;
+    // Development switch: requests made in the development editor report "ANDROID".
+    bool EDITOR_TEST_OS_TYPE_ANDROID = false;
+    // The games-service set-up has been started in this process; a second sign-in
+    // task ends at once while it is set.
+    bool isNativeGameServiceLoginProcessing = false;
+    // The try state of the last SignIn; -1 before the first.
+    int32_t LoginTryState = -1;
+
+    OS_Support();
+    ~OS_Support() override;
 
     // The instance on the scene object "OS_Support", created when there is none.
     static OS_Support& Ins();
+
+    void Awake() override;
+    // Hands the games service's answers over to the main loop.
+    void Update() override;
+
+    // ---- Sign-in ----------------------------------------------------------------------
+    // The sign-in task for a try state, not started: its caller (the title screen)
+    // runs it on its own object, so it ends when the title screen goes.
+    engine::Task StartLoginInit(int32_t LOGIN_TRY_STATE);
+    // Sets the games service up; throws when it cannot be used.
+    void InitPlayService();
+    // Stores the try state and asks the games service to sign the player in. A
+    // request that stays unanswered for Settings().signInTimeoutSeconds of real time
+    // counts as a refusal; an answer after that is ignored.
+    void SignIn(int32_t LOGIN_TRY_STATE);
+    // The games service's answer, on the main thread. ERROR_CODE is not used.
+    void PlayGameService_Authenticate(bool SUCCESS, const std::string& ERROR_CODE);
+    // The identity step that every sign-in ends in: reads the stored ids or makes
+    // them (a new device), stores them device-wide, marks the player signed in,
+    // posts the start check (once per process: it is the server's one look at the
+    // new login), asks the title screen to start a returning device's game, and
+    // starts the login-event task.
+    void StartGuestLogin(int32_t CALLER);
+    // Logs the analytics login event at the first of 15 checks, 1 s apart, that
+    // finds analytics ready.
+    engine::Task LoggingLogingLog();
+
+    // A user id the game can run on: not empty, not "null", at most 128 bytes, and
+    // printable ASCII only. A stored or restored id that fails this is not used.
+    static bool IsUsableUserId(std::string_view uid);
+
+    // ---- Device services --------------------------------------------------------------
+    // The client version deciphered from its stored form; deciphered once, then cached.
+    static std::string GetGameVersion();
+    // The cipher of the stored version text (the game-server pair of the cipher settings).
+    static CS_Crypto cryptoGameServer();
+    // The store page of the platform: the iOS store on an iPhone player, else the Android market.
+    void GoToMarket();
+    static void OPEN_GOOGLEPLAY_ANDROID();
+    static void URL_APP_STORE();
+    // The community address for the current language TD::LANGUAGE; only returned.
+    static std::string URL_CAFE();
+    // The address for a language value of TD::LANGUAGE_TYPE: Korean (1) the forum,
+    // Japanese (2) the social-media account, every other language the global page.
+    static std::string URL_CAFE(int32_t language);
+
+    // A haptic of the kind, gated by the vibration setting.
+    void DoVibration(HapticTypes hapticType);
+    void DoVibration(HapticTypes hapticType, float PRE_WAIT);
+    // LOOP haptics LOOP_DELAY s apart after PRE_WAIT s (game time). The setting is
+    // tested once, after the pre-wait: switching it off later stops nothing.
+    void DoVibration(HapticTypes hapticType, int32_t LOOP, float LOOP_DELAY, float PRE_WAIT);
+    engine::Task DoVibrationCoroutine(HapticTypes hapticType, int32_t LOOP, float LOOP_DELAY, float PRE_WAIT);
+    engine::Task DoVibration_Do(HapticTypes VIBRATION_TYPE, int32_t LOOP, float LOOP_DELAY);
+
+    // The exit dialogs' OK: time scale 1 (a paused battle too), then SaveAndClose.
+    void GameExit_Tollwick();
+    // Flushes the store, waits a step and 0.5 s, then ends the application.
+    engine::Task SaveAndClose();
+    void Quit_Tollwick_AN_QuitHelper();
+
+    // ---- Settings and process state ---------------------------------------------------
+    static const OS_SupportSettings& Settings();
+    static void SetSettings(OS_SupportSettings settings);
+    // Puts the identity, the cached version, the hand-over and the once-per-process
+    // start-check mark back as a new process has them (tests).
+    static void ResetProcessState();
+
+  private:
+    struct SignInMailbox;
+
+    engine::Task SignInTimeout(uint64_t request);
+    void NoticeLoginFailure(const char* code);
+    void PostStartCheck(bool isNewDevice);
+    void RequestStartGame(int32_t caller);
+
+    inline static bool isStartCheckPosted = false;
+
+    std::shared_ptr<SignInMailbox> mailbox_;
+    uint64_t pendingRequest_ = 0;  // the unanswered sign-in request, 0 when none
+    uint64_t lastRequest_ = 0;
 };
