@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Scene& scene = engine::Scene::current();
-    engine::data::library().install(scene);  // Instantiate(path) reads assets/templates/
+    if (!engine::data::loadGameScene(scene)) return 1;  // templates and screens from assets/
     buildBootScene(scene);
     int code = engine::runFrames(scene, opt);
     engine::Scene::reset();

@@ -242,4 +242,16 @@ DataLibrary& library() {
     return lib;
 }
 
+bool loadGameScene(Scene& scene, DataLibrary& lib) {
+    lib.install(scene);
+    if (!lib.fileExists("ui/Scene.json")) return true;
+    try {
+        lib.loadScene(scene, "ui/Scene.json");
+        return true;
+    } catch (const DataError& e) {
+        logError(e.what());
+        return false;
+    }
+}
+
 }  // namespace engine::data

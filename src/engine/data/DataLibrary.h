@@ -34,6 +34,8 @@ class DataLibrary {
 
     // "templates/<path>.json"; throws DataError for an unsafe path.
     std::string templateFileName(std::string_view templatePath) const;
+    // The file (relative to the asset root) exists.
+    bool fileExists(const std::string& file) const;
     // A template file exists, or the current scene has one registered in code.
     bool templateExists(std::string_view templatePath) const;
 
@@ -83,7 +85,6 @@ class DataLibrary {
     // Parsed, not yet checked; throws DataError.
     std::shared_ptr<TreeFile> parsed(const std::string& file);
     void check(const TreeFile& tree) const;
-    bool fileExists(const std::string& file) const;
 
     std::string root_;
     std::map<std::string, Entry, std::less<>> entries_;
@@ -94,5 +95,10 @@ class DataLibrary {
 
 // The game's library (default asset root).
 DataLibrary& library();
+
+// The game's scene entry, ui/Scene.json, when the file exists: installs the
+// library's template resolver and builds the entry. Any error is logged and
+// nothing is built (false), so the game never starts on half a scene.
+bool loadGameScene(Scene& scene, DataLibrary& lib = library());
 
 }  // namespace engine::data

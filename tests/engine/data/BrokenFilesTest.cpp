@@ -300,6 +300,28 @@ TEST_F(BrokenFilesTest, ASceneWithOneBrokenPartIsNotStarted) {
     EXPECT_TRUE(scene().roots().empty());
 }
 
+TEST_F(BrokenFilesTest, TheGameSceneStartsWholeOrNotAtAll) {
+    TempAssets assets;
+    data::DataLibrary library(assets.root());
+    EXPECT_TRUE(data::loadGameScene(scene(), library)) << "no scene file: nothing to build";
+    assets.write("templates/T.json", tree(R"({"name": "T"})"));
+    EXPECT_NE(scene().Instantiate("T"), nullptr) << "the resolver is installed";
+    scene().DestroyImmediate(scene().FindByPath("T"));
+
+    assets.write("ui/Scene.json", R"({"version": 1, "roots": [{"name": "A"}, {"include": "ui/B"}]})");
+    assets.write("ui/B.json", tree(R"({"name": "B", "components": [{"class": "Probe", "mood": "Sad"}]})"));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(data::loadGameScene(scene(), library));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("ui/B.json: /root/components/0/mood"),
+              std::string::npos);
+    EXPECT_TRUE(scene().roots().empty());
+
+    assets.write("ui/B.json", tree(R"({"name": "B", "components": [{"class": "Probe", "mood": "Calm"}]})"));
+    data::DataLibrary fixed(assets.root());
+    EXPECT_TRUE(data::loadGameScene(scene(), fixed));
+    EXPECT_NE(scene().FindByPath("B"), nullptr);
+}
+
 TEST(ResourcePathTest, UnsafeFormsAreRefused) {
     const char* refused[] = {"",   "/etc/passwd", "C:/x", "..", "a/../b", "../a",  "a/..", "a//b",
                              "a/", "/",           "a\\b", ".",  "./a",    "a/./b", "a\tb", "a\nb"};
