@@ -21,6 +21,7 @@ TEST_F(TreeLoadTest, EveryFieldKindLoadsFromAFile) {
     EXPECT_EQ(root->transform().localRotation(), 90.0f);
     EXPECT_EQ(root->transform().localScale(), Vec3(2, 2, 1));
     EXPECT_FALSE(root->Find("Body/Hand")->activeSelf());
+    EXPECT_FALSE(root->Find("Body")->GetComponent<Probe>()->enabled());
 
     auto* p = root->GetComponent<Probe>();
     ASSERT_NE(p, nullptr);
