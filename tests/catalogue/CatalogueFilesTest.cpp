@@ -137,11 +137,14 @@ TEST_F(CatalogueFiles, TheGameDoesNotStartOnABrokenCatalogue) {
     const std::filesystem::path game = std::filesystem::path(VELLMOOR_BINARY_DIR) / "apps" / "vellmoor";
     if (!std::filesystem::exists(game)) GTEST_SKIP() << "the game is not built";
     UseCopyWith("VIDSkillListsV32", Replace(R"("CHAPTER_01")", R"("CHAPTER_00")"));
-    const std::string command = "VELLMOOR_ASSETS='" + dir_.path().string() + "' '" + game.string() +
-                                "' --headless --frames 1 >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    // Both the start and the data check fail on it.
+    for (const char* options : {"--headless --frames 1", "--check-data"}) {
+        const std::string command = "VELLMOOR_ASSETS='" + dir_.path().string() + "' '" + game.string() +
+                                    "' " + options + " >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << options;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << options;
+    }
 }
 
 const BrokenItemFile kBrokenSkillFiles[] = {
