@@ -20,25 +20,34 @@ namespace {
 std::unique_ptr<engine::SqlitePreferencesStore> gProfile;
 std::unique_ptr<engine::SqlitePreferencesStore> gPlain;
 
+// The scene's component of type T, or a new object `name` carrying one.
+template <typename T>
+T* Ensure(engine::Scene& scene, const std::string& name) {
+    if (T* found = scene.FindObjectOfType<T>(true)) return found;
+    return scene.CreateGameObject(name)->AddComponent<T>();
+}
+
 }  // namespace
 
-void BootGame(engine::Scene& scene) {
+void OpenGameStores() {
     const auto file = engine::PreferencesFilePath();
     gProfile = std::make_unique<engine::SqlitePreferencesStore>(file, engine::PreferencesSpace::Profile);
     gPlain = std::make_unique<engine::SqlitePreferencesStore>(file, engine::PreferencesSpace::Plain);
     DB_PlayerGameData::UseStores(gProfile.get(), gPlain.get());
+}
 
-    scene.CreateGameObject("UI_Controller")->AddComponent<UI_Controller>();
-    scene.CreateGameObject("UIManager (Main)")->AddComponent<UIManagerMain>();
-    scene.CreateGameObject(std::string(UIManagerMainCharacter::OBJECT_NAME))
-        ->AddComponent<UIManagerMainCharacter>();
-    scene.CreateGameObject("UIManager (Main Quest)")->AddComponent<UIManagerMainQuest>();
-    scene.CreateGameObject("UIManager (Main Setting)")->AddComponent<UIManagerMainSetting>();
+void BootGame(engine::Scene& scene) {
+    Ensure<UI_Controller>(scene, "UI_Controller");
+    Ensure<UIManagerMain>(scene, "UIManager (Main)");
+    Ensure<UIManagerMainCharacter>(scene, std::string(UIManagerMainCharacter::OBJECT_NAME));
+    Ensure<UIManagerMainQuest>(scene, "UIManager (Main Quest)");
+    Ensure<UIManagerMainSetting>(scene, "UIManager (Main Setting)");
     DB_PlayerGameData::Ins();
-    auto* title = scene.CreateGameObject("UIManager (Title)")->AddComponent<UIManagerTitle>();
+    UIManagerTitle* title = Ensure<UIManagerTitle>(scene, "UIManager (Title)");
 
     // A device that knows a games-service player signs in as returning.
-    const bool returning = gProfile->getString(OS_Support::PREF_UID_GPGS, "null") != "null";
+    const bool returning =
+        DB_PlayerGameData::ProfileStore().getString(OS_Support::PREF_UID_GPGS, "null") != "null";
     title->StartCoroutine(OS_Support::Ins().StartLoginInit(returning ? OS_Support::LOGIN_TRY_STATE_RETURNING
                                                                      : OS_Support::LOGIN_TRY_STATE_NEW));
 }

@@ -6,8 +6,10 @@ class Scene;
 }
 
 // Opens the two stores in the install's data folder (engine::DataDirectory()) and
-// hands them to the profile, then makes the title, lobby and profile objects and
-// starts sign-in on the title screen, which in turn loads the profile.
+// hands them to the profile. Call before any scene object is made.
+void OpenGameStores();
+// Makes the title, lobby and profile objects the scene does not have yet and starts
+// sign-in on the title screen, which in turn loads the profile.
 void BootGame(engine::Scene& scene);
 // Closes the stores; call after the scene is gone.
 void ShutdownGame();
