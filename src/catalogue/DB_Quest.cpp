@@ -2,14 +2,9 @@
 
 #include <memory>
 
-namespace {
+#include "catalogue/DB_Item.h"
 
-// Item codes of the rewards (goods kind and the codes within it).
-constexpr int32_t ITEM_TYPE_OLD_ACHIVEMENT = 100000000;
-constexpr int32_t ITEM_TYPE_GEM = 1;
-constexpr int32_t ITEM_TYPE_ACTIONPOINT = 10;
-constexpr int32_t ITEM_TYPE_SILVER_KEY = 11;
-constexpr int32_t ITEM_TYPE_GOLD_KEY = 12;
+namespace {
 
 constexpr int32_t GOLD_KEY_QUEST = 5;
 constexpr int32_t SECOND_SILVER_KEY_QUEST = 3;
@@ -17,10 +12,10 @@ constexpr int32_t SECOND_SILVER_KEY_QUEST = 3;
 }  // namespace
 
 std::vector<SC_Quest> DB_Quest::ChapterStageQuests(int32_t k, int32_t firstKey) {
-    const AcheiveItem gem(ITEM_TYPE_OLD_ACHIVEMENT, ITEM_TYPE_GEM, 20);
-    const AcheiveItem actionPoint(ITEM_TYPE_OLD_ACHIVEMENT, ITEM_TYPE_ACTIONPOINT, 5);
-    const AcheiveItem silverKey(ITEM_TYPE_OLD_ACHIVEMENT, ITEM_TYPE_SILVER_KEY, 1);
-    const AcheiveItem goldKey(ITEM_TYPE_OLD_ACHIVEMENT, ITEM_TYPE_GOLD_KEY, 1);
+    const AcheiveItem gem(DB_Item::ITEM_TYPE_OLD_ACHIVEMENT, DB_Item::ITEM_TYPE_GEM, 20);
+    const AcheiveItem actionPoint(DB_Item::ITEM_TYPE_OLD_ACHIVEMENT, DB_Item::ITEM_TYPE_ACTIONPOINT, 5);
+    const AcheiveItem silverKey(DB_Item::ITEM_TYPE_OLD_ACHIVEMENT, DB_Item::ITEM_TYPE_SILVER_KEY, 1);
+    const AcheiveItem goldKey(DB_Item::ITEM_TYPE_OLD_ACHIVEMENT, DB_Item::ITEM_TYPE_GOLD_KEY, 1);
 
     std::vector<SC_Quest> quests;
     for (int32_t i = 0; i < CHAPTER_QUEST_COUNT[k - 1]; ++i) {

@@ -1,14 +1,11 @@
 #include "catalogue/DB_Roulette.h"
 
+#include "catalogue/DB_Item.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "run/BattleMain.h"
 
 namespace {
-
-// Item codes of the coin and gem slots.
-constexpr int32_t ITEM_TYPE_COIN = 0;
-constexpr int32_t ITEM_TYPE_GEM = 1;
 
 // The account level the random wheel grows with.
 int32_t AccountLevel() {
@@ -21,9 +18,10 @@ std::vector<DB_Roulette::Wheel> DB_Roulette::StartingRoulette() {
     std::vector<Wheel> wheels;
     float small = 0, middle = 0, large = 0;
     for (int32_t a = 0; a < 1000; a += 100) {
-        wheels.push_back(Wheel{Roulette(ITEM_TYPE_COIN, small), Roulette(ITEM_TYPE_COIN, small),
-                               Roulette(ITEM_TYPE_COIN, small), Roulette(ITEM_TYPE_COIN, middle),
-                               Roulette(ITEM_TYPE_COIN, middle), Roulette(ITEM_TYPE_COIN, large)});
+        wheels.push_back(
+            Wheel{Roulette(DB_Item::ITEM_TYPE_COIN, small), Roulette(DB_Item::ITEM_TYPE_COIN, small),
+                  Roulette(DB_Item::ITEM_TYPE_COIN, small), Roulette(DB_Item::ITEM_TYPE_COIN, middle),
+                  Roulette(DB_Item::ITEM_TYPE_COIN, middle), Roulette(DB_Item::ITEM_TYPE_COIN, large)});
         small += 100.0f;
         middle += 150.0f;
         large += 200.0f;
@@ -37,10 +35,11 @@ std::vector<DB_Roulette::Wheel> DB_Roulette::RandomRoulette() {
         const float first = 40.0f + static_cast<float>(AccountLevel()) * 4.5f;
         const float second = 20.0f + static_cast<float>(AccountLevel()) * 2.5f;
         const float third = 20.0f + static_cast<float>(AccountLevel()) * 2.5f;
-        wheels.push_back(Wheel{Roulette(ITEM_TYPE_COIN, first), Roulette(ITEM_TYPE_COIN, second),
-                               Roulette(ITEM_TYPE_COIN, third), Roulette(ROULETTE_REWARD_NORMAL_SKILL, 1.0f),
-                               Roulette(ROULETTE_REWARD_ANGEL_SKILL_LEFT, 1.0f),
-                               Roulette(ROULETTE_REWARD_ANGEL_SKILL_RIGHT, 1.0f)});
+        wheels.push_back(
+            Wheel{Roulette(DB_Item::ITEM_TYPE_COIN, first), Roulette(DB_Item::ITEM_TYPE_COIN, second),
+                  Roulette(DB_Item::ITEM_TYPE_COIN, third), Roulette(ROULETTE_REWARD_NORMAL_SKILL, 1.0f),
+                  Roulette(ROULETTE_REWARD_ANGEL_SKILL_LEFT, 1.0f),
+                  Roulette(ROULETTE_REWARD_ANGEL_SKILL_RIGHT, 1.0f)});
     }
     return wheels;
 }
@@ -52,10 +51,11 @@ std::vector<DB_Roulette::Wheel> DB_Roulette::AdvertisingRoulette() {
     };
     std::vector<Wheel> wheels;
     for (int32_t w = 0; w < WHEEL_COUNT; ++w) {
-        wheels.push_back(Wheel{Roulette(ITEM_TYPE_COIN, chapterTimes(100.0f)), Roulette(ITEM_TYPE_GEM, 10.0f),
-                               Roulette(ITEM_TYPE_COIN, chapterTimes(150.0f)), Roulette(ITEM_TYPE_GEM, 10.0f),
-                               Roulette(ITEM_TYPE_COIN, chapterTimes(250.0f)),
-                               Roulette(ITEM_TYPE_GEM, 20.0f)});
+        wheels.push_back(Wheel{
+            Roulette(DB_Item::ITEM_TYPE_COIN, chapterTimes(100.0f)), Roulette(DB_Item::ITEM_TYPE_GEM, 10.0f),
+            Roulette(DB_Item::ITEM_TYPE_COIN, chapterTimes(150.0f)), Roulette(DB_Item::ITEM_TYPE_GEM, 10.0f),
+            Roulette(DB_Item::ITEM_TYPE_COIN, chapterTimes(250.0f)),
+            Roulette(DB_Item::ITEM_TYPE_GEM, 20.0f)});
     }
     return wheels;
 }

@@ -21,4 +21,9 @@ class SC_Hero : public engine::Component {
     CHARACTER_RESURRECTION_STATUS resurrectionPopup = static_cast<CHARACTER_RESURRECTION_STATUS>(0);
     CHARACTER_RESURRECTION_STATUS resurrectionSkill = static_cast<CHARACTER_RESURRECTION_STATUS>(0);
     Stat finalStat;  // hp is the current health
+
+    void Level(int32_t value) { heroLevel = value; }
+    // Refreshes the experience bar and label; until they exist it is counted.
+    void ShowEXPLabel() { ++expLabelRefreshes; }
+    int32_t expLabelRefreshes = 0;
 };

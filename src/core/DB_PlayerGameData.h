@@ -389,6 +389,28 @@ class DB_PlayerGameData : public engine::Component {
     void GameDataTempSave();
     void GameDataTempLoad();
 
+    // ---- Run checkpoint --------------------------------------------------------------------
+    // An interrupted run kept in the store: its pick-ups and learned skills as JSON, the
+    // stage reached (never moved back) and the hero's level, experience, health, shield,
+    // resurrection states and unspent skill points. USER_GAME_IS_PLAYING marks it live.
+
+    // Writes the checkpoint from the battle as one save. isSkill marks the stage as
+    // saved by the roulette robot's exit.
+    void SavePlayingData(bool isSkill);
+    // Restores the checkpoint into the battle and its hero (index is not used). A list
+    // text that does not parse is kept, copied to its key + CHECKPOINT_BACKUP_SUFFIX and
+    // reported, and the run starts fresh; a skill id the catalogue no longer knows is
+    // skipped. isShotDown blocks touches for 5 s past stage 1.
+    void LoadPlayingData(int32_t index, bool isShotDown);
+    // Forgets the checkpoint (the deletions become durable with the next write) and,
+    // with isPanelPlanet, switches the lobby to its main tab.
+    void ClearPlayingData(bool isPanelPlanet);
+    // A new run from stage 0 that pays its action points.
+    void NewGame();
+    // The checkpointed run, started in load mode at its stage.
+    void ContinueGame();
+    static constexpr std::string_view CHECKPOINT_BACKUP_SUFFIX = "_BACKUP";
+
   private:
     // The cache convention for the value pairs: load once while the cache holds its
     // sentinel, write through and then cache.

@@ -1,0 +1,207 @@
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/DB_Skill.h"
+#include "characters/SC_Hero.h"
+#include "core/AcheiveItem.h"
+#include "core/DB_PlayerGameData.h"
+#include "core/QVConfig.h"
+#include "core/Skill_Json.h"
+#include "engine/DiagnosticLog.h"
+#include "lobby/UIManagerMain.h"
+#include "lobby/UI_Controller.h"
+#include "run/BattleMain.h"
+#include "run/ChapterController.h"
+
+// The run checkpoint: an interrupted run kept in the store so it can be continued.
+
+namespace {
+
+using Q = QVConfig;
+using Status = SC_Hero::CHARACTER_RESURRECTION_STATUS;
+
+constexpr std::string_view NULL_TEXT = "null";
+
+void Report(std::string_view action, const std::string& details) {
+    engine::DiagnosticLog::error(engine::DiagnosticLog::line("DB_PlayerGameData", action, details));
+}
+
+// Health and shield are kept as whole points: truncated toward zero, bounded to the
+// 32-bit range.
+int32_t WholePoints(float value) {
+    if (!std::isfinite(value)) return 0;
+    const float truncated = std::trunc(value);
+    if (truncated >= 2147483647.0f) return INT32_MAX;
+    if (truncated <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int32_t>(truncated);
+}
+
+bool IsResurrectionStatus(int32_t value) {
+    for (Status status : {Status::NON_RESURRECTION, Status::AVAILABLE_RESURRECTION,
+                          Status::USING_RESURRECTION, Status::USED_RESURRECTION}) {
+        if (value == static_cast<int32_t>(status)) return true;
+    }
+    return false;
+}
+
+// A stored list text: absent, empty or "null" gives nothing to restore.
+bool HasList(const std::string& text) {
+    return !text.empty() && text != NULL_TEXT;
+}
+
+}  // namespace
+
+void DB_PlayerGameData::SavePlayingData(bool isSkill) {
+    BattleMain* battle = BM.get();
+    SC_Hero* hero = battle ? battle->scHero.get() : nullptr;
+    ChapterController* chapter = battle ? battle->chapterController.get() : nullptr;
+    if (!hero || !chapter) {
+        Report("SavePlayingData", "no run to save");
+        return;
+    }
+
+    std::vector<AcheiveItem_Json> pickUps;
+    for (const AcheiveItem& item : battle->playingAcheiveItemList) pickUps.push_back(item.ToJson());
+    std::vector<Skill_Json> skills;
+    for (const auto& skill : battle->InGamelearnedSkillList) {
+        if (skill) skills.emplace_back(skill->skill_ID, skill->skillLevel);
+    }
+
+    // One save for the whole checkpoint, so a crash never leaves half of one.
+    SaveScope scope;
+    int32_t stage = GetPrefInt(Q::USER_GAME_IS_PLAYING_STAGE, 0);
+    if (chapter->clearStage >= stage) {
+        stage = chapter->clearStage;
+        if (isSkill && !GetPrefBool(Q::USER_GAME_IS_PLAYING_NOW_STAGE_SAVE, false)) {
+            SetPrefBool(Q::USER_GAME_IS_PLAYING_NOW_STAGE_SAVE, true);
+        }
+    }
+    SetPrefString(Q::USER_GAME_IS_PLAYING_ACHIVEITEM, AcheiveItem_Json::ListToJson(pickUps));
+    SetPrefString(Q::USER_GAME_IS_PLAYING_LEARN_SKILL, Skill_Json::ListToJson(skills));
+    SetPrefInt(Q::USER_GAME_IS_PLAYING_STAGE, stage);
+    SetPrefInt(Q::USER_GAME_IS_PLAYING_LEVEL, hero->heroLevel);
+    SetPrefFloat(Q::USER_GAME_IS_PLAYING_EXP, hero->heroExperience);
+    SetPrefInt(Q::USER_GAME_IS_PLAYING_HP, WholePoints(hero->finalStat.hp));
+    SetPrefInt(Q::USER_GAME_IS_PLAYING_SHIELD_POINT, WholePoints(battle->getHeroShieldPoint()));
+    SetPrefInt(Q::USER_GAME_IS_PLAYING_SKILL_RESURRECTION, static_cast<int32_t>(hero->resurrectionSkill));
+    SetPrefInt(Q::USER_GAME_IS_PLAYING_RESURRECTION, static_cast<int32_t>(hero->resurrectionPopup));
+    SetPrefInt(Q::LEVEL_UP_AVAIALBLE_SKILL_CNT, hero->skillPoint);
+}
+
+void DB_PlayerGameData::LoadPlayingData(int32_t /*index*/, bool isShotDown) {
+    BattleMain* battle = BM.get();
+    SC_Hero* hero = battle ? battle->scHero.get() : nullptr;
+    ChapterController* chapter = battle ? battle->chapterController.get() : nullptr;
+    if (!hero || !chapter) {
+        Report("LoadPlayingData", "no run to restore into");
+        return;
+    }
+
+    // Both lists are read before anything changes: a checkpoint either restores
+    // whole or not at all.
+    const std::string pickUpText = GetPrefString(Q::USER_GAME_IS_PLAYING_ACHIVEITEM, "");
+    const std::string skillText = GetPrefString(Q::USER_GAME_IS_PLAYING_LEARN_SKILL, "");
+    std::optional<std::vector<AcheiveItem_Json>> pickUps;
+    std::optional<std::vector<Skill_Json>> skills;
+    bool corrupt = false;
+    std::string error;
+    if (HasList(pickUpText)) {
+        pickUps = AcheiveItem_Json::ListFromJson(pickUpText, &error);
+        if (!pickUps) {
+            corrupt = true;
+            SetPrefString(
+                std::string(Q::USER_GAME_IS_PLAYING_ACHIVEITEM) + std::string(CHECKPOINT_BACKUP_SUFFIX),
+                pickUpText);
+            Report("LoadPlayingData", std::string(Q::USER_GAME_IS_PLAYING_ACHIVEITEM) + " " + error +
+                                          ": kept and backed up, the run starts fresh");
+        }
+    }
+    if (HasList(skillText)) {
+        skills = Skill_Json::ListFromJson(skillText, &error);
+        if (!skills) {
+            corrupt = true;
+            SetPrefString(
+                std::string(Q::USER_GAME_IS_PLAYING_LEARN_SKILL) + std::string(CHECKPOINT_BACKUP_SUFFIX),
+                skillText);
+            Report("LoadPlayingData", std::string(Q::USER_GAME_IS_PLAYING_LEARN_SKILL) + " " + error +
+                                          ": kept and backed up, the run starts fresh");
+        }
+    }
+    if (corrupt) return;
+
+    if (pickUps) {
+        std::vector<AcheiveItem> items;
+        for (const AcheiveItem_Json& item : *pickUps) items.emplace_back(item);
+        battle->playingAcheiveItemList = std::move(items);
+    }
+    if (skills) {
+        std::vector<std::shared_ptr<SkillSystem::SkillBase>> learned;
+        for (const Skill_Json& stored : *skills) {
+            std::shared_ptr<SkillSystem::SkillBase> skill = DB_Skill::getPassiveSkillBase(stored.skill_ID);
+            if (!skill) {
+                Report("LoadPlayingData",
+                       "skill " + std::to_string(stored.skill_ID) + " no longer exists, skipped");
+                continue;
+            }
+            skill->skillLevel = stored.skillLevel;
+            learned.push_back(std::move(skill));
+        }
+        battle->InGamelearnedSkillList = std::move(learned);
+    }
+
+    const int32_t stage = GetPrefInt(Q::USER_GAME_IS_PLAYING_STAGE, 0);
+    const int32_t level = GetPrefInt(Q::USER_GAME_IS_PLAYING_LEVEL, 0);
+    const float experience = GetPrefFloat(Q::USER_GAME_IS_PLAYING_EXP, 0);
+    const int32_t health = GetPrefInt(Q::USER_GAME_IS_PLAYING_HP, 0);
+    const int32_t shield = GetPrefInt(Q::USER_GAME_IS_PLAYING_SHIELD_POINT, 0);
+    const int32_t resurrectionSkill = GetPrefInt(Q::USER_GAME_IS_PLAYING_SKILL_RESURRECTION, 0);
+    const int32_t resurrectionPopup = GetPrefInt(Q::USER_GAME_IS_PLAYING_RESURRECTION, 0);
+    const int32_t skillPoints = GetPrefInt(Q::LEVEL_UP_AVAIALBLE_SKILL_CNT, 0);
+
+    if (stage > 1 && isShotDown) {
+        if (UI_Controller* ui = UI_Controller::Ins()) ui->SetTouchBlock(5.0f);
+    }
+    chapter->clearStage = stage;
+    hero->Level(level);
+    hero->heroExperience = experience;
+    hero->skillPoint = skillPoints;
+    hero->finalStat.hp = static_cast<float>(health);
+    battle->setHeroShieldPoint(static_cast<float>(shield));
+    // A state the hero does not know (a damaged store) leaves the hero's own.
+    if (IsResurrectionStatus(resurrectionPopup))
+        hero->resurrectionPopup = static_cast<Status>(resurrectionPopup);
+    if (IsResurrectionStatus(resurrectionSkill))
+        hero->resurrectionSkill = static_cast<Status>(resurrectionSkill);
+
+    battle->ShowHpLable(false);
+    hero->ShowEXPLabel();
+}
+
+void DB_PlayerGameData::ClearPlayingData(bool isPanelPlanet) {
+    DeletePref(Q::USER_GAME_PLAYING_RANDOM_SEED);
+    DeletePref(Q::USER_GAME_PLAYING_RANDOM_SEED_USING_COUNT);
+    DeletePref(Q::USER_GAME_PLAYING_RANDOM_SEED_BEFORE_USING_COUNT);
+    DeletePref(Q::USER_GAME_IS_PLAYING_STAGE);
+    DeletePref(Q::USER_GAME_IS_PLAYING);
+    DeletePref(Q::USER_GAME_IS_PLAYING_NOW_STAGE_SAVE);
+    DeletePref(Q::USER_GAME_IS_PLAYING_EQUIPMENT_ITEM);
+    if (isPanelPlanet) {
+        if (UIManagerMain* lobby = UIManagerMain::Ins()) lobby->PressTabButton_Main();
+    }
+}
+
+void DB_PlayerGameData::NewGame() {
+    ClearPlayingData(false);
+    if (UIManagerMain* lobby = UIManagerMain::Ins())
+        lobby->PressPlayStart_Do(0, true, BattleMain::BATTLE_MODE::NORMAL);
+}
+
+void DB_PlayerGameData::ContinueGame() {
+    const int32_t stage = GetPrefInt(Q::USER_GAME_IS_PLAYING_STAGE, 0);
+    if (UIManagerMain* lobby = UIManagerMain::Ins())
+        lobby->PlayStart(stage, true, BattleMain::BATTLE_MODE::NORMAL);
+}
