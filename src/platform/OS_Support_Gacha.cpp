@@ -49,6 +49,9 @@ std::shared_ptr<SC_EquipmentItem> OS_Support::GetEquipmentItem(int32_t _itemType
 
 std::shared_ptr<SC_EquipmentItem> OS_Support::GetGachaItem(int32_t _gachaType, bool isAddInventory) {
     DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
+    // The open count, the stream's count and the new item become durable together,
+    // so a crash never leaves a box counted without its item or the other way round.
+    DB_PlayerGameData::SaveScope oneSave;
     int32_t G = 0;  // 1-based grade, 0 while unset
     int32_t N = 0;  // slot number 1-7
     int32_t I = 0;  // 1-based code within the kind

@@ -156,6 +156,15 @@ TEST_F(GachaTest, EquipmentCodesAreReadDigitByDigitAndZeroDigitsDrawnFromThePrem
     EXPECT_EQ(p.GACHA_PREMIUM_OPEN_COUNT(), 0);
 }
 
+TEST_F(GachaTest, ABoxsCountsAndItsItemBecomeDurableInOneSave) {
+    for (const int32_t code :
+         {DB_Item::ITEM_TYPE_PRIMIUM_GACHA_KEY, DB_Item::ITEM_TYPE_NORMAL_GACHA_FREE, 20000}) {
+        const int before = store.commitCount();
+        ASSERT_TRUE(OS_Support::GetGachaItem(code, true));
+        EXPECT_EQ(store.commitCount(), before + 1) << code;
+    }
+}
+
 TEST_F(GachaTest, CodesThatNameNoItemGiveNothingAndDrawNothing) {
     P& p = profile();
     // Outside the box and equipment codes; then equipment codes whose slot, index
