@@ -35,7 +35,8 @@ bool NamesItems(int32_t code) {
     const int32_t grade = (code / 100) % 10;
     if (slot > DB_Item::ITEM_EQUIPMENT_KIND_COUNT) return false;
     if (slot != 0 && index > DB_Item::EquipmentCountOfSlot(slot)) return false;
-    if (slot == 0 && index > DB_Item::ITEM_EQUIPMENT_ARMOR_TYPE_COUNT) return false;  // any kind has 4 or more
+    if (slot == 0 && index > DB_Item::ITEM_EQUIPMENT_ARMOR_TYPE_COUNT)
+        return false;  // any kind has 4 or more
     return grade <= DB_Item::ITEM_TYPE_EQUIPMENT_GRADE_MAX || grade == 9;
 }
 
