@@ -182,6 +182,10 @@ void DB_PlayerGameData::LoadPlayingData(int32_t /*index*/, bool isShotDown) {
 }
 
 void DB_PlayerGameData::ClearPlayingData(bool isPanelPlanet) {
+    // The next run stream starts from its keys again, which are gone below.
+    playRandomSeed = -1;
+    playRandomUsingCount = -1;
+    playRandomBeforeUsingCount = -1;
     DeletePref(Q::USER_GAME_PLAYING_RANDOM_SEED);
     DeletePref(Q::USER_GAME_PLAYING_RANDOM_SEED_USING_COUNT);
     DeletePref(Q::USER_GAME_PLAYING_RANDOM_SEED_BEFORE_USING_COUNT);

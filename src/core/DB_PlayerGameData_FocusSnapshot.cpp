@@ -26,6 +26,15 @@ const SnapshotValue SNAPSHOT[] = {
     {"openChapter", &P::openChapter},
     {"selectedChapter", &P::selectedChapter},
     {"user_game_play_count", &P::user_game_play_count},
+    {"gacha_random_seed_normal", &P::gachaRandomSeedNormal},
+    {"gacha_random_using_count_normal", &P::gachaRandomUsingCountNormal},
+    {"gacha_random_seed_premium", &P::gachaRandomSeedPremium},
+    {"gacha_random_using_count_premium", &P::gachaRandomUsingCountPremium},
+    {"gacha_premium_open_count", &P::gachaPremiumOpenCount},
+    {"gacha_random_seed_supply", &P::gachaRandomSeedSupply},
+    {"gacha_random_using_count_supply", &P::gachaRandomUsingCountSupply},
+    {"gacha_random_seed_scroll", &P::gachaRandomSeedScroll},
+    {"gacha_random_using_count_scroll", &P::gachaRandomUsingCountScroll},
     {"playingTotalCountNormal", &P::playingTotalCountNormal},
     {"user_exp", &P::user_exp},
     {"user_actionpoint", &P::user_actionpoint},
@@ -98,4 +107,5 @@ void DB_PlayerGameData::GameDataTempLoad() {
     const double offset = GetPrefDouble(CLOCK_OFFSET_KEY, 0.0);
     if (SCGlobal::SERVER_CLIENT_TIME_SEC_DIFF != offset) LogKeptNewer(CLOCK_OFFSET_KEY);
     SetPrefBool(GAME_DATA_TEMP, false);
+    LoadEquipmentItemFromDBToList(true);
 }

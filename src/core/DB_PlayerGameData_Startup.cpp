@@ -138,6 +138,7 @@ engine::Task DB_PlayerGameData::Init() {
     co_await engine::NextFrame();
 
     LogStep("talents and inventory");
+    LoadEquipmentItemFromDBToList(true);
     co_await engine::NextFrame();
 
     if (UIManagerMainSetting* setting = UIManagerMainSetting::Ins()) setting->Init();

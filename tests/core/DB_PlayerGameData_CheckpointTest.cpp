@@ -233,7 +233,8 @@ TEST_F(CheckpointTest, ClearingForgetsTheStageAndFlagsAndNewOrContinuedRunsStart
     put(run);
     store.setBool(key(Q::USER_GAME_IS_PLAYING), true);
     store.setString(key(Q::USER_GAME_IS_PLAYING_EQUIPMENT_ITEM), "[]");
-    store.setInt(key(Q::USER_GAME_PLAYING_RANDOM_SEED), 77);
+    profile().setPlayRandomSeed(77);
+    profile().setPlayRandomUsingCount(5);
     profile().SavePlayingData(true);
 
     profile().ContinueGame();
@@ -247,6 +248,8 @@ TEST_F(CheckpointTest, ClearingForgetsTheStageAndFlagsAndNewOrContinuedRunsStart
           Q::USER_GAME_IS_PLAYING_EQUIPMENT_ITEM, Q::USER_GAME_PLAYING_RANDOM_SEED}) {
         EXPECT_FALSE(store.hasKey(key(gone))) << gone;
     }
+    EXPECT_EQ(profile().playRandomSeed, -1) << "the run stream is unloaded";
+    EXPECT_EQ(profile().getPlayRandomUsingCount(), 0);
     // Stale but kept: the next checkpoint overwrites them.
     EXPECT_TRUE(store.hasKey(key(Q::USER_GAME_IS_PLAYING_ACHIVEITEM)));
     EXPECT_TRUE(store.hasKey(key(Q::USER_GAME_IS_PLAYING_LEVEL)));

@@ -98,6 +98,9 @@ TEST_F(StartupTest, NothingLoadsBeforeALoginWithARealUserIdThenAFirstAccountIsWr
     EXPECT_EQ(std::get<int64_t>(store.saved().at(key(Q::USER_EXP))), Q::USER_FIRST_ACCOUNT_EXP);
     EXPECT_EQ(profile().user_coin, Q::USER_FIRST_ACCOUNT_COIN);
     EXPECT_EQ(profile().user_actionpoint, Q::USER_FIRST_ACCOUNT_ACTIONPOINT);
+    // The inventory is loaded: a first account gets its starting weapon, stored.
+    EXPECT_EQ(profile().listEquipment.size(), 1u);
+    EXPECT_TRUE(store.saved().count(key(Q::INVENTORY_ITEM)));
 
     EXPECT_EQ(QVServerAction::Ins().serverTimeChecks, 1);
     EXPECT_FALSE(lobby->Label_Main_Planet_GPGS_ID->activeSelf());
@@ -193,6 +196,7 @@ TEST_F(FocusTest, AGrantWhileInTheBackgroundSurvivesTheRestore) {
     EXPECT_EQ(std::get<int32_t>(store.saved().at(key("user_gem"))), 10);
     EXPECT_EQ(std::get<int32_t>(store.saved().at(key("user_scroll_accessory"))), 4);
     EXPECT_EQ(std::get<double>(store.saved().at(key("SCGlobal.SERVER_CLIENT_TIME_SEC_DIFF"))), 12.5);
+    EXPECT_TRUE(store.saved().count(key("gacha_random_using_count_premium")));
     // An unread cache is snapshotted as unread.
     EXPECT_EQ(std::get<int64_t>(store.saved().at(key("user_supply_timer"))), -2);
 
@@ -206,6 +210,7 @@ TEST_F(FocusTest, AGrantWhileInTheBackgroundSurvivesTheRestore) {
     EXPECT_EQ(profile().user_supply_timer, -2) << "still unread: its next read loads the regular key";
     EXPECT_EQ(SCGlobal::SERVER_CLIENT_TIME_SEC_DIFF, 12.5);
     EXPECT_FALSE(std::get<bool>(store.saved().at(key(P::GAME_DATA_TEMP))));
+    EXPECT_EQ(profile().listEquipment.size(), 1u) << "the inventory is reloaded from the store";
 
     // The grant also survives a restart in the background: the new process loads the
     // regular keys and the old snapshot does not take them back.
