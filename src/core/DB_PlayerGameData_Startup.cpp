@@ -167,7 +167,7 @@ engine::Task DB_PlayerGameData::Init() {
         if (UIManagerMain* lobby = UIManagerMain::Ins()) lobby->PressTabButton_Main();
     }
 
-    QVManagerBGM::Ins().PlayBGM(QVManagerBGM::BGM_LOBBY);
+    QVManagerBGM::Ins().PlayBGM(QVManagerBGM::SOUND_BRAMBLEKEEP_MAIN_TITLE_BGM_1);
     LogStep("END");
 }
 

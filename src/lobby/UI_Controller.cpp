@@ -27,6 +27,5 @@ void UI_Controller::SetTouchBlock(float DELAY) {
         engine::DiagnosticLog::error(engine::DiagnosticLog::line("UI_Controller", "SetTouchBlock",
                                                                  "DELAY : " + std::to_string(DELAY)));
     }
-    ++touchBlocks;
-    lastTouchBlockDelay = DELAY;
+    uiTouchBlock.Show(DELAY);
 }

@@ -133,7 +133,7 @@ TEST_F(CheckpointTest, ARunSavedBeforeARestartIsRestoredAfterIt) {
     EXPECT_EQ(hero->skillPoint, 2);
     EXPECT_EQ(battle->hpLabelRefreshes, 1);
     EXPECT_EQ(hero->expLabelRefreshes, 1);
-    EXPECT_EQ(ui->touchBlocks, 0);
+    EXPECT_EQ(ui->uiTouchBlock.shows, 0);
 
     // The exact stored form.
     EXPECT_EQ(store.getString(key(Q::USER_GAME_IS_PLAYING_ACHIVEITEM), ""),
@@ -219,12 +219,12 @@ TEST_F(CheckpointTest, AShotDownRestoreBlocksTouchesOnlyPastTheFirstStage) {
     } cases[] = {{1, true, 0}, {2, true, 1}, {2, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
-        ui->touchBlocks = 0;
+        ui->uiTouchBlock.shows = 0;
         store.setInt(key(Q::USER_GAME_IS_PLAYING_STAGE), c.stage);
         profile().LoadPlayingData(0, c.isShotDown);
-        EXPECT_EQ(ui->touchBlocks, c.blocks);
+        EXPECT_EQ(ui->uiTouchBlock.shows, c.blocks);
         if (c.blocks) {
-            EXPECT_FLOAT_EQ(ui->lastTouchBlockDelay, 5.0f);
+            EXPECT_FLOAT_EQ(ui->uiTouchBlock.lastDelay, 5.0f);
         }
     }
 }

@@ -95,8 +95,8 @@ TEST_F(SmallUtilitiesSceneTest, NewGiftFilterGoesAfterFiveSecondsAndTheStartFilt
     EXPECT_EQ(scene().Find("Gift"), nullptr);
 
     camera->ShowGameStart_CameraFilter_TV_Vcr(99);
-    EXPECT_EQ(ui->touchBlocks, 1);
-    EXPECT_FLOAT_EQ(ui->lastTouchBlockDelay, 1.8f);
+    EXPECT_EQ(ui->uiTouchBlock.shows, 1);
+    EXPECT_FLOAT_EQ(ui->uiTouchBlock.lastDelay, 1.8f);
 }
 
 TEST_F(SmallUtilitiesSceneTest, CameraControllerIsNeverCreated) {
