@@ -314,6 +314,30 @@ class DB_Item {
     // Forgets both tracks, as a new process has them (tests).
     static void ReleaseBattlePassLists();
 
+    // =====================================================================================
+    // Reward grant
+    // =====================================================================================
+    // Turns a list of reward records into player property. Only goods records are
+    // granted; equipment-kind and ETC records are skipped, other kinds too (with a
+    // LOG_DB line). The caller's list is never changed: the grant works on copies,
+    // rewrites a target random scroll to the scroll it became and appends one entry
+    // per scroll kind an all-random scroll gave, and the popup shows that list.
+    //   goods, keys, pieces, kits, action points, scrolls: the profile's plus setters
+    //   (gems re-initialise a locked shop once the count reaches the normal box price)
+    //   110 every scroll kind by the amount; 150 one random kind by the whole amount;
+    //   152 one random kind per unit
+    //   100000..100006 as a code: one item of that kind, amount = 1-based grade x 10
+    //   + 1-based item
+    //   10005 / 10006: one normal / premium box per unit
+    //   the basic run items and every equipment code with a random index or kind:
+    //   one gacha draw per unit, so a random code gives the grade its digit means
+    //   any other equipment code: one item, its grade digit taken as the 1-based grade
+    // Equipment codes whose digits name no catalogue item, a negative amount and
+    // codes without a row grant nothing. The shop's piece labels are refreshed
+    // afterwards; with popUpActive the acquired-items popup shows what was granted.
+    static void Acheive_Completed(const std::vector<AcheiveItem>& _acheiveItemList, bool isTouch,
+                                  bool popUpActive, bool isCashItem);
+
   private:
     DB_Item() = default;
 

@@ -4,6 +4,10 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
+
+class PopUpAcheiveItem;
+class PopUpMainActionPoint;
 
 // The lobby's character screen: equipment slots, inventory grid, talents and the
 // goods cells. Only the goods-cell rebuilds exist so far; the profile's goods
@@ -22,6 +26,10 @@ class UIManagerMainCharacter : public engine::Component {
     void EtcItem_Key();
     void EtcItem_ResurrectionKit();
     void EtcPiece();
+
+    // The popups the screen holds, assigned in the scene; either may be absent.
+    engine::Ref<PopUpAcheiveItem> popUpAcheiveItemList;      // the acquired-items popup
+    engine::Ref<PopUpMainActionPoint> popUpMainActionPoint;  // the action-point purchase popup
 
     // How often each group of cells was rebuilt, until the cells themselves exist.
     int32_t etcItemScrollRebuilds = 0;
