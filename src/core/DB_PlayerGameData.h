@@ -9,6 +9,7 @@
 #include "characters/Stat.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ReplayableStream.h"
 
 namespace engine {
 class PreferencesStore;
@@ -358,6 +359,99 @@ class DB_PlayerGameData : public engine::Component {
     // open chapter's count.
     int32_t GetSelectChapterClearStage(int32_t selectedChapter);
 
+    // ---- Replayable random streams -----------------------------------------------------
+    // Box openings, supply rewards and a run's random choices each come from a stream:
+    // a seed and a count of draws already used. A draw takes the value that seeding a
+    // fresh generator and throwing away the used draws would give, then advances the
+    // count. Every draw is one generator step whatever its range, so each stream keeps
+    // its generator in memory and a draw costs one step; only a changed seed or count
+    // (a relaunch, a cloud restore, a replayed run stretch) replays from the seed. The
+    // streams have generators of their own: the general random source never moves
+    // them, and they never move it.
+    //
+    // The box seeds default to GetFNV1aHashCode(1..4, user id), so an account's box
+    // results form one fixed sequence that travels with the cloud record. Box counts
+    // are stored on each draw and wrap to 0 after 9999 (normal) or 9998 (premium)
+    // draws. The supply positions rndSupplyCnt / rndSupplyScrollCnt are memory only:
+    // callers load and store them around a supply reward. The run stream stores only
+    // its seed; its two counters live in memory from their first read.
+    int32_t gachaRandomSeedNormal = -1;
+    int32_t gachaRandomUsingCountNormal = -1;
+    int32_t gachaRandomSeedPremium = -1;
+    int32_t gachaRandomUsingCountPremium = -1;
+    int32_t gachaPremiumOpenCount = -1;
+    int32_t gachaRandomSeedSupply = -1;
+    int32_t gachaRandomUsingCountSupply = -1;
+    int32_t gachaRandomSeedScroll = -1;
+    int32_t gachaRandomUsingCountScroll = -1;
+    int32_t playRandomSeed = -1;
+    int32_t playRandomUsingCount = -1;
+    int32_t playRandomBeforeUsingCount = -1;
+
+    // The default seed of box stream KIND (1 normal, 2 premium, 3 supply, 4 scroll):
+    // an FNV-1a walk over the UTF-16 units of str without its first KIND units,
+    // started from that text's length. No text, or one of exactly KIND units, gives 0.
+    static int32_t GetFNV1aHashCode(int32_t KIND, std::string_view str);
+
+    int32_t GACHA_RANDOM_SEED_NORMAL();
+    void GACHA_RANDOM_SEED_NORMAL(int32_t value);
+    int32_t GACHA_RANDOM_USING_COUNT_NORMAL();
+    void GACHA_RANDOM_USING_COUNT_NORMAL(int32_t value);
+    int32_t GACHA_RANDOM_SEED_PREMIUM();
+    void GACHA_RANDOM_SEED_PREMIUM(int32_t value);
+    int32_t GACHA_RANDOM_USING_COUNT_PREMIUM();
+    void GACHA_RANDOM_USING_COUNT_PREMIUM(int32_t value);
+    int32_t GACHA_PREMIUM_OPEN_COUNT();  // premium boxes opened; every tenth is epic
+    void GACHA_PREMIUM_OPEN_COUNT(int32_t value);
+    int32_t GACHA_RANDOM_SEED_SUPPLY();
+    void GACHA_RANDOM_SEED_SUPPLY(int32_t value);
+    int32_t GACHA_RANDOM_USING_COUNT_SUPPLY();
+    void GACHA_RANDOM_USING_COUNT_SUPPLY(int32_t value);
+    int32_t GACHA_RANDOM_SEED_SCROLL();
+    void GACHA_RANDOM_SEED_SCROLL(int32_t value);
+    int32_t GACHA_RANDOM_USING_COUNT_SCROLL();
+    void GACHA_RANDOM_USING_COUNT_SCROLL(int32_t value);
+
+    // The run seed; absent, a general-random value in [-100000000, 100000000).
+    int32_t getPlayRandomSeed();
+    void setPlayRandomSeed(int32_t value);
+    // The run counters: read from their keys once (0 when absent), then memory only.
+    // U counts the run's draws; B trails it while a stretch of the run is replayed.
+    int32_t getPlayRandomUsingCount();
+    void setPlayRandomUsingCount(int32_t value);
+    int32_t getPlayRandomBeforeUsingCount();
+    void setPlayRandomBeroeUsingCount(int32_t value);
+    // Write the counter keys without touching the memory values.
+    void setSavePlayRandomUsingCount(int32_t value);
+    void setSavePlayRandomBefroeUsingCount(int32_t value);
+
+    // A draw of the run stream at position B when B < U (a replayed value), else at U
+    // (a new one, and U moves on); B then points past the value drawn. Item drops
+    // compare B and U after the draw and drop only when they are equal.
+    int32_t RandomSeedPlay(int32_t MIN, int32_t MAX);
+    float RandomSeedPlay(float MIN, float MAX);
+    // The box draws: the value after the stored count, which is stored advanced by one.
+    // A negative stored count draws nothing and gives 0.
+    int32_t RandomSeed_Normal(int32_t MIN, int32_t MAX);
+    int32_t RandomSeed_Premium(int32_t MIN, int32_t MAX);
+    // The supply draws at rndSupplyScrollCnt / rndSupplyCnt, which move on by one per
+    // value (back to 0 past 9999); nothing is stored. Within one array draw the values
+    // keep following the sequence across such a wrap.
+    int32_t RandomSeed_SupplyScroll(int32_t MIN, int32_t MAX);
+    int32_t RandomSeed_Supply(int32_t MIN, int32_t MAX);
+    std::vector<int32_t> RandomSeed_Supply(int32_t MIN, int32_t MAX, int32_t randomArrayLength);
+
+  private:
+    static int32_t BoxDraw(engine::ReplayableStream& stream, int32_t seed, int32_t& count, int32_t lastCount,
+                           int32_t MIN, int32_t MAX);
+
+    engine::ReplayableStream normalStream_;
+    engine::ReplayableStream premiumStream_;
+    engine::ReplayableStream supplyStream_;
+    engine::ReplayableStream scrollStream_;
+    engine::ReplayableStream playStream_;
+
+  public:
   private:
     // The cache convention for the value pairs: load once while the cache holds its
     // sentinel, write through and then cache.
