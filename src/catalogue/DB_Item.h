@@ -315,6 +315,103 @@ class DB_Item {
     static void ReleaseBattlePassLists();
 
     // =====================================================================================
+    // Dark merchant prices
+    // =====================================================================================
+    // Gems for one piece of equipment, by kind and grade.
+    static constexpr int32_t DARK_MERCHANT_ITEM_NORMAL_WEAPON_GEM_PRICE = 120;
+    static constexpr int32_t DARK_MERCHANT_ITEM_ADVANCED_WEAPON_GEM_PRICE = 360;
+    static constexpr int32_t DARK_MERCHANT_ITEM_RARE_WEAPON_GEM_PRICE = 1000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_EPIC_WEAPON_GEM_PRICE = 3000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_UNIQUE_WEAPON_GEM_PRICE = 10000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_LEGEND_WEAPON_GEM_PRICE = 30000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_NORMAL_ARMOR_GEM_PRICE = 80;
+    static constexpr int32_t DARK_MERCHANT_ITEM_ADVANCED_ARMOR_GEM_PRICE = 240;
+    static constexpr int32_t DARK_MERCHANT_ITEM_RARE_ARMOR_GEM_PRICE = 720;
+    static constexpr int32_t DARK_MERCHANT_ITEM_EPIC_ARMOR_GEM_PRICE = 2000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_UNIQUE_ARMOR_GEM_PRICE = 6500;
+    static constexpr int32_t DARK_MERCHANT_ITEM_LEGEND_ARMOR_GEM_PRICE = 20000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_NORMAL_RING_GEM_PRICE = 80;
+    static constexpr int32_t DARK_MERCHANT_ITEM_ADVANCED_RING_GEM_PRICE = 240;
+    static constexpr int32_t DARK_MERCHANT_ITEM_RARE_RING_GEM_PRICE = 720;
+    static constexpr int32_t DARK_MERCHANT_ITEM_EPIC_RING_GEM_PRICE = 2000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_UNIQUE_RING_GEM_PRICE = 6500;
+    static constexpr int32_t DARK_MERCHANT_ITEM_LEGEND_RING_GEM_PRICE = 20000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_NORMAL_HELMET_GEM_PRICE = 80;
+    static constexpr int32_t DARK_MERCHANT_ITEM_ADVANCED_HELMET_GEM_PRICE = 240;
+    static constexpr int32_t DARK_MERCHANT_ITEM_RARE_HELMET_GEM_PRICE = 720;
+    static constexpr int32_t DARK_MERCHANT_ITEM_EPIC_HELMET_GEM_PRICE = 2000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_UNIQUE_HELMET_GEM_PRICE = 6000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_LEGEND_HELMET_GEM_PRICE = 18000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_NORMAL_BRACELET_GEM_PRICE = 80;
+    static constexpr int32_t DARK_MERCHANT_ITEM_ADVANCED_BRACELET_GEM_PRICE = 240;
+    static constexpr int32_t DARK_MERCHANT_ITEM_RARE_BRACELET_GEM_PRICE = 720;
+    static constexpr int32_t DARK_MERCHANT_ITEM_EPIC_BRACELET_GEM_PRICE = 2000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_UNIQUE_BRACELET_GEM_PRICE = 6000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_LEGEND_BRACELET_GEM_PRICE = 18000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_NORMAL_NECKLACE_GEM_PRICE = 80;
+    static constexpr int32_t DARK_MERCHANT_ITEM_ADVANCED_NECKLACE_GEM_PRICE = 240;
+    static constexpr int32_t DARK_MERCHANT_ITEM_RARE_NECKLACE_GEM_PRICE = 720;
+    static constexpr int32_t DARK_MERCHANT_ITEM_EPIC_NECKLACE_GEM_PRICE = 2000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_UNIQUE_NECKLACE_GEM_PRICE = 6000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_LEGEND_NECKLACE_GEM_PRICE = 18000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_NORMAL_SUB_WEAPON_GEM_PRICE = 80;
+    static constexpr int32_t DARK_MERCHANT_ITEM_ADVANCED_SUB_WEAPON_GEM_PRICE = 240;
+    static constexpr int32_t DARK_MERCHANT_ITEM_RARE_SUB_WEAPON_GEM_PRICE = 720;
+    static constexpr int32_t DARK_MERCHANT_ITEM_EPIC_SUB_WEAPON_GEM_PRICE = 2000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_UNIQUE_SUB_WEAPON_GEM_PRICE = 6000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_LEGEND_SUB_WEAPON_GEM_PRICE = 18000;
+    // [slot - 1][grade]: the constants above as the table the price is read from.
+    static constexpr std::array<std::array<int32_t, 6>, 7> DARK_MERCHANT_ITEM_EQUIPMENT_GEM_PRICE = {{
+        {DARK_MERCHANT_ITEM_NORMAL_WEAPON_GEM_PRICE, DARK_MERCHANT_ITEM_ADVANCED_WEAPON_GEM_PRICE,
+         DARK_MERCHANT_ITEM_RARE_WEAPON_GEM_PRICE, DARK_MERCHANT_ITEM_EPIC_WEAPON_GEM_PRICE,
+         DARK_MERCHANT_ITEM_UNIQUE_WEAPON_GEM_PRICE, DARK_MERCHANT_ITEM_LEGEND_WEAPON_GEM_PRICE},
+        {DARK_MERCHANT_ITEM_NORMAL_ARMOR_GEM_PRICE, DARK_MERCHANT_ITEM_ADVANCED_ARMOR_GEM_PRICE,
+         DARK_MERCHANT_ITEM_RARE_ARMOR_GEM_PRICE, DARK_MERCHANT_ITEM_EPIC_ARMOR_GEM_PRICE,
+         DARK_MERCHANT_ITEM_UNIQUE_ARMOR_GEM_PRICE, DARK_MERCHANT_ITEM_LEGEND_ARMOR_GEM_PRICE},
+        {DARK_MERCHANT_ITEM_NORMAL_RING_GEM_PRICE, DARK_MERCHANT_ITEM_ADVANCED_RING_GEM_PRICE,
+         DARK_MERCHANT_ITEM_RARE_RING_GEM_PRICE, DARK_MERCHANT_ITEM_EPIC_RING_GEM_PRICE,
+         DARK_MERCHANT_ITEM_UNIQUE_RING_GEM_PRICE, DARK_MERCHANT_ITEM_LEGEND_RING_GEM_PRICE},
+        {DARK_MERCHANT_ITEM_NORMAL_HELMET_GEM_PRICE, DARK_MERCHANT_ITEM_ADVANCED_HELMET_GEM_PRICE,
+         DARK_MERCHANT_ITEM_RARE_HELMET_GEM_PRICE, DARK_MERCHANT_ITEM_EPIC_HELMET_GEM_PRICE,
+         DARK_MERCHANT_ITEM_UNIQUE_HELMET_GEM_PRICE, DARK_MERCHANT_ITEM_LEGEND_HELMET_GEM_PRICE},
+        {DARK_MERCHANT_ITEM_NORMAL_BRACELET_GEM_PRICE, DARK_MERCHANT_ITEM_ADVANCED_BRACELET_GEM_PRICE,
+         DARK_MERCHANT_ITEM_RARE_BRACELET_GEM_PRICE, DARK_MERCHANT_ITEM_EPIC_BRACELET_GEM_PRICE,
+         DARK_MERCHANT_ITEM_UNIQUE_BRACELET_GEM_PRICE, DARK_MERCHANT_ITEM_LEGEND_BRACELET_GEM_PRICE},
+        {DARK_MERCHANT_ITEM_NORMAL_NECKLACE_GEM_PRICE, DARK_MERCHANT_ITEM_ADVANCED_NECKLACE_GEM_PRICE,
+         DARK_MERCHANT_ITEM_RARE_NECKLACE_GEM_PRICE, DARK_MERCHANT_ITEM_EPIC_NECKLACE_GEM_PRICE,
+         DARK_MERCHANT_ITEM_UNIQUE_NECKLACE_GEM_PRICE, DARK_MERCHANT_ITEM_LEGEND_NECKLACE_GEM_PRICE},
+        {DARK_MERCHANT_ITEM_NORMAL_SUB_WEAPON_GEM_PRICE, DARK_MERCHANT_ITEM_ADVANCED_SUB_WEAPON_GEM_PRICE,
+         DARK_MERCHANT_ITEM_RARE_SUB_WEAPON_GEM_PRICE, DARK_MERCHANT_ITEM_EPIC_SUB_WEAPON_GEM_PRICE,
+         DARK_MERCHANT_ITEM_UNIQUE_SUB_WEAPON_GEM_PRICE, DARK_MERCHANT_ITEM_LEGEND_SUB_WEAPON_GEM_PRICE},
+    }};
+    // One scroll: a gem price and a gold price per scroll kind.
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_WEAPON_GEM_PRICE = 15;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_ARMOR_GEM_PRICE = 10;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_ACCESSORY_GEM_PRICE = 7;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_HELMET_GEM_PRICE = 7;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_BRACELET_GEM_PRICE = 7;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_NECKLACE_GEM_PRICE = 7;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_SUB_WEAPON_GEM_PRICE = 7;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_WEAPON_GOLD_PRICE = 1800;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_ARMOR_GOLD_PRICE = 1700;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_ACCESSORY_GOLD_PRICE = 900;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_HELMET_GOLD_PRICE = 1200;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_BRACELET_GOLD_PRICE = 1200;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_NECKLACE_GOLD_PRICE = 1200;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_SUB_WEAPON__GOLD_PRICE = 1200;  // stored spelling
+    // The counts one etc offer may have; the offer cell draws one from the run stream.
+    static constexpr std::array<int32_t, 4> DARK_MERCHANT_ITEM_COUNT = {5, 10, 50, 100};
+
+    // The currency (ITEM_TYPE_GEM or ITEM_TYPE_COIN) and the unit price of one offer.
+    // An equipment offer (kind not 0) costs gems by kind and grade (0 outside the
+    // seven kinds or the six grades). An etc offer reads etcItem's itemID: a
+    // resurrection kit costs ITEM_RESURRECTION_KIT_GEM_PRICE gems; a scroll takes one
+    // draw of the run stream, 1 for its gold price and 0 for its gem price, so a
+    // replayed run offers the same; anything else (or no etcItem) costs 0 gems.
+    static std::array<int32_t, 2> DarkMerchantPurchasePrice(int32_t iItemType, int32_t iItemGrade,
+                                                            const ItemSystem::ItemBase* etcItem);
+
+    // =====================================================================================
     // Reward grant
     // =====================================================================================
     // Turns a list of reward records into player property. Only goods records are
