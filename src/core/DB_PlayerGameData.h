@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "characters/Stat.h"
+#include "core/DB_Equipment_Json.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/ReplayableStream.h"
@@ -15,6 +17,11 @@ namespace engine {
 class PreferencesStore;
 }
 class BattleMain;
+class SC_Equipment;
+class SC_EquipmentItem;
+namespace engine {
+class GameObject;
+}
 
 // The player profile: every persistent value of the account, cached in memory in
 // front of the preferences store.
@@ -450,6 +457,77 @@ class DB_PlayerGameData : public engine::Component {
     engine::ReplayableStream supplyStream_;
     engine::ReplayableStream scrollStream_;
     engine::ReplayableStream playStream_;
+
+  public:
+    // ---- Equipment inventory -------------------------------------------------------------
+    // The owned items in the order they were added, which is the stored order. Each
+    // is shown by one inventory cell (SC_Equipment) under the character screen's
+    // inventory grid, or under this object while there is no screen. The entry holds
+    // the item as well as its cell, so a cell the screen throws away never takes an
+    // owned item with it. Stored as the inventory text (DB_Equipment_Json) under
+    // INVENTORY_ITEM: grade and code 1-based, no identifiers (every load draws new
+    // ones).
+    //
+    // A stored text that is not an array of records is kept as it is (and copied to
+    // INVENTORY_ITEM_BACKUP), reported, and an empty inventory is used in memory;
+    // saves then leave the stored text alone until a load succeeds. Records of an
+    // unknown kind, grade or code are skipped on load and reported, the text being
+    // copied to the backup key first.
+    struct EquipmentEntry {
+        engine::Ref<SC_Equipment> cell;
+        std::shared_ptr<SC_EquipmentItem> item;
+    };
+    std::vector<EquipmentEntry> listEquipment;
+    std::vector<DB_Equipment_Json> listDBEquipmentJson;  // scratch: rebuilt by every save and load
+    static constexpr std::string_view INVENTORY_ITEM_BACKUP = "INVENTORY_ITEM_BACKUP";
+
+    // The core maker: equip states below UNEQUIPED become UNEQUIPED, the level is
+    // lowered to the grade's highest, and with isAddInventory the item gets a cell
+    // (shown equipped, and placed into its slot, when its state is EQUIPED or a ring
+    // side) and joins the inventory. Grade and code 1-based. Saves nothing.
+    std::shared_ptr<SC_EquipmentItem> MakeInventoryItem(int32_t EQUIPED, int32_t ITEM_TYPE,
+                                                        int32_t ITEM_GRADE, int32_t ITEM_CODE,
+                                                        int32_t ITEM_UPGRADE, bool isAddInventory,
+                                                        bool isNewEffect);
+    // For a 0-based run equipment snapshot record.
+    std::shared_ptr<SC_EquipmentItem> MakeInventoryItem(const DB_Equipment_Json& dbEquipmentJson,
+                                                        bool isAddInventory, bool isNewEffect);
+    // Every newly obtained item: the core maker with the new-item effect, then the
+    // screen refresh and the save (also when isAddInventory is false).
+    std::shared_ptr<SC_EquipmentItem> AddEquipmentItemFromGetting(int32_t EQUIPED, int32_t ITEM_TYPE,
+                                                                  int32_t ITEM_GRADE, int32_t ITEM_CODE,
+                                                                  int32_t ITEM_UPGRADE, bool isAddInventory);
+    // A fresh copy of an existing item (a fusion result, a dark-merchant item) joins
+    // the inventory; refresh and save.
+    std::shared_ptr<SC_EquipmentItem> AddEquipmentItemFromGetting(const SC_EquipmentItem& euipmentIte);
+    // Removes, for each given item, the first entry with the same grade, code, kind
+    // and identifier; then saves.
+    void SubEquipmentItem(const std::vector<std::shared_ptr<SC_EquipmentItem>>& equipmentItem);
+    // Stores the inventory text and returns it; while a failed load keeps the stored
+    // text, returns that text unchanged.
+    std::string SaveEquipmentItemFromListToDB();
+    // Rebuilds the inventory from the stored text; no text yet gives the first-account
+    // item (an equipped grade-1 weapon), saved at once. Saves nothing otherwise.
+    void LoadEquipmentItemFromDBToList(bool deleteAll);
+    // Empties the inventory and the eight slots without saving.
+    void EquipmentAllDelete();
+    // Empties the inventory and saves "[]".
+    void AllResetEquipmentItem();
+    void NewbiewItemSetting(int32_t EQUIP, int32_t ITEM_TYPE, int32_t ITEM_GRADE, int32_t ITEM_CODE,
+                            int32_t ITEM_UPGRADE);
+    // A general-random identifier in [-99999999, 99999998] that no item of the
+    // inventory holds.
+    int32_t IdentifierCreate();
+    int32_t IdentifierDuplicateCheck(int32_t identifier);
+    // Compares the item's kind and changes nothing: the character screen equips.
+    void EquipmentItemEquip(const SC_EquipmentItem& euipmentIte);
+    // Whether the last load found a stored text it could not read.
+    bool InventoryLoadFailed() const { return inventoryLoadFailed_; }
+
+  private:
+    void RefreshInventoryScreen();
+    engine::GameObject& InventoryCellParent();
+    bool inventoryLoadFailed_ = false;
 
   public:
   private:
