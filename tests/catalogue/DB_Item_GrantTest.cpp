@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "catalogue/DB_Item.h"
+#include "catalogue/SC_EquipmentItem.h"
 #include "core/DB_PlayerGameData.h"
 #include "engine/DiagnosticLog.h"
 #include "engine/GameObject.h"
@@ -15,7 +17,7 @@
 #include "lobby/UIManagerMainCharacter.h"
 #include "platform/OS_Support.h"
 #include "shop/UIManagerMainShop.h"
-#include "support/ProfileClockFixture.h"
+#include "support/EquipmentFixture.h"
 
 namespace {
 
@@ -43,13 +45,11 @@ const std::map<int32_t, int32_t (P::*)()> kCounts = {
     {DB_Item::ITEM_TYPE_GOLD_KEY_PIECE, &P::getGoldKeyPiece},
 };
 
-class GrantTest : public testing_support::ProfileClockTest {
+class GrantTest : public testing_support::EquipmentTest {
   protected:
     void SetUp() override {
-        ProfileClockTest::SetUp();
-        auto scripted = std::make_unique<engine::ScriptedRandomSource>();
-        random = scripted.get();
-        engine::SetGeneralRandom(std::move(scripted));
+        EquipmentTest::SetUp();
+        random = &ScriptRandom();
         lobby = scene().CreateGameObject("UIManagerMain")->AddComponent<UIManagerMain>();
         shop = scene().CreateGameObject("UIManagerMainShop")->AddComponent<UIManagerMainShop>();
         character =
@@ -62,8 +62,7 @@ class GrantTest : public testing_support::ProfileClockTest {
     void TearDown() override {
         engine::DiagnosticLog::setSink({});
         OS_Support::LOG_DB = false;
-        engine::SetGeneralRandom(nullptr);
-        ProfileClockTest::TearDown();
+        EquipmentTest::TearDown();
     }
 
     std::map<int32_t, int32_t> Counts() {
@@ -80,9 +79,22 @@ class GrantTest : public testing_support::ProfileClockTest {
             if (count != before.at(code)) rises[code] = count - before.at(code);
         return rises;
     }
+    // The inventory's items as (kind, 0-based grade, 0-based code, level).
+    std::vector<std::array<int32_t, 4>> Inventory() {
+        std::vector<std::array<int32_t, 4>> items;
+        for (const auto& entry : profile().listEquipment)
+            items.push_back({entry.item->iItemType, entry.item->iItemGrade, entry.item->iItemCode,
+                             entry.item->iItemLevel});
+        return items;
+    }
+    // Distinct identifiers for the items a test makes.
+    void PushIdentifiers(int n) {
+        for (int i = 0; i < n; ++i) random->pushInt(1000 + i);
+    }
     std::vector<int32_t> PopupCodes() {
         std::vector<int32_t> codes;
-        for (const PopUpAcheiveItem::Cell& cell : popup->cells) codes.push_back(cell.itemCode);
+        for (const PopUpAcheiveItem::Cell& cell : popup->cells)
+            if (!cell.equipment) codes.push_back(cell.itemCode);
         return codes;
     }
 
@@ -202,6 +214,43 @@ TEST_F(GrantTest, PopupShowsSevenCellsForAllScrollsAndSizesItsBackground) {
     EXPECT_EQ(PopupCodes(), (std::vector<int32_t>{100, 101, 102, 103, 104, 105, 106}));
     EXPECT_FLOAT_EQ(popup->backgroundWidth, 480);  // two records
     EXPECT_FLOAT_EQ(popup->backgroundHeight, 320);
+}
+
+TEST_F(GrantTest, AnEquipmentKindAsACodeMakesOneItemFromThePackedAmount) {
+    PushIdentifiers(1);
+    Grant({AcheiveItem(GOODS, 100002, 23)});
+    ASSERT_EQ(Inventory(), (std::vector<std::array<int32_t, 4>>{{100002, 1, 2, 1}}));
+    EXPECT_EQ(profile().listEquipment[0].item->iItemEquiped, DB_Item::UNEQUIPED);
+    ASSERT_EQ(popup->cells.size(), 1u);
+    EXPECT_EQ(popup->cells[0].equipment, profile().listEquipment[0].item);
+    EXPECT_NE(store.getString(key(QVConfig::INVENTORY_ITEM), ""), "") << "the inventory is saved";
+}
+
+TEST_F(GrantTest, ADirectEquipmentCodeTakesItsGradeDigitAsTheOneBasedGrade) {
+    PushIdentifiers(2);
+    Grant({AcheiveItem(GOODS, 20111, 1), AcheiveItem(GOODS, 20345, 1)});
+    EXPECT_EQ(Inventory(), (std::vector<std::array<int32_t, 4>>{{100000, 0, 0, 1}, {100004, 2, 3, 1}}));
+}
+
+TEST_F(GrantTest, EquipmentThatNamesNoCatalogueItemGrantsNothing) {
+    const AcheiveItem nothing[] = {
+        AcheiveItem(GOODS, 100000, 71),  // grade 7
+        AcheiveItem(GOODS, 100000, 17),  // weapon 7 of 6
+        AcheiveItem(GOODS, 100001, 15),  // armor 5 of 4
+        AcheiveItem(GOODS, 100003, 10),  // item 0
+        AcheiveItem(GOODS, 100003, 3),   // grade 0
+        AcheiveItem(GOODS, 20071, 1),    // weapon 7 of 6
+        AcheiveItem(GOODS, 20158, 1),    // slot 8
+        AcheiveItem(GOODS, 20611, 1),    // grade digit 6
+        AcheiveItem(GOODS, 20010, 1),    // an item of a random kind
+    };
+    for (const AcheiveItem& item : nothing) {
+        SCOPED_TRACE(testing::Message() << item.acheiveItemSubType << " " << item.value);
+        log.clear();
+        Grant({item});
+        EXPECT_TRUE(Inventory().empty());
+        EXPECT_EQ(log.size(), 1u) << "reported";
+    }
 }
 
 }  // namespace
