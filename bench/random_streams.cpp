@@ -41,12 +41,14 @@ void RunStream10000Draws(benchmark::State& state) {
         profile.setPlayRandomUsingCount(0);
         profile.setPlayRandomBeroeUsingCount(0);
         state.ResumeTiming();
-        for (int i = 0; i < kDraws; ++i) {
-            const bool timed = i < kWindow || i >= kDraws - kWindow;
-            const Clock::time_point start = timed ? Clock::now() : Clock::time_point{};
-            sink += profile.RandomSeedPlay(0, 1000);
-            if (timed) (i < kWindow ? early : late) += Clock::now() - start;
-        }
+        // The first and the last 100 draws are timed as one stretch each.
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < kWindow; ++i) sink += profile.RandomSeedPlay(0, 1000);
+        early += Clock::now() - start;
+        for (int i = kWindow; i < kDraws - kWindow; ++i) sink += profile.RandomSeedPlay(0, 1000);
+        const Clock::time_point lateStart = Clock::now();
+        for (int i = kDraws - kWindow; i < kDraws; ++i) sink += profile.RandomSeedPlay(0, 1000);
+        late += Clock::now() - lateStart;
         ++windows;
     }
     benchmark::DoNotOptimize(sink);

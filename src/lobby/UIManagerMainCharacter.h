@@ -8,7 +8,6 @@
 #include "engine/Object.h"
 
 namespace engine {
-class GameObject;
 class UIGrid;
 }  // namespace engine
 class PopUpAcheiveItem;
@@ -17,8 +16,8 @@ class SC_Equipment;
 class SC_EquipmentItem;
 
 // The lobby's character screen: equipment slots, inventory grid, talents and the
-// goods cells. Only the goods-cell rebuilds exist so far; the profile's goods
-// setters call them.
+// goods cells. So far: the goods-cell rebuilds, which the profile's goods setters
+// call, and the equipment slots and grid the inventory fills.
 class UIManagerMainCharacter : public engine::Component {
   public:
     static constexpr std::string_view OBJECT_NAME = "UIManager (Main Character)";
@@ -45,8 +44,8 @@ class UIManagerMainCharacter : public engine::Component {
     int32_t etcPieceRebuilds = 0;
 
     // ---- Equipment --------------------------------------------------------------
-    // The inventory grid, the eight slot cells and the fusion popup, assigned in
-    // the scene; each may be absent.
+    // The inventory grid and the eight slot cells, assigned in the scene; each may
+    // be absent.
     engine::Ref<engine::UIGrid> Grid_Character_Inventory;
     engine::Ref<SC_Equipment> Equip_Weapon;
     engine::Ref<SC_Equipment> Equip_Armor;
@@ -56,7 +55,6 @@ class UIManagerMainCharacter : public engine::Component {
     engine::Ref<SC_Equipment> Equip_Bracelet;
     engine::Ref<SC_Equipment> Equip_Necklace;
     engine::Ref<SC_Equipment> Equip_SubWeapon;
-    engine::Ref<engine::GameObject> popupEquipmentMix;
 
     // Puts the item into the slot of its kind with the state EQUIPED; a ring into
     // Equip_Ring_1 for EQUIPED_LEFT and Equip_Ring_2 for EQUIPED_RIGHT, and into no
