@@ -27,6 +27,8 @@
 #include "core/AcheiveItem.h"
 #include "core/QVConfig.h"
 
+class SC_EquipmentItem;
+
 class DB_Item {
   public:
     // ---- Reward kinds (a reward record's acheiveItemType) ---------------------------
@@ -430,6 +432,9 @@ class DB_Item {
     // resurrection kit costs ITEM_RESURRECTION_KIT_GEM_PRICE gems; a scroll takes one
     // draw of the run stream, 1 for its gold price and 0 for its gem price, so a
     // replayed run offers the same; anything else (or no etcItem) costs 0 gems.
+    static std::array<int32_t, 2> DarkMerchantPurchasePrice(const SC_EquipmentItem& equipmentItem,
+                                                            const ItemSystem::ItemBase* etcItem);
+    // The same from the offer's kind (0 for an etc offer) and 0-based grade.
     static std::array<int32_t, 2> DarkMerchantPurchasePrice(int32_t iItemType, int32_t iItemGrade,
                                                             const ItemSystem::ItemBase* etcItem);
 

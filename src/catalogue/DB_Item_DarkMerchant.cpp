@@ -1,4 +1,5 @@
 #include "catalogue/DB_Item.h"
+#include "catalogue/SC_EquipmentItem.h"
 #include "core/DB_PlayerGameData.h"
 
 namespace {
@@ -44,4 +45,9 @@ std::array<int32_t, 2> DB_Item::DarkMerchantPurchasePrice(int32_t iItemType, int
         return {ITEM_TYPE_GEM, price.gems};
     }
     return {ITEM_TYPE_GEM, 0};
+}
+
+std::array<int32_t, 2> DB_Item::DarkMerchantPurchasePrice(const SC_EquipmentItem& equipmentItem,
+                                                          const ItemSystem::ItemBase* etcItem) {
+    return DarkMerchantPurchasePrice(equipmentItem.iItemType, equipmentItem.iItemGrade, etcItem);
 }

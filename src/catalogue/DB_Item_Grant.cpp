@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "catalogue/DB_Item.h"
-#include "catalogue/DB_Item_GrantEquipment.h"
+#include "catalogue/SC_EquipmentItem.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "engine/DiagnosticLog.h"
@@ -138,7 +138,8 @@ void GrantGoods(std::vector<AcheiveItem>& grant, size_t position, Equipment& acq
             return;
         case DB_Item::ITEM_TYPE_NORMAL_GACHA_GEM:
         case DB_Item::ITEM_TYPE_PRIMIUM_GACHA_GEM:
-            for (int32_t unit = 0; unit < amount; ++unit) Keep(acquired, grant_equipment::Drawn(code));
+            for (int32_t unit = 0; unit < amount; ++unit)
+                Keep(acquired, OS_Support::GetGachaItem(code, true));
             return;
         default:
             break;
@@ -154,7 +155,7 @@ void GrantGoods(std::vector<AcheiveItem>& grant, size_t position, Equipment& acq
             ReportNothingGranted(entry, "no such item of the kind");
             return;
         }
-        Keep(acquired, grant_equipment::Known(code, grade, item));
+        Keep(acquired, OS_Support::GetEquipmentItem(code, grade, item, true));
         return;
     }
     if (code < DB_Item::EQUIPMENT_CODE_BASE || code >= DB_Item::EQUIPMENT_CODE_BASE + 1000) return;  // no row
@@ -163,14 +164,14 @@ void GrantGoods(std::vector<AcheiveItem>& grant, size_t position, Equipment& acq
         return;
     }
     if (IsBasicRunItem(code) || IsRandomEquipmentCode(code)) {
-        for (int32_t unit = 0; unit < amount; ++unit) Keep(acquired, grant_equipment::Drawn(code));
+        for (int32_t unit = 0; unit < amount; ++unit) Keep(acquired, OS_Support::GetGachaItem(code, true));
         return;
     }
     // A specific item made directly takes its grade digit as the 1-based grade.
     const int32_t slot = DB_Item::EquipmentCodeSlot(code);
-    Keep(acquired,
-         grant_equipment::Known(static_cast<int32_t>(DB_Item::EquipmentKindOfSlot(slot)),
-                                DB_Item::EquipmentCodeGrade(code), DB_Item::EquipmentCodeIndex(code)));
+    Keep(acquired, profile.AddEquipmentItemFromGetting(
+                       0, static_cast<int32_t>(DB_Item::EquipmentKindOfSlot(slot)),
+                       DB_Item::EquipmentCodeGrade(code), DB_Item::EquipmentCodeIndex(code), 1, true));
 }
 
 }  // namespace

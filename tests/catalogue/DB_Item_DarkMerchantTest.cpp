@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "catalogue/DB_Item.h"
+#include "catalogue/SC_EquipmentItem.h"
 #include "core/DB_PlayerGameData.h"
 #include "engine/SeededRandom.h"
-#include "support/ProfileClockFixture.h"
+#include "support/EquipmentFixture.h"
 
 namespace {
 
@@ -14,10 +15,10 @@ using Price = std::array<int32_t, 2>;
 constexpr int32_t GEM = DB_Item::ITEM_TYPE_GEM;
 constexpr int32_t COIN = DB_Item::ITEM_TYPE_COIN;
 
-class DarkMerchantTest : public testing_support::ProfileClockTest {
+class DarkMerchantTest : public testing_support::EquipmentTest {
   protected:
     void SetUp() override {
-        ProfileClockTest::SetUp();
+        EquipmentTest::SetUp();
         profile().setPlayRandomSeed(kSeed);
         profile().setPlayRandomUsingCount(0);
         profile().setPlayRandomBeroeUsingCount(0);
@@ -43,6 +44,9 @@ TEST_F(DarkMerchantTest, EquipmentCostsGemsByKindAndGrade) {
         SCOPED_TRACE(testing::Message() << c.kind << " grade " << c.grade);
         EXPECT_EQ(DB_Item::DarkMerchantPurchasePrice(c.kind, c.grade, nullptr), (Price{GEM, c.price}));
     }
+    // The offer cell passes the owned item itself.
+    const SC_EquipmentItem epicWeapon(DB_Item::UNEQUIPED, 100000, 4, 1, 1, 77);
+    EXPECT_EQ(DB_Item::DarkMerchantPurchasePrice(epicWeapon, nullptr), (Price{GEM, 3000}));
     EXPECT_EQ(profile().getPlayRandomUsingCount(), 0) << "equipment offers draw nothing";
 }
 

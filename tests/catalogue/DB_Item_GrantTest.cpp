@@ -253,4 +253,61 @@ TEST_F(GrantTest, EquipmentThatNamesNoCatalogueItemGrantsNothing) {
     }
 }
 
+TEST_F(GrantTest, BoxesOpenOnePerUnitAndEveryTenthPremiumBoxIsEpic) {
+    PushIdentifiers(13);
+    profile().GACHA_PREMIUM_OPEN_COUNT(0);
+    Grant({AcheiveItem(GOODS, DB_Item::ITEM_TYPE_PRIMIUM_GACHA_GEM, 10),
+           AcheiveItem(GOODS, DB_Item::ITEM_TYPE_NORMAL_GACHA_GEM, 3)});
+    const auto items = Inventory();
+    ASSERT_EQ(items.size(), 13u);
+    EXPECT_EQ(profile().GACHA_PREMIUM_OPEN_COUNT(), 10);
+    EXPECT_EQ(items[9][1], 3) << "the tenth open is epic";
+    for (size_t i = 0; i < 10; ++i) EXPECT_GE(items[i][1], 1) << "premium boxes give advanced or better";
+    for (size_t i = 10; i < 13; ++i) EXPECT_LE(items[i][1], 1) << "normal boxes give normal or advanced";
+    EXPECT_EQ(popup->cells.size(), 13u);
+    EXPECT_EQ(random->queuedInts(), 0u);
+}
+
+TEST_F(GrantTest, RandomAndBasicCodesAreDrawnAndGiveTheGradeTheirDigitMeans) {
+    struct Case {
+        int32_t code;
+        int32_t amount;
+        int32_t kind;   // 0: drawn
+        int32_t grade;  // 0-based
+    };
+    const Case cases[] = {
+        {DB_Item::ITEM_TYPE_PLAYING_BASIC_WAEPON_01_CODE, 2, 100000, 0},
+        {DB_Item::ITEM_TYPE_PLAYING_BASIC_SUB_WEAPON_04_CODE, 1, 100006, 0},
+        {DB_Item::ITEM_TYPE_RANDOM_ADVANCE_WEAPON_CODE, 1, 100000, 1},
+        {DB_Item::ITEM_TYPE_RANDOM_EPIC_EQUIPMENT_ITEM_CODE, 3, 0, 3},
+        {20401, 1, 100000, 4},  // a random weapon of grade 4, as "RDW:5" names it
+        {20500, 1, 0, 5},       // "RDG:6"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        profile().AllResetEquipmentItem();
+        PushIdentifiers(c.amount);
+        Grant({AcheiveItem(GOODS, c.code, c.amount)});
+        const auto items = Inventory();
+        ASSERT_EQ(items.size(), static_cast<size_t>(c.amount));
+        for (const auto& item : items) {
+            if (c.kind != 0) {
+                EXPECT_EQ(item[0], c.kind);
+            }
+            EXPECT_EQ(item[1], c.grade);
+            EXPECT_EQ(item[3], 1);
+        }
+    }
+    ASSERT_EQ(DB_Item::SET_REWARD("RDW:5")->acheiveItemSubType, 20401);
+}
+
+TEST_F(GrantTest, RunPiecesAndZeroAmountsMakeNoItem) {
+    Grant({AcheiveItem(GOODS, DB_Item::ITEM_TYPE_PLAYING_GEM_PIECE, 3),
+           AcheiveItem(GOODS, DB_Item::ITEM_TYPE_PLAYING_SILVER_KEY_PIECE, 1),
+           AcheiveItem(GOODS, DB_Item::ITEM_TYPE_RANDOM_NORMAL_WEAPON_CODE, 0),
+           AcheiveItem(GOODS, DB_Item::ITEM_TYPE_PRIMIUM_GACHA_GEM, 0)});
+    EXPECT_TRUE(Inventory().empty());
+    EXPECT_TRUE(popup->cells.empty());
+}
+
 }  // namespace
