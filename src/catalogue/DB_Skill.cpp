@@ -87,8 +87,7 @@ std::vector<std::shared_ptr<SkillBase>> DB_Skill::InGameSkillCheck() {
     BattleMain* battle = BattleMain::Ins();
     // Called only from the in-run skill choice; without a battle nothing is offered.
     if (!battle || !battle->scHero) return {};
-    // The profile's cache of the selected chapter, which its start-up and setter fill.
-    const int32_t chapter = DB_PlayerGameData::Ins().selectedChapter;
+    const int32_t chapter = DB_PlayerGameData::Ins().getSelectedChapter();
     return InGameSkillCheck(chapter, battle->InGamelearnedSkillList, battle->scHero->resurrectionSkill);
 }
 

@@ -55,9 +55,9 @@ void ReadBase(AssetReader& r, const Json& record, const std::string& path, ItemB
         "itemGrade", "sale"
 
 // One record of a list: its kind's fields as well as the base ones. The list
-// gives the type; a record names none.
+// gives the type (skins have none); a record names none.
 template <typename T, typename ReadKind>
-void ReadList(AssetReader& r, const Json& root, std::string_view key, ItemType type,
+void ReadList(AssetReader& r, const Json& root, std::string_view key, std::optional<ItemType> type,
               std::vector<std::shared_ptr<T>>& out, ReadKind readKind) {
     const Json* list = r.Array(root, "", key, true);
     if (!list) return;
@@ -70,7 +70,7 @@ void ReadList(AssetReader& r, const Json& root, std::string_view key, ItemType t
         auto item = std::make_shared<T>();
         ReadBase(r, record, path, *item);
         readKind(record, path, *item);
-        item->itemType = type;
+        if (type) item->itemType = *type;
         if (!seen.insert(item->itemID).second)
             r.Error(path + "/itemID", std::to_string(item->itemID) + " appears twice in " + std::string(key));
         if (item->itemGrade < 0 || item->itemGrade > kGradeMax)
@@ -204,7 +204,7 @@ std::shared_ptr<VIDItemListsV32> ReadItemLists(std::string_view resourcePath, As
              });
     // Skins carry no item type; their list is read for completeness only.
     if (engine::JsonChild(*root, "autoItemSkin"))
-        ReadList(r, *root, "autoItemSkin", ItemType::ItemEtc, lists->autoItemSkin,
+        ReadList(r, *root, "autoItemSkin", std::nullopt, lists->autoItemSkin,
                  [&r](const Json& record, const std::string& path, ItemSkin& item) {
                      r.CheckKeys(
                          record, path,

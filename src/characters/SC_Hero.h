@@ -14,10 +14,11 @@ class SC_Hero : public engine::Component {
         USED_RESURRECTION = 345,
     };
 
-    int32_t heroLevel = 1;
+    // 0 until the hero's set-up runs (level 1, popup available, no resurrection).
+    int32_t heroLevel = 0;
     float heroExperience = 0;
     int32_t skillPoint = 0;  // unspent skill points
-    CHARACTER_RESURRECTION_STATUS resurrectionPopup = CHARACTER_RESURRECTION_STATUS::NON_RESURRECTION;
-    CHARACTER_RESURRECTION_STATUS resurrectionSkill = CHARACTER_RESURRECTION_STATUS::NON_RESURRECTION;
+    CHARACTER_RESURRECTION_STATUS resurrectionPopup = static_cast<CHARACTER_RESURRECTION_STATUS>(0);
+    CHARACTER_RESURRECTION_STATUS resurrectionSkill = static_cast<CHARACTER_RESURRECTION_STATUS>(0);
     Stat finalStat;  // hp is the current health
 };

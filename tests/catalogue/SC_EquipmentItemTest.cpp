@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "catalogue/CatalogueFixture.h"
 #include "catalogue/DB_Item.h"
 #include "catalogue/SC_EquipmentItem.h"
 #include "core/TD.h"
@@ -204,6 +205,39 @@ TEST_F(SC_EquipmentItemTest, NamesGradesAndAKindOutsideTheSeven) {
     EXPECT_EQ(stranger.GetMainOptionValue(), "");
     EXPECT_EQ(stranger.GetOptionInfomation(), "");
     EXPECT_EQ(stranger.GetSpecialOptionInfomation(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// On the shipped catalogue files: every kind, grade and code the game makes
+// finds its own catalogue entry.
+class SC_EquipmentItemOnShippedCatalogueTest : public testing_support::ProfileTest {
+  protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        catalogue_testing::ForgetCatalogue();
+    }
+    void TearDown() override {
+        catalogue_testing::ForgetCatalogue();
+        ProfileTest::TearDown();
+    }
+};
+
+TEST_F(SC_EquipmentItemOnShippedCatalogueTest, EveryItemTheGameMakesHasItsCatalogueCopy) {
+    for (int32_t kind = WEAPON; kind <= SUB_WEAPON; ++kind) {
+        const int32_t codes = kind == WEAPON ? 6 : 4;
+        for (int32_t grade = 1; grade <= 6; ++grade) {
+            for (int32_t code = 1; code <= codes; ++code) {
+                SC_EquipmentItem item(0, kind, grade, code, 1, 1);
+                const auto copy = item.GetItemType();
+                ASSERT_TRUE(copy) << kind << " grade " << grade << " code " << code;
+                EXPECT_EQ(copy->itemID, (code - 1) + (grade - 1) * codes + 1);
+                EXPECT_EQ(copy->itemGrade, grade - 1) << kind << " grade " << grade << " code " << code;
+            }
+        }
+    }
 }
 
 }  // namespace
