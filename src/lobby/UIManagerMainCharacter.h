@@ -9,7 +9,9 @@
 
 namespace engine {
 class UIGrid;
-}
+}  // namespace engine
+class PopUpAcheiveItem;
+class PopUpMainActionPoint;
 class SC_Equipment;
 class SC_EquipmentItem;
 
@@ -31,10 +33,9 @@ class UIManagerMainCharacter : public engine::Component {
     void EtcItem_ResurrectionKit();
     void EtcPiece();
 
-    // Opens the daily attendance popup. Until the popup exists the request is only
-    // counted.
-    void Show_Daily_Attendance_Check();
-    int32_t attendanceChecks = 0;
+    // The popups the screen holds, assigned in the scene; either may be absent.
+    engine::Ref<PopUpAcheiveItem> popUpAcheiveItemList;      // the acquired-items popup
+    engine::Ref<PopUpMainActionPoint> popUpMainActionPoint;  // the action-point purchase popup
 
     // How often each group of cells was rebuilt, until the cells themselves exist.
     int32_t etcItemScrollRebuilds = 0;
@@ -65,4 +66,9 @@ class UIManagerMainCharacter : public engine::Component {
     void UIManagerMainCharacterItem_LC();
     int32_t inventoryViewRebuilds = 0;
     int32_t itemTextRefreshes = 0;
+
+    // Opens the daily attendance popup. Until the popup exists the request is only
+    // counted.
+    void Show_Daily_Attendance_Check();
+    int32_t attendanceChecks = 0;
 };
