@@ -75,6 +75,9 @@ void LogKeptNewer(std::string_view key) {
 }  // namespace
 
 void DB_PlayerGameData::GameDataTempSave() {
+    // One transaction on the focus-loss path, which may be the last moment the
+    // process gets.
+    SaveScope scope;
     SetPrefBool(GAME_DATA_TEMP, true);
     // Caches at their not-loaded sentinel are written as such, so they come back
     // unloaded and their next read loads the regular key.
@@ -90,8 +93,8 @@ void DB_PlayerGameData::GameDataTempSave() {
 
 void DB_PlayerGameData::GameDataTempLoad() {
     if (!GetPrefBool(GAME_DATA_TEMP, false)) return;
-    // Memory only ever moves forward from the snapshot: every setter writes its
-    // regular key at once, and nothing changes a cache without its setter. So a cache
+    // Memory only ever moves forward from the snapshot: the setters of these values
+    // write their regular keys at once. So a cache
     // that still holds its snapshot value already is the snapshot, and one that
     // differs was written while the game was away (a purchase completing, say) and
     // keeps that newer value rather than taking back the older image.
