@@ -309,6 +309,51 @@ class DB_PlayerGameData : public engine::Component {
     // open chapter's count.
     int32_t GetSelectChapterClearStage(int32_t selectedChapter);
 
+    // ---- Account level and experience ------------------------------------------------
+    // The account level follows the experience total on a geometric curve: going from
+    // level L to L + 1 needs 100 x 1.2^(L - 1) (1.2 as a 32-bit float, the rest in
+    // doubles), and the account is at level L + 1 once the total reaches the sum of
+    // those steps up to L. The total is cumulative and never reduced by a level gain.
+    // Both are stored as 64-bit entries and read back in full.
+    static constexpr double USER_LEVEL_CURVE_RATE = static_cast<double>(1.2f);
+    int32_t user_level = -1;  // user_exp is with the 64-bit caches above
+    int32_t getUserLevel();
+    // Stores the level, then refreshes the lobby's level label and experience bar and
+    // the character screen's talent panel (the level gates talent learning).
+    void setUserLevel(int32_t level);
+    // Adds levels directly and rebuilds the talent levels; not used by the game.
+    void USER_LEVEL_UP(int32_t value);
+    int64_t USER_EXP();
+    // Stores the total, refreshes the lobby's experience bar, then raises the level as
+    // far as the total allows.
+    void USER_EXP(int64_t value);
+    void plusUser_Exp(int64_t value);
+    // One setUserLevel per level gained, so several levels can come of one call.
+    void USER_LEVEL_UP_CHECK();
+    // need(L) and the threshold TOTAL(L) = need(1) + ... + need(L); both 0 below level 1.
+    static double Need_USER_LEVEL_UP_EXP(int32_t nowLevel);
+    static double Need_USER_LEVEL_UP_TOTAL_EXP(int32_t nowLevel);
+    // target^n by repeated squaring: the thresholds are compared exactly, and this
+    // order of products is what they are defined by. n is a whole number >= 0.
+    static double Pow(double target, double n);
+    // Progress within the current level, 0 .. 1, for the experience bars.
+    float USER_NOW_EXP_PERCENT();
+    // The level the total alone reaches, capped by USER_FIRST_ACCOUNT_LEVEL_MAX steps.
+    int32_t USER_LEVEL_CHECK();
+    // Interpolation with the timer limited to 1 from above only (below 0 extrapolates).
+    static float Lerp(float nowValue, float finalValue, float timer);
+    static int64_t Lerp(int64_t nowValue, int64_t finalValue, float timer);
+    static double Lerp(double nowValue, int64_t finalValue, float timer);
+
+    // ---- Talent levels and upgrade ---------------------------------------------------
+    // Only the number of talents learned is stored; the ten levels are replayed from
+    // it along DB_Talent::TALENT_LEARNING_ORDER, so the n-th talent learned is always
+    // the n-th entry of the order.
+
+    // Rebuilds the ten levels from the total (a total past the order gives all 0),
+    // then refreshes the character screen's talent panel.
+    void LoadTalent();
+
   private:
     // The cache convention for the value pairs: load once while the cache holds its
     // sentinel, write through and then cache.

@@ -2,8 +2,12 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
+
+class SC_Talent_Slot;
 
 // The lobby's character screen: equipment slots, inventory grid, talents and the
 // goods cells. Only the goods-cell rebuilds exist so far; the profile's goods
@@ -22,6 +26,16 @@ class UIManagerMainCharacter : public engine::Component {
     void EtcItem_Key();
     void EtcItem_ResurrectionKit();
     void EtcPiece();
+
+    // ---- Talent panel ----------------------------------------------------------------
+    // The ten talent cells in talent-kind order, assigned in the scene.
+    std::vector<engine::Ref<SC_Talent_Slot>> talentSlot;
+    int32_t needUpgradeCoin = 0;   // price of the next talent, or one of DB_Talent's markers
+    bool isTalentUpgrade = false;  // set by the upgrade button while an upgrade runs
+    // Refreshes the talent panel: for now only the price of the next talent, from the
+    // profile's talent total and account level.
+    void Init_Talent();
+    int32_t initTalentCount = 0;  // how often the panel was refreshed
 
     // How often each group of cells was rebuilt, until the cells themselves exist.
     int32_t etcItemScrollRebuilds = 0;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Component.h"
+
+// One talent cell of the character screen's talent panel. Only its selection
+// frame exists so far; the talent upgrade lights it.
+class SC_Talent_Slot : public engine::Component {
+  public:
+    bool isSelected = false;  // the selection frame is shown
+
+    void Select() { isSelected = true; }
+    void UnSelect() { isSelected = false; }
+};
