@@ -127,6 +127,55 @@ class DB_PlayerGameData : public engine::Component {
     std::vector<int32_t> buyDiamondCount;
     std::vector<int32_t> buyDailyPakagePurchaseCount;
 
+    // ---- Action points and daily counters -----------------------------------------
+    // Action points are the stamina a run costs; one point comes back per
+    // QVConfig::USER_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER seconds while the count is
+    // below QVConfig::USER_FIRST_ACCOUNT_ACTIONPOINT_MAX, driven by the lobby's
+    // action-point timer. The recovery time is the absolute moment (SCGlobal clock) the
+    // next point is due; QVConfig::USER_FIRST_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER while
+    // none is pending. The daily counters are renewed by SCGlobal::getDailyRewardDay.
+    // Nothing here is clamped: callers check a count before they take from it.
+    int32_t user_actionpoint = -1;
+    int32_t user_free_resurrection_count = -1;
+    int32_t user_actionpoint_ads_remaining_count = -1;
+    int32_t daily_pakage_supply_ads = -1;
+    int32_t daily_pakage_growth = -1;
+    int32_t daily_pakage_advance = -1;
+
+    int32_t getActionPoint();
+    // Stores the count, starts the lobby's action-point timer on this object (one
+    // runs at a time) and refreshes the lobby's top bar.
+    void setActionPoint(int32_t value);
+    void plusActionPoint(int32_t amount);  // may pass the maximum (rewards, purchases)
+    // Pays points; a payment that takes the count from the maximum or above to below
+    // it starts the recovery one period from now.
+    void subActionPoint(int32_t amount);
+
+    // The first read after start-up moves a stored time lying more than one period
+    // ahead by the time since the last disconnected note, when the server clock is
+    // connected.
+    int64_t getActionPointRecoveryTime();
+    // While the server clock is not connected a time not later than the stored one is
+    // shifted by the time since the last disconnected note (DIS_CONNECTED_INTERNET_TIMER).
+    void setActionPointRecoveryTime(int64_t value);
+    void plusActionPointRecoveryTime(int64_t seconds);
+
+    // The two day counters run the daily reset before their first load, the three
+    // daily packages (PAKAGE_PURCHASED / PAKAGE_DONT_PURCHASED) after it; either way
+    // the first read on a new server day returns the renewed value.
+    int32_t getResurrectionFreeCount();
+    void setResurrectionFreeCount(int32_t value);
+    void subResurrectionFreeCount(int32_t amount);
+    int32_t getActionpointAdsRemainingCount();
+    void setActionpointAdsRemainingCount(int32_t value);
+    void subActionpointAdsRemainingCount(int32_t amount);
+    int32_t getDailyPakageSupplyAds();
+    void setDailyPakageSupplyAds(int32_t value);
+    int32_t getDailyPakageGrowth();
+    void setDailyPakageGrowth(int32_t value);
+    int32_t getDailyPakageAdvance();
+    void setDailyPakageAdvance(int32_t value);
+
     DB_PlayerGameData();
 
     // The move-button layout: the whole cache pattern in one pair.

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Task.h"
 
 namespace engine {
 class GameObject;
@@ -45,4 +46,17 @@ class UIManagerMain : public engine::Component {
 
     // Rewrites one top-bar label; an unknown kind changes nothing.
     void UserDataInit(int32_t userDataType, int32_t value);
+
+    // ---- Action-point timer -------------------------------------------------------
+    bool isTimer = false;  // a timer task is running
+    // The countdown to the next point beside the top bar's count.
+    std::string Label_Main_User_ActionPoint_Timer;
+    bool Label_Main_User_ActionPoint_Timer_Active = false;
+
+    // The timer task, not started: the profile runs it on itself whenever the count
+    // is set. While the count is below the maximum it adds one point each time the
+    // recovery time comes, catching up missed periods one after another at once, and
+    // counts down in between (every 0.33 s of game time). At the maximum it clears
+    // the recovery time and ends. A task started while one runs ends after a frame.
+    engine::Task USER_ACTIONPOINTER_TIMER();
 };

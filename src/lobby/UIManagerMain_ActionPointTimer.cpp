@@ -1,0 +1,65 @@
+#include "core/DB_PlayerGameData.h"
+#include "core/QVConfig.h"
+#include "core/SCGlobal.h"
+#include "lobby/UIManagerMain.h"
+#include "server/QVServerAction.h"
+
+namespace {
+
+// Hands the timer back however the task ends, so a task stopped with its owner
+// never leaves the flag set and so blocks every later timer.
+struct TimerClaim {
+    engine::Ref<UIManagerMain> lobby;
+    explicit TimerClaim(engine::Ref<UIManagerMain> l) : lobby(l) {
+        lobby->isTimer = true;
+        lobby->Label_Main_User_ActionPoint_Timer_Active = true;
+    }
+    ~TimerClaim() {
+        if (!lobby) return;
+        lobby->Label_Main_User_ActionPoint_Timer_Active = false;
+        lobby->isTimer = false;
+    }
+    TimerClaim(const TimerClaim&) = delete;
+    TimerClaim& operator=(const TimerClaim&) = delete;
+};
+
+// The task outlives neither its owner (the profile) nor, through this handle, the
+// lobby whose label and flag it drives.
+engine::Task ActionPointTimer(engine::Ref<UIManagerMain> lobby) {
+    if (lobby->isTimer) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
+    const int32_t max = QVConfig::USER_FIRST_ACCOUNT_ACTIONPOINT_MAX;
+    const int64_t none = QVConfig::USER_FIRST_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER;
+
+    const TimerClaim claim(lobby);
+    if (profile.getActionPoint() < max && profile.getActionPointRecoveryTime() == none)
+        profile.setActionPointRecoveryTime(SCGlobal::getTimeNowSec() +
+                                           QVConfig::USER_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER);
+
+    while (profile.getActionPoint() < max) {
+        const int64_t now = SCGlobal::getTimeNowSec();
+        if (now >= profile.getActionPointRecoveryTime()) {
+            profile.plusActionPointRecoveryTime(QVConfig::USER_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER);
+            profile.plusActionPoint(1);
+            lobby->Label_Main_User_ActionPoint_Timer.clear();
+            // The note lets the recovery time be corrected for the time spent
+            // without the server clock.
+            if (QVServerAction::TIME_SERVER_STATUS == QVConfig::SERVER_TIME_DISCONNECTED)
+                profile.SetPrefLong(QVConfig::DIS_CONNECTED_INTERNET_TIMER, now);
+            continue;
+        }
+        co_await engine::WaitForSeconds(0.33f);
+        if (!lobby) co_return;
+        lobby->Label_Main_User_ActionPoint_Timer = SCGlobal::Timer(profile.getActionPointRecoveryTime(), 1);
+    }
+    profile.setActionPointRecoveryTime(none);
+}
+
+}  // namespace
+
+engine::Task UIManagerMain::USER_ACTIONPOINTER_TIMER() {
+    return ActionPointTimer(engine::Ref<UIManagerMain>(this));
+}
