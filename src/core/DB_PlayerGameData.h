@@ -394,6 +394,123 @@ class DB_PlayerGameData : public engine::Component {
     static int64_t Lerp(int64_t nowValue, int64_t finalValue, float timer);
     static double Lerp(double nowValue, int64_t finalValue, float timer);
 
+    // ---- Settings and attendance values ----------------------------------------------
+    // The six volumes are device-wide: they live in the engine's plain preferences under
+    // the bare key (default 1.0, caches above at -1.0) and are not saved by these
+    // setters. Setting a volume passes the new loudness on at once: music = track base
+    // volume x master x music, interface sounds = master x effect. The before-muting
+    // values are where the sound popup keeps a volume while it is muted.
+    float getUserGameSettingBGM();
+    void setUserGameSettingBGM(float value);
+    float getUserGameSettingEffectSound();
+    void setUserGameSettingEffectSound(float value);
+    float getUserGameSettingMasterVolume();
+    void setUserGameSettingMasterVolume(float value);
+    float getUserGameSettingBeforeBGM();
+    void setUserGameSettingBeforeBGM(float value);
+    float getUserGameSettingBeforeEffectSound();
+    void setUserGameSettingBeforeEffectSound(float value);
+    float getUserGameSettingBeforeMasterVolume();
+    void setUserGameSettingBeforeMasterVolume(float value);
+
+    // Everything else here is per user. Vibration and notifications (default on) are
+    // read from the store on every call; their setters first switch the game-wide
+    // QVConfig switch.
+    bool getUserGameSettingVibration();
+    void setUserGameSettingVibration(bool value);
+    bool getUserGameSettingNotification();
+    void setUserGameSettingNotification(bool value);
+
+    int32_t userGameSettingGraphic = -1;
+    int32_t equipemntItemSortType = -1;
+    int32_t userGameAutoSaveCount = -1;
+    int32_t daily_attendance_reward = -1;
+    int32_t iServerRegistered = -1;
+    int32_t getUserGameSettingGraphic();
+    void setUserGameSettingGraphic(int32_t value);
+    int32_t getEquipemntItemSortType();  // by slot until the player picks another order
+    void setEquipemntItemSortType(int32_t value);
+    int32_t getUserGameAutoSaveCount();
+    void setUserGameAutoSaveCount(int32_t value);
+    // Counts towards the next automatic cloud save: at QVConfig::AUTO_SAVE_COUNT or
+    // more it starts again from 0, but only while the server clock is connected.
+    void plusUserGameAutoSaveCount(int32_t amount);
+    int32_t getDailyAttendanceReward();  // attendance days claimed
+    void setDailyAttendanceReward(int32_t value);
+    // The last attendance claim (server-corrected seconds). Without one it reads a day
+    // before now, kept in memory only, so a new player's first claim is due at once.
+    int64_t getDailyAttendanceRewardTimer();
+    void setDailyAttendanceRewardTimer(int64_t value);
+    // Whether the account is known to the game server; a write of the same value
+    // writes nothing.
+    int32_t SERVER_REGISTERED();
+    void SERVER_REGISTERED(int32_t value);
+
+    // ---- Shop, gacha and battle-pass values -------------------------------------------
+    // What the player bought and which timed offers run. Times are server-corrected
+    // seconds since 1970 (the caches are with the 64-bit ones above).
+    int32_t advertisingRoulettePlayCount = -1;
+    int32_t eventPackageBuyCount = -1;
+    int32_t user_first_Buy_RewardStatus = -1;
+    int32_t userBattlePassSeason = -1;
+    int32_t userBattlePassBuy = -1;
+    int32_t userBattlePassFreeGetRewardedLevel = -1;
+    int32_t userBattlePassPaidGetRewardedLevel = -1;
+    int32_t userBattlePassKillCount = -1;
+    int32_t userBattlePassLevel = 0;  // computed on every read
+    int32_t userAdFree = -1;
+
+    int32_t getAdvertisingRoulettePlayCount();
+    void setAdvertisingRoulettePlayCount(int32_t value);
+    int32_t getEventPackageBuyCount();
+    void setEventPackageBuyCount(int32_t value);
+    // Store purchases per gem pack (6) and per daily package (2). The cached array
+    // itself is returned, so a change to an entry changes the cache before any write.
+    // A write stores one key per entry (entries past the key names have no key and stay
+    // in memory only) and caches the given array.
+    std::vector<int32_t>& getBuyDiamondCount();
+    void setBuyDiamondCount(const std::vector<int32_t>& counts);
+    std::vector<int32_t>& getBuyDailyPakagePurchaseCount();
+    void setBuyDailyPakagePurchaseCount(const std::vector<int32_t>& counts);
+    // True once anything was bought with money.
+    bool isFirstCashItemBuy();
+    int32_t getFirstBuyRewardStatus();  // QVConfig::PAKAGE_(DONT_)PURCHASED
+    void setFirstBuyRewardStatus(int32_t value);
+
+    // When the free box opens again; -1 when never set. The setters take a duration
+    // from now.
+    int64_t getGachaNormalFreeTimer();
+    void setGachaNormalFreeTimer(int64_t seconds);
+    int64_t getGachaPrimiumFreeTimer();
+    void setGachaPrimiumFreeTimer(int64_t seconds);
+    // The supply box's time, set as an absolute time.
+    int64_t getSupplyTimer();
+    void setSupplyTimer(int64_t time);
+
+    // Battle pass. QVConfig::BATTLE_PASS_SEASON_INIT is the current season: a stored or
+    // given season below it starts the pass afresh (not bought, nothing rewarded, no
+    // kills) and stores the current season. The first read of the purchase state, the
+    // rewarded levels, the kill count and the ad-free state writes the value read (or
+    // its default) back to the store.
+    int32_t getBattlePassSeasonNo();
+    void setBattlePassSeasonNo(int32_t season);
+    int32_t getBattlePassBuy();
+    void setBattlePassBuy(int32_t value);
+    int32_t getBattlePassFreeGetRewardedLevel();
+    void setBattlePassFreeGetRewardedLevel(int32_t value);
+    int32_t getBattlePassPaidGetRewardedLevel();
+    void setBattlePassPaidGetRewardedLevel(int32_t value);
+    int32_t getBattlePassKillCount();  // the pass experience
+    void setBattlePassKillCount(int32_t value);
+    void plusBattlePassKillCount(int32_t amount);
+    // BATTLE_PASS_LEVEL_INIT + one level per QVConfig::BATTLE_PASS_LEVEL_UP_MAX_EXP kills
+    // (its built-in value when it is not above 0).
+    int32_t getBattlePassLevel();
+    int64_t getBattlePassTimeRemaining();  // the season's end
+    void setBattlePassTimeRemaining(int64_t value);
+    int32_t getAdFree();  // QVConfig::AD_FREE_(DONT_)PURCHASED
+    void setAdFree(int32_t value);
+
     // ---- Talent levels and upgrade ---------------------------------------------------
     // Only the number of talents learned is stored; the ten levels are replayed from
     // it along DB_Talent::TALENT_LEARNING_ORDER, so the n-th talent learned is always
