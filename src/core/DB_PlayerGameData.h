@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,11 +10,13 @@
 #include "characters/Stat.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Task.h"
 
 namespace engine {
 class PreferencesStore;
 }
 class BattleMain;
+class UIManagerMainCharacter;
 
 // The player profile: every persistent value of the account, cached in memory in
 // front of the preferences store.
@@ -519,6 +522,23 @@ class DB_PlayerGameData : public engine::Component {
     // Rebuilds the ten levels from the total (a total past the order gives all 0),
     // then refreshes the character screen's talent panel.
     void LoadTalent();
+
+    // Learning the next talent, as a short show on the character screen: a highlight
+    // jumps 10 to 19 times (0.1 s apart) over the talents not yet at their maximum,
+    // then the talent the order prescribes is lit, paid for with the screen's price
+    // and, only once the payment succeeded, learned (pay and learn become durable in
+    // one save). 0.3 s later the screen's isTalentUpgrade flag clears; 4 s after that
+    // the highlight goes out. Nothing is paid or learned when every talent is learned
+    // or the price is one of DB_Talent's markers; a refused payment (offline, too few
+    // coins) learns nothing, puts the highlight out and clears the flag at once.
+    // Recording mode makes one jump and waits 0.01 s each, without a touch block.
+    // The caller runs the task on the main loop (the profile's StartCoroutine).
+    engine::Task TalentUpgrade(bool isTestRecordingVideo);
+    bool isTestRecordingVideo = false;
+    engine::Ref<UIManagerMainCharacter> uiCharacter;
+    std::array<int32_t, 10> talentType{};  // the levels when the task started
+    int32_t randSelectEffectCount = 0;     // jumps to make
+    int32_t effectCount = 0;               // jumps made
 
   private:
     // The cache convention for the value pairs: load once while the cache holds its

@@ -7,7 +7,11 @@
 class SC_Talent_Slot : public engine::Component {
   public:
     bool isSelected = false;  // the selection frame is shown
+    int selectCount = 0;      // how often it was lit
 
-    void Select() { isSelected = true; }
+    void Select() {
+        isSelected = true;
+        ++selectCount;
+    }
     void UnSelect() { isSelected = false; }
 };
