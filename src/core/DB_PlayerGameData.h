@@ -17,6 +17,7 @@ class PreferencesStore;
 }
 class BattleMain;
 class UIManagerMainCharacter;
+class EquippedItemSource;
 
 // The player profile: every persistent value of the account, cached in memory in
 // front of the preferences store.
@@ -539,6 +540,25 @@ class DB_PlayerGameData : public engine::Component {
     std::array<int32_t, 10> talentType{};  // the levels when the task started
     int32_t randSelectEffectCount = 0;     // jumps to make
     int32_t effectCount = 0;               // jumps made
+
+    // ---- Final stats ---------------------------------------------------------------------
+    // The hero's complete stats: the first-account base values, the eight equipped items
+    // (main stat on its upgrade curve, scaled by the repair talent; grade and percent
+    // stats) and the HP, power, evasion and booster talents; (base + add) x mul.
+    // isInventory true reads the character screen's slots as they are now (the screen's
+    // view). false is the run's view: its first call stores the slots as the run
+    // equipment snapshot (eight records, empty slots all -1) and every later call of the
+    // run reads that snapshot, so the run fights with what it started with, also after
+    // a restart; without an active battle controller a stored snapshot yields no items.
+    // A snapshot that cannot be read is kept under the backup key and taken again from
+    // the slots.
+    Stat FinalStat(bool isInventory);
+    static constexpr std::string_view USER_GAME_IS_PLAYING_EQUIPMENT_ITEM_BACKUP =
+        "USER_GAME_IS_PLAYING_EQUIPMENT_ITEM_BACKUP";
+    static constexpr int32_t EQUIPMENT_SLOT_COUNT = 8;
+    // Where FinalStat finds the items; none (every slot empty) until the inventory
+    // sets one. Not owned.
+    static void UseEquippedItemSource(EquippedItemSource* source);
 
   private:
     // The cache convention for the value pairs: load once while the cache holds its
