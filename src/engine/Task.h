@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -119,10 +120,33 @@ WaitAwaitable NextFrame();
 WaitAwaitable WaitForSeconds(float seconds);
 // Seconds of real time (time scale does not apply).
 WaitAwaitable WaitForSecondsRealtime(float seconds);
+namespace detail {
+WaitAwaitable MakeConditionWait(TaskWait::Kind kind, std::function<bool()> condition);
+
+// GCC 12 destroys a temporary written inside a co_await expression twice. For a
+// lambda whose captures own something (a shared_ptr, a string) that frees the
+// capture twice, so such a condition must be named before the co_await.
+template <class F>
+constexpr bool kSafeConditionArgument =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+}  // namespace detail
+
 // Resumes on the first frame on which the condition holds (tested from the next frame on).
-WaitAwaitable WaitUntil(std::function<bool()> condition);
+template <class F>
+WaitAwaitable WaitUntil(F&& condition) {
+    static_assert(detail::kSafeConditionArgument<F>,
+                  "name a condition whose captures own memory before co_await WaitUntil(name)");
+    return detail::MakeConditionWait(TaskWait::Kind::Until,
+                                     std::function<bool()>(std::forward<F>(condition)));
+}
 // Resumes on the first frame on which the condition no longer holds.
-WaitAwaitable WaitWhile(std::function<bool()> condition);
+template <class F>
+WaitAwaitable WaitWhile(F&& condition) {
+    static_assert(detail::kSafeConditionArgument<F>,
+                  "name a condition whose captures own memory before co_await WaitWhile(name)");
+    return detail::MakeConditionWait(TaskWait::Kind::While,
+                                     std::function<bool()>(std::forward<F>(condition)));
+}
 // Resumes once the task started separately has ended (at once if it already has).
 WaitAwaitable WaitForTask(TaskHandle task);
 

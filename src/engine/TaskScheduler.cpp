@@ -52,19 +52,14 @@ WaitAwaitable WaitForSecondsRealtime(float seconds) {
     return {std::move(w)};
 }
 
-WaitAwaitable WaitUntil(std::function<bool()> condition) {
+namespace detail {
+WaitAwaitable MakeConditionWait(TaskWait::Kind kind, std::function<bool()> condition) {
     TaskWait w;
-    w.kind = TaskWait::Kind::Until;
+    w.kind = kind;
     w.condition = std::move(condition);
     return {std::move(w)};
 }
-
-WaitAwaitable WaitWhile(std::function<bool()> condition) {
-    TaskWait w;
-    w.kind = TaskWait::Kind::While;
-    w.condition = std::move(condition);
-    return {std::move(w)};
-}
+}  // namespace detail
 
 WaitAwaitable WaitForTask(TaskHandle task) {
     TaskWait w;
