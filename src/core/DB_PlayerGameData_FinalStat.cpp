@@ -1,13 +1,12 @@
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 
+#include "catalogue/DB_Item.h"
 #include "catalogue/DB_Talent.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/EquippedItemStats.h"
 #include "core/QVConfig.h"
-#include "core/SaturatingInt.h"
 #include "engine/DiagnosticLog.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
@@ -23,38 +22,33 @@ EquippedItemSource* gSource = nullptr;
 
 enum Slot { WEAPON, ARMOR, RING_1, RING_2, HELMET, BRACELET, NECKLACE, SUB_WEAPON };
 
-constexpr int32_t FIRST_KIND = 100000;  // weapon; the sub weapon is 100006
-constexpr int32_t LAST_KIND = 100006;
-constexpr int32_t GRADE_COUNT = 6;
+constexpr int32_t FIRST_KIND = static_cast<int32_t>(DB_Item::ITEM_TYPE_EQUIPMENT::WEAPON);
+constexpr int32_t LAST_KIND = static_cast<int32_t>(DB_Item::ITEM_TYPE_EQUIPMENT::SUB_WEAPON);
+constexpr int32_t GRADE_COUNT = static_cast<int32_t>(DB_Item::GRADE_MAX_LEVEL.size());
 
-// ---- Upgrade curves --------------------------------------------------------------
-// The main stat grows by a slope per level up to the grade's level cap. The table
-// stands in for the catalogue's curves, one row per slot kind.
-constexpr std::array<int32_t, GRADE_COUNT> GRADE_MAX_LEVEL = {20, 25, 30, 40, 50, 60};
-constexpr std::array<std::array<int32_t, GRADE_COUNT>, 7> SLOPES = {{
-    {8, 45, 50, 60, 70, 80},   // weapon damage
-    {25, 30, 35, 40, 50, 65},  // armor max HP
-    {2, 2, 2, 3, 3, 4},        // ring damage
-    {15, 18, 20, 25, 30, 40},  // helmet max HP
-    {3, 4, 5, 5, 5, 5},        // bracelet damage
-    {3, 4, 5, 5, 5, 5},        // necklace max HP
-    {3, 3, 4, 5, 5, 5},        // sub-weapon damage
-}};
-
-int32_t UpgradeCurve(int32_t kindRow, int32_t grade, int32_t level, int32_t base) {
-    const int64_t L = std::min(level, GRADE_MAX_LEVEL[static_cast<size_t>(grade)]);
-    // A corrupt negative level must not overflow.
-    return SaturatingInt32(base + (L - 1) * SLOPES[static_cast<size_t>(kindRow)][static_cast<size_t>(grade)]);
+// The main stat of each slot on its kind's upgrade curve.
+int32_t UpgradeCurve(int32_t slot, int32_t grade, int32_t level, int32_t base) {
+    switch (slot) {
+        case WEAPON:
+            return DB_Item::WEAPON_GRADE_UPGRADE_DAMAGE(grade, level, base);
+        case ARMOR:
+            return DB_Item::ARMOR_GRADE_UPGRADE_MAX_HP(grade, level, base);
+        case RING_1:
+        case RING_2:
+            return DB_Item::RING_GRADE_UPGRADE_DAMAGE(grade, level, base);
+        case HELMET:
+            return DB_Item::HELMET_GRADE_UPGRADE_MAX_HP(grade, level, base);
+        case BRACELET:
+            return DB_Item::BRACELET_GRADE_UPGRADE_DAMAGE(grade, level, base);
+        case NECKLACE:
+            return DB_Item::NECKLACE_GRADE_UPGRADE_MAX_HP(grade, level, base);
+        default:
+            return DB_Item::SUB_WEAPON_GRADE_UPGRADE_DAMAGE(grade, level, base);
+    }
 }
 
 bool IsHpSlot(int32_t slot) {
     return slot == ARMOR || slot == HELMET || slot == NECKLACE;
-}
-
-// The curve row of a slot: the two ring slots share the ring's.
-int32_t CurveRow(int32_t slot) {
-    static constexpr int32_t rows[] = {0, 1, 2, 2, 3, 4, 5, 6};
-    return rows[slot];
 }
 
 // ---- The run equipment snapshot --------------------------------------------------
@@ -152,8 +146,8 @@ Stat DB_PlayerGameData::FinalStat(bool isInventory) {
         const Stat& B = item->baseStat;
         Stat S = B.Clone();
         const float mainStat = IsHpSlot(slot) ? B.maxHP : B.damage;
-        const auto U = static_cast<float>(
-            UpgradeCurve(CurveRow(slot), item->G, item->U, static_cast<int32_t>(mainStat)));
+        const auto U =
+            static_cast<float>(UpgradeCurve(slot, item->G, item->U, static_cast<int32_t>(mainStat)));
         if (slot == WEAPON) {
             S.damage = (B.attackSpeed * U) * F + S.damage;
         } else if (IsHpSlot(slot)) {

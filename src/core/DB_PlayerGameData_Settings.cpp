@@ -1,3 +1,4 @@
+#include "catalogue/DB_Item.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "core/SCGlobal.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr float VOLUME_NOT_LOADED = -1.0f;
-constexpr int32_t ITEM_SORT_SLOT = 0;  // the catalogue's sort by slot
 constexpr std::string_view SERVER_REGISTERED_KEY = "SERVER_REGISTERED";
 
 float LoadVolume(float& cache, std::string_view KEY) {
@@ -126,7 +126,7 @@ void DB_PlayerGameData::setUserGameSettingGraphic(int32_t value) {
 }
 
 int32_t DB_PlayerGameData::getEquipemntItemSortType() {
-    return LoadOnce(equipemntItemSortType, -1, QVConfig::EQUIPMENTITEM_SORT_TYPE, ITEM_SORT_SLOT);
+    return LoadOnce(equipemntItemSortType, -1, QVConfig::EQUIPMENTITEM_SORT_TYPE, DB_Item::ITEM_SORT_SLOT);
 }
 
 void DB_PlayerGameData::setEquipemntItemSortType(int32_t value) {
