@@ -271,6 +271,28 @@ class DB_Item {
     static int32_t NEED_UPGRADE_RESOUCES_GOLD(int32_t _itemLevel);
     static int32_t NEED_UPGRADE_RESOUCES_SCROLL(int32_t _itemLevel);
 
+    // ---- Drop and gacha weights ---------------------------------------------------------
+    // Both tables run over the 30 basic items: index 0-5 weapons 1-6, 6-9 armors,
+    // 10-13 rings, 14-17 helmets, 18-21 bracelets, 22-25 necklaces, 26-29 sub weapons
+    // (1-4 each). Built on first read, never changed.
+    static constexpr int32_t BASIC_EQUIPMENT_ITEM_COUNT = 30;
+    // Run drops: 4560 for every weapon, armor and helmet, 2260 for the rest (sum 100000).
+    static const std::array<int32_t, 30>& GET_DROP_ITEM_PROBABILITY();
+    // Per item, row 0 the normal box and row 1 the premium box, column c the 0-based
+    // grade c. Each row sums to 100000 over the 30 items.
+    using GachaWeights = std::array<std::array<int32_t, 6>, 2>;
+    static const std::array<GachaWeights, 30>& GACHA_EEQUIPMENT_PROBABILITY();
+    // The cell where the running total of the row's weights, walked item by item and
+    // grade by grade, first reaches r; item 0, grade 0 when it never does.
+    struct GachaCell {
+        int32_t item;    // basic item index 0-29
+        int32_t column;  // 0-based grade
+    };
+    static GachaCell GachaWalk(int32_t row, int32_t r);
+    // The kind's slot number (1 weapon .. 7 sub weapon) and 1-based code of a basic item.
+    static int32_t BasicItemSlot(int32_t item);
+    static int32_t BasicItemCode(int32_t item);
+
   private:
     DB_Item() = default;
 };
