@@ -12,15 +12,14 @@
 #include "core/DB_Equipment_Json.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "engine/Task.h"
 #include "engine/ReplayableStream.h"
+#include "engine/Task.h"
 
 namespace engine {
 class PreferencesStore;
 }
 class BattleMain;
 class UIManagerMainCharacter;
-class EquippedItemSource;
 class SC_Equipment;
 class SC_EquipmentItem;
 namespace engine {
@@ -553,20 +552,18 @@ class DB_PlayerGameData : public engine::Component {
     // The hero's complete stats: the first-account base values, the eight equipped items
     // (main stat on its upgrade curve, scaled by the repair talent; grade and percent
     // stats) and the HP, power, evasion and booster talents; (base + add) x mul.
-    // isInventory true reads the character screen's slots as they are now (the screen's
-    // view). false is the run's view: its first call stores the slots as the run
-    // equipment snapshot (eight records, empty slots all -1) and every later call of the
-    // run reads that snapshot, so the run fights with what it started with, also after
-    // a restart; without an active battle controller a stored snapshot yields no items.
-    // A snapshot that cannot be read is kept under the backup key and taken again from
-    // the slots.
+    // isInventory true reads the character screen's eight slot cells as they are now
+    // (the screen's view). false is the run's view: its first call stores the slots as
+    // the run equipment snapshot (eight records, grade and code 0-based, empty slots all
+    // -1) and every later call of the run makes its items from that snapshot, so the run
+    // fights with what it started with, also after a restart; the snapshot's weapon also
+    // sets the in-run hero's weapon type. Without an active battle controller a stored
+    // snapshot yields no items. A snapshot that cannot be read is kept under the backup
+    // key and taken again from the slots; records of unknown kinds or grades are skipped.
     Stat FinalStat(bool isInventory);
     static constexpr std::string_view USER_GAME_IS_PLAYING_EQUIPMENT_ITEM_BACKUP =
         "USER_GAME_IS_PLAYING_EQUIPMENT_ITEM_BACKUP";
     static constexpr int32_t EQUIPMENT_SLOT_COUNT = 8;
-    // Where FinalStat finds the items; none (every slot empty) until the inventory
-    // sets one. Not owned.
-    static void UseEquippedItemSource(EquippedItemSource* source);
 
     // ---- Replayable random streams -----------------------------------------------------
     // Box openings, supply rewards and a run's random choices each come from a stream:

@@ -1,30 +1,84 @@
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "catalogue/DB_Item.h"
 #include "catalogue/DB_Talent.h"
+#include "catalogue/SC_EquipmentItem.h"
+#include "core/DB_Equipment_Json.h"
 #include "core/DB_PlayerGameData.h"
-#include "core/EquippedItemStats.h"
 #include "core/QVConfig.h"
 #include "engine/DiagnosticLog.h"
 #include "engine/GameObject.h"
-#include "engine/Json.h"
+#include "lobby/SC_Equipment.h"
+#include "lobby/UIManagerMainCharacter.h"
 #include "run/BattleMain.h"
 
 // The hero's final stats and the run equipment snapshot they freeze.
 
 namespace {
 
-using Slots = std::array<std::optional<EquippedItemStats>, DB_PlayerGameData::EQUIPMENT_SLOT_COUNT>;
-
-EquippedItemSource* gSource = nullptr;
+using Kind = DB_Item::ITEM_TYPE_EQUIPMENT;
 
 enum Slot { WEAPON, ARMOR, RING_1, RING_2, HELMET, BRACELET, NECKLACE, SUB_WEAPON };
 
-constexpr int32_t FIRST_KIND = static_cast<int32_t>(DB_Item::ITEM_TYPE_EQUIPMENT::WEAPON);
-constexpr int32_t LAST_KIND = static_cast<int32_t>(DB_Item::ITEM_TYPE_EQUIPMENT::SUB_WEAPON);
 constexpr int32_t GRADE_COUNT = static_cast<int32_t>(DB_Item::GRADE_MAX_LEVEL.size());
+
+// What the sum reads of one equipped item: its record and its kind's three stat records.
+struct Equipped {
+    DB_Equipment_Json record;  // grade and code 0-based
+    Stat baseStat;             // the main stat follows the kind's upgrade curve
+    Stat gradeStat;            // added
+    Stat mulStat;              // percent
+    WEAPON_TYPE weaponType = WEAPON_TYPE::NONE;
+};
+using Slots = std::array<std::optional<Equipped>, DB_PlayerGameData::EQUIPMENT_SLOT_COUNT>;
+
+template <typename Record>
+std::optional<Equipped> From(const SC_EquipmentItem& item, const std::shared_ptr<Record>& kind,
+                             Stat Record::*base, Stat Record::*grade, Stat Record::*mul) {
+    if (!kind) return std::nullopt;
+    Equipped e;
+    e.record = {item.iItemType, item.iItemEquiped, item.iItemGrade, item.iItemCode, item.iItemLevel};
+    e.baseStat = ((*kind).*base).Clone();
+    e.gradeStat = ((*kind).*grade).Clone();
+    e.mulStat = ((*kind).*mul).Clone();
+    return e;
+}
+
+// The item's own copy of its catalogue kind; nothing for an item without one.
+std::optional<Equipped> StatsOf(const SC_EquipmentItem& item) {
+    using namespace ItemSystem;
+    switch (static_cast<Kind>(item.iItemType)) {
+        case Kind::WEAPON: {
+            auto e = From(item, item._equipmentWeapon, &ItemWeapon::weaponBaseStat,
+                          &ItemWeapon::weaponGradeStat, &ItemWeapon::weaponMulStat);
+            if (e) e->weaponType = item._equipmentWeapon->weaponType;
+            return e;
+        }
+        case Kind::ARMOR:
+            return From(item, item._equipmentArmor, &ItemArmor::armorBaseStat, &ItemArmor::armorGradeStat,
+                        &ItemArmor::armorMulStat);
+        case Kind::RING:
+            return From(item, item._equipmentRing, &ItemRing::ringBaseStat, &ItemRing::ringGradeStat,
+                        &ItemRing::ringMulStat);
+        case Kind::HELMET:
+            return From(item, item._equipmentHelmet, &ItemHelmet::helmatBaseStat,
+                        &ItemHelmet::helmatGradeStat, &ItemHelmet::helmatMulStat);
+        case Kind::BRACELET:
+            return From(item, item._equipmentBracelet, &ItemBracelet::braceletBaseStat,
+                        &ItemBracelet::braceletGradeStat, &ItemBracelet::braceletMulStat);
+        case Kind::NECKLACE:
+            return From(item, item._equipmentNecklace, &ItemNecklace::necklaceBaseStat,
+                        &ItemNecklace::necklaceGradeStat, &ItemNecklace::necklaceMulStat);
+        case Kind::SUB_WEAPON:
+            return From(item, item._equipmentSubWeapon, &ItemSubWeapon::subWeaponBaseStat,
+                        &ItemSubWeapon::subWeaponGradeStat, &ItemSubWeapon::subWeaponMulStat);
+    }
+    return std::nullopt;
+}
 
 // The main stat of each slot on its kind's upgrade curve.
 int32_t UpgradeCurve(int32_t slot, int32_t grade, int32_t level, int32_t base) {
@@ -51,60 +105,32 @@ bool IsHpSlot(int32_t slot) {
     return slot == ARMOR || slot == HELMET || slot == NECKLACE;
 }
 
-// ---- The run equipment snapshot --------------------------------------------------
-
-engine::Json Record(const std::optional<EquippedItemStats>& item) {
-    engine::Json record = engine::Json::object();
-    record["T"] = item ? item->T : -1;
-    record["E"] = item ? item->E : -1;
-    record["G"] = item ? item->G : -1;
-    record["C"] = item ? item->C : -1;
-    record["U"] = item ? item->U : -1;
-    return record;
-}
-
-int32_t Field(const engine::Json& record, const char* key) {
-    const engine::Json* value = engine::JsonChild(record, key);
-    if (!value || !value->is_number_integer()) return -1;
-    const auto n = value->get<int64_t>();
-    return n < INT32_MIN || n > INT32_MAX ? -1 : static_cast<int32_t>(n);
-}
-
 void Report(const std::string& details) {
     engine::DiagnosticLog::error(engine::DiagnosticLog::line("DB_PlayerGameData", "FinalStat", details));
 }
 
+// The character screen's eight slot cells in slot order.
 Slots CurrentSlots() {
     Slots slots;
-    if (!gSource) return slots;
-    for (int32_t slot = 0; slot < DB_PlayerGameData::EQUIPMENT_SLOT_COUNT; ++slot)
-        slots[slot] = gSource->InSlot(slot);
-    return slots;
-}
-
-// The items of a parsed snapshot; records of unknown kinds or grades are skipped.
-Slots SlotsOf(const engine::Json& records) {
-    Slots slots;
-    for (int32_t slot = 0; slot < DB_PlayerGameData::EQUIPMENT_SLOT_COUNT && gSource; ++slot) {
-        const engine::Json* record = engine::JsonElement(records, static_cast<size_t>(slot));
-        if (!record || Field(*record, "E") == -1) continue;
-        const int32_t T = Field(*record, "T");
-        const int32_t G = Field(*record, "G");
-        if (T < FIRST_KIND || T > LAST_KIND || G < 0 || G >= GRADE_COUNT) {
-            Report("snapshot slot " + std::to_string(slot) + " skipped: kind or grade out of range");
-            continue;
-        }
-        slots[slot] =
-            gSource->FromRecord(T, Field(*record, "E"), G, Field(*record, "C"), Field(*record, "U"));
+    UIManagerMainCharacter* screen = UIManagerMainCharacter::Ins();
+    if (!screen) return slots;
+    const engine::Ref<SC_Equipment>* cells[] = {
+        &screen->Equip_Weapon, &screen->Equip_Armor,    &screen->Equip_Ring_1,   &screen->Equip_Ring_2,
+        &screen->Equip_Helmet, &screen->Equip_Bracelet, &screen->Equip_Necklace, &screen->Equip_SubWeapon,
+    };
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+        const SC_Equipment* cell = cells[slot]->get();
+        if (cell && cell->equipmentItem) slots[slot] = StatsOf(*cell->equipmentItem);
     }
     return slots;
 }
 
-}  // namespace
-
-void DB_PlayerGameData::UseEquippedItemSource(EquippedItemSource* source) {
-    gSource = source;
+bool KnownKindAndGrade(const DB_Equipment_Json& record) {
+    return record.T >= static_cast<int32_t>(Kind::WEAPON) &&
+           record.T <= static_cast<int32_t>(Kind::SUB_WEAPON) && record.G >= 0 && record.G < GRADE_COUNT;
 }
+
+}  // namespace
 
 Stat DB_PlayerGameData::FinalStat(bool isInventory) {
     const std::string KEY(QVConfig::USER_GAME_IS_PLAYING_EQUIPMENT_ITEM);
@@ -112,23 +138,32 @@ Stat DB_PlayerGameData::FinalStat(bool isInventory) {
 
     Slots slots;
     bool freeze = false;
+    std::string error;
     if (isInventory || text == QVConfig::DB_PLAY_GAME_EQUIPEMNT_DATA) {
         slots = CurrentSlots();
         freeze = !isInventory;
-    } else if (const engine::JsonParseResult parsed = engine::ParseJson(text);
-               !parsed || !parsed.value->is_array()) {
+    } else if (const auto records = DB_Equipment_Json::ParseList(text, &error); !records) {
         // Kept aside rather than lost; the run goes on with what is equipped now.
         SetPrefString(USER_GAME_IS_PLAYING_EQUIPMENT_ITEM_BACKUP, text);
-        Report("snapshot unreadable, kept under the backup key and taken again: " + parsed.error);
+        Report("snapshot unreadable, kept under the backup key and taken again: " + error);
         slots = CurrentSlots();
         freeze = true;
     } else if (BM && BM->gameObject().activeInHierarchy()) {
-        slots = SlotsOf(*parsed.value);
+        for (size_t slot = 0; slot < slots.size() && slot < records->size(); ++slot) {
+            const DB_Equipment_Json& record = (*records)[slot];
+            if (record.E == -1) continue;
+            if (!KnownKindAndGrade(record)) {
+                Report("snapshot slot " + std::to_string(slot) + " skipped: kind or grade out of range");
+                continue;
+            }
+            slots[slot] = StatsOf(*MakeInventoryItem(record, false, false));
+            if (slot == WEAPON && slots[slot] && BM->scHero) BM->scHero->weaponType = slots[slot]->weaponType;
+        }
     }
     if (freeze) {
-        engine::Json records = engine::Json::array();
-        for (const auto& item : slots) records.push_back(Record(item));
-        SetPrefString(KEY, engine::WriteJson(records));
+        std::vector<DB_Equipment_Json> records;
+        for (const auto& item : slots) records.push_back(item ? item->record : DB_Equipment_Json{});
+        SetPrefString(KEY, DB_Equipment_Json::WriteList(records));
     }
 
     Stat base;
@@ -141,13 +176,13 @@ Stat DB_PlayerGameData::FinalStat(bool isInventory) {
     const float F =
         1 + DB_Talent::USER_TALENT_BASE_EQUIPMENT_STAT_UP * static_cast<float>(getUserTalentRepair());
     for (int32_t slot = 0; slot < EQUIPMENT_SLOT_COUNT; ++slot) {
-        const std::optional<EquippedItemStats>& item = slots[slot];
-        if (!item || item->G < 0 || item->G >= GRADE_COUNT) continue;
+        const std::optional<Equipped>& item = slots[static_cast<size_t>(slot)];
+        if (!item || item->record.G < 0 || item->record.G >= GRADE_COUNT) continue;
         const Stat& B = item->baseStat;
         Stat S = B.Clone();
         const float mainStat = IsHpSlot(slot) ? B.maxHP : B.damage;
-        const auto U =
-            static_cast<float>(UpgradeCurve(slot, item->G, item->U, static_cast<int32_t>(mainStat)));
+        const auto U = static_cast<float>(
+            UpgradeCurve(slot, item->record.G, item->record.U, static_cast<int32_t>(mainStat)));
         if (slot == WEAPON) {
             S.damage = (B.attackSpeed * U) * F + S.damage;
         } else if (IsHpSlot(slot)) {
@@ -156,8 +191,8 @@ Stat DB_PlayerGameData::FinalStat(bool isInventory) {
             S.damage = F * U;
         }
         base += S;
-        add += item->gradeStat.Clone();
-        mul += item->mulStat.Clone();
+        add += item->gradeStat;
+        mul += item->mulStat;
     }
 
     if (const int32_t h = getUserTalentHP(); h >= 1) {

@@ -1,107 +1,119 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <map>
-#include <optional>
+#include <memory>
 #include <string>
-#include <tuple>
 
-#include "catalogue/DB_Talent.h"
+#include "catalogue/DB_Item.h"
+#include "catalogue/ItemSystemUtility.h"
+#include "catalogue/SC_EquipmentItem.h"
+#include "characters/SC_Hero.h"
 #include "core/DB_PlayerGameData.h"
-#include "core/EquippedItemStats.h"
 #include "core/QVConfig.h"
 #include "engine/GameObject.h"
+#include "lobby/SC_Equipment.h"
+#include "lobby/UIManagerMainCharacter.h"
 #include "run/BattleMain.h"
+#include "support/EquipmentFixture.h"
 #include "support/LogCapture.h"
-#include "support/ProfileFixture.h"
 
 namespace {
 
-// A hand-built inventory: what the character screen's slots hold, and a catalogue of
-// the items snapshot records can stand for.
-class HandBuiltInventory : public EquippedItemSource {
-  public:
-    std::array<std::optional<EquippedItemStats>, 8> slots;
-    std::map<std::tuple<int32_t, int32_t, int32_t>, EquippedItemStats> catalogue;
+using namespace ItemSystem;
+using Kind = DB_Item::ITEM_TYPE_EQUIPMENT;
 
-    void equip(int32_t slot, const EquippedItemStats& item) {
-        slots[slot] = item;
-        catalogue[{item.T, item.G, item.C}] = item;
-    }
-    std::optional<EquippedItemStats> InSlot(int32_t slot) override { return slots[slot]; }
-    std::optional<EquippedItemStats> FromRecord(int32_t T, int32_t E, int32_t G, int32_t C,
-                                                int32_t U) override {
-        auto found = catalogue.find({T, G, C});
-        if (found == catalogue.end()) return std::nullopt;
-        EquippedItemStats item = found->second;
-        item.E = E;
-        item.U = U;
-        return item;
-    }
-};
-
-EquippedItemStats Item(int32_t T, int32_t G, int32_t C, int32_t U, Stat base) {
-    EquippedItemStats item;
-    item.T = T;
-    item.E = 1;
-    item.G = G;
-    item.C = C;
-    item.U = U;
-    item.baseStat = base;
-    return item;
+template <typename Entry>
+std::shared_ptr<Entry> Entry_(std::vector<std::shared_ptr<Entry>>& list, int32_t id) {
+    auto entry = std::make_shared<Entry>();
+    entry->itemID = id;
+    list.push_back(entry);
+    return entry;
 }
 
-Stat Damage(float damage, float attackSpeed = 0) {
-    return Stat(damage, 0, 0, 0, 0, attackSpeed, 0, 0, 0);
-}
-Stat Health(float maxHp, float damage = 0) {
-    return Stat(damage, maxHp, 0, 0, 0, 0, 0, 0, 0);
+// A hand-built catalogue with one entry per kind (IDs follow the kind's numbering:
+// code + grade x 6 + 1 for weapons, code + grade x 4 + 1 for the rest, 0-based)
+// and the curve values each reaches at F = 1:
+//   weapon  grade 1 code 0 (ID 7), level 5:   100 + 4 x 45 = 280, times attack speed
+//           1.5, plus its base 100: 520
+//   armor   grade 0 code 2 (ID 3), level 3:   200 + 2 x 25 = 250
+//   ring    grade 2 code 1 (ID 10), level 30:  5 + 29 x 2 = 63, in both ring slots
+//   helmet  grade 3 code 0 (ID 13), level 45: capped at 40, 100 + 39 x 25 = 1075
+//   bracelet grade 0 code 0 (ID 1), level 1:  30 (its maxHP 7 plays no part)
+//   necklace grade 5 code 3 (ID 24), level 60: 50 + 59 x 5 = 345
+//   sub weapon grade 4 code 1 (ID 18), level 10: 20 + 9 x 5 = 65
+// and a plain weapon, grade 0 code 0 (ID 1): damage 10, no attack speed.
+void InstallHandBuiltCatalogue() {
+    auto lists = std::make_shared<VIDItemListsV32>();
+    auto weapon = Entry_(lists->autoItemWeapon, 7);
+    weapon->weaponBaseStat = Stat(100, 0, 0, 0, 0, 1.5f, 0, 0, 0);
+    weapon->weaponGradeStat.critical = 0.05f;
+    weapon->weaponMulStat.damage = 0.1f;
+    weapon->weaponType = WEAPON_TYPE::HAMMER;
+    Entry_(lists->autoItemWeapon, 1)->weaponBaseStat.damage = 10;
+    auto armor = Entry_(lists->autoItemArmor, 3);
+    armor->armorBaseStat = Stat(0, 200, 0, 0, 0, 0, 0, 0, 0);
+    armor->armorGradeStat.maxHP = 40;
+    armor->armorMulStat.maxHP = 0.2f;
+    Entry_(lists->autoItemRing, 10)->ringBaseStat.damage = 5;
+    Entry_(lists->autoItemHelmet, 13)->helmatBaseStat = Stat(0, 100, 0, 0, 0, 0, 0, 0, 0);
+    Entry_(lists->autoItemBracelet, 1)->braceletBaseStat = Stat(30, 7, 0, 0, 0, 0, 0, 0, 0);
+    Entry_(lists->autoItemNecklace, 24)->necklaceBaseStat = Stat(0, 50, 0, 0, 0, 0, 0, 0, 0);
+    Entry_(lists->autoItemSubWeapon, 18)->subWeaponBaseStat.damage = 20;
+    auto database = std::make_shared<ItemDatabaseV32>();
+    database->autoVidLists = lists;
+    ItemSystemUtility::vidLists = lists;
+    ItemSystemUtility::itemDatabase = database;
+    DB_Item::ClearCatalogueLists();
 }
 
-class FinalStatTest : public testing_support::ProfileTest {
+class FinalStatTest : public testing_support::EquipmentTest {
   protected:
     void SetUp() override {
-        ProfileTest::SetUp();
-        DB_PlayerGameData::UseEquippedItemSource(&inventory);
+        EquipmentTest::SetUp();
+        InstallHandBuiltCatalogue();
+        screen = scene()
+                     .CreateGameObject(std::string(UIManagerMainCharacter::OBJECT_NAME))
+                     ->AddComponent<UIManagerMainCharacter>();
+        engine::Ref<SC_Equipment>* cells[] = {
+            &screen->Equip_Weapon, &screen->Equip_Armor,    &screen->Equip_Ring_1,   &screen->Equip_Ring_2,
+            &screen->Equip_Helmet, &screen->Equip_Bracelet, &screen->Equip_Necklace, &screen->Equip_SubWeapon,
+        };
+        for (int i = 0; i < 8; ++i) {
+            slot[i] = scene().CreateGameObject("Slot " + std::to_string(i))->AddComponent<SC_Equipment>();
+            *cells[i] = slot[i];
+        }
         battle = scene().CreateGameObject("BattleMain")->AddComponent<BattleMain>();
+        hero = scene().CreateGameObject("Hero")->AddComponent<SC_Hero>();
+        battle->scHero = hero;
         profile().BM = battle;
     }
-    void TearDown() override {
-        DB_PlayerGameData::UseEquippedItemSource(nullptr);
-        ProfileTest::TearDown();
-    }
 
-    // One item of each kind, with known curve values at F = 1:
-    // weapon 100 + 4 x 45 = 280 (times attack speed 1.5, plus its base 100: 520),
-    // armor 200 + 2 x 25 = 250, ring 5 + 29 x 2 = 63 (both slots), helmet capped at
-    // level 40: 100 + 39 x 25 = 1075, bracelet 30 (its maxHP 7 plays no part in the
-    // curve), necklace 50 + 59 x 5 = 345, sub weapon 20 + 9 x 5 = 65.
+    // Grade and code 0-based here.
+    void equip(int cell, Kind kind, int32_t grade, int32_t code, int32_t level) {
+        slot[cell]->equipmentItem = std::make_shared<SC_EquipmentItem>(
+            DB_Item::EQUIPED, static_cast<int32_t>(kind), grade + 1, code + 1, level);
+    }
     void equipFullSet() {
-        EquippedItemStats weapon = Item(100000, 1, 0, 5, Damage(100, 1.5f));
-        weapon.gradeStat.critical = 0.05f;
-        weapon.mulStat.damage = 0.1f;
-        EquippedItemStats armor = Item(100001, 0, 2, 3, Health(200));
-        armor.gradeStat.maxHP = 40;
-        armor.mulStat.maxHP = 0.2f;
-        EquippedItemStats ring = Item(100002, 2, 1, 30, Damage(5));
-        EquippedItemStats bracelet = Item(100004, 0, 0, 1, Damage(30));
-        bracelet.baseStat.maxHP = 7;
-        bracelet.baseStat.hp = 7;
-        inventory.equip(0, weapon);
-        inventory.equip(1, armor);
-        inventory.equip(2, ring);
-        inventory.equip(3, ring);
-        inventory.equip(4, Item(100003, 3, 0, 45, Health(100)));
-        inventory.equip(5, bracelet);
-        inventory.equip(6, Item(100005, 5, 3, 60, Health(50)));
-        inventory.equip(7, Item(100006, 4, 1, 10, Damage(20)));
+        equip(0, Kind::WEAPON, 1, 0, 5);
+        equip(1, Kind::ARMOR, 0, 2, 3);
+        equip(2, Kind::RING, 2, 1, 30);
+        equip(3, Kind::RING, 2, 1, 30);
+        equip(4, Kind::HELMET, 3, 0, 45);
+        equip(5, Kind::BRACELET, 0, 0, 1);
+        equip(6, Kind::NECKLACE, 5, 3, 60);
+        equip(7, Kind::SUB_WEAPON, 4, 1, 10);
     }
     std::string snapshot() {
         return store.getString(key(QVConfig::USER_GAME_IS_PLAYING_EQUIPMENT_ITEM), "null");
     }
+    void storeSnapshot(const std::string& text) {
+        store.setString(key(QVConfig::USER_GAME_IS_PLAYING_EQUIPMENT_ITEM), text);
+    }
+    static std::string Empty() { return R"({"T":-1,"E":-1,"G":-1,"C":-1,"U":-1})"; }
 
-    HandBuiltInventory inventory;
+    UIManagerMainCharacter* screen = nullptr;
+    SC_Equipment* slot[8] = {};
     BattleMain* battle = nullptr;
+    SC_Hero* hero = nullptr;
 };
 
 void ExpectSame(const Stat& a, const Stat& b) {
@@ -157,10 +169,11 @@ TEST_F(FinalStatTest, ARunKeepsTheEquipmentItStartedWith) {
     equipFullSet();
     const Stat started = profile().FinalStat(false);
 
-    inventory.slots = {};
-    inventory.equip(0, Item(100000, 0, 0, 1, Damage(10)));
+    for (SC_Equipment* cell : slot) cell->equipmentItem.reset();
+    equip(0, Kind::WEAPON, 0, 0, 1);
     ExpectSame(profile().FinalStat(false), started);
-    EXPECT_LT(profile().FinalStat(true).damage, started.damage) << "the screen shows what is equipped now";
+    EXPECT_EQ(hero->weaponType, WEAPON_TYPE::HAMMER) << "the snapshot's weapon";
+    EXPECT_EQ(profile().FinalStat(true).damage, 160) << "the screen shows what is equipped now";
 
     relaunch();  // the run is continued after a restart
     profile().BM = battle;
@@ -168,10 +181,10 @@ TEST_F(FinalStatTest, ARunKeepsTheEquipmentItStartedWith) {
 }
 
 TEST_F(FinalStatTest, TheSnapshotHoldsEightRecordsEmptySlotsAllMinusOne) {
-    inventory.equip(0, Item(100000, 1, 0, 5, Damage(100, 1.5f)));
+    equip(0, Kind::WEAPON, 1, 0, 5);
     profile().FinalStat(false);
     std::string expected = R"([{"T":100000,"E":1,"G":1,"C":0,"U":5})";
-    for (int i = 0; i < 7; ++i) expected += R"(,{"T":-1,"E":-1,"G":-1,"C":-1,"U":-1})";
+    for (int i = 0; i < 7; ++i) expected += "," + Empty();
     EXPECT_EQ(snapshot(), expected + "]");
 }
 
@@ -187,8 +200,8 @@ TEST_F(FinalStatTest, AStoredSnapshotWithoutAnActiveBattleGivesBaseAndTalents) {
 
 TEST_F(FinalStatTest, AnUnreadableSnapshotIsKeptAsideAndTakenAgain) {
     testing_support::LogCapture log;
-    store.setString(key(QVConfig::USER_GAME_IS_PLAYING_EQUIPMENT_ITEM), "[{\"T\":1000");
-    inventory.equip(0, Item(100000, 0, 0, 1, Damage(10)));
+    storeSnapshot("[{\"T\":1000");
+    equip(0, Kind::WEAPON, 0, 0, 1);
     EXPECT_EQ(profile().FinalStat(false).damage, 160);
     EXPECT_EQ(store.getString(key(DB_PlayerGameData::USER_GAME_IS_PLAYING_EQUIPMENT_ITEM_BACKUP), ""),
               "[{\"T\":1000");
@@ -198,11 +211,10 @@ TEST_F(FinalStatTest, AnUnreadableSnapshotIsKeptAsideAndTakenAgain) {
 
 TEST_F(FinalStatTest, SnapshotRecordsOfUnknownKindsOrGradesAreSkipped) {
     testing_support::LogCapture log;
-    inventory.equip(7, Item(100006, 4, 1, 10, Damage(20)));
     std::string text = R"([{"T":100009,"E":1,"G":0,"C":0,"U":1},{"T":100001,"E":1,"G":7,"C":0,"U":1})";
-    for (int i = 2; i < 7; ++i) text += R"(,{"T":-1,"E":-1,"G":-1,"C":-1,"U":-1})";
+    for (int i = 2; i < 7; ++i) text += "," + Empty();
     text += R"(,{"T":100006,"E":1,"G":4,"C":1,"U":10}])";
-    store.setString(key(QVConfig::USER_GAME_IS_PLAYING_EQUIPMENT_ITEM), text);
+    storeSnapshot(text);
     EXPECT_EQ(profile().FinalStat(false).damage, 150 + 65);
     EXPECT_TRUE(log.contains("snapshot slot 0 skipped"));
     EXPECT_TRUE(log.contains("snapshot slot 1 skipped"));
