@@ -1,12 +1,11 @@
 #include "catalogue/DB_Talent.h"
 #include "core/DB_PlayerGameData.h"
-#include "core/QVConfig.h"
+#include "core/SCGlobal.h"
 #include "engine/RandomSource.h"
 #include "lobby/SC_Talent_Slot.h"
 #include "lobby/UIManagerMainCharacter.h"
 #include "lobby/UI_Controller.h"
 #include "platform/QVManagerSound.h"
-#include "server/QVServerAction.h"
 
 // The step-wise talent upgrade.
 
@@ -14,16 +13,10 @@ namespace {
 
 constexpr int32_t CELLS = DB_Talent::TALENT_SLOT_MAX_COUNT;
 
-// The one place the talent price is paid. It answers as SCGlobal::CoinConsume with
-// isConsume true does: a negative amount or an offline server clock refuses, too few
-// coins refuses, otherwise the coins are taken. The payer's own messages will come
-// with it when the talent price goes through it.
-bool PayTalentPrice(DB_PlayerGameData& profile, int32_t coins) {
-    if (coins < 0) return false;
-    if (QVServerAction::TIME_SERVER_STATUS == QVConfig::SERVER_TIME_DISCONNECTED) return false;
-    if (profile.getCoin() < coins) return false;
-    profile.subCoin(coins);
-    return true;
+// The talent price goes through the game's coin payer, which refuses offline and
+// when the coins fall short, each with its own message.
+bool PayTalentPrice(int32_t coins) {
+    return SCGlobal::Ins().CoinConsume(coins, true);
 }
 
 void UnSelectAll(UIManagerMainCharacter& screen) {
@@ -87,7 +80,7 @@ engine::Task DB_PlayerGameData::TalentUpgrade(bool _isTestRecordingVideo) {
                static_cast<int32_t>(DB_Talent::TALENT_LEARNING_ORDER[static_cast<size_t>(learned)]));
         // Paid and learned together or not at all, also across a crash.
         const SaveScope oneSave;
-        paid = PayTalentPrice(*this, price);
+        paid = PayTalentPrice(price);
         if (paid) plusUserTalentTotalLevel(1);
     }
     if (!paid) {

@@ -11,7 +11,9 @@
 class SC_Talent_Slot;
 namespace engine {
 class UIGrid;
-}
+}  // namespace engine
+class PopUpAcheiveItem;
+class PopUpMainActionPoint;
 class SC_Equipment;
 class SC_EquipmentItem;
 
@@ -42,6 +44,10 @@ class UIManagerMainCharacter : public engine::Component {
     // profile's talent total and account level.
     void Init_Talent();
     int32_t initTalentCount = 0;  // how often the panel was refreshed
+
+    // The popups the screen holds, assigned in the scene; either may be absent.
+    engine::Ref<PopUpAcheiveItem> popUpAcheiveItemList;      // the acquired-items popup
+    engine::Ref<PopUpMainActionPoint> popUpMainActionPoint;  // the action-point purchase popup
 
     // How often each group of cells was rebuilt, until the cells themselves exist.
     int32_t etcItemScrollRebuilds = 0;

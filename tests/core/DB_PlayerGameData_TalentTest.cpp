@@ -8,7 +8,9 @@
 #include "catalogue/DB_Talent.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
+#include "core/TD.h"
 #include "engine/RandomSource.h"
+#include "lobby/SC_ErrorMessage.h"
 #include "lobby/SC_Talent_Slot.h"
 #include "lobby/UIManagerMainCharacter.h"
 #include "lobby/UI_Controller.h"
@@ -49,6 +51,7 @@ class TalentTest : public testing_support::ProfileTest {
     void TearDown() override {
         engine::SetGeneralRandom(nullptr);
         QVServerAction::TIME_SERVER_STATUS = -1;
+        TD::Release();
         ProfileTest::TearDown();
     }
 
@@ -138,10 +141,13 @@ TEST_F(TalentTest, ARefusedPaymentLearnsNothing) {
         const char* why;
         int32_t status;
         int32_t coins;
+        const char* message;  // the payer's own
     };
+    TD::Ins().NETWORK_ERROR_RETRY = "retry";
+    TD::Ins().USER_GOLD_NOT_ENOUGH = "not enough gold";
     const Case cases[] = {
-        {"offline", QVConfig::SERVER_TIME_DISCONNECTED, 100000},
-        {"too few coins", QVConfig::SERVER_TIME_CONNECTED, 10},
+        {"offline", QVConfig::SERVER_TIME_DISCONNECTED, 100000, "retry"},
+        {"too few coins", QVConfig::SERVER_TIME_CONNECTED, 10, "not enough gold"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -156,6 +162,7 @@ TEST_F(TalentTest, ARefusedPaymentLearnsNothing) {
         EXPECT_FALSE(screen->isTalentUpgrade) << "the button works again";
         EXPECT_EQ(lit(), 0);
         EXPECT_EQ(sounds().back(), Sound::SOUND_TALENT_RANDOM_SELECT) << "no success sound";
+        EXPECT_EQ(SC_ErrorMessage::Ins().errorMessage, c.message);
     }
 }
 
