@@ -109,6 +109,7 @@ TEST_F(TalentTest, UpgradePaysThenLearnsTheNextTalentOfTheOrderAfterTheShow) {
         draws->pushInt(i % 9);
     }
 
+    const int commits = store.commitCount();
     start();
     frames(1);
     EXPECT_EQ(ui->uiTouchBlock.lastDelay, 3);
@@ -117,6 +118,7 @@ TEST_F(TalentTest, UpgradePaysThenLearnsTheNextTalentOfTheOrderAfterTheShow) {
     seconds(1.2);
     EXPECT_EQ(profile().getUserTalentTotalLevel(), 2);
     EXPECT_EQ(profile().getCoin(), 1000 - price);
+    EXPECT_EQ(store.commitCount(), commits + 1) << "paid and learned in one save";
     EXPECT_EQ(LevelsOf(profile()), (Levels{1, 0, 0, 0, 0, 0, 0, 0, 0, 1})) << "HP is the second talent";
     EXPECT_TRUE(cells[0]->isSelected);
     EXPECT_EQ(lit(), 1);
