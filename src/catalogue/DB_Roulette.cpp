@@ -5,14 +5,7 @@
 #include "core/QVConfig.h"
 #include "run/BattleMain.h"
 
-namespace {
-
-// The account level the random wheel grows with.
-int32_t AccountLevel() {
-    return DB_PlayerGameData::Ins().GetPrefInt(QVConfig::USER_LEVEL, QVConfig::USER_FIRST_ACCOUNT_LEVEL);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<DB_Roulette::Wheel> DB_Roulette::StartingRoulette() {
     std::vector<Wheel> wheels;
@@ -32,9 +25,9 @@ std::vector<DB_Roulette::Wheel> DB_Roulette::StartingRoulette() {
 std::vector<DB_Roulette::Wheel> DB_Roulette::RandomRoulette() {
     std::vector<Wheel> wheels;
     for (int32_t w = 0; w < WHEEL_COUNT; ++w) {
-        const float first = 40.0f + static_cast<float>(AccountLevel()) * 4.5f;
-        const float second = 20.0f + static_cast<float>(AccountLevel()) * 2.5f;
-        const float third = 20.0f + static_cast<float>(AccountLevel()) * 2.5f;
+        const float first = 40.0f + static_cast<float>(DB_PlayerGameData::Ins().getUserLevel()) * 4.5f;
+        const float second = 20.0f + static_cast<float>(DB_PlayerGameData::Ins().getUserLevel()) * 2.5f;
+        const float third = 20.0f + static_cast<float>(DB_PlayerGameData::Ins().getUserLevel()) * 2.5f;
         wheels.push_back(
             Wheel{Roulette(DB_Item::ITEM_TYPE_COIN, first), Roulette(DB_Item::ITEM_TYPE_COIN, second),
                   Roulette(DB_Item::ITEM_TYPE_COIN, third), Roulette(ROULETTE_REWARD_NORMAL_SKILL, 1.0f),

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "characters/Stat.h"
+#include "characters/WEAPON_TYPE.h"
 #include "engine/Component.h"
 
 class SC_Hero : public engine::Component {
@@ -26,4 +27,6 @@ class SC_Hero : public engine::Component {
     // Refreshes the experience bar and label; until they exist it is counted.
     void ShowEXPLabel() { ++expLabelRefreshes; }
     int32_t expLabelRefreshes = 0;
+    // The weapon the run fights with; the final stats set it from the run equipment.
+    WEAPON_TYPE weaponType = WEAPON_TYPE::NUCKLE;
 };

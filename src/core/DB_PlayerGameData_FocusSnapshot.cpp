@@ -25,6 +25,7 @@ struct SnapshotValue {
 const SnapshotValue SNAPSHOT[] = {
     {"openChapter", &P::openChapter},
     {"selectedChapter", &P::selectedChapter},
+    {"eventPakageBuyCount", &P::eventPackageBuyCount},
     {"user_game_play_count", &P::user_game_play_count},
     {"gacha_random_seed_normal", &P::gachaRandomSeedNormal},
     {"gacha_random_using_count_normal", &P::gachaRandomUsingCountNormal},
@@ -57,13 +58,23 @@ const SnapshotValue SNAPSHOT[] = {
     {"user_scroll_necklace", &P::user_scroll_necklace},
     {"user_scroll_sub_weapon", &P::user_scroll_sub_weapon},
     {"user_random_scroll_piece", &P::user_random_scroll_piece},
+    {"userGameAutoSaveCount", &P::userGameAutoSaveCount},
+    {"daily_attendance_reward", &P::daily_attendance_reward},
     {"daily_attendance_reward_timer", &P::daily_attendance_reward_timer},
     {"daily_pakage_supply", &P::daily_pakage_supply_ads},
     {"daily_pakage_growth", &P::daily_pakage_growth},
     {"daily_pakage_advance", &P::daily_pakage_advance},
+    {"userBattlePassSeason", &P::userBattlePassSeason},
     {"userBattlePassTimeRemaining", &P::userBattlePassTimeRemaining},
+    {"userBattlePassLevel", &P::userBattlePassLevel},
+    {"userBattlePassFreeGetRewardedLevel", &P::userBattlePassFreeGetRewardedLevel},
+    {"userBattlePassPaidGetRewardedLevel", &P::userBattlePassPaidGetRewardedLevel},
+    {"userBattlePassKillCount", &P::userBattlePassKillCount},
+    {"userBattlePassBuy", &P::userBattlePassBuy},
+    {"userAdFree", &P::userAdFree},
 };
 
+constexpr std::string_view ACCOUNT_LEVEL_KEY = "getUserLevel";
 constexpr std::string_view CLOCK_OFFSET_KEY = "SCGlobal.SERVER_CLIENT_TIME_SEC_DIFF";
 
 void LogKeptNewer(std::string_view key) {
@@ -88,6 +99,8 @@ void DB_PlayerGameData::GameDataTempSave() {
             SetPrefLong(value.key, this->*std::get<int64_t P::*>(value.cache));
         }
     }
+    // The account level is read through its property, so an unread level loads first.
+    SetPrefInt(ACCOUNT_LEVEL_KEY, getUserLevel());
     SetPrefDouble(CLOCK_OFFSET_KEY, SCGlobal::SERVER_CLIENT_TIME_SEC_DIFF);
 }
 
@@ -107,6 +120,10 @@ void DB_PlayerGameData::GameDataTempLoad() {
         }
         if (changed) LogKeptNewer(value.key);
     }
+    // The level goes through its setter, which also refreshes the lobby's level display.
+    const int32_t level = getUserLevel();
+    if (level != GetPrefInt(ACCOUNT_LEVEL_KEY, 0)) LogKeptNewer(ACCOUNT_LEVEL_KEY);
+    setUserLevel(level);
     const double offset = GetPrefDouble(CLOCK_OFFSET_KEY, 0.0);
     if (SCGlobal::SERVER_CLIENT_TIME_SEC_DIFF != offset) LogKeptNewer(CLOCK_OFFSET_KEY);
     SetPrefBool(GAME_DATA_TEMP, false);

@@ -44,20 +44,13 @@ struct StartValue {
     void (*set)(P&, int32_t);
 };
 
-// Values whose accessors are not in the profile yet are written back under their
-// key directly, so a first account's defaults are stored all the same.
-template <const std::string_view& KEY>
-void WriteBack(P& profile, int32_t value) {
-    profile.SetPrefInt(KEY, value);
-}
-
 const StartValue START_VALUES[] = {
     {Q::USER_MOVE_BUTTON_TYPE, 0, [](P& p, int32_t v) { p.setUserMoveButtonType(v); }},
     {Q::OPEN_CHAPTER, 0, [](P& p, int32_t v) { p.setOpenChapter(v); }},
     {Q::SELECTED_CHAPTER, 0, [](P& p, int32_t v) { p.setSelectedChapter(v); }},
-    {Q::USER_LEVEL, Q::USER_FIRST_ACCOUNT_LEVEL, WriteBack<Q::USER_LEVEL>},
+    {Q::USER_LEVEL, Q::USER_FIRST_ACCOUNT_LEVEL, [](P& p, int32_t v) { p.setUserLevel(v); }},
     // Read as 32-bit, stored as the 64-bit experience.
-    {Q::USER_EXP, Q::USER_FIRST_ACCOUNT_EXP, [](P& p, int32_t v) { p.SetPrefLong(Q::USER_EXP, v); }},
+    {Q::USER_EXP, Q::USER_FIRST_ACCOUNT_EXP, [](P& p, int32_t v) { p.USER_EXP(static_cast<int64_t>(v)); }},
     {Q::USER_ACTIONPOINT, Q::USER_FIRST_ACCOUNT_ACTIONPOINT, [](P& p, int32_t v) { p.setActionPoint(v); }},
     {Q::USER_GEM, Q::USER_FIRST_ACCOUNT_GEM, [](P& p, int32_t v) { p.setGem(v); }},
     {Q::USER_COIN, Q::USER_FIRST_ACCOUNT_COIN, [](P& p, int32_t v) { p.setCoin(v); }},
@@ -84,10 +77,11 @@ const StartValue START_VALUES[] = {
      [](P& p, int32_t v) { p.setUserRandomScrollPiece(v); }},
     {Q::USER_RESURECTION_KIT, Q::USER_FIRST_ACCOUNT_RESURECTION_KIT,
      [](P& p, int32_t v) { p.setResurectionKit(v); }},
-    {Q::EVENT_PACKAGE_BUY_COUNT, 0, WriteBack<Q::EVENT_PACKAGE_BUY_COUNT>},
+    {Q::EVENT_PACKAGE_BUY_COUNT, 0, [](P& p, int32_t v) { p.setEventPackageBuyCount(v); }},
     {Q::USER_TALETN_TOTAL_LEVEL, Q::USER_FIRST_ACCOUNT_TALENT_SKILL_LEVEL,
      [](P& p, int32_t v) { p.setUserTalentTotalLevel(v); }},
-    {Q::USER_GAME_AUTOSAVE, Q::USER_FIRST_ACCOUNT_SCROLL_AUTO_SAVE_COUNT, WriteBack<Q::USER_GAME_AUTOSAVE>},
+    {Q::USER_GAME_AUTOSAVE, Q::USER_FIRST_ACCOUNT_SCROLL_AUTO_SAVE_COUNT,
+     [](P& p, int32_t v) { p.setUserGameAutoSaveCount(v); }},
     {Q::USER_GAME_PLAY_COUNT, Q::USER_FIRST_ACCOUNT_GAME_PLAY_COUNT,
      [](P& p, int32_t v) { p.setUserGamePlayCount(v); }},
 };
@@ -138,6 +132,7 @@ engine::Task DB_PlayerGameData::Init() {
     co_await engine::NextFrame();
 
     LogStep("talents and inventory");
+    LoadTalent();
     LoadEquipmentItemFromDBToList(true);
     co_await engine::NextFrame();
 

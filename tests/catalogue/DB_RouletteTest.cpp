@@ -47,7 +47,7 @@ TEST_F(DB_RouletteTest, RandomWheelsGrowWithTheAccountLevel) {
     } cases[] = {{1, 44.5f, 22.5f}, {10, 85.0f, 45.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        store.setInt(key(QVConfig::USER_LEVEL), c.level);
+        profile().setUserLevel(c.level);
         ExpectAllEqual(DB_Roulette::RandomRoulette(), {{COIN, c.first},
                                                        {COIN, c.second},
                                                        {COIN, c.second},

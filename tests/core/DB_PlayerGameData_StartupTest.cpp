@@ -55,7 +55,11 @@ class StartupTest : public testing_support::ProfileTest {
         }
         frames(5);
     }
-    int savedInt(std::string_view KEY) { return std::get<int32_t>(store.saved().at(key(KEY))); }
+    // The saved number under KEY, whatever width it was stored in; -999 when not saved.
+    int64_t saved(std::string_view KEY) {
+        if (!store.saved().count(key(KEY))) return -999;
+        return store.getLong(key(KEY), -999);
+    }
 
     UIManagerMain* lobby = nullptr;
     UIManagerMainQuest* quest = nullptr;
@@ -94,8 +98,8 @@ TEST_F(StartupTest, NothingLoadsBeforeALoginWithARealUserIdThenAFirstAccountIsWr
                   {Q::USER_GAME_AUTOSAVE, Q::USER_FIRST_ACCOUNT_SCROLL_AUTO_SAVE_COUNT},
                   {Q::USER_TALETN_TOTAL_LEVEL, Q::USER_FIRST_ACCOUNT_TALENT_SKILL_LEVEL},
                   {Q::USER_GAME_PLAY_COUNT, Q::USER_FIRST_ACCOUNT_GAME_PLAY_COUNT}};
-    for (const Value& v : values) EXPECT_EQ(savedInt(v.key), v.expected) << v.key;
-    EXPECT_EQ(std::get<int64_t>(store.saved().at(key(Q::USER_EXP))), Q::USER_FIRST_ACCOUNT_EXP);
+    for (const Value& v : values) EXPECT_EQ(saved(v.key), v.expected) << v.key;
+    EXPECT_EQ(saved(Q::USER_EXP), Q::USER_FIRST_ACCOUNT_EXP);
     EXPECT_EQ(profile().user_coin, Q::USER_FIRST_ACCOUNT_COIN);
     EXPECT_EQ(profile().user_actionpoint, Q::USER_FIRST_ACCOUNT_ACTIONPOINT);
     // The inventory is loaded: a first account gets its starting weapon, stored.
@@ -143,6 +147,8 @@ TEST_F(StartupTest, StoredValuesAreKeptAndTheLobbyOpensWithTheAttendancePopupWhe
         SCOPED_TRACE(c.name);
         store.setInt(key(Q::USER_COIN), c.coin);
         store.setInt(key(Q::USER_GEM), 0);
+        const bool returning = c.coin != Q::USER_FIRST_ACCOUNT_COIN;
+        store.setInt(key(Q::USER_TALETN_TOTAL_LEVEL), returning ? 3 : 0);
         store.setBool(key(Q::USER_GAME_IS_PLAYING), c.playing);
         store.setInt(key(Q::DAILY_ATTENDANCE_REWARD), c.attendanceDays);
         store.setLong(key(Q::DAILY_ATTENDANCE_REWARD_TIMER), c.attendanceTime);
@@ -155,6 +161,12 @@ TEST_F(StartupTest, StoredValuesAreKeptAndTheLobbyOpensWithTheAttendancePopupWhe
         runStartup();
         ASSERT_TRUE(P::isLoaded);
         EXPECT_EQ(profile().getCoin(), c.coin);
+        const int32_t talents = profile().getUserTalentHP() + profile().getUserTalentPower() +
+                                profile().getUserTalentCharge() + profile().getUserTalentEvasion() +
+                                profile().getUserTalentBooster() + profile().getUserTalentEnerge() +
+                                profile().getUserTalentRepair() + profile().getUserTalentSupply() +
+                                profile().getUserTalentAttackSpeed() + profile().getUserTalentBlessing();
+        EXPECT_EQ(talents, returning ? 3 : 0) << "the talent levels are rebuilt from the total";
         EXPECT_EQ(profile().isContinueGamePlaying, c.playing);
         EXPECT_EQ(character->attendanceChecks, c.popups);
         EXPECT_EQ(lobby->mainTabShows, c.mainTabs);
@@ -190,11 +202,13 @@ TEST_F(FocusTest, AGrantWhileInTheBackgroundSurvivesTheRestore) {
     loaded();
     profile().setGem(10);
     profile().setUser_Scroll_Ring(4);
+    profile().setUserLevel(5);
     SCGlobal::SERVER_CLIENT_TIME_SEC_DIFF = 12.5;
     focus(false);
     EXPECT_TRUE(std::get<bool>(store.saved().at(key(P::GAME_DATA_TEMP))));
     EXPECT_EQ(std::get<int32_t>(store.saved().at(key("user_gem"))), 10);
     EXPECT_EQ(std::get<int32_t>(store.saved().at(key("user_scroll_accessory"))), 4);
+    EXPECT_EQ(std::get<int32_t>(store.saved().at(key("getUserLevel"))), 5);
     EXPECT_EQ(std::get<double>(store.saved().at(key("SCGlobal.SERVER_CLIENT_TIME_SEC_DIFF"))), 12.5);
     EXPECT_TRUE(store.saved().count(key("gacha_random_using_count_premium")));
     // An unread cache is snapshotted as unread.
@@ -207,6 +221,7 @@ TEST_F(FocusTest, AGrantWhileInTheBackgroundSurvivesTheRestore) {
     EXPECT_EQ(profile().getGem(), 110);
     EXPECT_EQ(store.getInt(key(Q::USER_GEM), 0), 110);
     EXPECT_EQ(profile().getUser_Scroll_Ring(), 4);
+    EXPECT_EQ(profile().getUserLevel(), 5);
     EXPECT_EQ(profile().user_supply_timer, -2) << "still unread: its next read loads the regular key";
     EXPECT_EQ(SCGlobal::SERVER_CLIENT_TIME_SEC_DIFF, 12.5);
     EXPECT_FALSE(std::get<bool>(store.saved().at(key(P::GAME_DATA_TEMP))));
