@@ -18,3 +18,11 @@ find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
 add_library(vellmoor_httplib INTERFACE)
 target_include_directories(vellmoor_httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
 target_link_libraries(vellmoor_httplib INTERFACE Threads::Threads OpenSSL::Crypto)
+# Debian ships cpp-httplib compiled: link the library and use the same feature
+# switches it was built with, so the header matches it.
+find_library(HTTPLIB_LIBRARY cpp-httplib)
+if(HTTPLIB_LIBRARY)
+  target_link_libraries(vellmoor_httplib INTERFACE ${HTTPLIB_LIBRARY})
+  target_compile_definitions(vellmoor_httplib INTERFACE
+    CPPHTTPLIB_OPENSSL_SUPPORT CPPHTTPLIB_ZLIB_SUPPORT CPPHTTPLIB_BROTLI_SUPPORT)
+endif()

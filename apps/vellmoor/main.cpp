@@ -1,16 +1,30 @@
 // vellmoor: the game executable. Boots the scene and runs the frame loop.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "BootScene.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/device/FrameDriver.h"
+#include "server/QVServerSettings.h"
 
 int main(int argc, char** argv) {
+    // The game server: --server URL, else VELLMOOR_SERVER_URL; the secret only from the environment.
+    const char* server = std::getenv("VELLMOOR_SERVER_URL");
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--server" && i + 1 < argc)
+            server = argv[++i];
+        else
+            args.push_back(argv[i]);
+    }
+    QVServerSettings::UseLaunchOptions(server, std::getenv("VELLMOOR_SERVER_SECRET"));
     engine::RunOptions opt;
     std::string error;
-    if (!engine::parseRunOptions(argc, argv, opt, error)) {
+    if (!engine::parseRunOptions(static_cast<int>(args.size()), args.data(), opt, error)) {
         std::fprintf(stderr, "vellmoor: %s\nusage: vellmoor [--headless] [--frames N] [--screenshot FILE]\n",
                      error.c_str());
         return 2;

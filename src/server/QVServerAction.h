@@ -1,22 +1,121 @@
 #pragma once
 
+// The game-server client: one scene object, reached through Ins().
+//
+// Request side of every server action, inside its step-wise task:
+//
+//   QVServerAction& sa = QVServerAction::Ins();
+//   nlohmann::ordered_json json = sa.MakeSendingJsonClass("game_talent_check");
+//   json["tl"] = std::to_string(level);        // every value is a text
+//   QVHttpPost post = sa.MakeHttpPost(json);    // adds chk, encrypts, wraps
+//   auto transfer = post.connectToServer_IE();
+//   co_await QVWaitForTransfer(transfer);
+//   std::string reply = post.getResult();
+//
+// The envelope: cv, lk (only with a login key), uidGPGS, uid, uidGPGSnew,
+// gsv, os, lt, action, sum, then the action's members, then chk = MD5 of all
+// values joined without separators, followed by the check secret and the
+// client version. Its text is encrypted with the default cipher pair and
+// wrapped in three filler characters at each end, taken from the cipher text.
+//
+// Nothing secret (the check secret, the login key, chk, the posted d, the
+// cipher keys) is ever written to the log.
+
 #include <cstdint>
+#include <string>
+#include <string_view>
 
+#include <nlohmann/json.hpp>
+
+#include "core/TD.h"
 #include "engine/Component.h"
+#include "server/CS_Crypto.h"
+#include "server/QVHttpPost.h"
 
-// The game server client.
 class QVServerAction : public engine::Component {
   public:
-    // State of the server clock: -1 before and during a fetch, then
-    // QVConfig::SERVER_TIME_CONNECTED or QVConfig::SERVER_TIME_DISCONNECTED.
-    inline static int32_t TIME_SERVER_STATUS = -1;
+    // --- Request envelope and signing ---
+    std::string md5password;  // check secret + client version; "" until created
+    CS_Crypto crypto;         // default pair: requests and replies
+    CS_Crypto cryptoGameServer;
+    CS_Crypto cryptoServer;
+    std::string url_SERVER_HALVEN;  // enciphered base address
+    std::string URL_SERVER_ACTION;  // enciphered action path
+    std::string LK;                 // login key of this launch, from the start check
 
-    // The instance on the scene object "QVServerAction", created when there is none.
+    // --- Request guard ---
+    bool isLogined = false;  // nothing sets it, so the guard admits no request
+    bool isServerConnect = false;
+    bool isServerConnectEnd = true;
+    float fServerConnectionTime = 0.0f;
+    float fServerConnectionEndTime = 0.0f;
+    float fServerConnectionEndTime_Max = 0.3f;
+    int iServerConnectionSec = 0;
+
+    // --- Validation gate ---
+    bool STATE_TRY_TO_ACCESS_SERVER = false;
+    bool IS_START_CHECKER_SUCCESS = false;
+    int iServerVailidationFailedPopUpCnt = 0;
+
+    // Server clock status: -1 pending, QVConfig::SERVER_TIME_CONNECTED 1,
+    // QVConfig::SERVER_TIME_DISCONNECTED 2.
+    static inline int32_t TIME_SERVER_STATUS = -1;
+
+    QVServerAction();
     static QVServerAction& Ins();
 
     // Posts the start check of a sign-in; returns at once. IS_NEED_CLOUD_LOAD is true
     // for a device that had no stored user id.
     void game_start_checker_doing(bool IS_NEED_CLOUD_LOAD);
+
+    void Awake() override;
+    // The guard's per-frame check.
+    void Update() override;
+
+    // Envelope members 1 to 10 for the action; rewrites the two version preferences.
+    nlohmann::ordered_json MakeSendingJsonClass(std::string_view action);
+    // Appends chk as the last member of `jsonClass` and makes the request:
+    // base address + action path, one form field "d". Not started.
+    QVHttpPost MakeHttpPost(nlohmann::ordered_json& jsonClass);
+    // Base address + "/" + name, no form field.
+    QVHttpPost MakeHttpPostFree(std::string_view name);
+    // The digest over the members present now; does not add it.
+    std::string GenerateChkString(const nlohmann::ordered_json& json) const;
+    static std::string Md5Sum(std::string_view text);
+    // Serialised, encrypted and wrapped envelope.
+    std::string GenerateEncryptData(const nlohmann::ordered_json& json) const;
+    // Deciphered anew on every call.
+    std::string GetURL_SERVER() const;
+    std::string GetURL_SERVER_ACTION() const;
+
+    // "{" members "}" separated by ", ", each "key":"value", escaping only
+    // \\ \" \n \r \t \b \f; every other byte copied unchanged.
+    static std::string WriteEnvelopeText(const nlohmann::ordered_json& json);
+    // The platform name sent as os.
+    static std::string PlatformName();
+    // The name of a language value sent as lt ("ENG", "KOR", ...).
+    static std::string LanguageTypeName(TD::LANGUAGE_TYPE type);
+
+    // --- Request guard ---
+    bool IsConnection();
+    bool isConnection(std::string_view caller);
+    // True when the request is refused.
+    bool IsConnection(bool login, bool progressbar);
+    void EndServerConnection();
+    void EndServerConnection(int caller);
+    void EndServerConnection(bool exactlyFinish, int caller);
+    void EndServerConnectionSuccess();
+
+    // --- Validation gate, store and mail links ---
+    // True: the caller is not validated and must not send.
+    bool IsCheckServerValidationFailed(bool IS_SHOW_POP_UP);
+    void FinishGame();
+    void GotoDownloadPage();
+    void Goto_Market_Page();
+    void Goto_CAFE_Page();
+    void GoTo_SendMail();
+    static std::string EscapeURL(std::string_view url);
+    void ShowToast_Comm(int iLoopSaver, int iMax_Connection_TryAgainCount);
 
     // ---- Server clock ------------------------------------------------------------
     // The server's wall-clock date and time of the last successful time fetch, in

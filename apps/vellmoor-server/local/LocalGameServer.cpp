@@ -1,0 +1,392 @@
+#include "local/LocalGameServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <ctime>
+
+#include "engine/crypto/Md5.h"
+#include "server/CS_Crypto.h"
+
+namespace localserver {
+
+namespace {
+
+bool ConstantTimeEqual(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    unsigned char diff = 0;
+    for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+std::string Text(const Json& envelope, const char* key) {
+    auto it = envelope.find(key);
+    return it != envelope.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+int64_t Integer(const std::string& text) {
+    try {
+        size_t used = 0;
+        const long long v = std::stoll(text, &used);
+        return used == text.size() ? v : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+bool IsCounter(const std::string& action) {
+    return action == "game_start_playing_counter" || action == "game_stage_clear_counter" ||
+           action == "game_tutorial_do_counter";
+}
+
+}  // namespace
+
+ScriptedReply ScriptedReply::Ok(Json members) {
+    ScriptedReply r;
+    r.members = std::move(members);
+    return r;
+}
+
+ScriptedReply ScriptedReply::Refused(std::string code) {
+    ScriptedReply r;
+    r.kind = Kind::Refuse;
+    r.text = std::move(code);
+    return r;
+}
+
+ScriptedReply ScriptedReply::Http(int status, std::string body) {
+    ScriptedReply r;
+    r.kind = Kind::HttpStatus;
+    r.status = status;
+    r.text = std::move(body);
+    return r;
+}
+
+ScriptedReply ScriptedReply::Empty() {
+    ScriptedReply r;
+    r.kind = Kind::EmptyBody;
+    return r;
+}
+
+ScriptedReply ScriptedReply::GarbageBody(std::string body) {
+    ScriptedReply r;
+    r.kind = Kind::Garbage;
+    r.text = std::move(body);
+    return r;
+}
+
+LocalGameServer::LocalGameServer(LocalServerConfig config)
+    : config_(std::move(config)), store_(std::make_unique<LocalServerStore>(config_.databasePath)) {}
+
+LocalGameServer::~LocalGameServer() {
+    stop();
+}
+
+bool LocalGameServer::start() {
+    if (config_.checkSecret.empty()) {
+        error_ = "no check secret configured";
+        return false;
+    }
+    if (!store_->ok()) {
+        error_ = "store: " + store_->error();
+        return false;
+    }
+    http_ = std::make_unique<httplib::Server>();
+    // One request per connection, so stop() never waits on an idle keep-alive.
+    http_->set_keep_alive_max_count(1);
+    http_->Post("/server_time_check.php", [this](const httplib::Request&, httplib::Response& res) {
+        Answer a = HandleClock();
+        waitFor(a.delayMs);
+        res.status = a.status;
+        res.set_content(a.body, "text/plain");
+    });
+    http_->Post(config_.actionPath, [this](const httplib::Request& req, httplib::Response& res) {
+        Answer a = HandleAction(req.path, req.has_param("d") ? req.get_param_value("d") : "");
+        waitFor(a.delayMs);
+        res.status = a.status;
+        res.set_content(a.body, "text/plain");
+    });
+    port_ = config_.port == 0 ? http_->bind_to_any_port("127.0.0.1")
+                              : (http_->bind_to_port("127.0.0.1", config_.port) ? config_.port : -1);
+    if (port_ <= 0) {
+        error_ = "cannot bind 127.0.0.1:" + std::to_string(config_.port);
+        http_.reset();
+        return false;
+    }
+    thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // A stop() before the accept loop runs would be lost and leave it blocked
+    // for good, so start() returns only once the loop is running.
+    for (int i = 0; i < 5000 && !http_->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    log("[ local server ] listening on " + baseUrl());
+    return true;
+}
+
+void LocalGameServer::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (http_) http_->stop();
+    if (thread_.joinable()) thread_.join();
+    http_.reset();
+}
+
+void LocalGameServer::waitFor(int ms) {
+    if (ms <= 0) return;
+    std::unique_lock lock(mutex_);
+    wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_; });
+}
+
+void LocalGameServer::script(std::string action, ScriptedReply reply) {
+    std::lock_guard lock(mutex_);
+    scripts_[std::move(action)].push_back(std::move(reply));
+}
+
+void LocalGameServer::setMaintenance(std::optional<int64_t> scd) {
+    std::lock_guard lock(mutex_);
+    maintenance_ = scd;
+}
+
+std::vector<ReceivedRequest> LocalGameServer::received() const {
+    std::lock_guard lock(mutex_);
+    return received_;
+}
+
+std::optional<ScriptedReply> LocalGameServer::takeScript(const std::string& action) {
+    for (const std::string& key : {action, std::string()}) {
+        auto it = scripts_.find(key);
+        if (it != scripts_.end() && !it->second.empty()) {
+            ScriptedReply r = std::move(it->second.front());
+            it->second.pop_front();
+            return r;
+        }
+    }
+    return std::nullopt;
+}
+
+int64_t LocalGameServer::now() const {
+    if (config_.clock) return config_.clock();
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+void LocalGameServer::log(std::string_view line) const {
+    if (config_.log) config_.log(line);
+}
+
+std::string LocalGameServer::WrapReply(const Json& result) {
+    Json root = Json::object();
+    root["result"] = result;
+    const std::string cipher =
+        CS_Crypto().encrypt(root.dump(-1, ' ', false, Json::error_handler_t::replace)).text;
+    std::string fillers;
+    for (int i = 0; i < 6; ++i) {
+        fillers += cipher.empty()
+                       ? 'A'
+                       : cipher[std::uniform_int_distribution<size_t>(0, cipher.size() - 1)(random_)];
+    }
+    return "D:::" + fillers.substr(0, 3) + cipher + fillers.substr(3);
+}
+
+LocalGameServer::Answer LocalGameServer::Scripted(const ScriptedReply& reply) {
+    Answer a;
+    a.delayMs = reply.delayMs;
+    Json result = Json::object();
+    switch (reply.kind) {
+        case ScriptedReply::Kind::Result:
+            result["RESULT"] = "true";
+            for (const auto& [key, value] : reply.members.items()) result[key] = value;
+            a.body = WrapReply(result);
+            break;
+        case ScriptedReply::Kind::Refuse:
+            result["RESULT"] = "false";
+            result["MESSAGE"] = reply.text;
+            a.body = WrapReply(result);
+            break;
+        case ScriptedReply::Kind::Maintenance:
+            result["RESULT"] = "GM_SERVER_MAINTAINANCE";
+            result["scd"] = std::to_string(reply.scd);
+            a.body = WrapReply(result);
+            break;
+        case ScriptedReply::Kind::NewVersion:
+            result["RESULT"] = "NEW_VERSION_GAME";
+            a.body = WrapReply(result);
+            break;
+        case ScriptedReply::Kind::SE:
+            result["RESULT"] = "SE";
+            a.body = WrapReply(result);
+            break;
+        case ScriptedReply::Kind::HttpStatus:
+            a.status = reply.status;
+            a.body = reply.text;
+            break;
+        case ScriptedReply::Kind::EmptyBody:
+            break;
+        case ScriptedReply::Kind::Garbage:
+            a.body = reply.text;
+            break;
+    }
+    return a;
+}
+
+LocalGameServer::Answer LocalGameServer::HandleClock() {
+    std::lock_guard lock(mutex_);
+    received_.push_back(
+        ReceivedRequest{"/server_time_check.php", "server_time_check.php", nullptr, false, false, ""});
+    if (auto s = takeScript("server_time_check.php")) return Scripted(*s);
+    const std::time_t t = static_cast<std::time_t>(now());
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+    return Answer{200, text, 0};
+}
+
+LocalGameServer::Answer LocalGameServer::HandleAction(const std::string& path, const std::string& d) {
+    std::lock_guard lock(mutex_);
+    ReceivedRequest seen;
+    seen.path = path;
+
+    // Unwrap and decrypt; the fillers carry nothing.
+    std::optional<Json> envelope;
+    if (d.size() > 6) {
+        CS_CryptoResult plain = CS_Crypto().decrypt(std::string_view(d).substr(3, d.size() - 6));
+        if (plain.ok()) {
+            Json parsed = Json::parse(plain.text, nullptr, false);
+            if (parsed.is_object()) envelope = std::move(parsed);
+        }
+    }
+    std::string refusal;
+    Json result;
+    if (!envelope) {
+        result = Refusal("bad_request", refusal);
+    } else {
+        seen.envelope = *envelope;
+        seen.action = Text(*envelope, "action");
+        // chk: the last member, over every other value in order, then secret and cv.
+        bool allTexts = true;
+        std::string joined;
+        std::string chk;
+        size_t index = 0;
+        for (const auto& [key, value] : envelope->items()) {
+            allTexts = allTexts && value.is_string();
+            const bool last = ++index == envelope->size();
+            if (!value.is_string()) continue;
+            if (last && key == "chk") {
+                chk = value.get<std::string>();
+            } else {
+                joined += value.get<std::string>();
+            }
+        }
+        const std::string expected = engine::Md5Hex(joined + config_.checkSecret + Text(*envelope, "cv"));
+        seen.chkValid = allTexts && !chk.empty() && ConstantTimeEqual(chk, expected);
+        const std::string sum = Text(*envelope, "sum");
+        seen.sumValid = sum.size() == 1 && sum[0] >= '0' && sum[0] <= '8';
+
+        if (!allTexts) {
+            result = Refusal("bad_envelope", refusal);
+        } else if (!seen.chkValid) {
+            result = Refusal("chk_invalid", refusal);
+        } else if (!seen.sumValid) {
+            result = Refusal("sum_invalid", refusal);
+        }
+    }
+    // A scripted reply stands in for the answer of any request that arrived.
+    std::optional<ScriptedReply> scripted = takeScript(seen.action);
+    if (!scripted && maintenance_ && refusal.empty()) {
+        scripted = ScriptedReply();
+        scripted->kind = ScriptedReply::Kind::Maintenance;
+        scripted->scd = *maintenance_;
+    }
+    Answer answer;
+    if (scripted) {
+        answer = Scripted(*scripted);
+        seen.refusal = scripted->kind == ScriptedReply::Kind::Refuse ? scripted->text : "";
+    } else {
+        if (refusal.empty()) result = Serve(seen.action, *envelope, refusal);
+        seen.refusal = refusal;
+        answer.body = WrapReply(result);
+    }
+    log("[ local server ] " + (seen.action.empty() ? std::string("(unreadable)") : seen.action) + " -> " +
+        (scripted          ? "scripted"
+         : refusal.empty() ? "ok"
+                           : "refused " + refusal));
+    received_.push_back(std::move(seen));
+    return answer;
+}
+
+Json LocalGameServer::Refusal(const std::string& code, std::string& refusal) {
+    refusal = code;
+    Json r = Json::object();
+    r["RESULT"] = "false";
+    r["MESSAGE"] = code;
+    return r;
+}
+
+Json LocalGameServer::Serve(const std::string& action, const Json& envelope, std::string& refusal) {
+    const std::string uid = Text(envelope, "uid");
+    if (uid.empty() || uid == "null") return Refusal("korvane_register_null_id_error", refusal);
+
+    Json r = Json::object();
+    r["RESULT"] = "true";
+    if (action == "game_start_checker") {
+        static const char* hex = "0123456789abcdef";
+        std::string key;
+        for (int i = 0; i < 32; ++i) key += hex[std::uniform_int_distribution<int>(0, 15)(random_)];
+        loginKeys_[uid] = key;
+        r["lk"] = key;
+        r["nup"] = "0";
+        r["gsv"] = Text(envelope, "gsv");  // no newer remote settings here
+        std::optional<std::string> record =
+            Text(envelope, "firstLogin") == "1" ? store_->LoadRecord(uid) : std::nullopt;
+        Json saved = record ? Json::parse(*record, nullptr, false) : Json();
+        r["save"] = saved.is_object() ? "1" : "0";
+        if (saved.is_object())
+            for (const auto& [k, v] : saved.items()) r[k] = v;
+        return r;
+    }
+
+    // Every other action needs the login key of this user's last start check.
+    auto issued = loginKeys_.find(uid);
+    if (issued == loginKeys_.end() || !ConstantTimeEqual(Text(envelope, "lk"), issued->second))
+        return Refusal("login_key_invalid", refusal);
+
+    if (action == "game_cloud_save") {
+        // The record: every member after the common ones, chk left out.
+        Json record = Json::object();
+        bool after = false;
+        for (const auto& [key, value] : envelope.items()) {
+            if (after && key != "chk") record[key] = value;
+            if (key == "sum") after = true;
+        }
+        if (!store_->SaveRecord(uid, record.dump(-1, ' ', false, Json::error_handler_t::replace), now()))
+            return Refusal("db_write_failed", refusal);
+    } else if (action == "game_cloud_load") {
+        std::optional<std::string> record = store_->LoadRecord(uid);
+        Json saved = record ? Json::parse(*record, nullptr, false) : Json();
+        if (!saved.is_object()) return Refusal("no_cloud_save", refusal);
+        for (const auto& [k, v] : saved.items()) r[k] = v;
+    } else if (action == "game_supply_get" || action == "game_talent_check") {
+        r["st"] = std::to_string(now());
+    } else if (action == "game_ranking_get") {
+        auto rank = store_->SubmitScore(uid, Integer(Text(envelope, "rt")), Integer(Text(envelope, "sc")));
+        if (!rank) return Refusal("db_write_failed", refusal);
+        r["ro"] = std::to_string(rank->place);
+        r["rp"] = std::to_string(rank->players ? 100.0 * double(rank->place) / double(rank->players) : 0.0);
+    } else if (IsCounter(action)) {
+        const std::string argument = Text(envelope, action == "game_stage_clear_counter" ? "sno" : "o");
+        if (!store_->BumpCounter(uid, action, argument)) return Refusal("db_write_failed", refusal);
+    } else if (action == "payload/payload_generate_v2") {
+        r["sku"] = Text(envelope, "sku");
+    } else if (action == "payload/payload_verify_v2") {
+        if (Text(envelope, "token").empty()) return Refusal("token_missing", refusal);
+    } else if (action != "payload/payload_client_complete_v2") {
+        return Refusal("unknown_action", refusal);
+    }
+    return r;
+}
+
+}  // namespace localserver

@@ -1,0 +1,180 @@
+// The request path of the largest request, the cloud save: 71 record keys
+// with a 100-item inventory text, built into the envelope, signed, encrypted
+// and wrapped. Reports the median of repeated runs. Alongside, the bare
+// 256-bit-block cipher against libmcrypt's "rijndael-256" on that same
+// envelope text (CBC, zero padding), so a slow request can be told apart from
+// a slow cipher. Expectation: a whole request well under 1 ms on a desktop
+// core, and our cipher within 1.5x of libmcrypt's time.
+
+#include <benchmark/benchmark.h>
+#include <mcrypt.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "core/DB_PlayerGameData.h"
+#include "engine/MemoryPreferencesStore.h"
+#include "engine/crypto/Rijndael256.h"
+#include "server/CS_Crypto.h"
+#include "server/QVServerAction.h"
+#include "server/QVServerSettings.h"
+
+namespace {
+
+const std::string kKey = "quilmortasenvbyx";
+const std::string kIv = "70615243980716253449807162534498";
+
+std::string Inventory() {
+    std::string in = "[";
+    for (int i = 0; i < 100; ++i) {
+        if (i) in += ",";
+        in += "{\"T\":" + std::to_string(i % 7) + ",\"E\":" + std::to_string(1000 + i) +
+              ",\"G\":" + std::to_string(i % 5) + ",\"C\":" + std::to_string(i % 3) +
+              ",\"U\":" + std::to_string(i * 37) + "}";
+    }
+    return in + "]";
+}
+
+QVServerAction& Client() {
+    static engine::MemoryPreferencesStore profile, plain;
+    static bool ready = [] {
+        DB_PlayerGameData::UseStores(&profile, &plain);
+        QVServerSettings s;
+        s.baseUrl = "http://127.0.0.1:8080";
+        s.checkSecret = "bench-secret";
+        QVServerSettings::Set(s);
+        return true;
+    }();
+    (void)ready;
+    return QVServerAction::Ins();
+}
+
+// The cloud-save envelope before chk: common members, then the record.
+nlohmann::ordered_json CloudSave(QVServerAction& sa) {
+    static const std::string inventory = Inventory();
+    nlohmann::ordered_json json = sa.MakeSendingJsonClass("game_cloud_save");
+    json["in"] = inventory;
+    for (int i = 1; i < 71; ++i) json["key" + std::to_string(i)] = std::to_string(i * 7919);
+    return json;
+}
+
+const std::string& EnvelopeText() {
+    static const std::string text = [] {
+        QVServerAction& sa = Client();
+        nlohmann::ordered_json json = CloudSave(sa);
+        json["chk"] = sa.GenerateChkString(json);
+        return QVServerAction::WriteEnvelopeText(json);
+    }();
+    return text;
+}
+
+void BM_CloudSaveEnvelope_BuildSignEncryptWrap(benchmark::State& state) {
+    QVServerAction& sa = Client();
+    for (auto _ : state) {
+        nlohmann::ordered_json json = CloudSave(sa);
+        QVHttpPost post = sa.MakeHttpPost(json);
+        benchmark::DoNotOptimize(post.form.fields);
+    }
+    state.counters["envelope_bytes"] = static_cast<double>(EnvelopeText().size());
+}
+
+void BM_Rijndael256_EnvelopeEncrypt(benchmark::State& state) {
+    const engine::Rijndael256 cipher = *engine::Rijndael256::FromKey(kKey);
+    for (auto _ : state) {
+        std::optional<std::string> out = cipher.EncryptCbcZeroPadded(kIv, EnvelopeText());
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * EnvelopeText().size()));
+}
+
+void BM_Mcrypt_EnvelopeEncrypt(benchmark::State& state) {
+    MCRYPT m =
+        mcrypt_module_open(const_cast<char*>("rijndael-256"), nullptr, const_cast<char*>("cbc"), nullptr);
+    if (m == MCRYPT_FAILED) {
+        state.SkipWithError("libmcrypt unusable");
+        return;
+    }
+    const engine::Rijndael256 ours = *engine::Rijndael256::FromKey(kKey);
+    auto run = [&](std::string& data) {
+        std::string key = kKey, iv = kIv;
+        mcrypt_generic_init(m, key.data(), static_cast<int>(key.size()), iv.data());
+        mcrypt_generic(m, data.data(), static_cast<int>(data.size()));
+        mcrypt_generic_deinit(m);
+    };
+    std::string check = EnvelopeText();
+    check.resize((check.size() + 31) / 32 * 32, '\0');
+    run(check);
+    if (check != *ours.EncryptCbcZeroPadded(kIv, EnvelopeText())) {
+        mcrypt_module_close(m);
+        state.SkipWithError("libmcrypt disagrees with Rijndael256");
+        return;
+    }
+    for (auto _ : state) {
+        std::string data = EnvelopeText();  // padding is part of the work: our call pads too
+        data.resize((data.size() + 31) / 32 * 32, '\0');
+        run(data);
+        benchmark::DoNotOptimize(data);
+    }
+    mcrypt_module_close(m);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * EnvelopeText().size()));
+}
+
+// Keeps the median of each benchmark (in seconds) while printing as usual.
+class MedianReporter : public benchmark::ConsoleReporter {
+  public:
+    MedianReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
+                seconds[run.run_name.function_name] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> seconds;
+};
+
+constexpr double kEnvelopeSecondsMax = 1e-3;
+constexpr double kCipherRatioMax = 1.5;
+
+}  // namespace
+
+BENCHMARK(BM_CloudSaveEnvelope_BuildSignEncryptWrap)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Rijndael256_EnvelopeEncrypt)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Mcrypt_EnvelopeEncrypt)->Repetitions(5)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto get = [&](const char* name) {
+        auto it = reporter.seconds.find(name);
+        return it == reporter.seconds.end() ? -1.0 : it->second;
+    };
+    const double envelope = get("BM_CloudSaveEnvelope_BuildSignEncryptWrap");
+    const double ours = get("BM_Rijndael256_EnvelopeEncrypt");
+    const double mcrypt = get("BM_Mcrypt_EnvelopeEncrypt");
+    int status = 0;
+    if (envelope > 0) {
+        std::printf(
+            "envelope: cloud save (%zu bytes) built, signed, encrypted and wrapped in %.1f us median "
+            "(needs under %.0f us)\n",
+            EnvelopeText().size(), envelope * 1e6, kEnvelopeSecondsMax * 1e6);
+        if (envelope > kEnvelopeSecondsMax) status = 1;
+    }
+    if (ours > 0 && mcrypt > 0) {
+        const double mb = static_cast<double>(EnvelopeText().size()) / 1e6;
+        std::printf(
+            "envelope: cipher %.0f MB/s against libmcrypt %.0f MB/s, %.2fx its time (needs at most %.1fx)\n",
+            mb / ours, mb / mcrypt, ours / mcrypt, kCipherRatioMax);
+        if (ours / mcrypt > kCipherRatioMax) status = 1;
+    }
+    if (status) std::printf("envelope: FAILED, a threshold was missed\n");
+    return status;
+}

@@ -1,0 +1,68 @@
+#include "server/QVHttpPost.h"
+
+#include "server/QVServerSettings.h"
+#include "server/ServerClientHooks.h"
+
+std::string QVFormEncode(std::string_view text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3 / 2);
+    for (unsigned char c : text) {
+        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                          c == '-' || c == '.' || c == '_' || c == '~';
+        if (keep) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string QVHttpForm::encoded() const {
+    std::string out;
+    for (const auto& [key, value] : fields) {
+        if (!out.empty()) out += '&';
+        out += QVFormEncode(key) + "=" + QVFormEncode(value);
+    }
+    return out;
+}
+
+void QVHttpPost::addField(std::string key, std::string value) {
+    form.fields.emplace_back(std::move(key), std::move(value));
+}
+
+QVHttpTransfer QVHttpPost::connectToServer_IE() {
+    engine::HttpPostRequest request;
+    request.url = url;
+    request.body = form.encoded();
+    request.timeoutSeconds = QVServerSettings::Current().requestTimeoutSeconds;
+    server = engine::HttpClient::shared().post(std::move(request));
+    return server;
+}
+
+std::string QVHttpPost::getResult() {
+    QVHttpTransfer transfer = std::move(server);
+    server.reset();
+    if (!transfer || !transfer->done()) return "SERVER_CONNECT_FAIL";
+    const engine::HttpPostResult& r = transfer->result();
+    if (r.hasError) {
+        ServerLog("[ QVHttpPost ] transfer error : " + r.error);
+        return "SERVER_ERROR" + r.error;
+    }
+    if (!r.body.empty()) return r.body;
+    return "SERVER_CONNECT_FAIL";
+}
+
+engine::WaitAwaitable QVWaitForTransfer(QVHttpTransfer transfer) {
+    return engine::WaitUntil([transfer = std::move(transfer)] { return transfer->poll(); });
+}
+
+engine::Task QVHttpPost::connectToServer(std::string& body) {
+    QVHttpTransfer transfer = connectToServer_IE();
+    if (!transfer->done()) co_await QVWaitForTransfer(transfer);
+    body = transfer->result().body;
+    server.reset();
+}
