@@ -57,7 +57,8 @@ std::string QVHttpPost::getResult() {
 }
 
 engine::WaitAwaitable QVWaitForTransfer(QVHttpTransfer transfer) {
-    return engine::WaitUntil([transfer = std::move(transfer)] { return transfer->poll(); });
+    auto finished = [transfer = std::move(transfer)] { return transfer->poll(); };
+    return engine::WaitUntil(finished);
 }
 
 engine::Task QVHttpPost::connectToServer(std::string& body) {
