@@ -42,6 +42,10 @@ class UIManagerMain : public engine::Component {
     // Rewrites one top-bar label; an unknown kind changes nothing.
     void UserDataInit(int32_t userDataType, int32_t value);
 
+    // Shows the update button: the server said this client must be updated.
+    bool needClientUpdateShown = false;
+    void ShowNeedClientUpdate();
+
     // ---- Action-point timer -------------------------------------------------------
     bool isTimer = false;  // a timer task is running
     // The countdown to the next point beside the top bar's count.

@@ -158,6 +158,9 @@ class QVServerAction : public engine::Component {
 
     // The start-check task; game_start_checker_doing starts it on this object.
     engine::Task game_start_checker(bool IS_NEED_CLOUD_LOAD);
+    // The profile's SERVER_REGISTERED (1 once the server accepted a start check).
+    static int32_t ServerRegistered();
+    static void SetServerRegistered(int32_t value);
 
     // Server clock. The callback runs after a successful fetch only.
     using PurchaseMethod = std::function<void()>;
@@ -173,4 +176,9 @@ class QVServerAction : public engine::Component {
     static double GetInternetServerTimeSecFromDatetime(int64_t DT);
     // The device's local clock in whole seconds since 1970, not server-corrected.
     static int64_t GetTimeNowSec();
+    // "yyyy-MM-dd HH:mm:ss" (or with "T" between date and time, white space
+    // around ignored) as seconds since 1970, no time zone; none when the text
+    // is not a valid date and time of years 1 to 9999.
+    static std::optional<int64_t> ParseServerDateTime(std::string_view text);
+    static std::string FormatDateTime(int64_t secondsSince1970);
 };

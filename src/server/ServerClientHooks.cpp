@@ -2,6 +2,7 @@
 
 #include "engine/DiagnosticLog.h"
 #include "platform/OS_Support.h"
+#include "server/QVServerAction.h"
 
 ServerClientHooks ServerClientHooks::Defaults() {
     ServerClientHooks h;
@@ -12,7 +13,11 @@ ServerClientHooks ServerClientHooks::Defaults() {
     h.SetTouchBlock = [](float) {};
     h.ShowProgressBar_Server = [] {};
     h.DismissProgressBar_Server = [] {};
-    h.SetServerRegistered = [] { ServerLog("[ QVServerAction ] SERVER_REGISTERED : 1"); };
+    h.SetServerRegistered = [] { QVServerAction::SetServerRegistered(1); };
+    h.PopUpOK_CANCEL = [](const std::string& title, const std::string&, std::function<void()>) {
+        ServerLog("[ QVServerAction ] popup OK / CANCEL : " + title);
+    };
+    h.ShowErrorMessage = [](const std::string&, float) { ServerLog("[ QVServerAction ] timed message"); };
     return h;
 }
 
