@@ -8,10 +8,13 @@
 #include "BootScene.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/data/CheckData.h"
+#include "engine/data/DataLibrary.h"
 #include "engine/device/FrameDriver.h"
 #include "server/QVServerSettings.h"
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--check-data") return engine::data::checkGameData();
     // The game server: --server URL, else VELLMOOR_SERVER_URL; the secret only from the environment.
     const char* server = std::getenv("VELLMOOR_SERVER_URL");
     std::vector<char*> args;
@@ -30,6 +33,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Scene& scene = engine::Scene::current();
+    if (!engine::data::loadGameScene(scene)) return 1;  // templates and screens from assets/
     buildBootScene(scene);
     int code = engine::runFrames(scene, opt);
     engine::Scene::reset();

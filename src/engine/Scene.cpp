@@ -69,14 +69,7 @@ void Scene::destroyNow(GameObject* object) {
     forSubtree(*object, [&](GameObject& o) {
         for (size_t i = 0; i < o.components_.size(); ++i) {
             Component* c = o.components_[i].get();
-            if (c->destroyed_) continue;
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                c->OnDisable();
-            }
-            if (c->awoken_) c->OnDestroy();
-            c->destroyed_ = true;
-            tasks_.stopAllOf(c);
+            if (!c->destroyed_) retire(c);
         }
         o.destroyed_ = true;
     });
@@ -88,6 +81,16 @@ void Scene::destroyNow(GameObject* object) {
     }
 }
 
+void Scene::retire(Component* c) {
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    c->destroyed_ = true;
+    tasks_.stopAllOf(c);
+}
+
 void Scene::flushDestroys() {
     // OnDestroy may destroy more; loop until nothing is pending.
     while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
@@ -96,13 +99,7 @@ void Scene::flushDestroys() {
         for (auto& ref : comps) {
             Component* c = ref.get();
             if (!c || c->destroyed_) continue;
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                c->OnDisable();
-            }
-            if (c->awoken_) c->OnDestroy();
-            c->destroyed_ = true;
-            tasks_.stopAllOf(c);
+            retire(c);
             auto& list = c->gameObject_->components_;
             auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
             if (it != list.end()) {

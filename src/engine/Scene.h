@@ -108,6 +108,8 @@ class Scene {
 
     void registerComponent(Component* c) { components_.push_back(c); }
     void destroyNow(GameObject* object);
+    // Runs a component's last callbacks and stops its tasks; its memory goes later.
+    void retire(Component* c);
     void flushDestroys();
     void sortSystems();
     void eachSystem(const std::function<void(SceneSystem&)>& f);

@@ -1,0 +1,120 @@
+#include "engine/data/TreeAccess.h"
+
+#include <typeinfo>
+
+#include "engine/GameObject.h"
+#include "engine/data/Registry.h"
+
+namespace engine::data {
+
+namespace {
+[[noreturn]] void noObject(std::string_view relPath, const ReadContext& ctx, const std::string& why) {
+    ctx.fail("the path \"" + std::string(relPath) + "\" names no object: " + why);
+}
+}  // namespace
+
+std::vector<std::string_view> pathSegments(std::string_view relPath, const ReadContext& ctx) {
+    std::vector<std::string_view> out;
+    if (relPath.empty() || relPath == ".") return out;
+    size_t start = 0;
+    while (true) {
+        size_t slash = relPath.find('/', start);
+        std::string_view seg = relPath.substr(start, slash == std::string_view::npos ? slash : slash - start);
+        if (seg.empty()) noObject(relPath, ctx, "empty segment");
+        if (seg != ".") out.push_back(seg);
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return out;
+}
+
+std::vector<const ChildSpec*> SpecAccess::walk(std::string_view relPath, const ReadContext& ctx) const {
+    std::vector<const ChildSpec*> at = chain_;
+    for (std::string_view seg : pathSegments(relPath, ctx)) {
+        if (seg == "..") {
+            if (at.empty() || (at.size() == 1 && !tree_.scene))
+                noObject(relPath, ctx, "it climbs above the root");
+            at.pop_back();
+            continue;
+        }
+        const std::vector<ChildSpec>& children = at.empty() ? tree_.tops : at.back()->node->children;
+        const ChildSpec* next = nullptr;
+        for (auto& c : children)
+            if (c.effectiveName() == seg) next = &c;
+        if (!next)
+            noObject(relPath, ctx,
+                     "no \"" + std::string(seg) + "\" under " +
+                         (at.empty() ? std::string("the roots") : "\"" + at.back()->effectiveName() + "\""));
+        at.push_back(next);
+    }
+    if (at.empty()) noObject(relPath, ctx, "it ends above the roots");
+    return at;
+}
+
+GameObject* SpecAccess::object(std::string_view relPath, const ReadContext& ctx) const {
+    walk(relPath, ctx);
+    return nullptr;
+}
+
+Component* SpecAccess::component(std::string_view relPath, const ClassInfo& cls, bool searchUp,
+                                 const ReadContext& ctx) const {
+    std::vector<const ChildSpec*> at = walk(relPath, ctx);
+    std::string start = at.back()->effectiveName();
+    while (!at.empty()) {
+        for (auto& c : at.back()->node->components)
+            if (c.cls == &cls) return nullptr;
+        if (!searchUp) break;
+        at.pop_back();
+    }
+    ctx.fail("no " + cls.name + " component on \"" + start + "\"" + (searchUp ? " or its parents" : ""));
+}
+
+bool BuildAccess::isTop(const GameObject* o) const {
+    for (GameObject* t : tops_)
+        if (t == o) return true;
+    return false;
+}
+
+GameObject* BuildAccess::up(GameObject* o, std::string_view relPath, const ReadContext& ctx) const {
+    if (!o || (isTop(o) && !scene_)) noObject(relPath, ctx, "it climbs above the root");
+    return isTop(o) ? nullptr : o->parent();
+}
+
+GameObject* BuildAccess::walk(std::string_view relPath, const ReadContext& ctx) const {
+    GameObject* at = current_;
+    for (std::string_view seg : pathSegments(relPath, ctx)) {
+        if (seg == "..") {
+            at = up(at, relPath, ctx);
+            continue;
+        }
+        GameObject* next = nullptr;
+        if (!at) {
+            for (GameObject* t : tops_)
+                if (t->name() == seg) next = t;
+        } else {
+            next = at->Find(seg);
+        }
+        if (!next) noObject(relPath, ctx, "no \"" + std::string(seg) + "\"");
+        at = next;
+    }
+    if (!at) noObject(relPath, ctx, "it ends above the roots");
+    return at;
+}
+
+GameObject* BuildAccess::object(std::string_view relPath, const ReadContext& ctx) const {
+    return walk(relPath, ctx);
+}
+
+Component* BuildAccess::component(std::string_view relPath, const ClassInfo& cls, bool searchUp,
+                                  const ReadContext& ctx) const {
+    GameObject* start = walk(relPath, ctx);
+    for (GameObject* o = start; o; o = isTop(o) ? nullptr : o->parent()) {
+        for (auto& c : o->components())
+            if (!c->isDestroyed() && std::type_index(typeid(*c)) == cls.type) return c.get();
+        if (!searchUp) break;
+    }
+    ctx.fail("no " + cls.name + " component on \"" + start->name() + "\"" +
+             (searchUp ? " or its parents" : ""));
+}
+
+}  // namespace engine::data
