@@ -43,8 +43,11 @@ void QVServerAction::game_start_checker_doing(bool IS_NEED_CLOUD_LOAD) {
 
 engine::Task QVServerAction::game_start_checker(bool IS_NEED_CLOUD_LOAD) {
     // Sign-in sets both before it posts the check, so the first poll passes;
-    // after 1000 polls the request goes with whatever id there is.
-    for (int polls = 1; !SignedIn() && polls < 1000; ++polls) co_await engine::WaitForSeconds(0.15f);
+    // after 1000 polls (150 s) the request goes with whatever id there is.
+    for (int polls = 1; !SignedIn(); ++polls) {
+        co_await engine::WaitForSeconds(0.15f);
+        if (polls >= 1000) break;
+    }
 
     nlohmann::ordered_json json = MakeSendingJsonClass("game_start_checker");
     if (ServerRegistered() == 1 && !IS_NEED_CLOUD_LOAD) {

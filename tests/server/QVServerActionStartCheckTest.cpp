@@ -198,4 +198,14 @@ TEST_F(StartCheckTest, WaitsForSignInBeforeSending) {
     EXPECT_EQ(server->received().size(), 1u);
 }
 
+TEST_F(StartCheckTest, SendsAnywayAfterAThousandPolls) {
+    OS_Support::GAME_SERVICE_LOGINED = false;
+    QVServerAction::Ins().game_start_checker_doing(true);
+    seconds(149.0);
+    EXPECT_TRUE(server->received().empty());
+    seconds(1.5);
+    EXPECT_TRUE(framesUntil([this] { return ended(); }));
+    EXPECT_EQ(server->received().size(), 1u);
+}
+
 }  // namespace
