@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +24,10 @@
 #include "catalogue/ItemRing.h"
 #include "catalogue/ItemSubWeapon.h"
 #include "catalogue/ItemWeapon.h"
+#include "core/AcheiveItem.h"
 #include "core/QVConfig.h"
+
+class SC_EquipmentItem;
 
 class DB_Item {
   public:
@@ -271,6 +275,198 @@ class DB_Item {
     static int32_t NEED_UPGRADE_RESOUCES_GOLD(int32_t _itemLevel);
     static int32_t NEED_UPGRADE_RESOUCES_SCROLL(int32_t _itemLevel);
 
+    // ---- Drop and gacha weights ---------------------------------------------------------
+    // Both tables run over the 30 basic items: index 0-5 weapons 1-6, 6-9 armors,
+    // 10-13 rings, 14-17 helmets, 18-21 bracelets, 22-25 necklaces, 26-29 sub weapons
+    // (1-4 each). Built on first read, never changed.
+    static constexpr int32_t BASIC_EQUIPMENT_ITEM_COUNT = 30;
+    // Run drops: 4560 for every weapon, armor and helmet, 2260 for the rest (sum 100000).
+    static const std::array<int32_t, 30>& GET_DROP_ITEM_PROBABILITY();
+    // Per item, row 0 the normal box and row 1 the premium box, column c the 0-based
+    // grade c. Each row sums to 100000 over the 30 items.
+    using GachaWeights = std::array<std::array<int32_t, 6>, 2>;
+    static const std::array<GachaWeights, 30>& GACHA_EEQUIPMENT_PROBABILITY();
+    // The cell where the running total of the row's weights, walked item by item and
+    // grade by grade, first reaches r; item 0, grade 0 when it never does.
+    struct GachaCell {
+        int32_t item;    // basic item index 0-29
+        int32_t column;  // 0-based grade
+    };
+    static GachaCell GachaWalk(int32_t row, int32_t r);
+    // The kind's slot number (1 weapon .. 7 sub weapon) and 1-based code of a basic item.
+    static int32_t BasicItemSlot(int32_t item);
+    static int32_t BasicItemCode(int32_t item);
+
+    // =====================================================================================
+    // Reward lists and reward strings
+    // =====================================================================================
+    // A reward string from the server, "CODE:N" (anything after a second colon is
+    // ignored; CODE is case-sensitive), as one goods record; nothing when the code
+    // names no reward or the text is malformed (reported in the error log):
+    //   GOL coins, DIA gems, ACP action points, KYS / KYG silver / gold keys,
+    //   SCW SCA SCS SCC SCB weapon, armor, ring, helmet, bracelet scrolls,
+    //   SCR all-random scrolls (N each); SCN, SCG nothing; any other code coins.
+    //   WEA ARM ACS WAT BAL: one item of slot 1, 2, 3, 5, 6 with grade digit N / 10
+    //   and index digit N % 10 (N 0..99); PET always 20004 (a random helmet).
+    //   RDW RDA RDS RDC RDB RDG: one random item of slot 1..5 (RDG any kind) of
+    //   0-based grade N - 1 (N 1..6).
+    // Malformed: no colon, N not a whole decimal number in the 32-bit range, a
+    // negative N (a reward never takes), an item N outside 0..99, an RD N outside
+    // 1..6 (N = 7 would be a grade past the last one).
+    static std::optional<AcheiveItem> SET_REWARD(std::string_view _rewardItem);
+
+    using RewardList = std::vector<AcheiveItem>;
+    // Built-in collections, built on first read and shared unchanged afterwards.
+    static const std::array<RewardList, 5>& GET_NEWBIE_REWARD_ITEM_LIST();
+    static const RewardList& GET_ITEM_FIRST_BUY_REWARD();
+    // List 0 the free daily supply package, lists 1 and 2 the paid ones.
+    static const std::array<RewardList, 3>& GET_ITEM_DAILY_PAKAGE_LIST();
+    // List k is chapter-limited package k + 1.
+    static const std::array<RewardList, 10>& GET_ITEM_CHAPTER_LIMITED_PAKAGE_LIST();
+    // List d is the gift of attendance day d + 1.
+    static const std::array<RewardList, 7>& GET_ITEM_DAILY_ATTENDANCE_REWARD_LIST();
+
+    // The battle-pass tracks from the device-wide reward strings the server client
+    // stored: entry i belongs to pass level i + 1 and is empty where the string names
+    // no reward. Null while no level is stored (the next read tries again); once it
+    // holds entries it stays for the process. The stored level count is bounded to
+    // 0..BATTLE_PASS_MAX_LEVEL.
+    using BattlePassTrack = std::vector<std::optional<AcheiveItem>>;
+    static constexpr int32_t BATTLE_PASS_MAX_LEVEL = 30;
+    static const BattlePassTrack* GET_ITEM_BATTLE_PASS_FREE_LIST();
+    static const BattlePassTrack* GET_ITEM_BATTLE_PASS_PAID_LIST();
+    // Forgets both tracks, as a new process has them (tests).
+    static void ReleaseBattlePassLists();
+
+    // =====================================================================================
+    // Dark merchant prices
+    // =====================================================================================
+    // Gems for one piece of equipment, by kind and grade.
+    static constexpr int32_t DARK_MERCHANT_ITEM_NORMAL_WEAPON_GEM_PRICE = 120;
+    static constexpr int32_t DARK_MERCHANT_ITEM_ADVANCED_WEAPON_GEM_PRICE = 360;
+    static constexpr int32_t DARK_MERCHANT_ITEM_RARE_WEAPON_GEM_PRICE = 1000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_EPIC_WEAPON_GEM_PRICE = 3000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_UNIQUE_WEAPON_GEM_PRICE = 10000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_LEGEND_WEAPON_GEM_PRICE = 30000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_NORMAL_ARMOR_GEM_PRICE = 80;
+    static constexpr int32_t DARK_MERCHANT_ITEM_ADVANCED_ARMOR_GEM_PRICE = 240;
+    static constexpr int32_t DARK_MERCHANT_ITEM_RARE_ARMOR_GEM_PRICE = 720;
+    static constexpr int32_t DARK_MERCHANT_ITEM_EPIC_ARMOR_GEM_PRICE = 2000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_UNIQUE_ARMOR_GEM_PRICE = 6500;
+    static constexpr int32_t DARK_MERCHANT_ITEM_LEGEND_ARMOR_GEM_PRICE = 20000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_NORMAL_RING_GEM_PRICE = 80;
+    static constexpr int32_t DARK_MERCHANT_ITEM_ADVANCED_RING_GEM_PRICE = 240;
+    static constexpr int32_t DARK_MERCHANT_ITEM_RARE_RING_GEM_PRICE = 720;
+    static constexpr int32_t DARK_MERCHANT_ITEM_EPIC_RING_GEM_PRICE = 2000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_UNIQUE_RING_GEM_PRICE = 6500;
+    static constexpr int32_t DARK_MERCHANT_ITEM_LEGEND_RING_GEM_PRICE = 20000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_NORMAL_HELMET_GEM_PRICE = 80;
+    static constexpr int32_t DARK_MERCHANT_ITEM_ADVANCED_HELMET_GEM_PRICE = 240;
+    static constexpr int32_t DARK_MERCHANT_ITEM_RARE_HELMET_GEM_PRICE = 720;
+    static constexpr int32_t DARK_MERCHANT_ITEM_EPIC_HELMET_GEM_PRICE = 2000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_UNIQUE_HELMET_GEM_PRICE = 6000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_LEGEND_HELMET_GEM_PRICE = 18000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_NORMAL_BRACELET_GEM_PRICE = 80;
+    static constexpr int32_t DARK_MERCHANT_ITEM_ADVANCED_BRACELET_GEM_PRICE = 240;
+    static constexpr int32_t DARK_MERCHANT_ITEM_RARE_BRACELET_GEM_PRICE = 720;
+    static constexpr int32_t DARK_MERCHANT_ITEM_EPIC_BRACELET_GEM_PRICE = 2000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_UNIQUE_BRACELET_GEM_PRICE = 6000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_LEGEND_BRACELET_GEM_PRICE = 18000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_NORMAL_NECKLACE_GEM_PRICE = 80;
+    static constexpr int32_t DARK_MERCHANT_ITEM_ADVANCED_NECKLACE_GEM_PRICE = 240;
+    static constexpr int32_t DARK_MERCHANT_ITEM_RARE_NECKLACE_GEM_PRICE = 720;
+    static constexpr int32_t DARK_MERCHANT_ITEM_EPIC_NECKLACE_GEM_PRICE = 2000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_UNIQUE_NECKLACE_GEM_PRICE = 6000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_LEGEND_NECKLACE_GEM_PRICE = 18000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_NORMAL_SUB_WEAPON_GEM_PRICE = 80;
+    static constexpr int32_t DARK_MERCHANT_ITEM_ADVANCED_SUB_WEAPON_GEM_PRICE = 240;
+    static constexpr int32_t DARK_MERCHANT_ITEM_RARE_SUB_WEAPON_GEM_PRICE = 720;
+    static constexpr int32_t DARK_MERCHANT_ITEM_EPIC_SUB_WEAPON_GEM_PRICE = 2000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_UNIQUE_SUB_WEAPON_GEM_PRICE = 6000;
+    static constexpr int32_t DARK_MERCHANT_ITEM_LEGEND_SUB_WEAPON_GEM_PRICE = 18000;
+    // [slot - 1][grade]: the constants above as the table the price is read from.
+    static constexpr std::array<std::array<int32_t, 6>, 7> DARK_MERCHANT_ITEM_EQUIPMENT_GEM_PRICE = {{
+        {DARK_MERCHANT_ITEM_NORMAL_WEAPON_GEM_PRICE, DARK_MERCHANT_ITEM_ADVANCED_WEAPON_GEM_PRICE,
+         DARK_MERCHANT_ITEM_RARE_WEAPON_GEM_PRICE, DARK_MERCHANT_ITEM_EPIC_WEAPON_GEM_PRICE,
+         DARK_MERCHANT_ITEM_UNIQUE_WEAPON_GEM_PRICE, DARK_MERCHANT_ITEM_LEGEND_WEAPON_GEM_PRICE},
+        {DARK_MERCHANT_ITEM_NORMAL_ARMOR_GEM_PRICE, DARK_MERCHANT_ITEM_ADVANCED_ARMOR_GEM_PRICE,
+         DARK_MERCHANT_ITEM_RARE_ARMOR_GEM_PRICE, DARK_MERCHANT_ITEM_EPIC_ARMOR_GEM_PRICE,
+         DARK_MERCHANT_ITEM_UNIQUE_ARMOR_GEM_PRICE, DARK_MERCHANT_ITEM_LEGEND_ARMOR_GEM_PRICE},
+        {DARK_MERCHANT_ITEM_NORMAL_RING_GEM_PRICE, DARK_MERCHANT_ITEM_ADVANCED_RING_GEM_PRICE,
+         DARK_MERCHANT_ITEM_RARE_RING_GEM_PRICE, DARK_MERCHANT_ITEM_EPIC_RING_GEM_PRICE,
+         DARK_MERCHANT_ITEM_UNIQUE_RING_GEM_PRICE, DARK_MERCHANT_ITEM_LEGEND_RING_GEM_PRICE},
+        {DARK_MERCHANT_ITEM_NORMAL_HELMET_GEM_PRICE, DARK_MERCHANT_ITEM_ADVANCED_HELMET_GEM_PRICE,
+         DARK_MERCHANT_ITEM_RARE_HELMET_GEM_PRICE, DARK_MERCHANT_ITEM_EPIC_HELMET_GEM_PRICE,
+         DARK_MERCHANT_ITEM_UNIQUE_HELMET_GEM_PRICE, DARK_MERCHANT_ITEM_LEGEND_HELMET_GEM_PRICE},
+        {DARK_MERCHANT_ITEM_NORMAL_BRACELET_GEM_PRICE, DARK_MERCHANT_ITEM_ADVANCED_BRACELET_GEM_PRICE,
+         DARK_MERCHANT_ITEM_RARE_BRACELET_GEM_PRICE, DARK_MERCHANT_ITEM_EPIC_BRACELET_GEM_PRICE,
+         DARK_MERCHANT_ITEM_UNIQUE_BRACELET_GEM_PRICE, DARK_MERCHANT_ITEM_LEGEND_BRACELET_GEM_PRICE},
+        {DARK_MERCHANT_ITEM_NORMAL_NECKLACE_GEM_PRICE, DARK_MERCHANT_ITEM_ADVANCED_NECKLACE_GEM_PRICE,
+         DARK_MERCHANT_ITEM_RARE_NECKLACE_GEM_PRICE, DARK_MERCHANT_ITEM_EPIC_NECKLACE_GEM_PRICE,
+         DARK_MERCHANT_ITEM_UNIQUE_NECKLACE_GEM_PRICE, DARK_MERCHANT_ITEM_LEGEND_NECKLACE_GEM_PRICE},
+        {DARK_MERCHANT_ITEM_NORMAL_SUB_WEAPON_GEM_PRICE, DARK_MERCHANT_ITEM_ADVANCED_SUB_WEAPON_GEM_PRICE,
+         DARK_MERCHANT_ITEM_RARE_SUB_WEAPON_GEM_PRICE, DARK_MERCHANT_ITEM_EPIC_SUB_WEAPON_GEM_PRICE,
+         DARK_MERCHANT_ITEM_UNIQUE_SUB_WEAPON_GEM_PRICE, DARK_MERCHANT_ITEM_LEGEND_SUB_WEAPON_GEM_PRICE},
+    }};
+    // One scroll: a gem price and a gold price per scroll kind.
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_WEAPON_GEM_PRICE = 15;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_ARMOR_GEM_PRICE = 10;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_ACCESSORY_GEM_PRICE = 7;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_HELMET_GEM_PRICE = 7;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_BRACELET_GEM_PRICE = 7;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_NECKLACE_GEM_PRICE = 7;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_SUB_WEAPON_GEM_PRICE = 7;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_WEAPON_GOLD_PRICE = 1800;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_ARMOR_GOLD_PRICE = 1700;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_ACCESSORY_GOLD_PRICE = 900;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_HELMET_GOLD_PRICE = 1200;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_BRACELET_GOLD_PRICE = 1200;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_NECKLACE_GOLD_PRICE = 1200;
+    static constexpr int32_t DARK_MERCHANT_ITEM_SCROLL_SUB_WEAPON__GOLD_PRICE = 1200;  // stored spelling
+    // The counts one etc offer may have; the offer cell draws one from the run stream.
+    static constexpr std::array<int32_t, 4> DARK_MERCHANT_ITEM_COUNT = {5, 10, 50, 100};
+
+    // The currency (ITEM_TYPE_GEM or ITEM_TYPE_COIN) and the unit price of one offer.
+    // An equipment offer (kind not 0) costs gems by kind and grade (0 outside the
+    // seven kinds or the six grades). An etc offer reads etcItem's itemID: a
+    // resurrection kit costs ITEM_RESURRECTION_KIT_GEM_PRICE gems; a scroll takes one
+    // draw of the run stream, 1 for its gold price and 0 for its gem price, so a
+    // replayed run offers the same; anything else (or no etcItem) costs 0 gems.
+    static std::array<int32_t, 2> DarkMerchantPurchasePrice(const SC_EquipmentItem& equipmentItem,
+                                                            const ItemSystem::ItemBase* etcItem);
+    // The same from the offer's kind (0 for an etc offer) and 0-based grade.
+    static std::array<int32_t, 2> DarkMerchantPurchasePrice(int32_t iItemType, int32_t iItemGrade,
+                                                            const ItemSystem::ItemBase* etcItem);
+
+    // =====================================================================================
+    // Reward grant
+    // =====================================================================================
+    // Turns a list of reward records into player property. Only goods records are
+    // granted; equipment-kind and ETC records are skipped, other kinds too (with a
+    // LOG_DB line). The caller's list is never changed: the grant works on copies,
+    // rewrites a target random scroll to the scroll it became and appends one entry
+    // per scroll kind an all-random scroll gave, and the popup shows that list.
+    //   goods, keys, pieces, kits, action points, scrolls: the profile's plus setters
+    //   (gems re-initialise a locked shop once the count reaches the normal box price)
+    //   110 every scroll kind by the amount; 150 one random kind by the whole amount;
+    //   152 one random kind per unit
+    //   100000..100006 as a code: one item of that kind, amount = 1-based grade x 10
+    //   + 1-based item
+    //   10005 / 10006: one normal / premium box per unit
+    //   the basic run items and every equipment code with a random index or kind:
+    //   one gacha draw per unit, so a random code gives the grade its digit means
+    //   any other equipment code: one item, its grade digit taken as the 1-based grade
+    // Equipment codes whose digits name no catalogue item, a negative amount and
+    // codes without a row grant nothing. The shop's piece labels are refreshed
+    // afterwards; with popUpActive the acquired-items popup shows what was granted.
+    static void Acheive_Completed(const std::vector<AcheiveItem>& _acheiveItemList, bool isTouch,
+                                  bool popUpActive, bool isCashItem);
+
   private:
     DB_Item() = default;
+
+    static const BattlePassTrack* BattlePassTrackFrom(std::optional<BattlePassTrack>& track,
+                                                      std::string_view keyPrefix);
+    inline static std::optional<BattlePassTrack> ITEM_BATTLE_PASS_FREE_LIST;
+    inline static std::optional<BattlePassTrack> ITEM_BATTLE_PASS_PAID_LIST;
 };

@@ -1,19 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "characters/Stat.h"
+#include "core/DB_Equipment_Json.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ReplayableStream.h"
 
 namespace engine {
 class PreferencesStore;
 }
 class BattleMain;
+class SC_Equipment;
+class SC_EquipmentItem;
+namespace engine {
+class GameObject;
+}
 
 // The player profile: every persistent value of the account, cached in memory in
 // front of the preferences store.
@@ -358,6 +366,170 @@ class DB_PlayerGameData : public engine::Component {
     // open chapter's count.
     int32_t GetSelectChapterClearStage(int32_t selectedChapter);
 
+    // ---- Replayable random streams -----------------------------------------------------
+    // Box openings, supply rewards and a run's random choices each come from a stream:
+    // a seed and a count of draws already used. A draw takes the value that seeding a
+    // fresh generator and throwing away the used draws would give, then advances the
+    // count. Every draw is one generator step whatever its range, so each stream keeps
+    // its generator in memory and a draw costs one step; only a changed seed or count
+    // (a relaunch, a cloud restore, a replayed run stretch) replays from the seed. The
+    // streams have generators of their own: the general random source never moves
+    // them, and they never move it.
+    //
+    // The box seeds default to GetFNV1aHashCode(1..4, user id), so an account's box
+    // results form one fixed sequence that travels with the cloud record. Box counts
+    // are stored on each draw and wrap to 0 after 9999 (normal) or 9998 (premium)
+    // draws. The supply positions rndSupplyCnt / rndSupplyScrollCnt are memory only:
+    // callers load and store them around a supply reward. The run stream stores only
+    // its seed; its two counters live in memory from their first read.
+    int32_t gachaRandomSeedNormal = -1;
+    int32_t gachaRandomUsingCountNormal = -1;
+    int32_t gachaRandomSeedPremium = -1;
+    int32_t gachaRandomUsingCountPremium = -1;
+    int32_t gachaPremiumOpenCount = -1;
+    int32_t gachaRandomSeedSupply = -1;
+    int32_t gachaRandomUsingCountSupply = -1;
+    int32_t gachaRandomSeedScroll = -1;
+    int32_t gachaRandomUsingCountScroll = -1;
+    int32_t playRandomSeed = -1;
+    int32_t playRandomUsingCount = -1;
+    int32_t playRandomBeforeUsingCount = -1;
+
+    // The default seed of box stream KIND (1 normal, 2 premium, 3 supply, 4 scroll):
+    // an FNV-1a walk over the UTF-16 units of str without its first KIND units,
+    // started from that text's length. No text, or one of exactly KIND units, gives 0.
+    static int32_t GetFNV1aHashCode(int32_t KIND, std::string_view str);
+
+    int32_t GACHA_RANDOM_SEED_NORMAL();
+    void GACHA_RANDOM_SEED_NORMAL(int32_t value);
+    int32_t GACHA_RANDOM_USING_COUNT_NORMAL();
+    void GACHA_RANDOM_USING_COUNT_NORMAL(int32_t value);
+    int32_t GACHA_RANDOM_SEED_PREMIUM();
+    void GACHA_RANDOM_SEED_PREMIUM(int32_t value);
+    int32_t GACHA_RANDOM_USING_COUNT_PREMIUM();
+    void GACHA_RANDOM_USING_COUNT_PREMIUM(int32_t value);
+    int32_t GACHA_PREMIUM_OPEN_COUNT();  // premium boxes opened; every tenth is epic
+    void GACHA_PREMIUM_OPEN_COUNT(int32_t value);
+    int32_t GACHA_RANDOM_SEED_SUPPLY();
+    void GACHA_RANDOM_SEED_SUPPLY(int32_t value);
+    int32_t GACHA_RANDOM_USING_COUNT_SUPPLY();
+    void GACHA_RANDOM_USING_COUNT_SUPPLY(int32_t value);
+    int32_t GACHA_RANDOM_SEED_SCROLL();
+    void GACHA_RANDOM_SEED_SCROLL(int32_t value);
+    int32_t GACHA_RANDOM_USING_COUNT_SCROLL();
+    void GACHA_RANDOM_USING_COUNT_SCROLL(int32_t value);
+
+    // The run seed; absent, a general-random value in [-100000000, 100000000).
+    int32_t getPlayRandomSeed();
+    void setPlayRandomSeed(int32_t value);
+    // The run counters: read from their keys once (0 when absent), then memory only.
+    // U counts the run's draws; B trails it while a stretch of the run is replayed.
+    int32_t getPlayRandomUsingCount();
+    void setPlayRandomUsingCount(int32_t value);
+    int32_t getPlayRandomBeforeUsingCount();
+    void setPlayRandomBeroeUsingCount(int32_t value);
+    // Write the counter keys without touching the memory values.
+    void setSavePlayRandomUsingCount(int32_t value);
+    void setSavePlayRandomBefroeUsingCount(int32_t value);
+
+    // A draw of the run stream at position B when B < U (a replayed value), else at U
+    // (a new one, and U moves on); B then points past the value drawn. Item drops
+    // compare B and U after the draw and drop only when they are equal.
+    int32_t RandomSeedPlay(int32_t MIN, int32_t MAX);
+    float RandomSeedPlay(float MIN, float MAX);
+    // The box draws: the value after the stored count, which is stored advanced by one.
+    // A negative stored count draws nothing and gives 0.
+    int32_t RandomSeed_Normal(int32_t MIN, int32_t MAX);
+    int32_t RandomSeed_Premium(int32_t MIN, int32_t MAX);
+    // The supply draws at rndSupplyScrollCnt / rndSupplyCnt, which move on by one per
+    // value (back to 0 past 9999); nothing is stored. Within one array draw the values
+    // keep following the sequence across such a wrap.
+    int32_t RandomSeed_SupplyScroll(int32_t MIN, int32_t MAX);
+    int32_t RandomSeed_Supply(int32_t MIN, int32_t MAX);
+    std::vector<int32_t> RandomSeed_Supply(int32_t MIN, int32_t MAX, int32_t randomArrayLength);
+
+  private:
+    static int32_t BoxDraw(engine::ReplayableStream& stream, int32_t seed, int32_t& count, int32_t lastCount,
+                           int32_t MIN, int32_t MAX);
+
+    engine::ReplayableStream normalStream_;
+    engine::ReplayableStream premiumStream_;
+    engine::ReplayableStream supplyStream_;
+    engine::ReplayableStream scrollStream_;
+    engine::ReplayableStream playStream_;
+
+  public:
+    // ---- Equipment inventory -------------------------------------------------------------
+    // The owned items in the order they were added, which is the stored order. Each
+    // is shown by one inventory cell (SC_Equipment) under the character screen's
+    // inventory grid, or under this object while there is no screen. The entry holds
+    // the item as well as its cell, so a cell the screen throws away never takes an
+    // owned item with it. Stored as the inventory text (DB_Equipment_Json) under
+    // INVENTORY_ITEM: grade and code 1-based, no identifiers (every load draws new
+    // ones).
+    //
+    // A stored text that is not an array of records is kept as it is (and copied to
+    // INVENTORY_ITEM_BACKUP), reported, and an empty inventory is used in memory;
+    // saves then leave the stored text alone until a load succeeds. Records of an
+    // unknown kind, grade or code are skipped on load and reported, the text being
+    // copied to the backup key first.
+    struct EquipmentEntry {
+        engine::Ref<SC_Equipment> cell;
+        std::shared_ptr<SC_EquipmentItem> item;
+    };
+    std::vector<EquipmentEntry> listEquipment;
+    std::vector<DB_Equipment_Json> listDBEquipmentJson;  // scratch: rebuilt by every save and load
+    static constexpr std::string_view INVENTORY_ITEM_BACKUP = "INVENTORY_ITEM_BACKUP";
+
+    // The core maker: equip states below UNEQUIPED become UNEQUIPED, the level is
+    // lowered to the grade's highest, and with isAddInventory the item gets a cell
+    // (shown equipped, and placed into its slot, when its state is EQUIPED or a ring
+    // side) and joins the inventory. Grade and code 1-based. Saves nothing.
+    std::shared_ptr<SC_EquipmentItem> MakeInventoryItem(int32_t EQUIPED, int32_t ITEM_TYPE,
+                                                        int32_t ITEM_GRADE, int32_t ITEM_CODE,
+                                                        int32_t ITEM_UPGRADE, bool isAddInventory,
+                                                        bool isNewEffect);
+    // For a 0-based run equipment snapshot record.
+    std::shared_ptr<SC_EquipmentItem> MakeInventoryItem(const DB_Equipment_Json& dbEquipmentJson,
+                                                        bool isAddInventory, bool isNewEffect);
+    // Every newly obtained item: the core maker with the new-item effect, then the
+    // screen refresh and the save (also when isAddInventory is false).
+    std::shared_ptr<SC_EquipmentItem> AddEquipmentItemFromGetting(int32_t EQUIPED, int32_t ITEM_TYPE,
+                                                                  int32_t ITEM_GRADE, int32_t ITEM_CODE,
+                                                                  int32_t ITEM_UPGRADE, bool isAddInventory);
+    // A fresh copy of an existing item (a fusion result, a dark-merchant item) joins
+    // the inventory; refresh and save.
+    std::shared_ptr<SC_EquipmentItem> AddEquipmentItemFromGetting(const SC_EquipmentItem& euipmentIte);
+    // Removes, for each given item, the first entry with the same grade, code, kind
+    // and identifier; then saves.
+    void SubEquipmentItem(const std::vector<std::shared_ptr<SC_EquipmentItem>>& equipmentItem);
+    // Stores the inventory text and returns it; while a failed load keeps the stored
+    // text, returns that text unchanged.
+    std::string SaveEquipmentItemFromListToDB();
+    // Rebuilds the inventory from the stored text; no text yet gives the first-account
+    // item (an equipped grade-1 weapon), saved at once. Saves nothing otherwise.
+    void LoadEquipmentItemFromDBToList(bool deleteAll);
+    // Empties the inventory and the eight slots without saving.
+    void EquipmentAllDelete();
+    // Empties the inventory and saves "[]".
+    void AllResetEquipmentItem();
+    void NewbiewItemSetting(int32_t EQUIP, int32_t ITEM_TYPE, int32_t ITEM_GRADE, int32_t ITEM_CODE,
+                            int32_t ITEM_UPGRADE);
+    // A general-random identifier in [-99999999, 99999998] that no item of the
+    // inventory holds.
+    int32_t IdentifierCreate();
+    int32_t IdentifierDuplicateCheck(int32_t identifier);
+    // Compares the item's kind and changes nothing: the character screen equips.
+    void EquipmentItemEquip(const SC_EquipmentItem& euipmentIte);
+    // Whether the last load found a stored text it could not read.
+    bool InventoryLoadFailed() const { return inventoryLoadFailed_; }
+
+  private:
+    void RefreshInventoryScreen();
+    engine::GameObject& InventoryCellParent();
+    bool inventoryLoadFailed_ = false;
+
+  public:
   private:
     // The cache convention for the value pairs: load once while the cache holds its
     // sentinel, write through and then cache.

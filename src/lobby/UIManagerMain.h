@@ -42,6 +42,11 @@ class UIManagerMain : public engine::Component {
     // Rewrites one top-bar label; an unknown kind changes nothing.
     void UserDataInit(int32_t userDataType, int32_t value);
 
+    // ---- Tabs ---------------------------------------------------------------------
+    int32_t shopTabShown = 0;  // how often the shop tab was switched to, until the tabs exist
+    // Switches the lobby to the shop tab; does nothing while the shop is locked.
+    void PressTabButton_Shop();
+
     // Shows the update button: the server said this client must be updated.
     bool needClientUpdateShown = false;
     void ShowNeedClientUpdate();

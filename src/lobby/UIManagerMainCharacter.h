@@ -1,13 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace engine {
+class UIGrid;
+}  // namespace engine
+class PopUpAcheiveItem;
+class PopUpMainActionPoint;
+class SC_Equipment;
+class SC_EquipmentItem;
 
 // The lobby's character screen: equipment slots, inventory grid, talents and the
-// goods cells. Only the goods-cell rebuilds exist so far; the profile's goods
-// setters call them.
+// goods cells. So far: the goods-cell rebuilds, which the profile's goods setters
+// call, and the equipment slots and grid the inventory fills.
 class UIManagerMainCharacter : public engine::Component {
   public:
     static constexpr std::string_view OBJECT_NAME = "UIManager (Main Character)";
@@ -23,6 +33,10 @@ class UIManagerMainCharacter : public engine::Component {
     void EtcItem_ResurrectionKit();
     void EtcPiece();
 
+    // The popups the screen holds, assigned in the scene; either may be absent.
+    engine::Ref<PopUpAcheiveItem> popUpAcheiveItemList;      // the acquired-items popup
+    engine::Ref<PopUpMainActionPoint> popUpMainActionPoint;  // the action-point purchase popup
+
     // Refreshes the left-hand button column, whose first-purchase and attendance
     // buttons depend on the server clock; counted until the column exists.
     void InitLeftButton();
@@ -33,4 +47,28 @@ class UIManagerMainCharacter : public engine::Component {
     int32_t etcItemKeyRebuilds = 0;
     int32_t etcItemResurrectionKitRebuilds = 0;
     int32_t etcPieceRebuilds = 0;
+
+    // ---- Equipment --------------------------------------------------------------
+    // The inventory grid and the eight slot cells, assigned in the scene; each may
+    // be absent.
+    engine::Ref<engine::UIGrid> Grid_Character_Inventory;
+    engine::Ref<SC_Equipment> Equip_Weapon;
+    engine::Ref<SC_Equipment> Equip_Armor;
+    engine::Ref<SC_Equipment> Equip_Ring_1;
+    engine::Ref<SC_Equipment> Equip_Ring_2;
+    engine::Ref<SC_Equipment> Equip_Helmet;
+    engine::Ref<SC_Equipment> Equip_Bracelet;
+    engine::Ref<SC_Equipment> Equip_Necklace;
+    engine::Ref<SC_Equipment> Equip_SubWeapon;
+
+    // Puts the item into the slot of its kind with the state EQUIPED; a ring into
+    // Equip_Ring_1 for EQUIPED_LEFT and Equip_Ring_2 for EQUIPED_RIGHT, and into no
+    // slot for any other state. The slot is emptied first.
+    void EquipmentItemEquip(std::shared_ptr<SC_EquipmentItem> _equipmentItem, int32_t equipType);
+    // The grid's order and marks, and the item texts in the current language;
+    // counted until the screen draws them.
+    void ViewInventoryEquipmentItemEuqip();
+    void UIManagerMainCharacterItem_LC();
+    int32_t inventoryViewRebuilds = 0;
+    int32_t itemTextRefreshes = 0;
 };
