@@ -7,6 +7,7 @@
 #include "core/TD.h"
 #include "engine/Clock.h"
 #include "engine/DiagnosticLog.h"
+#include "lobby/SC_ErrorMessage.h"
 #include "lobby/UIManagerMainCharacter.h"
 #include "server/QVServerAction.h"
 #include "server/ServerClientHooks.h"
@@ -49,7 +50,7 @@ void QVServerAction::server_time_check_doing() {
 
 void QVServerAction::server_time_check_doing(PurchaseMethod purchaseMethod) {
     if (purchaseMethod && TIME_SERVER_STATUS == QVConfig::SERVER_TIME_DISCONNECTED) {
-        ServerClientHooks::Get().ShowErrorMessage(TD::Ins().NETWORK_ERROR_RETRY, 3.0f);
+        SC_ErrorMessage::Ins().Show(TD::Ins().NETWORK_ERROR_RETRY, 3.0f);
         return;
     }
     StartCoroutine(server_time_check(std::move(purchaseMethod)));

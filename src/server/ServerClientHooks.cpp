@@ -17,7 +17,6 @@ ServerClientHooks ServerClientHooks::Defaults() {
     h.PopUpOK_CANCEL = [](const std::string& title, const std::string&, std::function<void()>) {
         ServerLog("[ QVServerAction ] popup OK / CANCEL : " + title);
     };
-    h.ShowErrorMessage = [](const std::string&, float) { ServerLog("[ QVServerAction ] timed message"); };
     return h;
 }
 

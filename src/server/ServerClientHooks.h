@@ -24,8 +24,6 @@ struct ServerClientHooks {
     // Dialog with OK and CANCEL; onOk runs on OK, CANCEL only closes it.
     std::function<void(const std::string& title, const std::string& text, std::function<void()> onOk)>
         PopUpOK_CANCEL;
-    // The scene's one-line timed message.
-    std::function<void(const std::string& text, float seconds)> ShowErrorMessage;
 
     // The hooks in force.
     static ServerClientHooks& Get();

@@ -7,6 +7,7 @@
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "core/SCGlobal.h"
+#include "lobby/SC_ErrorMessage.h"
 #include "lobby/UIManagerMainCharacter.h"
 #include "support/LogCapture.h"
 
@@ -24,9 +25,6 @@ class ServerClockTest : public LocalServerTest {
     void SetUp() override {
         LocalServerTest::SetUp();
         resetClock();
-        ServerClientHooks::Get().ShowErrorMessage = [this](const std::string& text, float seconds) {
-            messages.push_back(text + "|" + std::to_string(int(seconds)));
-        };
     }
     void TearDown() override {
         resetClock();
@@ -50,8 +48,6 @@ class ServerClockTest : public LocalServerTest {
         EXPECT_TRUE(framesUntil(
             [&] { return clockRequests() > before && QVServerAction::TIME_SERVER_STATUS != -1; }));
     }
-
-    std::vector<std::string> messages;
 };
 
 TEST_F(ServerClockTest, BeforeAnyFetch) {
@@ -115,8 +111,9 @@ TEST_F(ServerClockTest, WhileDisconnectedACallbackRequestRefusesWithoutFetching)
     const size_t before = clockRequests();
     int callbacks = 0;
     QVServerAction::Ins().server_time_check_doing([&] { ++callbacks; });
+    EXPECT_FLOAT_EQ(SC_ErrorMessage::Ins().timer, 3.0f);
     frames(20);
-    EXPECT_EQ(messages, std::vector<std::string>{td.NETWORK_ERROR_RETRY + "|3"});
+    EXPECT_EQ(SC_ErrorMessage::Ins().errorMessage, td.NETWORK_ERROR_RETRY);
     EXPECT_EQ(clockRequests(), before);
     EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(QVServerAction::TIME_SERVER_STATUS, kDisconnected);
@@ -171,6 +168,27 @@ TEST_F(ServerClockTest, ActionPointRefillFollowsTheStatus) {
     profile.SetPrefLong(QVConfig::USER_ACTIONPOINT_REACOVERY_TIER, now + 10'000);
     profile.setActionPointRecoveryTime(now + 50);
     EXPECT_EQ(profile.GetPrefLong(QVConfig::USER_ACTIONPOINT_REACOVERY_TIER, 0), now - 50);
+}
+
+TEST_F(ServerClockTest, CoinPaymentRefusesOnlyWhileDisconnected) {
+    const TD& td = TD::Ins();
+    DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
+    profile.setCoin(1000);
+    // Pending counts as not disconnected: the payment goes ahead.
+    EXPECT_TRUE(SCGlobal::Ins().CoinConsume(100, true));
+    EXPECT_EQ(profile.getCoin(), 900);
+
+    server->script("server_time_check.php", ScriptedReply::GarbageBody("SERVER_ERROR"));
+    fetch();
+    ASSERT_EQ(QVServerAction::TIME_SERVER_STATUS, kDisconnected);
+    EXPECT_FALSE(SCGlobal::Ins().CoinConsume(100, true));
+    EXPECT_EQ(profile.getCoin(), 900);
+    EXPECT_EQ(SC_ErrorMessage::Ins().errorMessage, td.NETWORK_ERROR_RETRY);
+
+    fetch();
+    ASSERT_EQ(QVServerAction::TIME_SERVER_STATUS, kConnected);
+    EXPECT_TRUE(SCGlobal::Ins().CoinConsume(100, true));
+    EXPECT_EQ(profile.getCoin(), 800);
 }
 
 TEST(ServerDateTime, ParsesTheServerFormOnly) {
