@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "characters/Stat.h"
+#include "characters/WEAPON_TYPE.h"
 #include "engine/Component.h"
 
 class SC_Hero : public engine::Component {
@@ -21,4 +22,6 @@ class SC_Hero : public engine::Component {
     CHARACTER_RESURRECTION_STATUS resurrectionPopup = static_cast<CHARACTER_RESURRECTION_STATUS>(0);
     CHARACTER_RESURRECTION_STATUS resurrectionSkill = static_cast<CHARACTER_RESURRECTION_STATUS>(0);
     Stat finalStat;  // hp is the current health
+    // The weapon the run fights with; the final stats set it from the run equipment.
+    WEAPON_TYPE weaponType = WEAPON_TYPE::NUCKLE;
 };

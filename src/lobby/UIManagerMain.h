@@ -24,6 +24,11 @@ class UIManagerMain : public engine::Component {
 
     bool isShopLock = false;
 
+    // The top bar's experience gauge, 0 .. 1, and its refresh: MAIN_USER_EXP takes the
+    // account's progress within its level; any other kind changes nothing.
+    float Progress_Main_User_Exp = 0;
+    void UserDataInit(int32_t userDataType);
+
     // Top-bar label texts.
     std::string Label_Main_User_Level;
     std::string Label_Main_User_ActionPoint;

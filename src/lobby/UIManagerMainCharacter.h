@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 
+class SC_Talent_Slot;
 namespace engine {
 class UIGrid;
 }  // namespace engine
@@ -32,6 +34,16 @@ class UIManagerMainCharacter : public engine::Component {
     void EtcItem_Key();
     void EtcItem_ResurrectionKit();
     void EtcPiece();
+
+    // ---- Talent panel ----------------------------------------------------------------
+    // The ten talent cells in talent-kind order, assigned in the scene.
+    std::vector<engine::Ref<SC_Talent_Slot>> talentSlot;
+    int32_t needUpgradeCoin = 0;   // price of the next talent, or one of DB_Talent's markers
+    bool isTalentUpgrade = false;  // set by the upgrade button while an upgrade runs
+    // Refreshes the talent panel: for now only the price of the next talent, from the
+    // profile's talent total and account level.
+    void Init_Talent();
+    int32_t initTalentCount = 0;  // how often the panel was refreshed
 
     // The popups the screen holds, assigned in the scene; either may be absent.
     engine::Ref<PopUpAcheiveItem> popUpAcheiveItemList;      // the acquired-items popup
