@@ -158,9 +158,6 @@ class QVServerAction : public engine::Component {
 
     // The start-check task; game_start_checker_doing starts it on this object.
     engine::Task game_start_checker(bool IS_NEED_CLOUD_LOAD);
-    // The profile's SERVER_REGISTERED (1 once the server accepted a start check).
-    static int32_t ServerRegistered();
-    static void SetServerRegistered(int32_t value);
 
     // Server clock. The callback runs after a successful fetch only.
     using PurchaseMethod = std::function<void()>;

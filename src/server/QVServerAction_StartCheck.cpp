@@ -18,23 +18,11 @@
 
 namespace {
 
-constexpr const char* SERVER_REGISTERED_KEY = "SERVER_REGISTERED";
-
 bool SignedIn() {
     return OS_Support::GAME_SERVICE_LOGINED && !OS_Support::UID.empty() && OS_Support::UID != "null";
 }
 
 }  // namespace
-
-int32_t QVServerAction::ServerRegistered() {
-    return DB_PlayerGameData::Ins().GetPrefInt(SERVER_REGISTERED_KEY, 0);
-}
-
-void QVServerAction::SetServerRegistered(int32_t value) {
-    DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
-    if (profile.GetPrefInt(SERVER_REGISTERED_KEY, 0) == value) return;
-    profile.SetPrefInt(SERVER_REGISTERED_KEY, value);
-}
 
 void QVServerAction::game_start_checker_doing(bool IS_NEED_CLOUD_LOAD) {
     STATE_TRY_TO_ACCESS_SERVER = true;
@@ -50,7 +38,7 @@ engine::Task QVServerAction::game_start_checker(bool IS_NEED_CLOUD_LOAD) {
     }
 
     nlohmann::ordered_json json = MakeSendingJsonClass("game_start_checker");
-    if (ServerRegistered() == 1 && !IS_NEED_CLOUD_LOAD) {
+    if (DB_PlayerGameData::Ins().SERVER_REGISTERED() == 1 && !IS_NEED_CLOUD_LOAD) {
         json["firstLogin"] = "0";
     } else {
         IS_NEED_CLOUD_LOAD = true;

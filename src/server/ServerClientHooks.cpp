@@ -1,8 +1,8 @@
 #include "server/ServerClientHooks.h"
 
+#include "core/DB_PlayerGameData.h"
 #include "engine/DiagnosticLog.h"
 #include "platform/OS_Support.h"
-#include "server/QVServerAction.h"
 
 ServerClientHooks ServerClientHooks::Defaults() {
     ServerClientHooks h;
@@ -13,7 +13,7 @@ ServerClientHooks ServerClientHooks::Defaults() {
     h.SetTouchBlock = [](float) {};
     h.ShowProgressBar_Server = [] {};
     h.DismissProgressBar_Server = [] {};
-    h.SetServerRegistered = [] { QVServerAction::SetServerRegistered(1); };
+    h.SetServerRegistered = [] { DB_PlayerGameData::Ins().SERVER_REGISTERED(1); };
     h.PopUpOK_CANCEL = [](const std::string& title, const std::string&, std::function<void()>) {
         ServerLog("[ QVServerAction ] popup OK / CANCEL : " + title);
     };

@@ -73,7 +73,7 @@ TEST_F(StartCheckTest, NewDeviceWaitsForTheCheckThenStartsAfterSettingsAndRestor
     EXPECT_EQ(startGames(2), 1);
     EXPECT_EQ(sa.LK, "key-1");
     EXPECT_TRUE(sa.IS_START_CHECKER_SUCCESS);
-    EXPECT_EQ(QVServerAction::ServerRegistered(), 1);
+    EXPECT_EQ(DB_PlayerGameData::Ins().SERVER_REGISTERED(), 1);
     EXPECT_FALSE(sa.IsCheckServerValidationFailed(false));
     const size_t settings = lineOf("InitGameSettingVersion : FROM_SERVER true");
     const size_t restore = lineOf("CloudLoadToSaveClinet");
@@ -87,7 +87,7 @@ TEST_F(StartCheckTest, NewDeviceWaitsForTheCheckThenStartsAfterSettingsAndRestor
 }
 
 TEST_F(StartCheckTest, KnownRegisteredDeviceSendsFirstLoginZeroAndDoesNotStartAgain) {
-    QVServerAction::SetServerRegistered(1);
+    DB_PlayerGameData::Ins().SERVER_REGISTERED(1);
     // Sign-in itself asks for the start of a known device's game.
     UIManagerTitle::Ins()->StartGame(1);
     runStartCheck(false);
@@ -101,7 +101,7 @@ TEST_F(StartCheckTest, KnownButUnregisteredDeviceAsksForACloudLoadAndStartsAgain
     runStartCheck(false);
     EXPECT_EQ(sentFirstLogin(), "1");
     EXPECT_EQ(startGames(2), 1);
-    EXPECT_EQ(QVServerAction::ServerRegistered(), 1);
+    EXPECT_EQ(DB_PlayerGameData::Ins().SERVER_REGISTERED(), 1);
 }
 
 TEST_F(StartCheckTest, LoginKeyOfTheServerGoesInTheNextEnvelope) {
@@ -143,7 +143,7 @@ TEST_F(StartCheckTest, RefusalReadsStoredSettingsShowsToastAndErrorButStartsTheN
     EXPECT_TRUE(sa.LK.empty());
     EXPECT_FALSE(sa.IS_START_CHECKER_SUCCESS);
     EXPECT_TRUE(sa.IsCheckServerValidationFailed(false));
-    EXPECT_EQ(QVServerAction::ServerRegistered(), 0);
+    EXPECT_EQ(DB_PlayerGameData::Ins().SERVER_REGISTERED(), 0);
     EXPECT_EQ(startGames(2), 1);
 }
 
@@ -171,7 +171,7 @@ TEST_F(StartCheckTest, FailedCheckShowsOnlyItsPopupLeavesSettingsAndStartsTheNew
         EXPECT_TRUE(toasts.empty());
         EXPECT_FALSE(log.contains("InitGameSettingVersion"));
         EXPECT_FALSE(QVServerAction::Ins().IS_START_CHECKER_SUCCESS);
-        EXPECT_EQ(QVServerAction::ServerRegistered(), 0);
+        EXPECT_EQ(DB_PlayerGameData::Ins().SERVER_REGISTERED(), 0);
         EXPECT_EQ(startGames(2), 1);
     }
 }
