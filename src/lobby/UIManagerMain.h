@@ -73,6 +73,10 @@ class UIManagerMain : public engine::Component {
     // Switches the lobby to the shop tab; does nothing while the shop is locked.
     void PressTabButton_Shop();
 
+    // Shows the update button: the server said this client must be updated.
+    bool needClientUpdateShown = false;
+    void ShowNeedClientUpdate();
+
     // ---- Action-point timer -------------------------------------------------------
     bool isTimer = false;  // a timer task is running
     // The countdown to the next point beside the top bar's count.

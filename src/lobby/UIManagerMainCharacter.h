@@ -49,6 +49,11 @@ class UIManagerMainCharacter : public engine::Component {
     engine::Ref<PopUpAcheiveItem> popUpAcheiveItemList;      // the acquired-items popup
     engine::Ref<PopUpMainActionPoint> popUpMainActionPoint;  // the action-point purchase popup
 
+    // Refreshes the left-hand button column, whose first-purchase and attendance
+    // buttons depend on the server clock; counted until the column exists.
+    void InitLeftButton();
+    int32_t leftButtonRefreshes = 0;
+
     // How often each group of cells was rebuilt, until the cells themselves exist.
     int32_t etcItemScrollRebuilds = 0;
     int32_t etcItemKeyRebuilds = 0;

@@ -8,7 +8,6 @@
 #include "engine/RandomSource.h"
 #include "engine/Singleton.h"
 #include "engine/crypto/Md5.h"
-#include "lobby/UIManagerTitle.h"
 #include "platform/DeviceServices.h"
 #include "platform/OS_Support.h"
 #include "platform/PlatformServices.h"
@@ -70,19 +69,6 @@ QVServerAction::QVServerAction()
 
 QVServerAction& QVServerAction::Ins() {
     return engine::FindOrCreateSingleton<QVServerAction>("QVServerAction");
-}
-
-void QVServerAction::game_start_checker_doing(bool IS_NEED_CLOUD_LOAD) {
-    // The start-check task comes with the server client's requests. Until then every
-    // start check ends as one that reached no server, which still lets a new device's
-    // profile load.
-    if (IS_NEED_CLOUD_LOAD) {
-        if (UIManagerTitle* title = UIManagerTitle::Ins()) title->StartGame(2);
-    }
-}
-
-void QVServerAction::server_time_check_doing() {
-    ++serverTimeChecks;
 }
 
 void QVServerAction::Awake() {

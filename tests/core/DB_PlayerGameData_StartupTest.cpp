@@ -15,6 +15,7 @@
 #include "platform/QVADs.h"
 #include "platform/QVManagerBGM.h"
 #include "server/QVServerAction.h"
+#include "support/LogCapture.h"
 #include "support/ProfileFixture.h"
 
 namespace {
@@ -40,6 +41,7 @@ class StartupTest : public testing_support::ProfileTest {
     }
     void TearDown() override {
         OS_Support::GAME_SERVICE_LOGINED = false;
+        QVServerAction::TIME_SERVER_STATUS = -1;
         ProfileTest::TearDown();
     }
     void signIn() {
@@ -68,12 +70,20 @@ class StartupTest : public testing_support::ProfileTest {
 };
 
 TEST_F(StartupTest, NothingLoadsBeforeALoginWithARealUserIdThenAFirstAccountIsWrittenBack) {
+    testing_support::LogCapture log;
+    OS_Support::LOG_SERVER = true;
+    const auto timeFetches = [&log] {
+        int n = 0;
+        for (const std::string& line : log.lines)
+            n += line.find("server_time_check : start") != std::string::npos;
+        return n;
+    };
     profile().Init_Start();
     seconds(3);
     OS_Support::GAME_SERVICE_LOGINED = true;  // logged in, but no user id yet
     seconds(3);
     EXPECT_FALSE(P::isInited);
-    EXPECT_EQ(QVServerAction::Ins().serverTimeChecks, 0);
+    EXPECT_EQ(timeFetches(), 0);
     EXPECT_TRUE(store.saved().empty());
     EXPECT_EQ(profile().user_coin, -1);
 
@@ -106,7 +116,7 @@ TEST_F(StartupTest, NothingLoadsBeforeALoginWithARealUserIdThenAFirstAccountIsWr
     EXPECT_EQ(profile().listEquipment.size(), 1u);
     EXPECT_TRUE(store.saved().count(key(Q::INVENTORY_ITEM)));
 
-    EXPECT_EQ(QVServerAction::Ins().serverTimeChecks, 1);
+    EXPECT_EQ(timeFetches(), 1);
     EXPECT_FALSE(lobby->Label_Main_Planet_GPGS_ID->activeSelf());
     EXPECT_FALSE(lobby->Label_Main_Planet_GPGS_Nickname->activeSelf());
     EXPECT_EQ(setting->initCount, 1);
@@ -121,7 +131,7 @@ TEST_F(StartupTest, NothingLoadsBeforeALoginWithARealUserIdThenAFirstAccountIsWr
     // A second start does nothing.
     profile().Init_Start();
     seconds(2);
-    EXPECT_EQ(QVServerAction::Ins().serverTimeChecks, 1);
+    EXPECT_EQ(timeFetches(), 1);
     EXPECT_EQ(setting->initCount, 1);
 }
 
