@@ -9,12 +9,10 @@
 #include <benchmark/benchmark.h>
 #include <mcrypt.h>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <map>
 #include <string>
 
+#include "BenchSupport.h"
 #include "core/DB_PlayerGameData.h"
 #include "engine/MemoryPreferencesStore.h"
 #include "engine/crypto/Rijndael256.h"
@@ -122,21 +120,6 @@ void BM_Mcrypt_EnvelopeEncrypt(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * EnvelopeText().size()));
 }
 
-// Keeps the median of each benchmark (in seconds) while printing as usual.
-class MedianReporter : public benchmark::ConsoleReporter {
-  public:
-    MedianReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
-                seconds[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 constexpr double kEnvelopeSecondsMax = 1e-3;
 constexpr double kCipherRatioMax = 1.5;
 
@@ -147,16 +130,10 @@ BENCHMARK(BM_Rijndael256_EnvelopeEncrypt)->Repetitions(5)->ReportAggregatesOnly(
 BENCHMARK(BM_Mcrypt_EnvelopeEncrypt)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    bench_support::RecordingReporter reporter;
+    if (!bench_support::runAll(argc, argv, reporter)) return 1;
 
-    const auto get = [&](const char* name) {
-        auto it = reporter.seconds.find(name);
-        return it == reporter.seconds.end() ? -1.0 : it->second;
-    };
+    const auto get = [&](const char* name) { return reporter.median(name).value_or(-1.0); };
     const double envelope = get("BM_CloudSaveEnvelope_BuildSignEncryptWrap");
     const double ours = get("BM_Rijndael256_EnvelopeEncrypt");
     const double mcrypt = get("BM_Mcrypt_EnvelopeEncrypt");
