@@ -42,37 +42,23 @@ bool IsCounter(const std::string& action) {
 }  // namespace
 
 ScriptedReply ScriptedReply::Ok(Json members) {
-    ScriptedReply r;
-    r.members = std::move(members);
-    return r;
+    return {.members = std::move(members)};
 }
 
 ScriptedReply ScriptedReply::Refused(std::string code) {
-    ScriptedReply r;
-    r.kind = Kind::Refuse;
-    r.text = std::move(code);
-    return r;
+    return {.kind = Kind::Refuse, .text = std::move(code)};
 }
 
 ScriptedReply ScriptedReply::Http(int status, std::string body) {
-    ScriptedReply r;
-    r.kind = Kind::HttpStatus;
-    r.status = status;
-    r.text = std::move(body);
-    return r;
+    return {.kind = Kind::HttpStatus, .text = std::move(body), .status = status};
 }
 
 ScriptedReply ScriptedReply::Empty() {
-    ScriptedReply r;
-    r.kind = Kind::EmptyBody;
-    return r;
+    return {.kind = Kind::EmptyBody};
 }
 
 ScriptedReply ScriptedReply::GarbageBody(std::string body) {
-    ScriptedReply r;
-    r.kind = Kind::Garbage;
-    r.text = std::move(body);
-    return r;
+    return {.kind = Kind::Garbage, .text = std::move(body)};
 }
 
 LocalGameServer::LocalGameServer(LocalServerConfig config)
