@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <sstream>
+
+#include "engine/data/ResourcePath.h"
 #include "engine/device/AssetRoot.h"
 
 namespace engine {
@@ -15,7 +17,7 @@ std::string AssetError::describe() const {
 
 std::optional<std::string> readAssetText(std::string_view path, AssetError& error) {
     error.file = std::string(path);
-    if (path.empty() || path.find("..") != std::string_view::npos || path.front() == '/') {
+    if (!data::isSafeResourcePath(path)) {
         error.reason = "not a path inside the asset folder";
         return std::nullopt;
     }

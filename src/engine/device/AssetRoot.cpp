@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/data/ResourcePath.h"
+
 namespace engine {
 namespace {
 
@@ -30,10 +32,7 @@ void setAssetRoot(std::string directory) {
 
 std::optional<std::string> findAsset(std::string_view resourcePath,
                                      std::initializer_list<std::string_view> extensions) {
-    // Resource paths are relative and never climb out of the asset folder.
-    if (resourcePath.empty() || resourcePath.front() == '/') return std::nullopt;
-    for (const auto& part : std::filesystem::path(resourcePath))
-        if (part == "..") return std::nullopt;
+    if (!data::isSafeResourcePath(resourcePath)) return std::nullopt;
     std::string base = assetRoot() + "/" + std::string(resourcePath);
     if (isFile(base)) return base;
     for (std::string_view ext : extensions) {

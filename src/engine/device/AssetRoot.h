@@ -11,7 +11,8 @@ const std::string& assetRoot();
 void setAssetRoot(std::string directory);
 
 // The file for a resource path: the path as it stands when it names a file,
-// else the path with the first of the given extensions that exists.
+// else the path with the first of the given extensions that exists. Nothing
+// for a path that could leave the asset folder (see data/ResourcePath.h).
 std::optional<std::string> findAsset(std::string_view resourcePath,
                                      std::initializer_list<std::string_view> extensions);
 
