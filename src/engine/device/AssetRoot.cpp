@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/data/ResourcePath.h"
 
@@ -40,6 +42,14 @@ std::optional<std::string> findAsset(std::string_view resourcePath,
         if (isFile(candidate)) return candidate;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> readFileText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace engine

@@ -16,4 +16,7 @@ void setAssetRoot(std::string directory);
 std::optional<std::string> findAsset(std::string_view resourcePath,
                                      std::initializer_list<std::string_view> extensions);
 
+// The whole of a file, byte for byte; nothing when it cannot be opened.
+std::optional<std::string> readFileText(const std::string& file);
+
 }  // namespace engine
