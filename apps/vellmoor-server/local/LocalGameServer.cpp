@@ -80,17 +80,15 @@ bool LocalGameServer::start() {
     http_ = std::make_unique<httplib::Server>();
     // One request per connection, so stop() never waits on an idle keep-alive.
     http_->set_keep_alive_max_count(1);
-    http_->Post("/server_time_check.php", [this](const httplib::Request&, httplib::Response& res) {
-        Answer a = HandleClock();
+    auto send = [this](const Answer& a, httplib::Response& res) {
         waitFor(a.delayMs);
         res.status = a.status;
         res.set_content(a.body, "text/plain");
-    });
-    http_->Post(config_.actionPath, [this](const httplib::Request& req, httplib::Response& res) {
-        Answer a = HandleAction(req.path, req.has_param("d") ? req.get_param_value("d") : "");
-        waitFor(a.delayMs);
-        res.status = a.status;
-        res.set_content(a.body, "text/plain");
+    };
+    http_->Post("/server_time_check.php",
+                [this, send](const httplib::Request&, httplib::Response& res) { send(HandleClock(), res); });
+    http_->Post(config_.actionPath, [this, send](const httplib::Request& req, httplib::Response& res) {
+        send(HandleAction(req.path, req.has_param("d") ? req.get_param_value("d") : ""), res);
     });
     port_ = config_.port == 0 ? http_->bind_to_any_port("127.0.0.1")
                               : (http_->bind_to_port("127.0.0.1", config_.port) ? config_.port : -1);
@@ -282,11 +280,8 @@ LocalGameServer::Answer LocalGameServer::HandleAction(const std::string& path, c
     }
     // A scripted reply stands in for the answer of any request that arrived.
     std::optional<ScriptedReply> scripted = takeScript(seen.action);
-    if (!scripted && maintenance_ && refusal.empty()) {
-        scripted = ScriptedReply();
-        scripted->kind = ScriptedReply::Kind::Maintenance;
-        scripted->scd = *maintenance_;
-    }
+    if (!scripted && maintenance_ && refusal.empty())
+        scripted = ScriptedReply{.kind = ScriptedReply::Kind::Maintenance, .scd = *maintenance_};
     Answer answer;
     if (scripted) {
         answer = Scripted(*scripted);
