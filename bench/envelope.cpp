@@ -7,12 +7,12 @@
 // core, and our cipher within 1.5x of libmcrypt's time.
 
 #include <benchmark/benchmark.h>
-#include <mcrypt.h>
 
 #include <cstdio>
 #include <string>
 
 #include "BenchSupport.h"
+#include "McryptCbc.h"
 #include "core/DB_PlayerGameData.h"
 #include "engine/MemoryPreferencesStore.h"
 #include "engine/crypto/Rijndael256.h"
@@ -22,8 +22,8 @@
 
 namespace {
 
-const std::string kKey = "quilmortasenvbyx";
-const std::string kIv = "70615243980716253449807162534498";
+using bench_support::kIv;
+using bench_support::kKey;
 
 std::string Inventory() {
     std::string in = "[";
@@ -89,34 +89,22 @@ void BM_Rijndael256_EnvelopeEncrypt(benchmark::State& state) {
 }
 
 void BM_Mcrypt_EnvelopeEncrypt(benchmark::State& state) {
-    MCRYPT m =
-        mcrypt_module_open(const_cast<char*>("rijndael-256"), nullptr, const_cast<char*>("cbc"), nullptr);
-    if (m == MCRYPT_FAILED) {
+    bench_support::Mcrypt mcrypt;
+    std::string check = bench_support::ZeroPadded(EnvelopeText());
+    if (!mcrypt.Run(true, check)) {
         state.SkipWithError("libmcrypt unusable");
         return;
     }
-    const engine::Rijndael256 ours = *engine::Rijndael256::FromKey(kKey);
-    auto run = [&](std::string& data) {
-        std::string key = kKey, iv = kIv;
-        mcrypt_generic_init(m, key.data(), static_cast<int>(key.size()), iv.data());
-        mcrypt_generic(m, data.data(), static_cast<int>(data.size()));
-        mcrypt_generic_deinit(m);
-    };
-    std::string check = EnvelopeText();
-    check.resize((check.size() + 31) / 32 * 32, '\0');
-    run(check);
-    if (check != *ours.EncryptCbcZeroPadded(kIv, EnvelopeText())) {
-        mcrypt_module_close(m);
+    if (check != *engine::Rijndael256::FromKey(kKey)->EncryptCbcZeroPadded(kIv, EnvelopeText())) {
         state.SkipWithError("libmcrypt disagrees with Rijndael256");
         return;
     }
     for (auto _ : state) {
-        std::string data = EnvelopeText();  // padding is part of the work: our call pads too
-        data.resize((data.size() + 31) / 32 * 32, '\0');
-        run(data);
+        // Padding is part of the work: our call pads too.
+        std::string data = bench_support::ZeroPadded(EnvelopeText());
+        mcrypt.Run(true, data);
         benchmark::DoNotOptimize(data);
     }
-    mcrypt_module_close(m);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * EnvelopeText().size()));
 }
 
