@@ -304,8 +304,7 @@ std::string checkOtherDataFile(const std::string& assetRoot, const std::string& 
     std::optional<std::string> read = readFileText(assetRoot + "/" + file);
     if (!read) return "no file " + file;
     const std::string& text = *read;
-    auto endsWith = [&](std::string_view tail) { return file.size() >= tail.size() && file.ends_with(tail); };
-    if (file.starts_with("atlas/") && endsWith(".json")) {
+    if (file.starts_with("atlas/") && file.ends_with(".json")) {
         try {
             parseAtlas(text, file);
         } catch (const AtlasError& e) {
@@ -313,11 +312,11 @@ std::string checkOtherDataFile(const std::string& assetRoot, const std::string& 
         }
         return {};
     }
-    if (endsWith(".frames.json")) {
+    if (file.ends_with(".frames.json")) {
         auto r = SpriteFrameSet::parse(text, file);
         return r ? std::string() : r.error.describe();
     }
-    if (endsWith(".skeleton.json")) {
+    if (file.ends_with(".skeleton.json")) {
         auto r = SkeletonData::parse(text, file);
         return r ? std::string() : r.error.describe();
     }
