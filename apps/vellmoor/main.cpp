@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BootScene.h"
+#include "catalogue/CatalogueLoad.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/data/CheckData.h"
@@ -14,7 +15,14 @@
 #include "server/QVServerSettings.h"
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string(argv[1]) == "--check-data") return engine::data::checkGameData();
+    if (argc == 2 && std::string(argv[1]) == "--check-data") {
+        const int trees = engine::data::checkGameData();
+        // The item and skill definitions have their own loader, which logs each error.
+        const bool definitions = catalogue::LoadCatalogue();
+        std::printf("checked the item and skill definitions under catalogue/: %s\n",
+                    definitions ? "no errors" : "errors (above)");
+        return trees == 0 && definitions ? 0 : 1;
+    }
     // The game server: --server URL, else VELLMOOR_SERVER_URL; the secret only from the environment.
     const char* server = std::getenv("VELLMOOR_SERVER_URL");
     std::vector<char*> args;
@@ -31,6 +39,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vellmoor: %s\nusage: vellmoor [--headless] [--frames N] [--screenshot FILE]\n",
                      error.c_str());
         return 2;
+    }
+    // The game never runs on half a catalogue; the loaders have logged why.
+    if (!catalogue::LoadCatalogue()) {
+        std::fprintf(stderr, "vellmoor: the item and skill definitions did not load\n");
+        return 1;
     }
     engine::Scene& scene = engine::Scene::current();
     if (!engine::data::loadGameScene(scene)) return 1;  // templates and screens from assets/

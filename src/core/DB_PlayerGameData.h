@@ -1,19 +1,30 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "characters/Stat.h"
+#include "core/DB_Equipment_Json.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ReplayableStream.h"
+#include "engine/Task.h"
 
 namespace engine {
 class PreferencesStore;
 }
 class BattleMain;
+class UIManagerMainCharacter;
+class SC_Equipment;
+class SC_EquipmentItem;
+namespace engine {
+class GameObject;
+}
 
 // The player profile: every persistent value of the account, cached in memory in
 // front of the preferences store.
@@ -358,6 +369,366 @@ class DB_PlayerGameData : public engine::Component {
     // open chapter's count.
     int32_t GetSelectChapterClearStage(int32_t selectedChapter);
 
+    // ---- Account level and experience ------------------------------------------------
+    // The account level follows the experience total on a geometric curve: going from
+    // level L to L + 1 needs 100 x 1.2^(L - 1) (1.2 as a 32-bit float, the rest in
+    // doubles), and the account is at level L + 1 once the total reaches the sum of
+    // those steps up to L. The total is cumulative and never reduced by a level gain.
+    // Both are stored as 64-bit entries and read back in full.
+    static constexpr double USER_LEVEL_CURVE_RATE = static_cast<double>(1.2f);
+    int32_t user_level = -1;  // user_exp is with the 64-bit caches above
+    int32_t getUserLevel();
+    // Stores the level, then refreshes the lobby's level label and experience bar and
+    // the character screen's talent panel (the level gates talent learning).
+    void setUserLevel(int32_t level);
+    // Adds levels directly and rebuilds the talent levels; not used by the game.
+    void USER_LEVEL_UP(int32_t value);
+    int64_t USER_EXP();
+    // Stores the total, refreshes the lobby's experience bar, then raises the level as
+    // far as the total allows.
+    void USER_EXP(int64_t value);
+    void plusUser_Exp(int64_t value);
+    // One setUserLevel per level gained, so several levels can come of one call.
+    void USER_LEVEL_UP_CHECK();
+    // need(L) and the threshold TOTAL(L) = need(1) + ... + need(L); both 0 below level 1.
+    static double Need_USER_LEVEL_UP_EXP(int32_t nowLevel);
+    static double Need_USER_LEVEL_UP_TOTAL_EXP(int32_t nowLevel);
+    // target^n by repeated squaring: the thresholds are compared exactly, and this
+    // order of products is what they are defined by. n is a whole number >= 0.
+    static double Pow(double target, double n);
+    // Progress within the current level, 0 .. 1, for the experience bars.
+    float USER_NOW_EXP_PERCENT();
+    // The level the total alone reaches, capped by USER_FIRST_ACCOUNT_LEVEL_MAX steps.
+    int32_t USER_LEVEL_CHECK();
+    // Interpolation with the timer limited to 1 from above only (below 0 extrapolates).
+    static float Lerp(float nowValue, float finalValue, float timer);
+    static int64_t Lerp(int64_t nowValue, int64_t finalValue, float timer);
+    static double Lerp(double nowValue, int64_t finalValue, float timer);
+
+    // ---- Settings and attendance values ----------------------------------------------
+    // The six volumes are device-wide: they live in the engine's plain preferences under
+    // the bare key (default 1.0, caches above at -1.0) and are not saved by these
+    // setters. Setting a volume passes the new loudness on at once: music = track base
+    // volume x master x music, interface sounds = master x effect. The before-muting
+    // values are where the sound popup keeps a volume while it is muted.
+    float getUserGameSettingBGM();
+    void setUserGameSettingBGM(float value);
+    float getUserGameSettingEffectSound();
+    void setUserGameSettingEffectSound(float value);
+    float getUserGameSettingMasterVolume();
+    void setUserGameSettingMasterVolume(float value);
+    float getUserGameSettingBeforeBGM();
+    void setUserGameSettingBeforeBGM(float value);
+    float getUserGameSettingBeforeEffectSound();
+    void setUserGameSettingBeforeEffectSound(float value);
+    float getUserGameSettingBeforeMasterVolume();
+    void setUserGameSettingBeforeMasterVolume(float value);
+
+    // Everything else here is per user. Vibration and notifications (default on) are
+    // read from the store on every call; their setters first switch the game-wide
+    // QVConfig switch.
+    bool getUserGameSettingVibration();
+    void setUserGameSettingVibration(bool value);
+    bool getUserGameSettingNotification();
+    void setUserGameSettingNotification(bool value);
+
+    int32_t userGameSettingGraphic = -1;
+    int32_t equipemntItemSortType = -1;
+    int32_t userGameAutoSaveCount = -1;
+    int32_t daily_attendance_reward = -1;
+    int32_t iServerRegistered = -1;
+    int32_t getUserGameSettingGraphic();
+    void setUserGameSettingGraphic(int32_t value);
+    int32_t getEquipemntItemSortType();  // by slot until the player picks another order
+    void setEquipemntItemSortType(int32_t value);
+    int32_t getUserGameAutoSaveCount();
+    void setUserGameAutoSaveCount(int32_t value);
+    // Counts towards the next automatic cloud save: at QVConfig::AUTO_SAVE_COUNT or
+    // more it starts again from 0, but only while the server clock is connected.
+    void plusUserGameAutoSaveCount(int32_t amount);
+    int32_t getDailyAttendanceReward();  // attendance days claimed
+    void setDailyAttendanceReward(int32_t value);
+    // The last attendance claim (server-corrected seconds). Without one it reads a day
+    // before now, kept in memory only, so a new player's first claim is due at once.
+    int64_t getDailyAttendanceRewardTimer();
+    void setDailyAttendanceRewardTimer(int64_t value);
+    // Whether the account is known to the game server; a write of the same value
+    // writes nothing.
+    int32_t SERVER_REGISTERED();
+    void SERVER_REGISTERED(int32_t value);
+
+    // ---- Shop, gacha and battle-pass values -------------------------------------------
+    // What the player bought and which timed offers run. Times are server-corrected
+    // seconds since 1970 (the caches are with the 64-bit ones above).
+    int32_t advertisingRoulettePlayCount = -1;
+    int32_t eventPackageBuyCount = -1;
+    int32_t user_first_Buy_RewardStatus = -1;
+    int32_t userBattlePassSeason = -1;
+    int32_t userBattlePassBuy = -1;
+    int32_t userBattlePassFreeGetRewardedLevel = -1;
+    int32_t userBattlePassPaidGetRewardedLevel = -1;
+    int32_t userBattlePassKillCount = -1;
+    int32_t userBattlePassLevel = 0;  // computed on every read
+    int32_t userAdFree = -1;
+
+    int32_t getAdvertisingRoulettePlayCount();
+    void setAdvertisingRoulettePlayCount(int32_t value);
+    int32_t getEventPackageBuyCount();
+    void setEventPackageBuyCount(int32_t value);
+    // Store purchases per gem pack (6) and per daily package (2). The cached array
+    // itself is returned, so a change to an entry changes the cache before any write.
+    // A write stores one key per entry (entries past the key names have no key and stay
+    // in memory only) and caches the given array.
+    std::vector<int32_t>& getBuyDiamondCount();
+    void setBuyDiamondCount(const std::vector<int32_t>& counts);
+    std::vector<int32_t>& getBuyDailyPakagePurchaseCount();
+    void setBuyDailyPakagePurchaseCount(const std::vector<int32_t>& counts);
+    // True once anything was bought with money.
+    bool isFirstCashItemBuy();
+    int32_t getFirstBuyRewardStatus();  // QVConfig::PAKAGE_(DONT_)PURCHASED
+    void setFirstBuyRewardStatus(int32_t value);
+
+    // When the free box opens again; -1 when never set. The setters take a duration
+    // from now.
+    int64_t getGachaNormalFreeTimer();
+    void setGachaNormalFreeTimer(int64_t seconds);
+    int64_t getGachaPrimiumFreeTimer();
+    void setGachaPrimiumFreeTimer(int64_t seconds);
+    // The supply box's time, set as an absolute time.
+    int64_t getSupplyTimer();
+    void setSupplyTimer(int64_t time);
+
+    // Battle pass. QVConfig::BATTLE_PASS_SEASON_INIT is the current season: a stored or
+    // given season below it starts the pass afresh (not bought, nothing rewarded, no
+    // kills) and stores the current season. The first read of the purchase state, the
+    // rewarded levels, the kill count and the ad-free state writes the value read (or
+    // its default) back to the store.
+    int32_t getBattlePassSeasonNo();
+    void setBattlePassSeasonNo(int32_t season);
+    int32_t getBattlePassBuy();
+    void setBattlePassBuy(int32_t value);
+    int32_t getBattlePassFreeGetRewardedLevel();
+    void setBattlePassFreeGetRewardedLevel(int32_t value);
+    int32_t getBattlePassPaidGetRewardedLevel();
+    void setBattlePassPaidGetRewardedLevel(int32_t value);
+    int32_t getBattlePassKillCount();  // the pass experience
+    void setBattlePassKillCount(int32_t value);
+    void plusBattlePassKillCount(int32_t amount);
+    // BATTLE_PASS_LEVEL_INIT + one level per QVConfig::BATTLE_PASS_LEVEL_UP_MAX_EXP kills
+    // (its built-in value when it is not above 0).
+    int32_t getBattlePassLevel();
+    int64_t getBattlePassTimeRemaining();  // the season's end
+    void setBattlePassTimeRemaining(int64_t value);
+    int32_t getAdFree();  // QVConfig::AD_FREE_(DONT_)PURCHASED
+    void setAdFree(int32_t value);
+
+    // ---- Talent levels and upgrade ---------------------------------------------------
+    // Only the number of talents learned is stored; the ten levels are replayed from
+    // it along DB_Talent::TALENT_LEARNING_ORDER, so the n-th talent learned is always
+    // the n-th entry of the order.
+
+    // Rebuilds the ten levels from the total (a total past the order gives all 0),
+    // then refreshes the character screen's talent panel.
+    void LoadTalent();
+
+    // Learning the next talent, as a short show on the character screen: a highlight
+    // jumps 10 to 19 times (0.1 s apart) over the talents not yet at their maximum,
+    // then the talent the order prescribes is lit, paid for with the screen's price
+    // and, only once the payment succeeded, learned (pay and learn become durable in
+    // one save). 0.3 s later the screen's isTalentUpgrade flag clears; 4 s after that
+    // the highlight goes out. Nothing is paid or learned when every talent is learned
+    // or the price is one of DB_Talent's markers; a refused payment (offline, too few
+    // coins) learns nothing, puts the highlight out and clears the flag at once.
+    // Recording mode makes one jump and waits 0.01 s each, without a touch block.
+    // The caller runs the task on the main loop (the profile's StartCoroutine).
+    engine::Task TalentUpgrade(bool isTestRecordingVideo);
+    bool isTestRecordingVideo = false;
+    engine::Ref<UIManagerMainCharacter> uiCharacter;
+    std::array<int32_t, 10> talentType{};  // the levels when the task started
+    int32_t randSelectEffectCount = 0;     // jumps to make
+    int32_t effectCount = 0;               // jumps made
+
+    // ---- Final stats ---------------------------------------------------------------------
+    // The hero's complete stats: the first-account base values, the eight equipped items
+    // (main stat on its upgrade curve, scaled by the repair talent; grade and percent
+    // stats) and the HP, power, evasion and booster talents; (base + add) x mul.
+    // isInventory true reads the character screen's eight slot cells as they are now
+    // (the screen's view). false is the run's view: its first call stores the slots as
+    // the run equipment snapshot (eight records, grade and code 0-based, empty slots all
+    // -1) and every later call of the run makes its items from that snapshot, so the run
+    // fights with what it started with, also after a restart; the snapshot's weapon also
+    // sets the in-run hero's weapon type. Without an active battle controller a stored
+    // snapshot yields no items. A snapshot that cannot be read is kept under the backup
+    // key and taken again from the slots; records of unknown kinds or grades are skipped.
+    Stat FinalStat(bool isInventory);
+    static constexpr std::string_view USER_GAME_IS_PLAYING_EQUIPMENT_ITEM_BACKUP =
+        "USER_GAME_IS_PLAYING_EQUIPMENT_ITEM_BACKUP";
+    static constexpr int32_t EQUIPMENT_SLOT_COUNT = 8;
+
+    // ---- Replayable random streams -----------------------------------------------------
+    // Box openings, supply rewards and a run's random choices each come from a stream:
+    // a seed and a count of draws already used. A draw takes the value that seeding a
+    // fresh generator and throwing away the used draws would give, then advances the
+    // count. Every draw is one generator step whatever its range, so each stream keeps
+    // its generator in memory and a draw costs one step; only a changed seed or count
+    // (a relaunch, a cloud restore, a replayed run stretch) replays from the seed. The
+    // streams have generators of their own: the general random source never moves
+    // them, and they never move it.
+    //
+    // The box seeds default to GetFNV1aHashCode(1..4, user id), so an account's box
+    // results form one fixed sequence that travels with the cloud record. Box counts
+    // are stored on each draw and wrap to 0 after 9999 (normal) or 9998 (premium)
+    // draws. The supply positions rndSupplyCnt / rndSupplyScrollCnt are memory only:
+    // callers load and store them around a supply reward. The run stream stores only
+    // its seed; its two counters live in memory from their first read.
+    int32_t gachaRandomSeedNormal = -1;
+    int32_t gachaRandomUsingCountNormal = -1;
+    int32_t gachaRandomSeedPremium = -1;
+    int32_t gachaRandomUsingCountPremium = -1;
+    int32_t gachaPremiumOpenCount = -1;
+    int32_t gachaRandomSeedSupply = -1;
+    int32_t gachaRandomUsingCountSupply = -1;
+    int32_t gachaRandomSeedScroll = -1;
+    int32_t gachaRandomUsingCountScroll = -1;
+    int32_t playRandomSeed = -1;
+    int32_t playRandomUsingCount = -1;
+    int32_t playRandomBeforeUsingCount = -1;
+
+    // The default seed of box stream KIND (1 normal, 2 premium, 3 supply, 4 scroll):
+    // an FNV-1a walk over the UTF-16 units of str without its first KIND units,
+    // started from that text's length. No text, or one of exactly KIND units, gives 0.
+    static int32_t GetFNV1aHashCode(int32_t KIND, std::string_view str);
+
+    int32_t GACHA_RANDOM_SEED_NORMAL();
+    void GACHA_RANDOM_SEED_NORMAL(int32_t value);
+    int32_t GACHA_RANDOM_USING_COUNT_NORMAL();
+    void GACHA_RANDOM_USING_COUNT_NORMAL(int32_t value);
+    int32_t GACHA_RANDOM_SEED_PREMIUM();
+    void GACHA_RANDOM_SEED_PREMIUM(int32_t value);
+    int32_t GACHA_RANDOM_USING_COUNT_PREMIUM();
+    void GACHA_RANDOM_USING_COUNT_PREMIUM(int32_t value);
+    int32_t GACHA_PREMIUM_OPEN_COUNT();  // premium boxes opened; every tenth is epic
+    void GACHA_PREMIUM_OPEN_COUNT(int32_t value);
+    int32_t GACHA_RANDOM_SEED_SUPPLY();
+    void GACHA_RANDOM_SEED_SUPPLY(int32_t value);
+    int32_t GACHA_RANDOM_USING_COUNT_SUPPLY();
+    void GACHA_RANDOM_USING_COUNT_SUPPLY(int32_t value);
+    int32_t GACHA_RANDOM_SEED_SCROLL();
+    void GACHA_RANDOM_SEED_SCROLL(int32_t value);
+    int32_t GACHA_RANDOM_USING_COUNT_SCROLL();
+    void GACHA_RANDOM_USING_COUNT_SCROLL(int32_t value);
+
+    // The run seed; absent, a general-random value in [-100000000, 100000000).
+    int32_t getPlayRandomSeed();
+    void setPlayRandomSeed(int32_t value);
+    // The run counters: read from their keys once (0 when absent), then memory only.
+    // U counts the run's draws; B trails it while a stretch of the run is replayed.
+    int32_t getPlayRandomUsingCount();
+    void setPlayRandomUsingCount(int32_t value);
+    int32_t getPlayRandomBeforeUsingCount();
+    void setPlayRandomBeroeUsingCount(int32_t value);
+    // Write the counter keys without touching the memory values.
+    void setSavePlayRandomUsingCount(int32_t value);
+    void setSavePlayRandomBefroeUsingCount(int32_t value);
+
+    // A draw of the run stream at position B when B < U (a replayed value), else at U
+    // (a new one, and U moves on); B then points past the value drawn. Item drops
+    // compare B and U after the draw and drop only when they are equal.
+    int32_t RandomSeedPlay(int32_t MIN, int32_t MAX);
+    float RandomSeedPlay(float MIN, float MAX);
+    // The box draws: the value after the stored count, which is stored advanced by one.
+    // A negative stored count draws nothing and gives 0.
+    int32_t RandomSeed_Normal(int32_t MIN, int32_t MAX);
+    int32_t RandomSeed_Premium(int32_t MIN, int32_t MAX);
+    // The supply draws at rndSupplyScrollCnt / rndSupplyCnt, which move on by one per
+    // value (back to 0 past 9999); nothing is stored. Within one array draw the values
+    // keep following the sequence across such a wrap.
+    int32_t RandomSeed_SupplyScroll(int32_t MIN, int32_t MAX);
+    int32_t RandomSeed_Supply(int32_t MIN, int32_t MAX);
+    std::vector<int32_t> RandomSeed_Supply(int32_t MIN, int32_t MAX, int32_t randomArrayLength);
+
+  private:
+    static int32_t BoxDraw(engine::ReplayableStream& stream, int32_t seed, int32_t& count, int32_t lastCount,
+                           int32_t MIN, int32_t MAX);
+
+    engine::ReplayableStream normalStream_;
+    engine::ReplayableStream premiumStream_;
+    engine::ReplayableStream supplyStream_;
+    engine::ReplayableStream scrollStream_;
+    engine::ReplayableStream playStream_;
+
+  public:
+    // ---- Equipment inventory -------------------------------------------------------------
+    // The owned items in the order they were added, which is the stored order. Each
+    // is shown by one inventory cell (SC_Equipment) under the character screen's
+    // inventory grid, or under this object while there is no screen. The entry holds
+    // the item as well as its cell, so a cell the screen throws away never takes an
+    // owned item with it. Stored as the inventory text (DB_Equipment_Json) under
+    // INVENTORY_ITEM: grade and code 1-based, no identifiers (every load draws new
+    // ones).
+    //
+    // A stored text that is not an array of records is kept as it is (and copied to
+    // INVENTORY_ITEM_BACKUP), reported, and an empty inventory is used in memory;
+    // saves then leave the stored text alone until a load succeeds. Records of an
+    // unknown kind, grade or code are skipped on load and reported, the text being
+    // copied to the backup key first.
+    struct EquipmentEntry {
+        engine::Ref<SC_Equipment> cell;
+        std::shared_ptr<SC_EquipmentItem> item;
+    };
+    std::vector<EquipmentEntry> listEquipment;
+    std::vector<DB_Equipment_Json> listDBEquipmentJson;  // scratch: rebuilt by every save and load
+    static constexpr std::string_view INVENTORY_ITEM_BACKUP = "INVENTORY_ITEM_BACKUP";
+
+    // The core maker: equip states below UNEQUIPED become UNEQUIPED, the level is
+    // lowered to the grade's highest, and with isAddInventory the item gets a cell
+    // (shown equipped, and placed into its slot, when its state is EQUIPED or a ring
+    // side) and joins the inventory. Grade and code 1-based. Saves nothing.
+    std::shared_ptr<SC_EquipmentItem> MakeInventoryItem(int32_t EQUIPED, int32_t ITEM_TYPE,
+                                                        int32_t ITEM_GRADE, int32_t ITEM_CODE,
+                                                        int32_t ITEM_UPGRADE, bool isAddInventory,
+                                                        bool isNewEffect);
+    // For a 0-based run equipment snapshot record.
+    std::shared_ptr<SC_EquipmentItem> MakeInventoryItem(const DB_Equipment_Json& dbEquipmentJson,
+                                                        bool isAddInventory, bool isNewEffect);
+    // Every newly obtained item: the core maker with the new-item effect, then the
+    // screen refresh and the save (also when isAddInventory is false).
+    std::shared_ptr<SC_EquipmentItem> AddEquipmentItemFromGetting(int32_t EQUIPED, int32_t ITEM_TYPE,
+                                                                  int32_t ITEM_GRADE, int32_t ITEM_CODE,
+                                                                  int32_t ITEM_UPGRADE, bool isAddInventory);
+    // A fresh copy of an existing item (a fusion result, a dark-merchant item) joins
+    // the inventory; refresh and save.
+    std::shared_ptr<SC_EquipmentItem> AddEquipmentItemFromGetting(const SC_EquipmentItem& euipmentIte);
+    // Removes, for each given item, the first entry with the same grade, code, kind
+    // and identifier; then saves.
+    void SubEquipmentItem(const std::vector<std::shared_ptr<SC_EquipmentItem>>& equipmentItem);
+    // Stores the inventory text and returns it; while a failed load keeps the stored
+    // text, returns that text unchanged.
+    std::string SaveEquipmentItemFromListToDB();
+    // Rebuilds the inventory from the stored text; no text yet gives the first-account
+    // item (an equipped grade-1 weapon), saved at once. Saves nothing otherwise.
+    void LoadEquipmentItemFromDBToList(bool deleteAll);
+    // Empties the inventory and the eight slots without saving.
+    void EquipmentAllDelete();
+    // Empties the inventory and saves "[]".
+    void AllResetEquipmentItem();
+    void NewbiewItemSetting(int32_t EQUIP, int32_t ITEM_TYPE, int32_t ITEM_GRADE, int32_t ITEM_CODE,
+                            int32_t ITEM_UPGRADE);
+    // A general-random identifier in [-99999999, 99999998] that no item of the
+    // inventory holds.
+    int32_t IdentifierCreate();
+    int32_t IdentifierDuplicateCheck(int32_t identifier);
+    // Compares the item's kind and changes nothing: the character screen equips.
+    void EquipmentItemEquip(const SC_EquipmentItem& euipmentIte);
+    // Whether the last load found a stored text it could not read.
+    bool InventoryLoadFailed() const { return inventoryLoadFailed_; }
+
+  private:
+    void RefreshInventoryScreen();
+    engine::GameObject& InventoryCellParent();
+    bool inventoryLoadFailed_ = false;
+
+  public:
   private:
     // The cache convention for the value pairs: load once while the cache holds its
     // sentinel, write through and then cache.

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "core/AcheiveItem.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -83,7 +86,48 @@ class SCGlobal : public engine::Component {
     // supply box style 5.
     static std::string Timer(int64_t Sec, int timerStatus);
 
+    // ---- Paying routines (SCGlobal_Consume.cpp) ----------------------------------------
+    // Every price is paid here: the balance is checked, a shortage shows its message,
+    // and the payment goes through the profile's sub setters, which save at once.
+    // Coins, gems, keys and pieces need the server clock: while the last server-time
+    // fetch failed they are refused with NETWORK_ERROR_RETRY for 3 s. A negative
+    // amount is always refused, silently, and pays nothing.
+    using DELE_ACTION = std::function<void()>;
+
+    // The pair of the last ConsumeItemBuy: the price and what it buys.
+    std::optional<AcheiveItem> consumeTarget;
+    std::optional<AcheiveItem> purchaseTarget;
+
+    // A price in silver or gold keys, gems, gem pieces, random-scroll pieces or
+    // silver-key pieces (only its item code and amount are read). True when the
+    // balance covers it (and, with isConsume, it was paid) or when a gem dialog was
+    // opened; never true for another code (coins go through CoinConsume).
+    //   keys:   short -> false, no message
+    //   pieces: short -> the piece's NOT_ENOUGH message for 2 s
+    //   gems:   short -> with isBuyShop the SHOP dialog whose OK opens the shop tab,
+    //           else USER_GEM_NOT_ENOUGH for 2 s. Enough and something to buy: the
+    //           BUY dialog (GEM_CONSUME_PURCHASE with the amount); its OK pays the
+    //           price it showed and grants what it showed, whatever later calls did.
+    //           Enough with only tagetActionOK: the same dialog running that action
+    //           (which pays by a call of its own). Neither: pays now with isConsume.
+    bool ConsumeItemBuy(const AcheiveItem& _consumeTarget, bool isConsume, bool isBuyShop,
+                        std::optional<AcheiveItem> _purchaseTarget = std::nullopt,
+                        DELE_ACTION tagetActionOK = nullptr);
+    // Pays consumeTarget and, for a gem price, grants purchaseTarget with the
+    // acquired-items popup. Rechecks the clock and the balance: offline shows the
+    // network message, a balance that fell short meanwhile pays nothing, silently.
+    void Consume();
+    // Coins: short -> USER_GOLD_NOT_ENOUGH for 2 s. An amount of 0 passes.
+    bool CoinConsume(int32_t _consumeCoin, bool isConsume);
+    // Action points, paid at once; works offline (a run can start without the
+    // server). Short -> the action-point purchase popup and USER_ACTIONPOINT_NOT_ENOUGH
+    // for 2 s.
+    bool ActionPointConsome(int32_t _consumeActionPoint);
+
   private:
     int64_t _DAILY_REWARD_DAY = -1;  // -1: not loaded
     engine::Ref<DB_PlayerGameData> _dbPlayerData;
+
+    // Pays one price and, for gems, grants what it buys: Consume and the dialogs' OK.
+    void ConsumePair(const std::optional<AcheiveItem>& price, const std::optional<AcheiveItem>& purchase);
 };

@@ -1,5 +1,6 @@
 #include "lobby/UIManagerMain.h"
 
+#include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "engine/Singleton.h"
 
@@ -26,4 +27,9 @@ void UIManagerMain::UserDataInit(int32_t userDataType, int32_t value) {
         default:
             break;
     }
+}
+
+void UIManagerMain::UserDataInit(int32_t userDataType) {
+    if (userDataType == MAIN_USER_EXP)
+        Progress_Main_User_Exp = DB_PlayerGameData::Ins().USER_NOW_EXP_PERCENT();
 }

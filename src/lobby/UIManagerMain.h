@@ -24,6 +24,11 @@ class UIManagerMain : public engine::Component {
 
     bool isShopLock = false;
 
+    // The top bar's experience gauge, 0 .. 1, and its refresh: MAIN_USER_EXP takes the
+    // account's progress within its level; any other kind changes nothing.
+    float Progress_Main_User_Exp = 0;
+    void UserDataInit(int32_t userDataType);
+
     // Top-bar label texts.
     std::string Label_Main_User_Level;
     std::string Label_Main_User_ActionPoint;
@@ -41,6 +46,15 @@ class UIManagerMain : public engine::Component {
 
     // Rewrites one top-bar label; an unknown kind changes nothing.
     void UserDataInit(int32_t userDataType, int32_t value);
+
+    // ---- Tabs ---------------------------------------------------------------------
+    int32_t shopTabShown = 0;  // how often the shop tab was switched to, until the tabs exist
+    // Switches the lobby to the shop tab; does nothing while the shop is locked.
+    void PressTabButton_Shop();
+
+    // Shows the update button: the server said this client must be updated.
+    bool needClientUpdateShown = false;
+    void ShowNeedClientUpdate();
 
     // ---- Action-point timer -------------------------------------------------------
     bool isTimer = false;  // a timer task is running

@@ -1,5 +1,7 @@
 #include "lobby/UIManagerMainCharacter.h"
 
+#include "catalogue/DB_Talent.h"
+#include "core/DB_PlayerGameData.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
@@ -22,4 +24,11 @@ void UIManagerMainCharacter::EtcItem_ResurrectionKit() {
 
 void UIManagerMainCharacter::EtcPiece() {
     ++etcPieceRebuilds;
+}
+
+void UIManagerMainCharacter::Init_Talent() {
+    ++initTalentCount;
+    DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
+    needUpgradeCoin =
+        DB_Talent::TALENT_UPGRADE_PRICE(profile.getUserTalentNextTotalLevel(), profile.getUserLevel());
 }

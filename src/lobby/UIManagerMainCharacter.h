@@ -1,13 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
+
+class SC_Talent_Slot;
+namespace engine {
+class UIGrid;
+}  // namespace engine
+class PopUpAcheiveItem;
+class PopUpMainActionPoint;
+class SC_Equipment;
+class SC_EquipmentItem;
 
 // The lobby's character screen: equipment slots, inventory grid, talents and the
-// goods cells. Only the goods-cell rebuilds exist so far; the profile's goods
-// setters call them.
+// goods cells. So far: the goods-cell rebuilds, which the profile's goods setters
+// call, and the equipment slots and grid the inventory fills.
 class UIManagerMainCharacter : public engine::Component {
   public:
     static constexpr std::string_view OBJECT_NAME = "UIManager (Main Character)";
@@ -23,9 +35,52 @@ class UIManagerMainCharacter : public engine::Component {
     void EtcItem_ResurrectionKit();
     void EtcPiece();
 
+    // ---- Talent panel ----------------------------------------------------------------
+    // The ten talent cells in talent-kind order, assigned in the scene.
+    std::vector<engine::Ref<SC_Talent_Slot>> talentSlot;
+    int32_t needUpgradeCoin = 0;   // price of the next talent, or one of DB_Talent's markers
+    bool isTalentUpgrade = false;  // set by the upgrade button while an upgrade runs
+    // Refreshes the talent panel: for now only the price of the next talent, from the
+    // profile's talent total and account level.
+    void Init_Talent();
+    int32_t initTalentCount = 0;  // how often the panel was refreshed
+
+    // The popups the screen holds, assigned in the scene; either may be absent.
+    engine::Ref<PopUpAcheiveItem> popUpAcheiveItemList;      // the acquired-items popup
+    engine::Ref<PopUpMainActionPoint> popUpMainActionPoint;  // the action-point purchase popup
+
+    // Refreshes the left-hand button column, whose first-purchase and attendance
+    // buttons depend on the server clock; counted until the column exists.
+    void InitLeftButton();
+    int32_t leftButtonRefreshes = 0;
+
     // How often each group of cells was rebuilt, until the cells themselves exist.
     int32_t etcItemScrollRebuilds = 0;
     int32_t etcItemKeyRebuilds = 0;
     int32_t etcItemResurrectionKitRebuilds = 0;
     int32_t etcPieceRebuilds = 0;
+
+    // ---- Equipment --------------------------------------------------------------
+    // The inventory grid and the eight slot cells, assigned in the scene; each may
+    // be absent.
+    engine::Ref<engine::UIGrid> Grid_Character_Inventory;
+    engine::Ref<SC_Equipment> Equip_Weapon;
+    engine::Ref<SC_Equipment> Equip_Armor;
+    engine::Ref<SC_Equipment> Equip_Ring_1;
+    engine::Ref<SC_Equipment> Equip_Ring_2;
+    engine::Ref<SC_Equipment> Equip_Helmet;
+    engine::Ref<SC_Equipment> Equip_Bracelet;
+    engine::Ref<SC_Equipment> Equip_Necklace;
+    engine::Ref<SC_Equipment> Equip_SubWeapon;
+
+    // Puts the item into the slot of its kind with the state EQUIPED; a ring into
+    // Equip_Ring_1 for EQUIPED_LEFT and Equip_Ring_2 for EQUIPED_RIGHT, and into no
+    // slot for any other state. The slot is emptied first.
+    void EquipmentItemEquip(std::shared_ptr<SC_EquipmentItem> _equipmentItem, int32_t equipType);
+    // The grid's order and marks, and the item texts in the current language;
+    // counted until the screen draws them.
+    void ViewInventoryEquipmentItemEuqip();
+    void UIManagerMainCharacterItem_LC();
+    int32_t inventoryViewRebuilds = 0;
+    int32_t itemTextRefreshes = 0;
 };

@@ -13,6 +13,7 @@
 #include "platform/OS_SupportSettings.h"
 
 class CS_Crypto;
+class SC_EquipmentItem;
 class QVServerAction;
 
 // The platform-support object, kept for the application's life: the player's
@@ -179,6 +180,20 @@ class OS_Support : public engine::Component {
     // Puts the identity, the cached version, the hand-over and the once-per-process
     // start-check mark back as a new process has them (tests).
     static void ResetProcessState();
+
+    // ---- Equipment draws ------------------------------------------------------------
+    // A new unequipped level-1 item of the kind (grade and code 1-based); it joins
+    // the inventory only with isAddInventory. The inventory is saved either way.
+    static std::shared_ptr<SC_EquipmentItem> GetEquipmentItem(int32_t _itemType, int32_t _itemGrade,
+                                                              int32_t _itemCode, bool isAddInventory);
+    // Opens one box or resolves one equipment code into a new item, like
+    // GetEquipmentItem. A normal box walks the normal weights with a draw of the
+    // normal stream; a premium box counts the open (every tenth is epic) and walks
+    // the premium weights with a draw of the premium stream. A code 20000-20999 is
+    // read as 20000 + grade x 100 + index x 10 + slot, and a 0 digit is drawn from
+    // the premium stream (slot, then index, then grade for digit 9). Any other code
+    // gives null and draws nothing.
+    static std::shared_ptr<SC_EquipmentItem> GetGachaItem(int32_t _gachaType, bool isAddInventory);
 
   private:
     struct SignInMailbox;

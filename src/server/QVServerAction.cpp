@@ -71,10 +71,6 @@ QVServerAction& QVServerAction::Ins() {
     return engine::FindOrCreateSingleton<QVServerAction>("QVServerAction");
 }
 
-void QVServerAction::game_start_checker_doing(bool /*IS_NEED_CLOUD_LOAD*/) {
-    // The start-check task comes with the server client's requests.
-}
-
 void QVServerAction::Awake() {
     OS_Support::Ins();  // the version and ids live there
     // The secret is a deployment setting with no built-in value, so there is

@@ -22,6 +22,8 @@
 // cipher keys) is ever written to the log.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,7 @@
 
 #include "core/TD.h"
 #include "engine/Component.h"
+#include "engine/Task.h"
 #include "server/CS_Crypto.h"
 #include "server/QVHttpPost.h"
 
@@ -126,4 +129,53 @@ class QVServerAction : public engine::Component {
     // Whole days from 1970-01-01 to TIME_SERVER_DATETIME, truncated toward zero:
     // -719162 without a good fetch, so a day count from it never moves forward then.
     static int64_t GetIUnternetServerDays() { return TIME_SERVER_DATETIME / 86'400; }
+
+    // ---- Replies, start check and server clock -------------------------------------
+    // Outcome of a reply: 0 the server refused (RESULT false; the action calls
+    // showErrorLog), 1 success, 2 failed with every popup of the failure shown
+    // (some show none).
+    static constexpr int REPLY_REFUSED = 0;
+    static constexpr int REPLY_SUCCESS = 1;
+    static constexpr int REPLY_FAILED = 2;
+
+    // The root of the last parsed reply: an empty node at creation, none once
+    // handed over by getJsonData.
+    std::optional<nlohmann::ordered_json> imsiJson = nlohmann::ordered_json();
+
+    // Classifies the reply text of a transfer, shows its failure popups and keeps
+    // the parsed reply for getJsonData. Never throws: a reply that cannot be read
+    // ends in 2 without a popup.
+    int RefineData(std::string_view text);
+    int RefineData(std::string_view text, bool bLOG_SERVER);
+    // The parsed reply, once; none when it was taken already.
+    std::optional<nlohmann::ordered_json> getJsonData();
+    // The popup for a refusal, from the error code in MESSAGE of the result object.
+    void showErrorLog(const nlohmann::ordered_json& root);
+
+    // Remote settings and cloud restore, handed over to by the start check.
+    void InitGameSettingVersion(bool FROM_SERVER, const nlohmann::ordered_json& root);
+    void CloudLoadToSaveClinet(const nlohmann::ordered_json& root);
+
+    // The start-check task; game_start_checker_doing starts it on this object.
+    engine::Task game_start_checker(bool IS_NEED_CLOUD_LOAD);
+
+    // Server clock. The callback runs after a successful fetch only.
+    using PurchaseMethod = std::function<void()>;
+    static constexpr int64_t ORIGIN_DATETIME = 0;  // 1970-01-01 00:00:00, seconds since itself
+    void server_time_check_doing();
+    void server_time_check_doing(PurchaseMethod purchaseMethod);
+    engine::Task server_time_check(PurchaseMethod purchaseMethod);
+    // Stores the date-time and always logs it.
+    static void SetTIME_SERVER_DATETIME(int64_t value);
+    static double GetInternetServerTimeSec();
+    // Ticks (100 ns) since 0001-01-01 00:00:00, despite the name.
+    static int64_t GetInternetServerTimeSecTotal();
+    static double GetInternetServerTimeSecFromDatetime(int64_t DT);
+    // The device's local clock in whole seconds since 1970, not server-corrected.
+    static int64_t GetTimeNowSec();
+    // "yyyy-MM-dd HH:mm:ss" (or with "T" between date and time, white space
+    // around ignored) as seconds since 1970, no time zone; none when the text
+    // is not a valid date and time of years 1 to 9999.
+    static std::optional<int64_t> ParseServerDateTime(std::string_view text);
+    static std::string FormatDateTime(int64_t secondsSince1970);
 };

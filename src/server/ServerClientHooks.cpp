@@ -1,5 +1,6 @@
 #include "server/ServerClientHooks.h"
 
+#include "core/DB_PlayerGameData.h"
 #include "engine/DiagnosticLog.h"
 #include "platform/OS_Support.h"
 
@@ -12,7 +13,10 @@ ServerClientHooks ServerClientHooks::Defaults() {
     h.SetTouchBlock = [](float) {};
     h.ShowProgressBar_Server = [] {};
     h.DismissProgressBar_Server = [] {};
-    h.SetServerRegistered = [] { ServerLog("[ QVServerAction ] SERVER_REGISTERED : 1"); };
+    h.SetServerRegistered = [] { DB_PlayerGameData::Ins().SERVER_REGISTERED(1); };
+    h.PopUpOK_CANCEL = [](const std::string& title, const std::string&, std::function<void()>) {
+        ServerLog("[ QVServerAction ] popup OK / CANCEL : " + title);
+    };
     return h;
 }
 

@@ -21,6 +21,9 @@ struct ServerClientHooks {
     std::function<void()> DismissProgressBar_Server;
     // Profile value SERVER_REGISTERED := 1.
     std::function<void()> SetServerRegistered;
+    // Dialog with OK and CANCEL; onOk runs on OK, CANCEL only closes it.
+    std::function<void(const std::string& title, const std::string& text, std::function<void()> onOk)>
+        PopUpOK_CANCEL;
 
     // The hooks in force.
     static ServerClientHooks& Get();

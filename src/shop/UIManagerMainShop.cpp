@@ -40,3 +40,7 @@ void UIManagerMainShop::Piece_LC() {
     Fill(silverKeyPiece, QVConfig::CHAPTER_SHOP_EXCHANGE_SILVER_KEY_PIECE_GET_SILVER_KEY,
          profile.getSilverKeyPiece(), QVConfig::CHAPTER_SHOP_EXCHANGE_SILVER_KEY_PIECE_COUNT);
 }
+
+void UIManagerMainShop::Init() {
+    ++initCount;
+}

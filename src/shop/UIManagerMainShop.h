@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Component.h"
@@ -23,6 +24,10 @@ class UIManagerMainShop : public engine::Component {
 
     void Awake() override;
     void OnDestroy() override;
+
+    int32_t initCount = 0;  // how often the screen's texts were rewritten, until they exist
+    // Rewrites the screen's texts from the text singleton and the constants.
+    void Init();
 
     // Rewrites the three piece-exchange entries from the profile and the exchange
     // constants.

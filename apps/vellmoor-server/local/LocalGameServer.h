@@ -69,6 +69,11 @@ struct ScriptedReply {
     static ScriptedReply Http(int status, std::string body = "");
     static ScriptedReply Empty();
     static ScriptedReply GarbageBody(std::string body);
+    // The server's special answers: maintenance with the seconds left, a
+    // required new version, and "SE".
+    static ScriptedReply MaintenanceFor(int64_t scd);
+    static ScriptedReply NewVersionGame();
+    static ScriptedReply ServerSE();
     ScriptedReply& after(int ms) {
         delayMs = ms;
         return *this;

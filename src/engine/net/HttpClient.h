@@ -3,7 +3,8 @@
 // A small non-blocking HTTP POST client on libcurl's multi interface.
 //
 //   auto transfer = engine::HttpClient::shared().post({url, body});
-//   co_await engine::WaitUntil([transfer] { return transfer->poll(); });
+//   auto finished = [transfer] { return transfer->poll(); };
+//   co_await engine::WaitUntil(finished);
 //   const engine::HttpPostResult& r = transfer->result();
 //
 // Nothing here waits: poll() moves every running transfer on as far as it can

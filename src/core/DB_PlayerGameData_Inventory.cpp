@@ -1,0 +1,284 @@
+#include <string>
+
+#include "catalogue/DB_Item.h"
+#include "catalogue/SC_EquipmentItem.h"
+#include "core/DB_PlayerGameData.h"
+#include "core/QVConfig.h"
+#include "engine/DiagnosticLog.h"
+#include "engine/GameObject.h"
+#include "engine/RandomSource.h"
+#include "engine/Scene.h"
+#include "engine/ui/UIGrid.h"
+#include "lobby/SC_Equipment.h"
+#include "lobby/UIManagerMainCharacter.h"
+#include "platform/OS_Support.h"
+
+// The equipment inventory: making, adding, removing, saving and loading owned items.
+
+namespace {
+
+using Kind = DB_Item::ITEM_TYPE_EQUIPMENT;
+
+constexpr int32_t IDENTIFIER_MIN = -99999999;
+constexpr int32_t IDENTIFIER_END = 99999999;  // excluded
+constexpr std::string_view NO_INVENTORY = "null";
+constexpr size_t FEW_RECORDS = 2;  // this many records or fewer all load equipped
+
+void LogError(std::string_view action, std::string_view details) {
+    engine::DiagnosticLog::error(engine::DiagnosticLog::line("DB_PlayerGameData", action, details));
+}
+
+// Why a stored record names no item (kind, 1-based grade and code), or empty
+// when it names one.
+std::string RecordProblem(const DB_Equipment_Json& r) {
+    if (r.T < static_cast<int32_t>(Kind::WEAPON) || r.T > static_cast<int32_t>(Kind::SUB_WEAPON))
+        return "kind " + std::to_string(r.T);
+    if (r.G < 1 || r.G > DB_Item::ITEM_TYPE_EQUIPMENT_GRADE_MAX + 1) return "grade " + std::to_string(r.G);
+    const int32_t codes = DB_Item::EquipmentCountOfSlot(DB_Item::EquipmentSlot(static_cast<Kind>(r.T)));
+    if (r.C < 1 || r.C > codes) return "code " + std::to_string(r.C);
+    return {};
+}
+
+int32_t MaxLevelOf(int32_t grade1Based) {
+    const int32_t grade = grade1Based - 1;
+    if (grade < 0 || grade >= static_cast<int32_t>(DB_Item::GRADE_MAX_LEVEL.size())) return INT32_MAX;
+    return DB_Item::GRADE_MAX_LEVEL[static_cast<size_t>(grade)];
+}
+
+}  // namespace
+
+// ---- Identifiers ---------------------------------------------------------------------
+
+int32_t DB_PlayerGameData::IdentifierCreate() {
+    return IdentifierDuplicateCheck(engine::GeneralRandom().nextInt(IDENTIFIER_MIN, IDENTIFIER_END));
+}
+
+int32_t DB_PlayerGameData::IdentifierDuplicateCheck(int32_t identifier) {
+    for (;;) {
+        bool taken = false;
+        for (const EquipmentEntry& entry : listEquipment) {
+            if (entry.item && entry.item->getIdentifier() == identifier) {
+                taken = true;
+                break;
+            }
+        }
+        if (!taken) return identifier;
+        identifier = engine::GeneralRandom().nextInt(IDENTIFIER_MIN, IDENTIFIER_END);
+    }
+}
+
+// ---- Making and adding ---------------------------------------------------------------
+
+engine::GameObject& DB_PlayerGameData::InventoryCellParent() {
+    UIManagerMainCharacter* screen = UIManagerMainCharacter::Ins();
+    if (screen && screen->Grid_Character_Inventory) return screen->Grid_Character_Inventory->gameObject();
+    return gameObject();
+}
+
+std::shared_ptr<SC_EquipmentItem> DB_PlayerGameData::MakeInventoryItem(int32_t EQUIPED, int32_t ITEM_TYPE,
+                                                                       int32_t ITEM_GRADE, int32_t ITEM_CODE,
+                                                                       int32_t ITEM_UPGRADE,
+                                                                       bool isAddInventory,
+                                                                       bool isNewEffect) {
+    if (EQUIPED < DB_Item::UNEQUIPED) EQUIPED = DB_Item::UNEQUIPED;
+    if (ITEM_UPGRADE > MaxLevelOf(ITEM_GRADE)) ITEM_UPGRADE = MaxLevelOf(ITEM_GRADE);
+    auto item = std::make_shared<SC_EquipmentItem>(EQUIPED, ITEM_TYPE, ITEM_GRADE, ITEM_CODE, ITEM_UPGRADE);
+    if (!isAddInventory) return item;
+
+    engine::Scene& scene = engine::Scene::current();
+    engine::GameObject& parent = InventoryCellParent();
+    engine::GameObject* object = scene.hasTemplate(QVConfig::URL_INVENTORY_ITEM_SLOT)
+                                     ? scene.Instantiate(QVConfig::URL_INVENTORY_ITEM_SLOT, &parent)
+                                     : nullptr;
+    if (!object) object = scene.CreateGameObject("Inventory_Slot", &parent);
+    SC_Equipment* cell = object->GetComponent<SC_Equipment>();
+    if (!cell) cell = object->AddComponent<SC_Equipment>();
+
+    if (EQUIPED > DB_Item::UNEQUIPED) {
+        if (EQUIPED >= DB_Item::EQUIPED) {
+            cell->Equip(item, EQUIPED);
+            const bool ringSide = ITEM_TYPE == static_cast<int32_t>(Kind::RING) &&
+                                  (EQUIPED == DB_Item::EQUIPED_LEFT || EQUIPED == DB_Item::EQUIPED_RIGHT);
+            if (UIManagerMainCharacter* screen = UIManagerMainCharacter::Ins())
+                screen->EquipmentItemEquip(item, ringSide ? EQUIPED : DB_Item::EQUIPED);
+        }
+    } else {
+        cell->Init(item, isNewEffect);
+    }
+    listEquipment.push_back({engine::Ref<SC_Equipment>(cell), item});
+    return item;
+}
+
+std::shared_ptr<SC_EquipmentItem> DB_PlayerGameData::MakeInventoryItem(
+    const DB_Equipment_Json& dbEquipmentJson, bool isAddInventory, bool isNewEffect) {
+    return MakeInventoryItem(dbEquipmentJson.E, dbEquipmentJson.T, dbEquipmentJson.G + 1,
+                             dbEquipmentJson.C + 1, dbEquipmentJson.U, isAddInventory, isNewEffect);
+}
+
+void DB_PlayerGameData::RefreshInventoryScreen() {
+    UIManagerMainCharacter* screen = UIManagerMainCharacter::Ins();
+    if (!screen) return;
+    if (screen->Grid_Character_Inventory) screen->Grid_Character_Inventory->repositionNow = true;
+    screen->ViewInventoryEquipmentItemEuqip();
+    screen->UIManagerMainCharacterItem_LC();
+}
+
+std::shared_ptr<SC_EquipmentItem> DB_PlayerGameData::AddEquipmentItemFromGetting(
+    int32_t EQUIPED, int32_t ITEM_TYPE, int32_t ITEM_GRADE, int32_t ITEM_CODE, int32_t ITEM_UPGRADE,
+    bool isAddInventory) {
+    auto item =
+        MakeInventoryItem(EQUIPED, ITEM_TYPE, ITEM_GRADE, ITEM_CODE, ITEM_UPGRADE, isAddInventory, true);
+    RefreshInventoryScreen();
+    SaveEquipmentItemFromListToDB();
+    return item;
+}
+
+std::shared_ptr<SC_EquipmentItem> DB_PlayerGameData::AddEquipmentItemFromGetting(
+    const SC_EquipmentItem& euipmentIte) {
+    auto item = MakeInventoryItem(euipmentIte.iItemEquiped, euipmentIte.iItemType, euipmentIte.iItemGrade + 1,
+                                  euipmentIte.iItemCode + 1, euipmentIte.iItemLevel, true, false);
+    RefreshInventoryScreen();
+    SaveEquipmentItemFromListToDB();
+    return item;
+}
+
+void DB_PlayerGameData::NewbiewItemSetting(int32_t EQUIP, int32_t ITEM_TYPE, int32_t ITEM_GRADE,
+                                           int32_t ITEM_CODE, int32_t ITEM_UPGRADE) {
+    if (ITEM_TYPE < 0) return;
+    AddEquipmentItemFromGetting(EQUIP, ITEM_TYPE, ITEM_GRADE, ITEM_CODE, ITEM_UPGRADE, true);
+}
+
+void DB_PlayerGameData::EquipmentItemEquip(const SC_EquipmentItem& euipmentIte) {
+    (void)euipmentIte.iItemType;  // the character screen does the equipping
+}
+
+// ---- Removing ------------------------------------------------------------------------
+
+void DB_PlayerGameData::SubEquipmentItem(
+    const std::vector<std::shared_ptr<SC_EquipmentItem>>& equipmentItem) {
+    for (const auto& given : equipmentItem) {
+        if (!given) continue;
+        for (auto it = listEquipment.begin(); it != listEquipment.end(); ++it) {
+            const SC_EquipmentItem* held = it->item.get();
+            if (held && held->iItemGrade == given->iItemGrade && held->iItemCode == given->iItemCode &&
+                held->iItemType == given->iItemType && held->getIdentifier() == given->getIdentifier()) {
+                if (SC_Equipment* cell = it->cell.get())
+                    engine::Scene::current().Destroy(&cell->gameObject());
+                listEquipment.erase(it);
+                break;
+            }
+        }
+    }
+    if (UIManagerMainCharacter* screen = UIManagerMainCharacter::Ins();
+        screen && screen->Grid_Character_Inventory)
+        screen->Grid_Character_Inventory->repositionNow = true;
+    SaveEquipmentItemFromListToDB();
+}
+
+void DB_PlayerGameData::EquipmentAllDelete() {
+    engine::Scene& scene = engine::Scene::current();
+    for (const EquipmentEntry& entry : listEquipment)
+        if (SC_Equipment* cell = entry.cell.get()) scene.DestroyImmediate(&cell->gameObject());
+    UIManagerMainCharacter* screen = UIManagerMainCharacter::Ins();
+    if (screen) {
+        for (engine::Ref<SC_Equipment>* slot :
+             {&screen->Equip_Weapon, &screen->Equip_Armor, &screen->Equip_Ring_1, &screen->Equip_Ring_2,
+              &screen->Equip_Helmet, &screen->Equip_Bracelet, &screen->Equip_Necklace,
+              &screen->Equip_SubWeapon})
+            if (*slot) (*slot)->UnEquip();
+    }
+    listEquipment.clear();
+    if (screen && screen->Grid_Character_Inventory)
+        for (const auto& child : screen->Grid_Character_Inventory->gameObject().children())
+            scene.Destroy(child.get());
+}
+
+void DB_PlayerGameData::AllResetEquipmentItem() {
+    engine::Scene& scene = engine::Scene::current();
+    while (!listEquipment.empty()) {
+        if (SC_Equipment* cell = listEquipment.front().cell.get()) scene.Destroy(&cell->gameObject());
+        listEquipment.erase(listEquipment.begin());
+    }
+    if (UIManagerMainCharacter* screen = UIManagerMainCharacter::Ins();
+        screen && screen->Grid_Character_Inventory)
+        screen->Grid_Character_Inventory->repositionNow = true;
+    SaveEquipmentItemFromListToDB();
+}
+
+// ---- Saving and loading --------------------------------------------------------------
+
+std::string DB_PlayerGameData::SaveEquipmentItemFromListToDB() {
+    listDBEquipmentJson.clear();
+    for (const EquipmentEntry& entry : listEquipment) {
+        if (!entry.item) continue;
+        const SC_EquipmentItem& item = *entry.item;
+        listDBEquipmentJson.push_back(
+            {item.iItemType, item.iItemEquiped, item.iItemGrade + 1, item.iItemCode + 1, item.iItemLevel});
+    }
+    const std::string text = DB_Equipment_Json::WriteList(listDBEquipmentJson);
+    if (OS_Support::LOG_DB) {
+        engine::DiagnosticLog::error("listEquipment.Count : " + std::to_string(listEquipment.size()));
+        engine::DiagnosticLog::error("serializedObject : " + text);
+    }
+    if (inventoryLoadFailed_) {
+        // The stored text could not be read: it stays until a load succeeds, so the
+        // items in it are never replaced by what memory holds.
+        LogError("SaveEquipmentItemFromListToDB", "the unread stored inventory is kept, nothing saved");
+        return GetPrefString(QVConfig::INVENTORY_ITEM, NO_INVENTORY);
+    }
+    SetPrefString(QVConfig::INVENTORY_ITEM, text);
+    return text;
+}
+
+void DB_PlayerGameData::LoadEquipmentItemFromDBToList(bool deleteAll) {
+    if (OS_Support::LOG_DB)
+        engine::DiagnosticLog::error(
+            "<Color=YELLOW>[ DB_PlayerGameData ] - LoadEquipmentItemFromDBToList - START -</Color>\n");
+    if (deleteAll) EquipmentAllDelete();
+
+    const std::string text = GetPrefString(QVConfig::INVENTORY_ITEM, NO_INVENTORY);
+    if (text == NO_INVENTORY) {
+        inventoryLoadFailed_ = false;
+        NewbiewItemSetting(1, static_cast<int32_t>(Kind::WEAPON), 1, 1, 1);
+        return;
+    }
+
+    std::string error;
+    std::optional<std::vector<DB_Equipment_Json>> records = DB_Equipment_Json::ParseList(text, &error);
+    listEquipment.clear();
+    if (!records) {
+        inventoryLoadFailed_ = true;
+        SetPrefString(INVENTORY_ITEM_BACKUP, text);
+        LogError("LoadEquipmentItemFromDBToList",
+                 "stored inventory unreadable (" + error + "), kept and copied to " +
+                     std::string(INVENTORY_ITEM_BACKUP) + "; an empty inventory is used");
+        listDBEquipmentJson.clear();
+        RefreshInventoryScreen();
+        return;
+    }
+    inventoryLoadFailed_ = false;
+    listDBEquipmentJson = std::move(*records);
+
+    if (listDBEquipmentJson.size() <= FEW_RECORDS)
+        for (DB_Equipment_Json& r : listDBEquipmentJson) r.E = DB_Item::EQUIPED;
+
+    bool backedUp = false;
+    for (size_t i = 0; i < listDBEquipmentJson.size(); ++i) {
+        const DB_Equipment_Json& r = listDBEquipmentJson[i];
+        if (r.T <= 0) continue;
+        if (const std::string problem = RecordProblem(r); !problem.empty()) {
+            if (!backedUp) {
+                SetPrefString(INVENTORY_ITEM_BACKUP, text);
+                backedUp = true;
+            }
+            LogError("LoadEquipmentItemFromDBToList",
+                     "record " + std::to_string(i) + " skipped: no item of " + problem);
+            continue;
+        }
+        MakeInventoryItem(r.E, r.T, r.G, r.C, r.U, true, false);
+    }
+    if (UIManagerMainCharacter* screen = UIManagerMainCharacter::Ins()) {
+        screen->ViewInventoryEquipmentItemEuqip();
+        screen->UIManagerMainCharacterItem_LC();
+    }
+}

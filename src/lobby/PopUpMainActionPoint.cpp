@@ -1,0 +1,8 @@
+#include "lobby/PopUpMainActionPoint.h"
+
+#include "engine/GameObject.h"
+
+void PopUpMainActionPoint::Show() {
+    gameObject().SetActive(true);
+    ++shownCount;
+}

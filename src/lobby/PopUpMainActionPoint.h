@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+
+// The character tab's action-point purchase popup (points for gems or for a
+// rewarded video). Only its opening exists so far.
+class PopUpMainActionPoint : public engine::Component {
+  public:
+    int32_t shownCount = 0;  // how often it was opened, until its offers exist
+
+    // Opens the popup.
+    void Show();
+};

@@ -1,0 +1,5 @@
+#include "lobby/UIManagerMainCharacter.h"
+
+void UIManagerMainCharacter::InitLeftButton() {
+    ++leftButtonRefreshes;
+}

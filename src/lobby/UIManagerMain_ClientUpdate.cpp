@@ -1,0 +1,5 @@
+#include "lobby/UIManagerMain.h"
+
+void UIManagerMain::ShowNeedClientUpdate() {
+    needClientUpdateShown = true;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The server-client fixture with the local game server running in-process on
+// 127.0.0.1 and the client pointed at it.
+
+#include <memory>
+#include <string>
+
+#include "ServerClientFixture.h"
+#include "local/LocalGameServer.h"
+#include "server/CS_Crypto.h"
+
+namespace server_testing {
+
+// A body as the server wraps it, around any plain text.
+inline std::string Wrapped(const std::string& plain, const std::string& before = "") {
+    const std::string c = CS_Crypto().encrypt(plain).text;
+    return before + "D:::" + "abc" + c + "xyz";
+}
+
+class LocalServerTest : public ServerClientTest {
+  protected:
+    static constexpr int64_t kServerNow = 1'700'000'000;  // 2023-11-14 22:13:20
+
+    void SetUp() override {
+        ServerClientTest::SetUp();
+        localserver::LocalServerConfig config;
+        config.checkSecret = kSecret;
+        config.clock = [] { return kServerNow; };
+        server = std::make_unique<localserver::LocalGameServer>(config);
+        ASSERT_TRUE(server->start()) << server->error();
+        QVServerSettings s = QVServerSettings::Current();
+        s.baseUrl = server->baseUrl();
+        QVServerSettings::Set(s);
+        engine::Scene::reset();  // the client takes the address when it is created
+    }
+    void TearDown() override {
+        server.reset();
+        ServerClientTest::TearDown();
+    }
+
+    std::unique_ptr<localserver::LocalGameServer> server;
+};
+
+}  // namespace server_testing
