@@ -61,6 +61,18 @@ ScriptedReply ScriptedReply::GarbageBody(std::string body) {
     return {.kind = Kind::Garbage, .text = std::move(body)};
 }
 
+ScriptedReply ScriptedReply::MaintenanceFor(int64_t scd) {
+    return {.kind = Kind::Maintenance, .scd = scd};
+}
+
+ScriptedReply ScriptedReply::NewVersionGame() {
+    return {.kind = Kind::NewVersion};
+}
+
+ScriptedReply ScriptedReply::ServerSE() {
+    return {.kind = Kind::SE};
+}
+
 LocalGameServer::LocalGameServer(LocalServerConfig config)
     : config_(std::move(config)), store_(std::make_unique<LocalServerStore>(config_.databasePath)) {}
 
@@ -280,8 +292,7 @@ LocalGameServer::Answer LocalGameServer::HandleAction(const std::string& path, c
     }
     // A scripted reply stands in for the answer of any request that arrived.
     std::optional<ScriptedReply> scripted = takeScript(seen.action);
-    if (!scripted && maintenance_ && refusal.empty())
-        scripted = ScriptedReply{.kind = ScriptedReply::Kind::Maintenance, .scd = *maintenance_};
+    if (!scripted && maintenance_ && refusal.empty()) scripted = ScriptedReply::MaintenanceFor(*maintenance_);
     Answer answer;
     if (scripted) {
         answer = Scripted(*scripted);
