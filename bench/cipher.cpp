@@ -5,17 +5,19 @@
 // the whole string cipher within 3x of the bare block cipher.
 
 #include <benchmark/benchmark.h>
-#include <mcrypt.h>
 
 #include <string>
 
+#include "McryptCbc.h"
 #include "engine/crypto/Rijndael256.h"
 #include "server/CS_Crypto.h"
 
 namespace {
 
-const std::string kKey = "quilmortasenvbyx";
-const std::string kIv = "70615243980716253449807162534498";
+using bench_support::kIv;
+using bench_support::kKey;
+using bench_support::Mcrypt;
+using bench_support::ZeroPadded;
 
 // A cloud-save-like text: JSON members with ASCII and multi-byte values.
 const std::string& Text() {
@@ -29,38 +31,6 @@ const std::string& Text() {
     }();
     return text;
 }
-
-std::string ZeroPadded(std::string text) {
-    text.resize((text.size() + 31) / 32 * 32, '\0');
-    return text;
-}
-
-class Mcrypt {
-  public:
-    Mcrypt()
-        : m_(mcrypt_module_open(const_cast<char*>("rijndael-256"), nullptr, const_cast<char*>("cbc"),
-                                nullptr)) {}
-    ~Mcrypt() {
-        if (m_ != MCRYPT_FAILED) mcrypt_module_close(m_);
-    }
-    Mcrypt(const Mcrypt&) = delete;
-    Mcrypt& operator=(const Mcrypt&) = delete;
-
-    bool Run(bool encrypt, std::string& data) {
-        std::string key = kKey, iv = kIv;
-        if (m_ == MCRYPT_FAILED ||
-            mcrypt_generic_init(m_, key.data(), static_cast<int>(key.size()), iv.data()) < 0)
-            return false;
-        const int size = static_cast<int>(data.size());
-        const int rc =
-            encrypt ? mcrypt_generic(m_, data.data(), size) : mdecrypt_generic(m_, data.data(), size);
-        mcrypt_generic_deinit(m_);
-        return rc == 0;
-    }
-
-  private:
-    MCRYPT m_;
-};
 
 const engine::Rijndael256& Cipher() {
     static const engine::Rijndael256 cipher = *engine::Rijndael256::FromKey(kKey);

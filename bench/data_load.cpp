@@ -11,10 +11,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "engine/Scene.h"
 #include "engine/data/ComponentClass.h"
 #include "engine/data/DataLibrary.h"
@@ -103,35 +104,20 @@ void Instantiate50x1000(benchmark::State& state) {
 }
 BENCHMARK(Instantiate50x1000)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
-class MedianReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.aggregate_name == "median")
-                medians[run.run_name.function_name] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    bench_support::RecordingReporter reporter;
+    if (!bench_support::runAll(argc, argv, reporter)) return 1;
     std::error_code ignored;
     fs::remove_all(benchFolder(), ignored);
 
     int status = 0;
     auto report = [&](const char* name, const char* what, double limit) {
-        auto it = reporter.medians.find(name);
-        if (it == reporter.medians.end()) return;
-        bool ok = it->second <= limit;
-        std::printf("data load: %s median %.2f ms (limit %.0f ms)%s\n", what, it->second * 1e3, limit * 1e3,
+        const std::optional<double> median = reporter.median(name);
+        if (!median) return;
+        bool ok = *median <= limit;
+        std::printf("data load: %s median %.2f ms (limit %.0f ms)%s\n", what, *median * 1e3, limit * 1e3,
                     ok ? "" : " FAILED");
         if (!ok) status = 1;
     };

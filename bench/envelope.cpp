@@ -7,14 +7,12 @@
 // core, and our cipher within 1.5x of libmcrypt's time.
 
 #include <benchmark/benchmark.h>
-#include <mcrypt.h>
-
-#include <unistd.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
+#include "BenchSupport.h"
+#include "McryptCbc.h"
 #include "core/DB_PlayerGameData.h"
 #include "engine/MemoryPreferencesStore.h"
 #include "engine/crypto/Rijndael256.h"
@@ -24,8 +22,8 @@
 
 namespace {
 
-const std::string kKey = "quilmortasenvbyx";
-const std::string kIv = "70615243980716253449807162534498";
+using bench_support::kIv;
+using bench_support::kKey;
 
 std::string Inventory() {
     std::string in = "[";
@@ -91,51 +89,24 @@ void BM_Rijndael256_EnvelopeEncrypt(benchmark::State& state) {
 }
 
 void BM_Mcrypt_EnvelopeEncrypt(benchmark::State& state) {
-    MCRYPT m =
-        mcrypt_module_open(const_cast<char*>("rijndael-256"), nullptr, const_cast<char*>("cbc"), nullptr);
-    if (m == MCRYPT_FAILED) {
+    bench_support::Mcrypt mcrypt;
+    std::string check = bench_support::ZeroPadded(EnvelopeText());
+    if (!mcrypt.Run(true, check)) {
         state.SkipWithError("libmcrypt unusable");
         return;
     }
-    const engine::Rijndael256 ours = *engine::Rijndael256::FromKey(kKey);
-    auto run = [&](std::string& data) {
-        std::string key = kKey, iv = kIv;
-        mcrypt_generic_init(m, key.data(), static_cast<int>(key.size()), iv.data());
-        mcrypt_generic(m, data.data(), static_cast<int>(data.size()));
-        mcrypt_generic_deinit(m);
-    };
-    std::string check = EnvelopeText();
-    check.resize((check.size() + 31) / 32 * 32, '\0');
-    run(check);
-    if (check != *ours.EncryptCbcZeroPadded(kIv, EnvelopeText())) {
-        mcrypt_module_close(m);
+    if (check != *engine::Rijndael256::FromKey(kKey)->EncryptCbcZeroPadded(kIv, EnvelopeText())) {
         state.SkipWithError("libmcrypt disagrees with Rijndael256");
         return;
     }
     for (auto _ : state) {
-        std::string data = EnvelopeText();  // padding is part of the work: our call pads too
-        data.resize((data.size() + 31) / 32 * 32, '\0');
-        run(data);
+        // Padding is part of the work: our call pads too.
+        std::string data = bench_support::ZeroPadded(EnvelopeText());
+        mcrypt.Run(true, data);
         benchmark::DoNotOptimize(data);
     }
-    mcrypt_module_close(m);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * EnvelopeText().size()));
 }
-
-// Keeps the median of each benchmark (in seconds) while printing as usual.
-class MedianReporter : public benchmark::ConsoleReporter {
-  public:
-    MedianReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred)
-                seconds[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
 
 constexpr double kEnvelopeSecondsMax = 1e-3;
 constexpr double kCipherRatioMax = 1.5;
@@ -147,16 +118,10 @@ BENCHMARK(BM_Rijndael256_EnvelopeEncrypt)->Repetitions(5)->ReportAggregatesOnly(
 BENCHMARK(BM_Mcrypt_EnvelopeEncrypt)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    bench_support::RecordingReporter reporter;
+    if (!bench_support::runAll(argc, argv, reporter)) return 1;
 
-    const auto get = [&](const char* name) {
-        auto it = reporter.seconds.find(name);
-        return it == reporter.seconds.end() ? -1.0 : it->second;
-    };
+    const auto get = [&](const char* name) { return reporter.median(name).value_or(-1.0); };
     const double envelope = get("BM_CloudSaveEnvelope_BuildSignEncryptWrap");
     const double ours = get("BM_Rijndael256_EnvelopeEncrypt");
     const double mcrypt = get("BM_Mcrypt_EnvelopeEncrypt");

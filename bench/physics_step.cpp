@@ -5,12 +5,12 @@
 // frame; the run fails when the median takes more than a quarter of a frame
 // (measured about 0.2 ms, near 1 %, on a desktop core).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace {
@@ -115,35 +115,18 @@ void AreaQuery(benchmark::State& state) {
 }
 BENCHMARK(AreaQuery)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-class MedianReporter : public benchmark::ConsoleReporter {
-  public:
-    MedianReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred &&
-                run.run_name.function_name == "PhysicsStep")
-                seconds.push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::vector<double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    if (reporter.seconds.empty()) {
+    bench_support::RecordingReporter reporter;
+    if (!bench_support::runAll(argc, argv, reporter)) return 1;
+    const std::optional<double> median = reporter.median("PhysicsStep");
+    if (!median) {
         std::printf("physics step: not measured (filtered out or failed)\n");
         return 0;
     }
-    std::sort(reporter.seconds.begin(), reporter.seconds.end());
-    double median = reporter.seconds[reporter.seconds.size() / 2];
-    double share = median / kFrameSeconds;
-    std::printf("physics step: median %.3f ms, %.1f %% of a 16.7 ms frame (limit %.0f %%)\n", median * 1e3,
+    double share = *median / kFrameSeconds;
+    std::printf("physics step: median %.3f ms, %.1f %% of a 16.7 ms frame (limit %.0f %%)\n", *median * 1e3,
                 share * 100, kMaxShare * 100);
     if (share > kMaxShare) {
         std::printf("physics step: FAILED, above the limit\n");

@@ -13,9 +13,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "BenchSupport.h"
 #include "engine/SqlitePreferencesStore.h"
 
 namespace {
@@ -74,43 +75,24 @@ void RewriteWholeFileWithFsync(benchmark::State& state) {
 }
 BENCHMARK(RewriteWholeFileWithFsync)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// Keeps the time per iteration of each benchmark while printing as usual.
-class RecordingReporter : public benchmark::ConsoleReporter {
-  public:
-    RecordingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
-                seconds[run.run_name.function_name] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    bench_support::RecordingReporter reporter;
+    if (!bench_support::runAll(argc, argv, reporter)) return 1;
     std::error_code ignored;
     std::filesystem::remove_all(benchFolder(), ignored);
 
-    const auto store = reporter.seconds.find("StoreSetAndSave");
-    const auto rewrite = reporter.seconds.find("RewriteWholeFileWithFsync");
-    if (store == reporter.seconds.end() || rewrite == reporter.seconds.end()) {
+    const std::optional<double> store = reporter.median("StoreSetAndSave");
+    const std::optional<double> rewrite = reporter.median("RewriteWholeFileWithFsync");
+    if (!store || !rewrite) {
         std::printf("preferences store: ratio not checked (a benchmark was filtered out or failed)\n");
         return 0;
     }
-    const double ratio = rewrite->second / store->second;
+    const double ratio = *rewrite / *store;
     std::printf(
         "preferences store: set+save %.1f us, rewrite+fsync+rename %.1f us, %.1fx faster (needs %.0fx)\n",
-        store->second * 1e6, rewrite->second * 1e6, ratio, kRequiredRatio);
+        *store * 1e6, *rewrite * 1e6, ratio, kRequiredRatio);
     if (ratio < kRequiredRatio) {
         std::printf("preferences store: FAILED, below the required ratio\n");
         return 1;

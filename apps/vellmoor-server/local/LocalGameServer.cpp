@@ -42,37 +42,35 @@ bool IsCounter(const std::string& action) {
 }  // namespace
 
 ScriptedReply ScriptedReply::Ok(Json members) {
-    ScriptedReply r;
-    r.members = std::move(members);
-    return r;
+    return {.members = std::move(members)};
 }
 
 ScriptedReply ScriptedReply::Refused(std::string code) {
-    ScriptedReply r;
-    r.kind = Kind::Refuse;
-    r.text = std::move(code);
-    return r;
+    return {.kind = Kind::Refuse, .text = std::move(code)};
 }
 
 ScriptedReply ScriptedReply::Http(int status, std::string body) {
-    ScriptedReply r;
-    r.kind = Kind::HttpStatus;
-    r.status = status;
-    r.text = std::move(body);
-    return r;
+    return {.kind = Kind::HttpStatus, .text = std::move(body), .status = status};
 }
 
 ScriptedReply ScriptedReply::Empty() {
-    ScriptedReply r;
-    r.kind = Kind::EmptyBody;
-    return r;
+    return {.kind = Kind::EmptyBody};
 }
 
 ScriptedReply ScriptedReply::GarbageBody(std::string body) {
-    ScriptedReply r;
-    r.kind = Kind::Garbage;
-    r.text = std::move(body);
-    return r;
+    return {.kind = Kind::Garbage, .text = std::move(body)};
+}
+
+ScriptedReply ScriptedReply::MaintenanceFor(int64_t scd) {
+    return {.kind = Kind::Maintenance, .scd = scd};
+}
+
+ScriptedReply ScriptedReply::NewVersionGame() {
+    return {.kind = Kind::NewVersion};
+}
+
+ScriptedReply ScriptedReply::ServerSE() {
+    return {.kind = Kind::SE};
 }
 
 LocalGameServer::LocalGameServer(LocalServerConfig config)
@@ -94,17 +92,15 @@ bool LocalGameServer::start() {
     http_ = std::make_unique<httplib::Server>();
     // One request per connection, so stop() never waits on an idle keep-alive.
     http_->set_keep_alive_max_count(1);
-    http_->Post("/server_time_check.php", [this](const httplib::Request&, httplib::Response& res) {
-        Answer a = HandleClock();
+    auto send = [this](const Answer& a, httplib::Response& res) {
         waitFor(a.delayMs);
         res.status = a.status;
         res.set_content(a.body, "text/plain");
-    });
-    http_->Post(config_.actionPath, [this](const httplib::Request& req, httplib::Response& res) {
-        Answer a = HandleAction(req.path, req.has_param("d") ? req.get_param_value("d") : "");
-        waitFor(a.delayMs);
-        res.status = a.status;
-        res.set_content(a.body, "text/plain");
+    };
+    http_->Post("/server_time_check.php",
+                [this, send](const httplib::Request&, httplib::Response& res) { send(HandleClock(), res); });
+    http_->Post(config_.actionPath, [this, send](const httplib::Request& req, httplib::Response& res) {
+        send(HandleAction(req.path, req.has_param("d") ? req.get_param_value("d") : ""), res);
     });
     port_ = config_.port == 0 ? http_->bind_to_any_port("127.0.0.1")
                               : (http_->bind_to_port("127.0.0.1", config_.port) ? config_.port : -1);
@@ -296,11 +292,7 @@ LocalGameServer::Answer LocalGameServer::HandleAction(const std::string& path, c
     }
     // A scripted reply stands in for the answer of any request that arrived.
     std::optional<ScriptedReply> scripted = takeScript(seen.action);
-    if (!scripted && maintenance_ && refusal.empty()) {
-        scripted = ScriptedReply();
-        scripted->kind = ScriptedReply::Kind::Maintenance;
-        scripted->scd = *maintenance_;
-    }
+    if (!scripted && maintenance_ && refusal.empty()) scripted = ScriptedReply::MaintenanceFor(*maintenance_);
     Answer answer;
     if (scripted) {
         answer = Scripted(*scripted);

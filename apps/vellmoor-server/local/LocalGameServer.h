@@ -59,7 +59,7 @@ struct ScriptedReply {
     enum class Kind { Result, Refuse, Maintenance, NewVersion, SE, HttpStatus, EmptyBody, Garbage };
     Kind kind = Kind::Result;
     Json members = Json::object();  // Result: members of the result object after RESULT "true"
-    std::string text;               // Refuse: error code; HttpStatus and Garbage: the body
+    std::string text{};             // Refuse: error code; HttpStatus and Garbage: the body
     int status = 500;               // HttpStatus
     int64_t scd = 0;                // Maintenance: seconds left
     int delayMs = 0;                // waits this long before answering (any kind)

@@ -1,7 +1,6 @@
 #include "engine/anim/AnimationAssets.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/data/ResourcePath.h"
 #include "engine/device/AssetRoot.h"
 
 namespace engine {
@@ -15,18 +14,13 @@ std::string AssetError::describe() const {
 
 std::optional<std::string> readAssetText(std::string_view path, AssetError& error) {
     error.file = std::string(path);
-    if (path.empty() || path.find("..") != std::string_view::npos || path.front() == '/') {
+    if (!data::isSafeResourcePath(path)) {
         error.reason = "not a path inside the asset folder";
         return std::nullopt;
     }
-    std::ifstream in(assetRoot() + "/" + std::string(path), std::ios::binary);
-    if (!in) {
-        error.reason = "cannot be opened";
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::optional<std::string> text = readFileText(assetRoot() + "/" + std::string(path));
+    if (!text) error.reason = "cannot be opened";
+    return text;
 }
 
 }  // namespace engine

@@ -117,14 +117,7 @@ AssetResult<SkeletonData> SkeletonData::parse(std::string_view source, std::stri
 }
 
 AssetResult<SkeletonData> SkeletonData::load(std::string_view path) {
-    static std::map<std::string, AssetResult<SkeletonData>, std::less<>> cache;
-    if (auto it = cache.find(path); it != cache.end() && it->second) return it->second;
-    AssetResult<SkeletonData> result;
-    std::optional<std::string> text = readAssetText(path, result.error);
-    if (!text) return result;
-    result = parse(*text, path);
-    if (result) cache[std::string(path)] = result;
-    return result;
+    return loadAssetOnce<SkeletonData>(path);
 }
 
 }  // namespace engine

@@ -63,14 +63,7 @@ AssetResult<SpriteFrameSet> SpriteFrameSet::parse(std::string_view text, std::st
 }
 
 AssetResult<SpriteFrameSet> SpriteFrameSet::load(std::string_view path) {
-    static std::map<std::string, AssetResult<SpriteFrameSet>, std::less<>> cache;
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
-    AssetResult<SpriteFrameSet> r;
-    std::optional<std::string> text = readAssetText(path, r.error);
-    if (!text) return r;
-    r = parse(*text, path);
-    if (r) cache[std::string(path)] = r;
-    return r;
+    return loadAssetOnce<SpriteFrameSet>(path);
 }
 
 const SpriteFrameSet* SpriteFrameAnimator::frames() {

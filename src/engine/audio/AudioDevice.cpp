@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/device/AssetRoot.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,10 @@ NullAudioDevice& useNullAudio() {
     if (auto* n = dynamic_cast<NullAudioDevice*>(current().get())) return *n;
     setAudioDevice(nullptr);
     return static_cast<NullAudioDevice&>(*current());
+}
+
+std::optional<std::string> findAudioAsset(std::string_view resourcePath) {
+    return findAsset(resourcePath, {".ogg", ".wav", ".mp3", ".flac"});
 }
 
 }  // namespace engine

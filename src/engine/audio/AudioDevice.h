@@ -5,6 +5,7 @@
 // mixer device is installed by the window. Tests never need the SDL one.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,8 @@ AudioDevice& audio();
 // Installs a device; null puts a fresh null device back.
 void setAudioDevice(std::unique_ptr<AudioDevice> device);
 
-// File extensions tried for a resource path without one.
-inline constexpr std::string_view kAudioExtensions[] = {".ogg", ".wav", ".mp3", ".flac"};
+// The sound file for a resource path: the path as it stands, else with the
+// first of .ogg, .wav, .mp3 and .flac that exists.
+std::optional<std::string> findAudioAsset(std::string_view resourcePath);
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/audio/NullAudioDevice.h"
 
 #include "engine/Time.h"
-#include "engine/device/AssetRoot.h"
 
 namespace engine {
 
@@ -16,8 +15,7 @@ std::shared_ptr<AudioClip> NullAudioDevice::decode(std::string_view resourcePath
         clip->length = it->second;
         return clip;
     }
-    if (findAsset(resourcePath,
-                  {kAudioExtensions[0], kAudioExtensions[1], kAudioExtensions[2], kAudioExtensions[3]})) {
+    if (findAudioAsset(resourcePath)) {
         clip->length = 1;  // the null device does not decode; a second stands for any file
         return clip;
     }

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "engine/DiagnosticLog.h"
-#include "engine/device/AssetRoot.h"
 
 namespace engine {
 namespace {
@@ -46,8 +45,7 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 std::shared_ptr<AudioClip> SdlAudioDevice::decode(std::string_view resourcePath) {
-    auto file = findAsset(
-        resourcePath, {kAudioExtensions[0], kAudioExtensions[1], kAudioExtensions[2], kAudioExtensions[3]});
+    auto file = findAudioAsset(resourcePath);
     if (!file) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV(file->c_str());
     if (!chunk) {

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include "engine/Json.h"
 #include "engine/data/EngineParts.h"
+#include "engine/device/AssetRoot.h"
 
 namespace engine::data {
 
@@ -33,10 +32,7 @@ std::vector<std::string> jsonFiles(const std::string& root, const std::string& f
 }
 
 bool isSceneEntry(const std::string& root, const std::string& file) {
-    std::ifstream in(root + "/" + file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    JsonParseResult r = ParseJson(text.str());
+    JsonParseResult r = ParseJson(readFileText(root + "/" + file).value_or(""));
     // A file that does not parse is loaded as an entry, so its error is reported.
     return !r || !r.value->is_object() || r.value->contains("roots");
 }

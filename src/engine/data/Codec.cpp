@@ -4,6 +4,7 @@
 
 #include "engine/data/DataLibrary.h"
 #include "engine/data/ResourcePath.h"
+#include "engine/render/Atlas.h"
 
 namespace engine::data {
 
@@ -98,30 +99,11 @@ Vec3 readVector(const Json& j, int minCount, int maxCount, float defaultZ, const
     return {v[0], v[1], v[2]};
 }
 
-namespace {
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-}  // namespace
-
 Color readColor(const Json& j, const ReadContext& ctx) {
     if (j.is_string()) {
         const std::string& s = j.get_ref<const std::string&>();
-        if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
-            float c[4] = {1, 1, 1, 1};
-            bool ok = true;
-            for (size_t i = 0; i + 1 < s.size(); i += 2) {
-                int hi = hexDigit(s[i + 1]), lo = s.size() > i + 2 ? hexDigit(s[i + 2]) : -1;
-                if (hi < 0 || lo < 0)
-                    ok = false;
-                else
-                    c[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
-            }
-            if (ok) return {c[0], c[1], c[2], c[3]};
-        }
+        Color c;
+        if (s.starts_with('#') && parseHexColor(s, c)) return c;
         ctx.fail("malformed colour \"" + s + "\" (expected \"#rrggbb\" or \"#rrggbbaa\")");
     }
     if (!j.is_array() || j.size() < 3 || j.size() > 4) failType(j, "a colour", ctx);

@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/DiagnosticLog.h"
 #include "engine/data/EngineParts.h"
@@ -114,11 +112,9 @@ std::shared_ptr<TreeFile> DataLibrary::parsed(const std::string& file) {
     }
     parsing_.insert(file);
     try {
-        std::ifstream in(root_ + "/" + file, std::ios::binary);
-        if (!in) throw DataError(file, "", "", "no such file under " + root_);
-        std::stringstream text;
-        text << in.rdbuf();
-        Json doc = parseStrictJson(text.str(), file);
+        std::optional<std::string> text = readFileText(root_ + "/" + file);
+        if (!text) throw DataError(file, "", "", "no such file under " + root_);
+        Json doc = parseStrictJson(*text, file);
         auto tree = TreeParser(*this, file).parse(doc);
         parsing_.erase(file);
         entries_[file].tree = tree;

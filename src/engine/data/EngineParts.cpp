@@ -3,9 +3,6 @@
 // beside their code so that the data layer alone links them in.
 #include "engine/data/EngineParts.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SpriteFrames.h"
@@ -14,6 +11,7 @@
 #include "engine/data/ComponentClass.h"
 #include "engine/data/DataLibrary.h"
 #include "engine/data/ResourcePath.h"
+#include "engine/device/AssetRoot.h"
 #include "engine/input/TouchArea.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -283,25 +281,13 @@ const auto kAudioSource = ComponentClass<AudioSource>("AudioSource")
 
 void linkEngineParts() {}
 
-namespace {
-bool readText(const std::string& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::stringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return true;
-}
-}  // namespace
-
 std::string atlasSpriteProblem(const std::string& assetRoot, std::string_view atlas,
                                std::string_view sprite) {
     std::string file = "atlas/" + std::string(atlas) + ".json";
     if (!isSafeResourcePath(atlas)) return "unsafe atlas name \"" + std::string(atlas) + "\"";
-    std::string text;
-    if (readText(assetRoot + "/" + file, text)) {
+    if (std::optional<std::string> text = readFileText(assetRoot + "/" + file)) {
         try {
-            if (parseAtlas(text, file).find(sprite)) return {};
+            if (parseAtlas(*text, file).find(sprite)) return {};
         } catch (const AtlasError& e) {
             return std::string("the atlas is broken: ") + e.what();
         }
@@ -315,10 +301,10 @@ std::string atlasSpriteProblem(const std::string& assetRoot, std::string_view at
 }
 
 std::string checkOtherDataFile(const std::string& assetRoot, const std::string& file) {
-    std::string text;
-    if (!readText(assetRoot + "/" + file, text)) return "no file " + file;
-    auto endsWith = [&](std::string_view tail) { return file.size() >= tail.size() && file.ends_with(tail); };
-    if (file.starts_with("atlas/") && endsWith(".json")) {
+    std::optional<std::string> read = readFileText(assetRoot + "/" + file);
+    if (!read) return "no file " + file;
+    const std::string& text = *read;
+    if (file.starts_with("atlas/") && file.ends_with(".json")) {
         try {
             parseAtlas(text, file);
         } catch (const AtlasError& e) {
@@ -326,11 +312,11 @@ std::string checkOtherDataFile(const std::string& assetRoot, const std::string& 
         }
         return {};
     }
-    if (endsWith(".frames.json")) {
+    if (file.ends_with(".frames.json")) {
         auto r = SpriteFrameSet::parse(text, file);
         return r ? std::string() : r.error.describe();
     }
-    if (endsWith(".skeleton.json")) {
+    if (file.ends_with(".skeleton.json")) {
         auto r = SkeletonData::parse(text, file);
         return r ? std::string() : r.error.describe();
     }

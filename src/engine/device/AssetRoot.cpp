@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/data/ResourcePath.h"
 
 namespace engine {
 namespace {
@@ -30,10 +34,7 @@ void setAssetRoot(std::string directory) {
 
 std::optional<std::string> findAsset(std::string_view resourcePath,
                                      std::initializer_list<std::string_view> extensions) {
-    // Resource paths are relative and never climb out of the asset folder.
-    if (resourcePath.empty() || resourcePath.front() == '/') return std::nullopt;
-    for (const auto& part : std::filesystem::path(resourcePath))
-        if (part == "..") return std::nullopt;
+    if (!data::isSafeResourcePath(resourcePath)) return std::nullopt;
     std::string base = assetRoot() + "/" + std::string(resourcePath);
     if (isFile(base)) return base;
     for (std::string_view ext : extensions) {
@@ -41,6 +42,14 @@ std::optional<std::string> findAsset(std::string_view resourcePath,
         if (isFile(candidate)) return candidate;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> readFileText(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 }  // namespace engine

@@ -11,8 +11,12 @@ const std::string& assetRoot();
 void setAssetRoot(std::string directory);
 
 // The file for a resource path: the path as it stands when it names a file,
-// else the path with the first of the given extensions that exists.
+// else the path with the first of the given extensions that exists. Nothing
+// for a path that could leave the asset folder (see data/ResourcePath.h).
 std::optional<std::string> findAsset(std::string_view resourcePath,
                                      std::initializer_list<std::string_view> extensions);
+
+// The whole of a file, byte for byte; nothing when it cannot be opened.
+std::optional<std::string> readFileText(const std::string& file);
 
 }  // namespace engine

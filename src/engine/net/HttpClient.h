@@ -68,7 +68,6 @@ class HttpTransfer {
     HttpPostRequest request_;
     std::string errorBuffer_;
     bool done_ = false;
-    bool tooLarge_ = false;
     HttpPostResult result_;
 };
 

@@ -47,6 +47,17 @@ bool samePieces(const std::vector<ShapePiece>& a, const std::vector<ShapePiece>&
     return true;
 }
 
+// Teleports the body only when game code moved the transform since the last
+// sync (the step writes back what it computed), so physics motion is kept.
+void syncPose(b2Body& body, const Transform& t, Vec3& syncedPosition, float& syncedRotation) {
+    Vec3 p = t.position();
+    float r = t.rotation();
+    if (p == syncedPosition && r == syncedRotation) return;
+    body.SetTransform(toB2(p.xy()), r * kDegToRad);
+    syncedPosition = p;
+    syncedRotation = r;
+}
+
 // Collects every fixture whose box meets the query box.
 struct AabbCollector : b2QueryCallback {
     std::vector<b2Fixture*> found;
@@ -231,14 +242,7 @@ void PhysicsWorld::syncBody(Rigidbody2D& rb) {
         b->SetType(type);
         rb.massDirty_ = true;
     }
-    const Transform& t = rb.transform();
-    Vec3 p = t.position();
-    float r = t.rotation();
-    if (!(p == rb.syncedPosition_) || r != rb.syncedRotation_) {
-        b->SetTransform(toB2(p.xy()), r * kDegToRad);
-        rb.syncedPosition_ = p;
-        rb.syncedRotation_ = r;
-    }
+    syncPose(*b, rb.transform(), rb.syncedPosition_, rb.syncedRotation_);
     int fixed = (rb.constraints & RC::FreezeRotation) ? 1 : 0;
     if (fixed != rb.appliedFixedRotation_) {
         b->SetFixedRotation(fixed != 0);
@@ -322,15 +326,7 @@ void PhysicsWorld::syncCollider(Collider2D& c) {
     const Transform& ct = c.transform();
     b2Body* owner = rb ? rb->body_ : c.staticBody_;
     const GameObject& ownerObject = rb ? rb->gameObject() : c.gameObject();
-    if (!rb) {
-        Vec3 p = ct.position();
-        float r = ct.rotation();
-        if (!(p == c.syncedPosition_) || r != c.syncedRotation_) {
-            owner->SetTransform(toB2(p.xy()), r * kDegToRad);
-            c.syncedPosition_ = p;
-            c.syncedRotation_ = r;
-        }
-    }
+    if (!rb) syncPose(*owner, ct, c.syncedPosition_, c.syncedRotation_);
     int layer = c.gameObject().layer();
     bool layerChanged = layer != c.layer_;
     c.layer_ = layer;

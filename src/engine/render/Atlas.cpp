@@ -1,8 +1,6 @@
 #include "engine/render/Atlas.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/DiagnosticLog.h"
 #include "engine/device/AssetRoot.h"
@@ -136,11 +134,8 @@ const Atlas& AtlasLibrary::get(std::string_view atlasName) {
     Atlas atlas;
     std::string resource = "atlas/" + std::string(atlasName);
     if (auto file = findAsset(resource, {".json"})) {
-        std::ifstream in(*file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
         try {
-            atlas = parseAtlas(text.str(), *file);
+            atlas = parseAtlas(readFileText(*file).value_or(""), *file);
         } catch (const AtlasError& e) {
             DiagnosticLog::error(DiagnosticLog::line("Atlas", "load", e.what()));
             atlas = Atlas{};

@@ -7,17 +7,6 @@
 namespace engine {
 namespace {
 
-struct Style {
-    Color color;
-    bool bold = false, italic = false, underline = false, strike = false, ignoreTint = false;
-    int script = 0;
-};
-
-bool sameStyle(const TextRun& r, const Style& s) {
-    return r.color == s.color && r.bold == s.bold && r.italic == s.italic && r.underline == s.underline &&
-           r.strike == s.strike && r.ignoreTint == s.ignoreTint && r.script == s.script;
-}
-
 std::string lower(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -25,7 +14,7 @@ std::string lower(std::string_view s) {
 }
 
 // Applies the tag between '[' and ']' to the style; false when it is not markup.
-bool applyTag(std::string_view tag, Style& style, std::vector<Color>& colors) {
+bool applyTag(std::string_view tag, TextStyle& style, std::vector<Color>& colors) {
     if (tag == "-") {
         if (colors.size() > 1) colors.pop_back();
         style.color = colors.back();
@@ -42,13 +31,13 @@ bool applyTag(std::string_view tag, Style& style, std::vector<Color>& colors) {
     std::string t = lower(tag);
     struct Flag {
         const char* name;
-        bool Style::*field;
+        bool TextStyle::*field;
     };
-    static const Flag flags[] = {{"b", &Style::bold},
-                                 {"i", &Style::italic},
-                                 {"u", &Style::underline},
-                                 {"s", &Style::strike},
-                                 {"c", &Style::ignoreTint}};
+    static const Flag flags[] = {{"b", &TextStyle::bold},
+                                 {"i", &TextStyle::italic},
+                                 {"u", &TextStyle::underline},
+                                 {"s", &TextStyle::strike},
+                                 {"c", &TextStyle::ignoreTint}};
     for (const Flag& f : flags) {
         if (t == f.name) return style.*f.field = true, true;
         if (t.size() == 2 && t[0] == '/' && t.substr(1) == f.name) return style.*f.field = false, true;
@@ -63,21 +52,12 @@ bool applyTag(std::string_view tag, Style& style, std::vector<Color>& colors) {
 
 std::vector<TextRun> parseMarkup(std::string_view text, bool encoding) {
     std::vector<TextRun> runs;
-    Style style;
+    TextStyle style;
     std::vector<Color> colors{style.color};
     auto append = [&](std::string_view piece) {
         if (piece.empty()) return;
-        if (runs.empty() || !sameStyle(runs.back(), style)) {
-            TextRun r;
-            r.color = style.color;
-            r.bold = style.bold;
-            r.italic = style.italic;
-            r.underline = style.underline;
-            r.strike = style.strike;
-            r.ignoreTint = style.ignoreTint;
-            r.script = style.script;
-            runs.push_back(std::move(r));
-        }
+        if (runs.empty() || static_cast<const TextStyle&>(runs.back()) != style)
+            runs.push_back(TextRun{style, {}});
         runs.back().text.append(piece);
     };
     if (!encoding) {

@@ -14,15 +14,20 @@
 
 namespace engine {
 
-struct TextRun {
-    std::string text;  // UTF-8, markup removed; may hold '\n'
-    Color color;       // the markup colour (white unless a colour tag applies)
+// What the markup sets; the layout carries it on to every placed span.
+struct TextStyle {
+    Color color;  // the markup colour (white unless a colour tag applies)
     bool bold = false;
     bool italic = false;
     bool underline = false;
     bool strike = false;
     bool ignoreTint = false;
     int script = 0;  // -1 subscript, 0 normal, 1 superscript
+    bool operator==(const TextStyle&) const = default;
+};
+
+struct TextRun : TextStyle {
+    std::string text;  // UTF-8, markup removed; may hold '\n'
     bool operator==(const TextRun&) const = default;
 };
 

@@ -66,14 +66,9 @@ TextBlock layoutText(const std::vector<TextRun>& runs, int fontSize, float maxWi
         int size = runSize(r, fontSize);
         for (FontSpan& fs : f.spans(text, size, r.bold)) {
             PlacedSpan p;
+            static_cast<TextStyle&>(p) = r;
             p.text = std::move(fs.text);
             p.font = fs.font;
-            p.color = r.color;
-            p.bold = r.bold;
-            p.italic = r.italic;
-            p.underline = r.underline;
-            p.strike = r.strike;
-            p.ignoreTint = r.ignoreTint;
             p.pixelSize = size;
             p.x = line.width;
             p.width = fs.width;
