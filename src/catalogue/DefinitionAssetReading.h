@@ -20,6 +20,25 @@ inline std::string At(const std::string& list, std::size_t index) {
     return list + "/" + std::to_string(index);
 }
 
+// Each element of the root's list `key` read into a new T by
+// `read(record, path, T&)` and appended to `out`; an element that is not an
+// object is an error and skipped.
+template <typename T, typename Read>
+void ReadRecords(AssetReader& r, const engine::Json& root, std::string_view key,
+                 std::vector<std::shared_ptr<T>>& out, Read read) {
+    const engine::Json* list = r.Array(root, "", key, true);
+    if (!list) return;
+    const std::string listPath = "/" + std::string(key);
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const std::string path = At(listPath, i);
+        const engine::Json& record = (*list)[i];
+        if (!r.RequireObject(record, path)) continue;
+        auto definition = std::make_shared<T>();
+        read(record, path, *definition);
+        out.push_back(std::move(definition));
+    }
+}
+
 // "usedIDs", "typesOfUsedIDs" (one type per used ID), "subtypes" (whose ID
 // list is `idsKey`, stored in `ids`) and "typeGroups".
 template <typename Lists, typename Type, typename Subtype>

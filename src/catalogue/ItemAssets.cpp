@@ -56,24 +56,16 @@ void ReadBase(AssetReader& r, const Json& record, const std::string& path, ItemB
 template <typename T, typename ReadKind>
 void ReadList(AssetReader& r, const Json& root, std::string_view key, std::optional<ItemType> type,
               std::vector<std::shared_ptr<T>>& out, ReadKind readKind) {
-    const Json* list = r.Array(root, "", key, true);
-    if (!list) return;
-    const std::string listPath = "/" + std::string(key);
     std::set<int32_t> seen;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const std::string path = At(listPath, i);
-        const Json& record = (*list)[i];
-        if (!r.RequireObject(record, path)) continue;
-        auto item = std::make_shared<T>();
-        ReadBase(r, record, path, *item);
-        readKind(record, path, *item);
-        if (type) item->itemType = *type;
-        if (!seen.insert(item->itemID).second)
-            r.Error(path + "/itemID", std::to_string(item->itemID) + " appears twice in " + std::string(key));
-        if (item->itemGrade < 0 || item->itemGrade > kGradeMax)
-            r.Error(path + "/itemGrade", "grade " + std::to_string(item->itemGrade) + " is outside 0 to 5");
-        out.push_back(std::move(item));
-    }
+    ReadRecords(r, root, key, out, [&](const Json& record, const std::string& path, T& item) {
+        ReadBase(r, record, path, item);
+        readKind(record, path, item);
+        if (type) item.itemType = *type;
+        if (!seen.insert(item.itemID).second)
+            r.Error(path + "/itemID", std::to_string(item.itemID) + " appears twice in " + std::string(key));
+        if (item.itemGrade < 0 || item.itemGrade > kGradeMax)
+            r.Error(path + "/itemGrade", "grade " + std::to_string(item.itemGrade) + " is outside 0 to 5");
+    });
 }
 
 template <typename T>

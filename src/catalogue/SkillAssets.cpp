@@ -48,22 +48,14 @@ template <typename T, typename ReadKind>
 void ReadList(AssetReader& r, const Json& root, std::string_view key, SkillType type,
               std::vector<std::shared_ptr<T>>& out, std::map<int32_t, std::string>& owners,
               ReadKind readKind) {
-    const Json* list = r.Array(root, "", key, true);
-    if (!list) return;
-    const std::string listPath = "/" + std::string(key);
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const std::string path = At(listPath, i);
-        const Json& record = (*list)[i];
-        if (!r.RequireObject(record, path)) continue;
-        auto skill = std::make_shared<T>();
-        ReadBase(r, record, path, *skill);
-        readKind(record, path, *skill);
-        skill->skillType = type;
-        auto [it, inserted] = owners.emplace(skill->skill_ID, path);
+    ReadRecords(r, root, key, out, [&](const Json& record, const std::string& path, T& skill) {
+        ReadBase(r, record, path, skill);
+        readKind(record, path, skill);
+        skill.skillType = type;
+        auto [it, inserted] = owners.emplace(skill.skill_ID, path);
         if (!inserted)
-            r.Error(path + "/skill_ID", std::to_string(skill->skill_ID) + " is also the ID of " + it->second);
-        out.push_back(std::move(skill));
-    }
+            r.Error(path + "/skill_ID", std::to_string(skill.skill_ID) + " is also the ID of " + it->second);
+    });
 }
 
 void ReadActive(AssetReader& r, const Json& record, const std::string& path, ActiveSkill& s) {
