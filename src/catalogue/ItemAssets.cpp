@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/CatalogueEnumNames.h"
+#include "catalogue/DefinitionAssetReading.h"
 
 namespace catalogue {
 
@@ -14,10 +15,6 @@ using engine::Json;
 namespace {
 
 constexpr int kGradeMax = 5;
-
-std::string At(const std::string& list, std::size_t index) {
-    return list + "/" + std::to_string(index);
-}
 
 void ReadSale(AssetReader& r, const Json& record, const std::string& path, ItemBase& item) {
     const Json* list = r.Array(record, path, "sale", false);
@@ -59,24 +56,16 @@ void ReadBase(AssetReader& r, const Json& record, const std::string& path, ItemB
 template <typename T, typename ReadKind>
 void ReadList(AssetReader& r, const Json& root, std::string_view key, std::optional<ItemType> type,
               std::vector<std::shared_ptr<T>>& out, ReadKind readKind) {
-    const Json* list = r.Array(root, "", key, true);
-    if (!list) return;
-    const std::string listPath = "/" + std::string(key);
     std::set<int32_t> seen;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const std::string path = At(listPath, i);
-        const Json& record = (*list)[i];
-        if (!r.RequireObject(record, path)) continue;
-        auto item = std::make_shared<T>();
-        ReadBase(r, record, path, *item);
-        readKind(record, path, *item);
-        if (type) item->itemType = *type;
-        if (!seen.insert(item->itemID).second)
-            r.Error(path + "/itemID", std::to_string(item->itemID) + " appears twice in " + std::string(key));
-        if (item->itemGrade < 0 || item->itemGrade > kGradeMax)
-            r.Error(path + "/itemGrade", "grade " + std::to_string(item->itemGrade) + " is outside 0 to 5");
-        out.push_back(std::move(item));
-    }
+    ReadRecords(r, root, key, out, [&](const Json& record, const std::string& path, T& item) {
+        ReadBase(r, record, path, item);
+        readKind(record, path, item);
+        if (type) item.itemType = *type;
+        if (!seen.insert(item.itemID).second)
+            r.Error(path + "/itemID", std::to_string(item.itemID) + " appears twice in " + std::string(key));
+        if (item.itemGrade < 0 || item.itemGrade > kGradeMax)
+            r.Error(path + "/itemGrade", "grade " + std::to_string(item.itemGrade) + " is outside 0 to 5");
+    });
 }
 
 template <typename T>
@@ -90,41 +79,19 @@ auto EquipmentReader(AssetReader& r, Stat T::*base, Stat T::*grade, Stat T::*mul
     };
 }
 
-void ReadRegistry(AssetReader& r, const Json& root, VIDItemListsV32& lists) {
-    r.IntList(root, "", "usedIDs", lists.usedIDs);
-    if (const Json* types = r.Array(root, "", "typesOfUsedIDs", true))
-        for (std::size_t i = 0; i < types->size(); ++i)
-            if (auto t = r.EnumValue((*types)[i], At("/typesOfUsedIDs", i), Names(kItemTypeNames)))
-                lists.typesOfUsedIDs.push_back(*t);
-    if (r.ok() && lists.usedIDs.size() != lists.typesOfUsedIDs.size())
-        r.Error("/typesOfUsedIDs", "holds " + std::to_string(lists.typesOfUsedIDs.size()) + " types for " +
-                                       std::to_string(lists.usedIDs.size()) + " used IDs");
-    if (const Json* subtypes = r.Array(root, "", "subtypes", false))
-        for (std::size_t i = 0; i < subtypes->size(); ++i) {
-            const std::string path = At("/subtypes", i);
-            const Json& s = (*subtypes)[i];
-            if (!r.RequireObject(s, path)) continue;
-            r.CheckKeys(s, path, {"name", "type", "itemIDs"});
-            ItemSubtypeV25 subtype;
-            r.String(s, path, "name", subtype.name, true);
-            r.Enum(s, path, "type", subtype.type, Names(kItemTypeNames));
-            r.IntList(s, path, "itemIDs", subtype.itemIDs);
-            lists.subtypes.push_back(std::move(subtype));
-        }
-    if (const Json* groups = r.Array(root, "", "typeGroups", false))
-        for (std::size_t i = 0; i < groups->size(); ++i) {
-            const std::string path = At("/typeGroups", i);
-            const Json& g = (*groups)[i];
-            if (!r.RequireObject(g, path)) continue;
-            r.CheckKeys(g, path, {"name", "types"});
-            ItemTypeGroup group;
-            r.String(g, path, "name", group.name, true);
-            if (const Json* types = r.Array(g, path, "types", false))
-                for (std::size_t k = 0; k < types->size(); ++k)
-                    if (auto t = r.EnumValue((*types)[k], At(path + "/types", k), Names(kItemTypeNames)))
-                        group.types.push_back(*t);
-            lists.typeGroups.push_back(std::move(group));
-        }
+// Equipment whose kind also names one enumerated field (a weapon's type, a
+// ring's target).
+template <typename T, typename E>
+auto KindEquipmentReader(AssetReader& r, E T::*kind, const char* kindKey, EnumNames<E> kindNames,
+                         Stat T::*base, Stat T::*grade, Stat T::*mul, const char* baseKey,
+                         const char* gradeKey, const char* mulKey) {
+    return [=, &r](const Json& record, const std::string& path, T& item) {
+        r.CheckKeys(record, path, {BASE_KEYS, kindKey, baseKey, gradeKey, mulKey});
+        r.Enum(record, path, kindKey, item.*kind, kindNames);
+        r.StatRecord(record, path, baseKey, item.*base);
+        r.StatRecord(record, path, gradeKey, item.*grade);
+        r.StatRecord(record, path, mulKey, item.*mul);
+    };
 }
 
 // A definition whose ID is not registered could never be found by ID.
@@ -162,26 +129,17 @@ std::shared_ptr<VIDItemListsV32> ReadItemLists(std::string_view resourcePath, As
     auto lists = std::make_shared<VIDItemListsV32>();
 
     ReadList(r, *root, "autoItemWeapon", ItemType::ItemWeapon, lists->autoItemWeapon,
-             [&r](const Json& record, const std::string& path, ItemWeapon& item) {
-                 r.CheckKeys(record, path,
-                             {BASE_KEYS, "weaponType", "weaponBaseStat", "weaponGradeStat", "weaponMulStat"});
-                 r.Enum(record, path, "weaponType", item.weaponType, Names(kWeaponTypeNames));
-                 r.StatRecord(record, path, "weaponBaseStat", item.weaponBaseStat);
-                 r.StatRecord(record, path, "weaponGradeStat", item.weaponGradeStat);
-                 r.StatRecord(record, path, "weaponMulStat", item.weaponMulStat);
-             });
+             KindEquipmentReader(r, &ItemWeapon::weaponType, "weaponType", Names(kWeaponTypeNames),
+                                 &ItemWeapon::weaponBaseStat, &ItemWeapon::weaponGradeStat,
+                                 &ItemWeapon::weaponMulStat, "weaponBaseStat", "weaponGradeStat",
+                                 "weaponMulStat"));
     ReadList(r, *root, "autoItemArmor", ItemType::ItemArmor, lists->autoItemArmor,
              EquipmentReader(r, &ItemArmor::armorBaseStat, &ItemArmor::armorGradeStat,
                              &ItemArmor::armorMulStat, "armorBaseStat", "armorGradeStat", "armorMulStat"));
     ReadList(r, *root, "autoItemRing", ItemType::ItemRing, lists->autoItemRing,
-             [&r](const Json& record, const std::string& path, ItemRing& item) {
-                 r.CheckKeys(record, path,
-                             {BASE_KEYS, "attackTargetType", "ringBaseStat", "ringGradeStat", "ringMulStat"});
-                 r.Enum(record, path, "attackTargetType", item.attackTargetType, Names(kAttackTargetNames));
-                 r.StatRecord(record, path, "ringBaseStat", item.ringBaseStat);
-                 r.StatRecord(record, path, "ringGradeStat", item.ringGradeStat);
-                 r.StatRecord(record, path, "ringMulStat", item.ringMulStat);
-             });
+             KindEquipmentReader(r, &ItemRing::attackTargetType, "attackTargetType",
+                                 Names(kAttackTargetNames), &ItemRing::ringBaseStat, &ItemRing::ringGradeStat,
+                                 &ItemRing::ringMulStat, "ringBaseStat", "ringGradeStat", "ringMulStat"));
     ReadList(
         r, *root, "autoItemHelmet", ItemType::ItemHelmet, lists->autoItemHelmet,
         EquipmentReader(r, &ItemHelmet::helmatBaseStat, &ItemHelmet::helmatGradeStat,
@@ -213,25 +171,14 @@ std::shared_ptr<VIDItemListsV32> ReadItemLists(std::string_view resourcePath, As
                      r.Bool(record, path, "targetSkinBlueming", item.targetSkinBlueming);
                      r.Bool(record, path, "isSkinNotAvailablePurchased", item.isSkinNotAvailablePurchased);
                  });
-    ReadRegistry(r, *root, *lists);
+    ReadDefinitionRegistry(r, *root, *lists, Names(kItemTypeNames), "itemIDs", &ItemSubtypeV25::itemIDs);
     if (r.ok()) CheckRegistered(r, *lists);
     return r.ok() ? lists : nullptr;
 }
 
 std::shared_ptr<ItemDatabaseV32> ReadItemDatabase(std::string_view resourcePath, std::string_view listsPath,
                                                   std::shared_ptr<VIDItemListsV32> lists, AssetReader& r) {
-    std::optional<Json> root = r.Open(CatalogueFile(resourcePath));
-    if (!root) return nullptr;
-    r.CheckKeys(*root, "", {"version", "autoVidLists"});
-    std::string named;
-    r.String(*root, "", "autoVidLists", named, true);
-    if (r.ok() && named != listsPath)
-        r.Error("/autoVidLists",
-                "\"" + named + "\" is not the lists asset \"" + std::string(listsPath) + "\"");
-    if (!r.ok() || !lists) return nullptr;
-    auto database = std::make_shared<ItemDatabaseV32>();
-    database->autoVidLists = std::move(lists);
-    return database;
+    return ReadDefinitionDatabase<ItemDatabaseV32>(resourcePath, listsPath, std::move(lists), r);
 }
 
 }  // namespace catalogue

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/DefinitionCatalogue.h"
 #include "catalogue/ItemDatabaseV32.h"
 #include "catalogue/VIDItemListsV32.h"
 #include "engine/Component.h"
@@ -15,7 +16,33 @@
 
 namespace ItemSystem {
 
+struct ItemCatalogueTraits {
+    using Database = ItemDatabaseV32;
+    using Lists = VIDItemListsV32;
+    using Record = ItemBase;
+    using Type = ItemType;
+    using Subtype = ItemSubtypeV25;
+    static constexpr std::string_view listsName = VIDItemListsV32::itemListsName;
+    static std::shared_ptr<VIDItemListsV32> ReadLists(std::string_view path, catalogue::AssetReader& reader);
+    static std::shared_ptr<ItemDatabaseV32> ReadDatabase(std::string_view path, std::string_view listsPath,
+                                                         std::shared_ptr<VIDItemListsV32> lists,
+                                                         catalogue::AssetReader& reader);
+    static int32_t IdOf(const ItemBase& item) { return item.itemID; }
+    static const std::vector<int32_t>& IdsOf(const ItemSubtypeV25& subtype) { return subtype.itemIDs; }
+    static std::shared_ptr<ItemBase> ById(const ItemDatabaseV32& db, int32_t id, ItemType type) {
+        return db.GetItem(id, type);
+    }
+    static std::shared_ptr<ItemBase> ByName(const ItemDatabaseV32& db, std::string_view name, ItemType type) {
+        return db.GetItem(name, type);
+    }
+    static std::shared_ptr<ItemBase> Random(const ItemDatabaseV32& db, ItemType type) {
+        return db.GetRandomItem(type);
+    }
+};
+
 class ItemSystemUtility : public engine::Component {
+    using Catalogue = catalogue::DefinitionCatalogue<ItemCatalogueTraits>;
+
   public:
     inline static std::shared_ptr<ItemDatabaseV32> itemDatabase;
     inline static std::shared_ptr<VIDItemListsV32> vidLists;
@@ -32,113 +59,89 @@ class ItemSystemUtility : public engine::Component {
     // A blank record of the type's class; null outside the enumeration.
     static std::shared_ptr<ItemBase> NewRecordOf(ItemType type);
 
-    static std::shared_ptr<ItemBase> GetItemCopy(int32_t id, ItemType type);
-    static std::shared_ptr<ItemBase> GetItemCopy(std::string_view itemName, ItemType type);
-    static std::shared_ptr<ItemBase> GetRandomItemCopy(ItemType type);
-    static std::shared_ptr<ItemBase> GetRandomItemCopy(std::string_view subtypeName, ItemType mainType);
+    static std::shared_ptr<ItemBase> GetItemCopy(int32_t id, ItemType type) {
+        return Catalogue::CopyInto(NewRecordOf(type), Catalogue::ById(itemDatabase.get(), id, type));
+    }
+    static std::shared_ptr<ItemBase> GetItemCopy(std::string_view itemName, ItemType type) {
+        return Catalogue::CopyInto(NewRecordOf(type), Catalogue::ByName(itemDatabase.get(), itemName, type));
+    }
+    static std::shared_ptr<ItemBase> GetRandomItemCopy(ItemType type) {
+        return Catalogue::CopyInto(NewRecordOf(type), Catalogue::Random(itemDatabase.get(), type));
+    }
+    static std::shared_ptr<ItemBase> GetRandomItemCopy(std::string_view subtypeName, ItemType mainType) {
+        return Catalogue::RandomCopyOfSubtype(itemDatabase.get(), vidLists.get(), NewRecordOf(mainType),
+                                              subtypeName, mainType);
+    }
 
     template <typename T>
     static std::shared_ptr<T> GetItemCopy(int32_t id, ItemType type) {
-        return CopyInto(std::make_shared<T>(), itemDatabase ? itemDatabase->GetItem(id, type) : nullptr);
+        return Catalogue::CopyInto(std::make_shared<T>(), Catalogue::ById(itemDatabase.get(), id, type));
     }
     template <typename T>
     static std::shared_ptr<T> GetItemCopy(std::string_view itemName, ItemType type) {
-        return CopyInto(std::make_shared<T>(),
-                        itemDatabase ? itemDatabase->GetItem(itemName, type) : nullptr);
+        return Catalogue::CopyInto(std::make_shared<T>(),
+                                   Catalogue::ByName(itemDatabase.get(), itemName, type));
     }
     template <typename T>
     static std::shared_ptr<T> GetRandomItemCopy(ItemType type) {
-        return CopyInto(std::make_shared<T>(), itemDatabase ? itemDatabase->GetRandomItem(type) : nullptr);
+        return Catalogue::CopyInto(std::make_shared<T>(), Catalogue::Random(itemDatabase.get(), type));
     }
     // No subtype of that name and type: the blank record, not null.
     template <typename T>
     static std::shared_ptr<T> GetRandomItemCopy(std::string_view subtypeName, ItemType mainType) {
-        auto blank = std::make_shared<T>();
-        const ItemSubtypeV25* subtype = FindSubtype(subtypeName, mainType);
-        if (!subtype) return blank;
-        return CopyInto(blank, RandomDefinitionOf(*subtype));
+        return Catalogue::RandomCopyOfSubtype(itemDatabase.get(), vidLists.get(), std::make_shared<T>(),
+                                              subtypeName, mainType);
     }
     // One of the names drawn at random first; an empty list matches no subtype.
     template <typename T>
     static std::shared_ptr<T> GetRandomItemCopy(ItemType mainType,
                                                 const std::vector<std::string>& subtypesToCheck) {
         if (subtypesToCheck.empty()) return std::make_shared<T>();
-        return GetRandomItemCopy<T>(DrawName(subtypesToCheck), mainType);
+        return GetRandomItemCopy<T>(Catalogue::DrawName(subtypesToCheck), mainType);
     }
 
     // Copies of the type's definitions in list order; empty outside the enumeration.
     template <typename T>
     static std::vector<std::shared_ptr<T>> GetAllTypeItems(ItemType type) {
-        std::vector<std::shared_ptr<T>> result;
-        if (!vidLists) return result;
-        if (auto list = vidLists->ListOf(type))
-            for (const auto& definition : *list)
-                result.push_back(CopyInto(std::make_shared<T>(), definition));
-        return result;
+        return Catalogue::template AllOfType<T>(vidLists.get(), type);
     }
     // Copies of the subtype's definitions in list order.
     template <typename T>
     static std::vector<std::shared_ptr<T>> GetAllSubtypeItems(std::string_view subtypeName,
                                                               ItemType mainType) {
-        std::vector<std::shared_ptr<T>> result;
-        const ItemSubtypeV25* subtype = FindSubtype(subtypeName, mainType);
-        if (!subtype || subtype->itemIDs.empty() || !vidLists) return result;
-        if (auto list = vidLists->ListOf(mainType))
-            for (const auto& definition : *list) {
-                if (result.size() >= subtype->itemIDs.size()) break;
-                if (Contains(subtype->itemIDs, definition->itemID))
-                    result.push_back(CopyInto(std::make_shared<T>(), definition));
-            }
-        return result;
+        return Catalogue::template AllOfSubtype<T>(vidLists.get(), subtypeName, mainType);
     }
     template <typename T>
     static std::vector<std::shared_ptr<T>> GetAllSubtypeItems(
         ItemType mainType, const std::vector<std::string>& subtypesToCheck) {
         if (subtypesToCheck.empty()) return {};
-        return GetAllSubtypeItems<T>(DrawName(subtypesToCheck), mainType);
+        return GetAllSubtypeItems<T>(Catalogue::DrawName(subtypesToCheck), mainType);
     }
 
     // The stored definitions themselves; null when absent or not a T.
     template <typename T>
     static std::shared_ptr<T> GetItemOriginal(int32_t id, ItemType type) {
-        return std::dynamic_pointer_cast<T>(itemDatabase ? itemDatabase->GetItem(id, type) : nullptr);
+        return std::dynamic_pointer_cast<T>(Catalogue::ById(itemDatabase.get(), id, type));
     }
     template <typename T>
     static std::shared_ptr<T> GetItemOriginal(std::string_view itemName, ItemType type) {
-        return std::dynamic_pointer_cast<T>(itemDatabase ? itemDatabase->GetItem(itemName, type) : nullptr);
+        return std::dynamic_pointer_cast<T>(Catalogue::ByName(itemDatabase.get(), itemName, type));
     }
     template <typename T>
     static std::shared_ptr<T> GetRandomItemOriginal(ItemType type) {
-        return std::dynamic_pointer_cast<T>(itemDatabase ? itemDatabase->GetRandomItem(type) : nullptr);
+        return std::dynamic_pointer_cast<T>(Catalogue::Random(itemDatabase.get(), type));
     }
     template <typename T>
     static std::shared_ptr<T> GetRandomItemOriginal(std::string_view subtypeName, ItemType mainType) {
-        const ItemSubtypeV25* subtype = FindSubtype(subtypeName, mainType);
-        return subtype ? std::dynamic_pointer_cast<T>(RandomDefinitionOf(*subtype)) : nullptr;
+        return Catalogue::template RandomOriginalOfSubtype<T>(itemDatabase.get(), vidLists.get(), subtypeName,
+                                                              mainType);
     }
     template <typename T>
     static std::shared_ptr<T> GetRandomItemOriginal(ItemType mainType,
                                                     const std::vector<std::string>& subtypesToCheck) {
         if (subtypesToCheck.empty()) return nullptr;
-        return GetRandomItemOriginal<T>(DrawName(subtypesToCheck), mainType);
+        return GetRandomItemOriginal<T>(Catalogue::DrawName(subtypesToCheck), mainType);
     }
-
-  private:
-    // The generic copy, then the unique copy of the record's class; null for
-    // no definition.
-    template <typename T>
-    static std::shared_ptr<T> CopyInto(std::shared_ptr<T> record,
-                                       const std::shared_ptr<ItemBase>& definition) {
-        if (!record || !definition) return nullptr;
-        record->UpdateGenericProperties(*definition);
-        record->UpdateUniqueProperties(*definition);
-        return record;
-    }
-    static const ItemSubtypeV25* FindSubtype(std::string_view name, ItemType mainType);
-    // One of the subtype's IDs at random, looked up; null when it has none.
-    static std::shared_ptr<ItemBase> RandomDefinitionOf(const ItemSubtypeV25& subtype);
-    static std::string DrawName(const std::vector<std::string>& names);
-    static bool Contains(const std::vector<int32_t>& ids, int32_t id);
 };
 
 }  // namespace ItemSystem

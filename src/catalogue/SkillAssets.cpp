@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/CatalogueEnumNames.h"
+#include "catalogue/DefinitionAssetReading.h"
 
 namespace catalogue {
 
@@ -12,10 +13,6 @@ using namespace SkillSystem;
 using engine::Json;
 
 namespace {
-
-std::string At(const std::string& list, std::size_t index) {
-    return list + "/" + std::to_string(index);
-}
 
 #define SKILL_BASE_KEYS                                                                                  \
     "skill_ID", "TargetType", "skillTarget_ID_List", "skillAttackerID", "skillName", "skillDescription", \
@@ -51,22 +48,14 @@ template <typename T, typename ReadKind>
 void ReadList(AssetReader& r, const Json& root, std::string_view key, SkillType type,
               std::vector<std::shared_ptr<T>>& out, std::map<int32_t, std::string>& owners,
               ReadKind readKind) {
-    const Json* list = r.Array(root, "", key, true);
-    if (!list) return;
-    const std::string listPath = "/" + std::string(key);
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const std::string path = At(listPath, i);
-        const Json& record = (*list)[i];
-        if (!r.RequireObject(record, path)) continue;
-        auto skill = std::make_shared<T>();
-        ReadBase(r, record, path, *skill);
-        readKind(record, path, *skill);
-        skill->skillType = type;
-        auto [it, inserted] = owners.emplace(skill->skill_ID, path);
+    ReadRecords(r, root, key, out, [&](const Json& record, const std::string& path, T& skill) {
+        ReadBase(r, record, path, skill);
+        readKind(record, path, skill);
+        skill.skillType = type;
+        auto [it, inserted] = owners.emplace(skill.skill_ID, path);
         if (!inserted)
-            r.Error(path + "/skill_ID", std::to_string(skill->skill_ID) + " is also the ID of " + it->second);
-        out.push_back(std::move(skill));
-    }
+            r.Error(path + "/skill_ID", std::to_string(skill.skill_ID) + " is also the ID of " + it->second);
+    });
 }
 
 void ReadActive(AssetReader& r, const Json& record, const std::string& path, ActiveSkill& s) {
@@ -118,43 +107,6 @@ void ReadBuff(AssetReader& r, const Json& record, const std::string& path, BuffS
     }
 }
 
-void ReadRegistry(AssetReader& r, const Json& root, VIDSkillListsV32& lists) {
-    r.IntList(root, "", "usedIDs", lists.usedIDs);
-    if (const Json* types = r.Array(root, "", "typesOfUsedIDs", true))
-        for (std::size_t i = 0; i < types->size(); ++i)
-            if (auto t = r.EnumValue((*types)[i], At("/typesOfUsedIDs", i), Names(kSkillTypeNames)))
-                lists.typesOfUsedIDs.push_back(*t);
-    if (r.ok() && lists.usedIDs.size() != lists.typesOfUsedIDs.size())
-        r.Error("/typesOfUsedIDs", "holds " + std::to_string(lists.typesOfUsedIDs.size()) + " types for " +
-                                       std::to_string(lists.usedIDs.size()) + " used IDs");
-    if (const Json* subtypes = r.Array(root, "", "subtypes", false))
-        for (std::size_t i = 0; i < subtypes->size(); ++i) {
-            const std::string path = At("/subtypes", i);
-            const Json& s = (*subtypes)[i];
-            if (!r.RequireObject(s, path)) continue;
-            r.CheckKeys(s, path, {"name", "type", "skillIDs"});
-            SkillSubtypeV25 subtype;
-            r.String(s, path, "name", subtype.name, true);
-            r.Enum(s, path, "type", subtype.type, Names(kSkillTypeNames));
-            r.IntList(s, path, "skillIDs", subtype.skillIDs);
-            lists.subtypes.push_back(std::move(subtype));
-        }
-    if (const Json* groups = r.Array(root, "", "typeGroups", false))
-        for (std::size_t i = 0; i < groups->size(); ++i) {
-            const std::string path = At("/typeGroups", i);
-            const Json& g = (*groups)[i];
-            if (!r.RequireObject(g, path)) continue;
-            r.CheckKeys(g, path, {"name", "types"});
-            SkillTypeGroup group;
-            r.String(g, path, "name", group.name, true);
-            if (const Json* types = r.Array(g, path, "types", false))
-                for (std::size_t k = 0; k < types->size(); ++k)
-                    if (auto t = r.EnumValue((*types)[k], At(path + "/types", k), Names(kSkillTypeNames)))
-                        group.types.push_back(*t);
-            lists.typeGroups.push_back(std::move(group));
-        }
-}
-
 void CheckRegistered(AssetReader& r, const VIDSkillListsV32& lists,
                      const std::map<int32_t, std::string>& owners) {
     for (const auto& [id, path] : owners)
@@ -189,25 +141,14 @@ std::shared_ptr<VIDSkillListsV32> ReadSkillLists(std::string_view resourcePath, 
         [&r](const Json& rec, const std::string& path, PassiveSkill& s) { ReadPassive(r, rec, path, s); });
     ReadList(r, *root, "autoBuffSkill", SkillType::BuffSkill, lists->autoBuffSkill, owners,
              [&r](const Json& rec, const std::string& path, BuffSkill& s) { ReadBuff(r, rec, path, s); });
-    ReadRegistry(r, *root, *lists);
+    ReadDefinitionRegistry(r, *root, *lists, Names(kSkillTypeNames), "skillIDs", &SkillSubtypeV25::skillIDs);
     if (r.ok()) CheckRegistered(r, *lists, owners);
     return r.ok() ? lists : nullptr;
 }
 
 std::shared_ptr<SkillDatabaseV32> ReadSkillDatabase(std::string_view resourcePath, std::string_view listsPath,
                                                     std::shared_ptr<VIDSkillListsV32> lists, AssetReader& r) {
-    std::optional<Json> root = r.Open(CatalogueFile(resourcePath));
-    if (!root) return nullptr;
-    r.CheckKeys(*root, "", {"version", "autoVidLists"});
-    std::string named;
-    r.String(*root, "", "autoVidLists", named, true);
-    if (r.ok() && named != listsPath)
-        r.Error("/autoVidLists",
-                "\"" + named + "\" is not the lists asset \"" + std::string(listsPath) + "\"");
-    if (!r.ok() || !lists) return nullptr;
-    auto database = std::make_shared<SkillDatabaseV32>();
-    database->autoVidLists = std::move(lists);
-    return database;
+    return ReadDefinitionDatabase<SkillDatabaseV32>(resourcePath, listsPath, std::move(lists), r);
 }
 
 }  // namespace catalogue

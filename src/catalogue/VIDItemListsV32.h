@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/DefinitionIndex.h"
 #include "catalogue/ItemArmor.h"
 #include "catalogue/ItemBase.h"
 #include "catalogue/ItemBracelet.h"
@@ -22,7 +23,8 @@
 
 namespace ItemSystem {
 
-class VIDItemListsV32 {
+// The registry, subtypes and type groups come from the shared index.
+class VIDItemListsV32 : public catalogue::DefinitionIndex<ItemType, ItemSubtypeV25, ItemTypeGroup> {
   public:
     static constexpr std::string_view itemListsName = "VIDItemListsV32";
 
@@ -35,10 +37,6 @@ class VIDItemListsV32 {
     std::vector<std::shared_ptr<ItemNecklace>> autoItemNecklace;
     std::vector<std::shared_ptr<ItemSubWeapon>> autoItemSubWeapon;
     std::vector<std::shared_ptr<ItemBracelet>> autoItemBracelet;
-    std::vector<int32_t> usedIDs;
-    std::vector<ItemType> typesOfUsedIDs;  // parallel to usedIDs
-    std::vector<ItemSubtypeV25> subtypes;
-    std::vector<ItemTypeGroup> typeGroups;
 
     // The type's list as base records in list order; nullopt for a type
     // outside the enumeration.

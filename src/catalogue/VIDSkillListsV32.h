@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/DefinitionIndex.h"
 #include "catalogue/SkillSubtypeV25.h"
 #include "catalogue/SkillTypeGroup.h"
 #include "characters/ActiveSkill.h"
@@ -21,17 +22,14 @@ inline constexpr int SKILL_TYPE_COUNT = 3;
 // The enumeration name ("PassiveSkill"), or the number for a value outside it.
 std::string SkillTypeName(SkillType type);
 
-class VIDSkillListsV32 {
+// The registry, subtypes and type groups come from the shared index.
+class VIDSkillListsV32 : public catalogue::DefinitionIndex<SkillType, SkillSubtypeV25, SkillTypeGroup> {
   public:
     static constexpr std::string_view skillListsName = "VIDSkillListsV32";
 
     std::vector<std::shared_ptr<ActiveSkill>> autoActiveSkill;
     std::vector<std::shared_ptr<PassiveSkill>> autoPassiveSkill;
     std::vector<std::shared_ptr<BuffSkill>> autoBuffSkill;
-    std::vector<int32_t> usedIDs;
-    std::vector<SkillType> typesOfUsedIDs;  // parallel to usedIDs
-    std::vector<SkillSubtypeV25> subtypes;
-    std::vector<SkillTypeGroup> typeGroups;
 
     // The type's list as base records in list order; nullopt outside the enumeration.
     std::optional<std::vector<std::shared_ptr<SkillBase>>> ListOf(SkillType type) const;

@@ -3,31 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/QVConfig.h"
-#include "engine/MemoryPreferencesStore.h"
 #include "engine/Singleton.h"
 #include "platform/OS_Support.h"
 #include "run/BattleMain.h"
-#include "support/SceneFixture.h"
+#include "support/ProfileFixture.h"
 
 namespace {
 
-class ProfileTest : public testing_support::SceneTest {
-  protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        OS_Support::UID = "U1";
-        DB_PlayerGameData::UseStores(&store, &plain);
-    }
-    void TearDown() override {
-        DB_PlayerGameData::UseStores(nullptr, nullptr);
-        OS_Support::UID = "null";
-        SceneTest::TearDown();
-    }
-    DB_PlayerGameData& profile() { return DB_PlayerGameData::Ins(); }
-
-    engine::MemoryPreferencesStore store;
-    engine::MemoryPreferencesStore plain;
-};
+using testing_support::ProfileTest;
 
 TEST_F(ProfileTest, SingletonLivesOnItsNamedObject) {
     EXPECT_FALSE(engine::FindSingleton<DB_PlayerGameData>());
