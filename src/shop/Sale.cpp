@@ -1,1 +1,0 @@
-#include "shop/Sale.h"
