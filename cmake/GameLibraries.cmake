@@ -1,7 +1,6 @@
 # One static library per folder of src/. A folder's sources are globbed, so a
-# new file needs no CMake edit. The game libraries call each other freely (the
-# profile refreshes lobby widgets, the lobby reads the profile), so they form
-# one link group; CMake repeats cyclic static libraries on the link line.
+# new file needs no CMake edit. The game libraries call each other freely and
+# are linked as one rescanned group (src/CMakeLists.txt).
 
 set(VELLMOOR_GAME_FOLDERS core catalogue characters enemies chapters run lobby shop server platform text)
 
