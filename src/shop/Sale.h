@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class Sale {
-public:
+  public:
     enum class GOODS { GOLD = 0, DIA = 1, CASH = 2 };
 
     GOODS Goods = GOODS::GOLD;

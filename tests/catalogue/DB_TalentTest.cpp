@@ -58,12 +58,18 @@ TEST(TalentStat, ShownValuesKeepTheirFloatRounding) {
         float value;
     };
     const Case cases[] = {
-        {T::USER_TALENT_HP, 3, 300.0f},       {T::USER_TALENT_POWER, 10, 500.0f},
-        {T::USER_TALENT_RECOVERY, 1, 100.0f}, {T::USER_TALENT_EVASION, 10, 4.9999995f},
-        {T::USER_TALENT_BOOSTER, 10, 0.099999994f},   {T::USER_TALENT_ENERGE, 0, 99.0f},
-        {T::USER_TALENT_ENERGE, 1, 149.0f},   {T::USER_TALENT_REPAIR, 10, 29.999998f},
-        {T::USER_TALENT_SUPPLY, 10, 0.0f},    {T::USER_TALENT_ATTACK_SPEED, 5, 4.9999995f},
-        {T::USER_TALENT_BLESSING, 1, 1.0f},   {static_cast<T>(12), 5, 0.0f},
+        {T::USER_TALENT_HP, 3, 300.0f},
+        {T::USER_TALENT_POWER, 10, 500.0f},
+        {T::USER_TALENT_RECOVERY, 1, 100.0f},
+        {T::USER_TALENT_EVASION, 10, 4.9999995f},
+        {T::USER_TALENT_BOOSTER, 10, 0.099999994f},
+        {T::USER_TALENT_ENERGE, 0, 99.0f},
+        {T::USER_TALENT_ENERGE, 1, 149.0f},
+        {T::USER_TALENT_REPAIR, 10, 29.999998f},
+        {T::USER_TALENT_SUPPLY, 10, 0.0f},
+        {T::USER_TALENT_ATTACK_SPEED, 5, 4.9999995f},
+        {T::USER_TALENT_BLESSING, 1, 1.0f},
+        {static_cast<T>(12), 5, 0.0f},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DB_Talent::GetTalentStat(c.type, c.level), c.value)

@@ -28,7 +28,9 @@ struct Case {
     std::vector<TextRun> runs;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class MarkupCases : public ::testing::TestWithParam<Case> {};
 
