@@ -2,10 +2,7 @@
 
 #include "catalogue/DB_Item.h"
 #include "core/DB_PlayerGameData.h"
-#include "core/QVConfig.h"
 #include "run/BattleMain.h"
-
-namespace {}  // namespace
 
 std::vector<DB_Roulette::Wheel> DB_Roulette::StartingRoulette() {
     std::vector<Wheel> wheels;
