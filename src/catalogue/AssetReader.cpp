@@ -240,7 +240,13 @@ void AssetReader::Vector2(const engine::Json& object, const std::string& path, s
         Error(Member(path, key), "not a pair of numbers [x, y]");
         return;
     }
-    out = engine::Vec2((*value)[0].get<float>(), (*value)[1].get<float>());
+    const float x = static_cast<float>((*value)[0].get<double>());
+    const float y = static_cast<float>((*value)[1].get<double>());
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        Error(Member(path, key), "outside the float range");
+        return;
+    }
+    out = engine::Vec2(x, y);
 }
 
 void AssetReader::StatRecord(const engine::Json& object, const std::string& path, std::string_view key,

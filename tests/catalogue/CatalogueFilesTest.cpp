@@ -163,6 +163,8 @@ const BrokenItemFile kBrokenSkillFiles[] = {
      R"("typesOfUsedIDs": ["BuffSkill",)", "/typesOfUsedIDs: holds 77 types for 76 used IDs"},
     {"a vector with one number", "VIDSkillListsV32", R"("momentumVelocity": \[\s*0,\s*14\s*\])",
      R"("momentumVelocity": [14])", "/autoActiveSkill/3/momentumVelocity: not a pair of numbers"},
+    {"a vector beyond the float range", "VIDSkillListsV32", R"("momentumVelocity": \[\s*0,\s*14\s*\])",
+     R"("momentumVelocity": [0, 1e39])", "/autoActiveSkill/3/momentumVelocity: outside the float range"},
 };
 
 TEST_F(CatalogueFiles, ABrokenSkillFileIsReportedAndNothingLoads) {
