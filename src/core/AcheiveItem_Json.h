@@ -26,4 +26,3 @@ class AcheiveItem_Json {
 };
 
 void to_json(nlohmann::ordered_json& j, const AcheiveItem_Json& item);
-void from_json(const nlohmann::ordered_json& j, AcheiveItem_Json& item);

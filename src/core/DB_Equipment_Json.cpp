@@ -1,18 +1,12 @@
 #include "core/DB_Equipment_Json.h"
 
-#include <limits>
-
+#include "core/Int32Records.h"
 #include "engine/Json.h"
 
 namespace {
 
 void Read(const engine::Json& object, std::string_view key, int32_t& out) {
-    const engine::Json* value = engine::JsonChild(object, key);
-    if (!value || !value->is_number_integer()) return;
-    const auto number = value->get<int64_t>();
-    if (value->is_number_unsigned() && value->get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) return;
-    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) return;
-    out = static_cast<int32_t>(number);
+    if (const std::optional<int32_t> value = Int32Member(object, key)) out = *value;
 }
 
 }  // namespace

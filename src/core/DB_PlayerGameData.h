@@ -669,7 +669,8 @@ class DB_PlayerGameData : public engine::Component {
     //
     // A stored text that is not an array of records is kept as it is (and copied to
     // INVENTORY_ITEM_BACKUP), reported, and an empty inventory is used in memory;
-    // saves then leave the stored text alone until a load succeeds. Records of an
+    // an empty inventory is then never saved over it, while the first save with items
+    // stores them (the unread text stays under the backup key). Records of an
     // unknown kind, grade or code are skipped on load and reported, the text being
     // copied to the backup key first.
     struct EquipmentEntry {
@@ -702,8 +703,8 @@ class DB_PlayerGameData : public engine::Component {
     // Removes, for each given item, the first entry with the same grade, code, kind
     // and identifier; then saves.
     void SubEquipmentItem(const std::vector<std::shared_ptr<SC_EquipmentItem>>& equipmentItem);
-    // Stores the inventory text and returns it; while a failed load keeps the stored
-    // text, returns that text unchanged.
+    // Stores the inventory text and returns it; after a failed load, while the
+    // inventory is empty, leaves the stored text and returns it unchanged.
     std::string SaveEquipmentItemFromListToDB();
     // Rebuilds the inventory from the stored text; no text yet gives the first-account
     // item (an equipped grade-1 weapon), saved at once. Saves nothing otherwise.
@@ -720,7 +721,8 @@ class DB_PlayerGameData : public engine::Component {
     int32_t IdentifierDuplicateCheck(int32_t identifier);
     // Compares the item's kind and changes nothing: the character screen equips.
     void EquipmentItemEquip(const SC_EquipmentItem& euipmentIte);
-    // Whether the last load found a stored text it could not read.
+    // Whether the last load found a stored text it could not read and nothing has
+    // been saved over it since.
     bool InventoryLoadFailed() const { return inventoryLoadFailed_; }
 
   private:

@@ -1,6 +1,7 @@
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "core/SCGlobal.h"
+#include "core/SaturatingInt.h"
 #include "lobby/UIManagerMain.h"
 #include "server/QVServerAction.h"
 
@@ -30,7 +31,8 @@ void DB_PlayerGameData::setActionPoint(int32_t value) {
 }
 
 void DB_PlayerGameData::plusActionPoint(int32_t amount) {
-    setActionPoint(getActionPoint() + amount);
+    // Rewards add through here like the goods: a huge grant stops at the range's end.
+    setActionPoint(SaturatingSum(getActionPoint(), amount));
 }
 
 void DB_PlayerGameData::subActionPoint(int32_t amount) {

@@ -78,7 +78,6 @@ constexpr std::string_view ACCOUNT_LEVEL_KEY = "getUserLevel";
 constexpr std::string_view CLOCK_OFFSET_KEY = "SCGlobal.SERVER_CLIENT_TIME_SEC_DIFF";
 
 void LogKeptNewer(std::string_view key) {
-    if (!OS_Support::LOG_DB) return;
     engine::DiagnosticLog::error(engine::DiagnosticLog::line(
         "DB_PlayerGameData", "GameDataTempLoad", std::string(key) + " changed since the snapshot, kept"));
 }
@@ -110,22 +109,26 @@ void DB_PlayerGameData::GameDataTempLoad() {
     // write their regular keys at once. So a cache
     // that still holds its snapshot value already is the snapshot, and one that
     // differs was written while the game was away (a purchase completing, say) and
-    // keeps that newer value rather than taking back the older image.
-    for (const SnapshotValue& value : SNAPSHOT) {
-        bool changed = false;
-        if (auto* field = std::get_if<int32_t P::*>(&value.cache)) {
-            changed = this->**field != GetPrefInt(value.key, 0);
-        } else {
-            changed = this->*std::get<int64_t P::*>(value.cache) != GetPrefLong(value.key, 0);
+    // keeps that newer value rather than taking back the older image. The snapshot is
+    // only read to report such values, so without the log nothing is read.
+    const bool report = OS_Support::LOG_DB;
+    if (report) {
+        for (const SnapshotValue& value : SNAPSHOT) {
+            bool changed = false;
+            if (auto* field = std::get_if<int32_t P::*>(&value.cache)) {
+                changed = this->**field != GetPrefInt(value.key, 0);
+            } else {
+                changed = this->*std::get<int64_t P::*>(value.cache) != GetPrefLong(value.key, 0);
+            }
+            if (changed) LogKeptNewer(value.key);
         }
-        if (changed) LogKeptNewer(value.key);
     }
     // The level goes through its setter, which also refreshes the lobby's level display.
     const int32_t level = getUserLevel();
-    if (level != GetPrefInt(ACCOUNT_LEVEL_KEY, 0)) LogKeptNewer(ACCOUNT_LEVEL_KEY);
+    if (report && level != GetPrefInt(ACCOUNT_LEVEL_KEY, 0)) LogKeptNewer(ACCOUNT_LEVEL_KEY);
     setUserLevel(level);
-    const double offset = GetPrefDouble(CLOCK_OFFSET_KEY, 0.0);
-    if (SCGlobal::SERVER_CLIENT_TIME_SEC_DIFF != offset) LogKeptNewer(CLOCK_OFFSET_KEY);
+    if (report && SCGlobal::SERVER_CLIENT_TIME_SEC_DIFF != GetPrefDouble(CLOCK_OFFSET_KEY, 0.0))
+        LogKeptNewer(CLOCK_OFFSET_KEY);
     SetPrefBool(GAME_DATA_TEMP, false);
     LoadEquipmentItemFromDBToList(true);
 }

@@ -221,10 +221,14 @@ std::string DB_PlayerGameData::SaveEquipmentItemFromListToDB() {
         engine::DiagnosticLog::error("serializedObject : " + text);
     }
     if (inventoryLoadFailed_) {
-        // The stored text could not be read: it stays until a load succeeds, so the
-        // items in it are never replaced by what memory holds.
-        LogError("SaveEquipmentItemFromListToDB", "the unread stored inventory is kept, nothing saved");
-        return GetPrefString(QVConfig::INVENTORY_ITEM, NO_INVENTORY);
+        // The stored text could not be read. An empty inventory never replaces it;
+        // items obtained since must be stored, or the next load loses them, and the
+        // unread text is safe under the backup key the failed load wrote.
+        if (listDBEquipmentJson.empty()) {
+            LogError("SaveEquipmentItemFromListToDB", "the unread stored inventory is kept, nothing saved");
+            return GetPrefString(QVConfig::INVENTORY_ITEM, NO_INVENTORY);
+        }
+        inventoryLoadFailed_ = false;
     }
     SetPrefString(QVConfig::INVENTORY_ITEM, text);
     return text;

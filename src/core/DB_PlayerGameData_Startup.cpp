@@ -37,11 +37,13 @@ void LogStep(std::string_view step) {
 }
 
 // A value loaded at start-up: read with its first-account default, then passed to
-// its setter, which writes it back and caches it.
+// its setter, which writes it back and caches it. A 64-bit value is read in full,
+// so a stored total past the 32-bit range is not cut down by the write-back.
 struct StartValue {
     std::string_view key;
     int32_t base;
     void (*set)(P&, int32_t);
+    void (*setWide)(P&, int64_t) = nullptr;
 };
 
 const StartValue START_VALUES[] = {
@@ -49,8 +51,7 @@ const StartValue START_VALUES[] = {
     {Q::OPEN_CHAPTER, 0, [](P& p, int32_t v) { p.setOpenChapter(v); }},
     {Q::SELECTED_CHAPTER, 0, [](P& p, int32_t v) { p.setSelectedChapter(v); }},
     {Q::USER_LEVEL, Q::USER_FIRST_ACCOUNT_LEVEL, [](P& p, int32_t v) { p.setUserLevel(v); }},
-    // Read as 32-bit, stored as the 64-bit experience.
-    {Q::USER_EXP, Q::USER_FIRST_ACCOUNT_EXP, [](P& p, int32_t v) { p.USER_EXP(static_cast<int64_t>(v)); }},
+    {Q::USER_EXP, Q::USER_FIRST_ACCOUNT_EXP, nullptr, [](P& p, int64_t v) { p.USER_EXP(v); }},
     {Q::USER_ACTIONPOINT, Q::USER_FIRST_ACCOUNT_ACTIONPOINT, [](P& p, int32_t v) { p.setActionPoint(v); }},
     {Q::USER_GEM, Q::USER_FIRST_ACCOUNT_GEM, [](P& p, int32_t v) { p.setGem(v); }},
     {Q::USER_COIN, Q::USER_FIRST_ACCOUNT_COIN, [](P& p, int32_t v) { p.setCoin(v); }},
@@ -128,7 +129,12 @@ engine::Task DB_PlayerGameData::Init() {
     co_await engine::WaitForSeconds(0.1f);
 
     LogStep("values");
-    for (const StartValue& value : START_VALUES) value.set(*this, GetPrefInt(value.key, value.base));
+    for (const StartValue& value : START_VALUES) {
+        if (value.setWide)
+            value.setWide(*this, GetPrefLong(value.key, value.base));
+        else
+            value.set(*this, GetPrefInt(value.key, value.base));
+    }
     co_await engine::NextFrame();
 
     LogStep("talents and inventory");

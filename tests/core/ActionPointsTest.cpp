@@ -58,6 +58,9 @@ TEST_F(ActionPointsTest, AddingPassesTheMaximumAndTheTopBarShowsIt) {
     profile().plusActionPoint(5);
     EXPECT_EQ(profile().getActionPoint(), kMax + 5);
     EXPECT_EQ(lobby->Label_Main_User_ActionPoint, "[B]25/20");
+    // A huge grant stops at the top of the range rather than wrapping into a debt.
+    profile().plusActionPoint(INT32_MAX);
+    EXPECT_EQ(profile().getActionPoint(), INT32_MAX);
 }
 
 // The recovery-time setter while the server clock is not connected shifts a time

@@ -183,6 +183,18 @@ TEST_F(StartupTest, StoredValuesAreKeptAndTheLobbyOpensWithTheAttendancePopupWhe
     }
 }
 
+TEST_F(StartupTest, AnExperienceTotalPastThe32BitRangeSurvivesTheStart) {
+    store.setLong(key(Q::USER_EXP), int64_t{3'000'000'000});
+    store.save();
+    relaunch();
+    signIn();
+    profile().Init_Start();
+    runStartup();
+    ASSERT_TRUE(P::isLoaded);
+    EXPECT_EQ(profile().USER_EXP(), int64_t{3'000'000'000});
+    EXPECT_EQ(saved(Q::USER_EXP), int64_t{3'000'000'000});
+}
+
 // ---- Focus ------------------------------------------------------------------------------
 
 class FocusTest : public testing_support::ProfileTest {

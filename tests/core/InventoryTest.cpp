@@ -132,7 +132,7 @@ TEST_F(InventoryTest, RecordsNamingNoItemAreSkippedReportedAndKeptInTheBackup) {
     EXPECT_TRUE(log.contains("record 2 skipped: no item of code 5"));
 }
 
-TEST_F(InventoryTest, AnUnreadableInventoryIsKeptBackedUpAndNeverOverwrittenUntilALoadSucceeds) {
+TEST_F(InventoryTest, AnUnreadableInventoryIsKeptBackedUpAndNeverOverwrittenWithAnEmptyOne) {
     for (const std::string& text :
          {std::string(R"([{"T":100000,"E":1,"G":1)"), std::string(R"({"T":100000})")}) {
         SCOPED_TRACE(text);
@@ -146,19 +146,20 @@ TEST_F(InventoryTest, AnUnreadableInventoryIsKeptBackedUpAndNeverOverwrittenUnti
         EXPECT_EQ(saved(P::INVENTORY_ITEM_BACKUP), text);
         EXPECT_TRUE(log.contains("stored inventory unreadable"));
 
-        // Neither a new item nor an explicit save replaces the stored text.
-        p.AddEquipmentItemFromGetting(DB_Item::UNEQUIPED, ARMOR, 1, 1, 1, true);
+        // Saving the empty inventory leaves the stored text in place.
         EXPECT_EQ(p.SaveEquipmentItemFromListToDB(), text);
         p.AllResetEquipmentItem();
         EXPECT_EQ(storedText(), text);
 
-        // Once a load succeeds, saves write again.
-        storeText(R"([{"T":100001,"E":0,"G":1,"C":1,"U":1}])");
-        p.LoadEquipmentItemFromDBToList(true);
-        EXPECT_FALSE(p.InventoryLoadFailed());
+        // An item obtained since is stored, so it survives the next load; the text
+        // that could not be read stays under the backup key.
         p.AddEquipmentItemFromGetting(DB_Item::UNEQUIPED, ARMOR, 1, 2, 1, true);
-        EXPECT_EQ(storedText(),
-                  R"([{"T":100001,"E":1,"G":1,"C":1,"U":1},{"T":100001,"E":0,"G":1,"C":2,"U":1}])");
+        EXPECT_FALSE(p.InventoryLoadFailed());
+        EXPECT_EQ(storedText(), R"([{"T":100001,"E":0,"G":1,"C":2,"U":1}])");
+        EXPECT_EQ(saved(P::INVENTORY_ITEM_BACKUP), text);
+        relaunch();
+        profile().LoadEquipmentItemFromDBToList(true);
+        EXPECT_EQ(records(), (std::vector<DB_Equipment_Json>{{ARMOR, 1, 1, 2, 1}}));
         EXPECT_EQ(saved(P::INVENTORY_ITEM_BACKUP), text);
     }
 }
