@@ -36,6 +36,10 @@ int QVReplyReading::outcome() const {
     }
 }
 
+bool QVReply::IsFailureText(std::string_view text) {
+    return Contains(text, "DRAVOSK_ERROR") || Contains(text, "SERVER_ERROR");
+}
+
 int QVReply::FailureRow(std::string_view text) {
     static constexpr std::array<std::string_view, 9> kRows = {
         "Cannot resolve destination host",
@@ -116,7 +120,7 @@ QVReplyReading QVReply::Read(std::string_view text, const CS_Crypto& crypto) {
         r.kind = QVReplyKind::ConnectFail;
         return r;
     }
-    if (Contains(text, "DRAVOSK_ERROR") || Contains(text, "SERVER_ERROR")) {
+    if (IsFailureText(text)) {
         r.kind = QVReplyKind::FailureText;
         r.failureRow = FailureRow(text);
         return r;

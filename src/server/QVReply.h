@@ -43,6 +43,9 @@ struct QVReply {
     // Never throws, whatever the text.
     static QVReplyReading Read(std::string_view text, const CS_Crypto& crypto);
 
+    // The text holds one of the failure markers, "DRAVOSK_ERROR" or
+    // "SERVER_ERROR", anywhere: a failure, never a payload.
+    static bool IsFailureText(std::string_view text);
     // Row of the failure table for a text holding "DRAVOSK_ERROR" or
     // "SERVER_ERROR": the first row whose substring it contains, 10 when none.
     static int FailureRow(std::string_view text);
