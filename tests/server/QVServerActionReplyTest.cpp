@@ -7,6 +7,7 @@
 #include "LocalServerFixture.h"
 #include "server/CS_ServerAction_ErrorMessage.h"
 #include "server/QVReply.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -252,6 +253,17 @@ TEST_F(ErrorTextTest, CodesOfTheTableAndOthers) {
     EXPECT_EQ(text(R"({"r":{"MESSAGE":"x_9"}})"), P(td.TITLE_ERROR, "x_9\nERROR CODE : x_9"));
     EXPECT_EQ(text(R"({"r":{}})"), P(td.TITLE_ERROR, "\nERROR CODE : "));
     EXPECT_EQ(text("null"), P(td.TITLE_ERROR, "\nERROR CODE : "));
+}
+
+TEST_F(ErrorTextTest, TheCodeIsLoggedUnderTheGeneralSwitchOnly) {
+    testing_support::LogCapture log;
+    const Json root = Json::parse(R"({"r":{"MESSAGE":"x_9"}})");
+    OS_Support::LOG_SYSTEM = true;
+    CS_ServerAction_ErrorMessage::Instance().getErrorText(root);
+    EXPECT_FALSE(log.contains("x_9"));
+    OS_Support::LOG = true;
+    CS_ServerAction_ErrorMessage::Instance().getErrorText(root);
+    EXPECT_TRUE(log.contains("code : x_9"));
 }
 
 }  // namespace
