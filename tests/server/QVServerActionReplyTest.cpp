@@ -188,6 +188,22 @@ TEST(ReplyReading, ResultReadsAsBooleanFromTheLastChildOnly) {
     }
 }
 
+TEST(ReplyReading, NestingFarDeeperThanAnyReplyIsUnreadableNotACrash) {
+    const CS_Crypto crypto;
+    auto nested = [](int depth) {
+        return R"({"r":{"RESULT":"true","x":)" + std::string(depth, '[') + std::string(depth, ']') + "}}";
+    };
+    EXPECT_EQ(QVReply::Read(Wrapped(nested(20)), crypto).kind, QVReplyKind::Success);
+    // A text such as "[[[ ..." inside a string is no nesting.
+    const std::string inText = R"({"r":{"RESULT":"true","x":"\")" + std::string(100000, '[') + R"("}})";
+    EXPECT_EQ(QVReply::Read(Wrapped(inText), crypto).kind, QVReplyKind::Success);
+    // Deep enough to exhaust the stack when the reply is copied or written out.
+    const QVReplyReading deep = QVReply::Read(Wrapped(nested(100000)), crypto);
+    EXPECT_EQ(deep.kind, QVReplyKind::Unreadable);
+    EXPECT_TRUE(deep.decrypted);
+    EXPECT_TRUE(deep.root.is_null());
+}
+
 TEST(ReplyReading, UnwrapTakesTheFirstMarkerOrDropsSixAndThree) {
     const CS_Crypto crypto;
     const std::string c = CS_Crypto().encrypt(R"({"r":{"RESULT":"true"}})").text;
