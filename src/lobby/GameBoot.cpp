@@ -45,11 +45,15 @@ void BootGame(engine::Scene& scene) {
     DB_PlayerGameData::Ins();
     UIManagerTitle* title = Ensure<UIManagerTitle>(scene, "UIManager (Title)");
 
-    // A device that knows a games-service player signs in as returning.
+    title->StartCoroutine(OS_Support::Ins().StartLoginInit(
+        SignInTryState(DB_PlayerGameData::ProfileStore(), DB_PlayerGameData::PlainPreferences())));
+}
+
+int32_t SignInTryState(const engine::PreferencesStore& profile, const engine::PreferencesStore& plain) {
+    const std::string gamesId = profile.getString(OS_Support::PREF_UID_GPGS, "null");
     const bool returning =
-        DB_PlayerGameData::ProfileStore().getString(OS_Support::PREF_UID_GPGS, "null") != "null";
-    title->StartCoroutine(OS_Support::Ins().StartLoginInit(returning ? OS_Support::LOGIN_TRY_STATE_RETURNING
-                                                                     : OS_Support::LOGIN_TRY_STATE_NEW));
+        plain.getInt("BEFORE_LOGIN_STATE", 0) != 0 || (gamesId != "null" && !gamesId.empty());
+    return returning ? OS_Support::LOGIN_TRY_STATE_RETURNING : OS_Support::LOGIN_TRY_STATE_NEW;
 }
 
 void ShutdownGame() {

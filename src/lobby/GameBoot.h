@@ -1,9 +1,12 @@
 #pragma once
 // The game's start in the application: the install's store, the managers of the
 // lobby, and sign-in.
+#include <cstdint>
+
 namespace engine {
+class PreferencesStore;
 class Scene;
-}
+}  // namespace engine
 
 // Opens the two stores in the install's data folder (engine::DataDirectory()) and
 // hands them to the profile. Call before any scene object is made.
@@ -11,5 +14,9 @@ void OpenGameStores();
 // Makes the title, lobby and profile objects the scene does not have yet and starts
 // sign-in on the title screen, which in turn loads the profile.
 void BootGame(engine::Scene& scene);
+// The try state sign-in starts with: returning when the engine's store holds a
+// login state other than 0 or the profile store a games-service id (neither
+// "null" nor empty), else new.
+int32_t SignInTryState(const engine::PreferencesStore& profile, const engine::PreferencesStore& plain);
 // Closes the stores; call after the scene is gone.
 void ShutdownGame();

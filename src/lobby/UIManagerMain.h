@@ -86,7 +86,8 @@ class UIManagerMain : public engine::Component {
     // The timer task, not started: the profile runs it on itself whenever the count
     // is set. While the count is below the maximum it adds one point each time the
     // recovery time comes, catching up missed periods one after another at once, and
-    // counts down in between (every 0.33 s of game time). At the maximum it clears
-    // the recovery time and ends. A task started while one runs ends after a frame.
+    // counts down in between (every 0.33 s of game time); while the server clock
+    // reads disconnected each check notes the time. At the maximum it clears the
+    // recovery time and ends. A task started while one runs ends after a frame.
     engine::Task USER_ACTIONPOINTER_TIMER();
 };

@@ -39,21 +39,25 @@ engine::Task ActionPointTimer(engine::Ref<UIManagerMain> lobby) {
         profile.setActionPointRecoveryTime(SCGlobal::getTimeNowSec() +
                                            QVConfig::USER_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER);
 
+    int64_t noted = -1;  // the second last noted, so a check within it writes nothing
     while (profile.getActionPoint() < max) {
-        const int64_t now = SCGlobal::getTimeNowSec();
-        if (now >= profile.getActionPointRecoveryTime()) {
+        if (SCGlobal::getTimeNowSec() >= profile.getActionPointRecoveryTime()) {
             profile.plusActionPointRecoveryTime(QVConfig::USER_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER);
             profile.plusActionPoint(1);
             lobby->Label_Main_User_ActionPoint_Timer.clear();
-            // The note lets the recovery time be corrected for the time spent
-            // without the server clock.
-            if (QVServerAction::TIME_SERVER_STATUS == QVConfig::SERVER_TIME_DISCONNECTED)
-                profile.SetPrefLong(QVConfig::DIS_CONNECTED_INTERNET_TIMER, now);
-            continue;
+        } else {
+            co_await engine::WaitForSeconds(0.33f);
+            if (!lobby) co_return;
+            lobby->Label_Main_User_ActionPoint_Timer =
+                SCGlobal::Timer(profile.getActionPointRecoveryTime(), 1);
         }
-        co_await engine::WaitForSeconds(0.33f);
-        if (!lobby) co_return;
-        lobby->Label_Main_User_ActionPoint_Timer = SCGlobal::Timer(profile.getActionPointRecoveryTime(), 1);
+        // Noted on every check, so the recovery time is corrected by the time
+        // since the clock was last seen without the server, never by an old note.
+        if (QVServerAction::TIME_SERVER_STATUS == QVConfig::SERVER_TIME_DISCONNECTED &&
+            SCGlobal::getTimeNowSec() != noted) {
+            noted = SCGlobal::getTimeNowSec();
+            profile.SetPrefLong(QVConfig::DIS_CONNECTED_INTERNET_TIMER, noted);
+        }
     }
     profile.setActionPointRecoveryTime(none);
 }

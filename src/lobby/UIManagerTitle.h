@@ -15,6 +15,7 @@ class UIManagerTitle : public engine::Component {
     // request must be harmless (the profile loads once; each request polls).
     void StartGame(int32_t caller);
     // Starts the profile load, then checks every 0.5 s for the profile to be
-    // initialised and switches the lobby to its main tab.
+    // initialised, switches the lobby to its main tab and removes the title's
+    // object, which ends every task running on it.
     engine::Task StartGameDo();
 };

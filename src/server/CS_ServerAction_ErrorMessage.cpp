@@ -29,7 +29,6 @@ std::pair<std::string, std::string> CS_ServerAction_ErrorMessage::getErrorText(
     } else {
         out = {td.TITLE_ERROR, code + "\nERROR CODE : " + code};
     }
-    if (OS_Support::LOG_SYSTEM)
-        engine::DiagnosticLog::error("[ CS_ServerAction_ErrorMessage ] code : " + code);
+    if (OS_Support::LOG) engine::DiagnosticLog::error("[ CS_ServerAction_ErrorMessage ] code : " + code);
     return out;
 }

@@ -19,6 +19,32 @@ std::string_view Trim(std::string_view t) {
     return t;
 }
 
+// Replies nest a few levels; the JSON library copies and writes values
+// recursively, so a far deeper text would exhaust the stack.
+constexpr int kMaxNesting = 64;
+
+bool NestsDeeperThan(std::string_view json, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 std::string TwoDigits(int64_t v) {
     return (v < 10 ? "0" : "") + std::to_string(v);
 }
@@ -34,6 +60,10 @@ int QVReplyReading::outcome() const {
         default:
             return 2;
     }
+}
+
+bool QVReply::IsFailureText(std::string_view text) {
+    return Contains(text, "DRAVOSK_ERROR") || Contains(text, "SERVER_ERROR");
 }
 
 int QVReply::FailureRow(std::string_view text) {
@@ -116,7 +146,7 @@ QVReplyReading QVReply::Read(std::string_view text, const CS_Crypto& crypto) {
         r.kind = QVReplyKind::ConnectFail;
         return r;
     }
-    if (Contains(text, "DRAVOSK_ERROR") || Contains(text, "SERVER_ERROR")) {
+    if (IsFailureText(text)) {
         r.kind = QVReplyKind::FailureText;
         r.failureRow = FailureRow(text);
         return r;
@@ -134,8 +164,9 @@ QVReplyReading QVReply::Read(std::string_view text, const CS_Crypto& crypto) {
         return r;
     }
     r.decrypted = true;
+    if (NestsDeeperThan(plain.text, kMaxNesting)) return r;  // Unreadable, root stays an empty node
     nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(plain.text, nullptr, false);
-    if (parsed.is_discarded()) return r;  // Unreadable, root stays an empty node
+    if (parsed.is_discarded()) return r;
     r.root = std::move(parsed);
 
     const nlohmann::ordered_json* result = LastChild(r.root);

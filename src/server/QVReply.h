@@ -19,7 +19,7 @@ enum class QVReplyKind {
     ConnectFail,  // exactly "SERVER_CONNECT_FAIL": the transfer brought nothing
     FailureText,  // holds "DRAVOSK_ERROR" or "SERVER_ERROR"; failureRow picks the popup
     CryptoError,  // the payload does not decrypt
-    Unreadable,   // too short after the marker, not JSON, or no result object
+    Unreadable,   // too short after the marker, not JSON (or nested over 64 deep), or no result object
     Maintenance,  // RESULT "GM_SERVER_MAINTAINANCE", time left in scd
     NewVersion,   // RESULT "NEW_VERSION_GAME"
     SE,           // RESULT "SE": failed, nothing to show
@@ -43,6 +43,9 @@ struct QVReply {
     // Never throws, whatever the text.
     static QVReplyReading Read(std::string_view text, const CS_Crypto& crypto);
 
+    // The text holds one of the failure markers, "DRAVOSK_ERROR" or
+    // "SERVER_ERROR", anywhere: a failure, never a payload.
+    static bool IsFailureText(std::string_view text);
     // Row of the failure table for a text holding "DRAVOSK_ERROR" or
     // "SERVER_ERROR": the first row whose substring it contains, 10 when none.
     static int FailureRow(std::string_view text);

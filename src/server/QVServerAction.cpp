@@ -79,7 +79,9 @@ void QVServerAction::Awake() {
 }
 
 nlohmann::ordered_json QVServerAction::MakeSendingJsonClass(std::string_view action) {
-    engine::PreferencesStore& prefs = DB_PlayerGameData::PlainPreferences();  // device-wide keys
+    // Device-wide keys of the profile store, where sign-in and the remote
+    // settings keep them.
+    engine::PreferencesStore& prefs = DB_PlayerGameData::ProfileStore();
     const std::string sum = std::to_string(engine::GeneralRandom().nextInt(0, 9));
 
     nlohmann::ordered_json json = nlohmann::ordered_json::object();

@@ -9,17 +9,9 @@
 #include "engine/DiagnosticLog.h"
 #include "lobby/SC_ErrorMessage.h"
 #include "lobby/UIManagerMainCharacter.h"
+#include "server/QVReply.h"
 #include "server/QVServerAction.h"
 #include "server/ServerClientHooks.h"
-
-namespace {
-
-bool IsFailureText(std::string_view reply) {
-    return reply.find("DRAVOSK_ERROR") != std::string_view::npos ||
-           reply.find("SERVER_ERROR") != std::string_view::npos;
-}
-
-}  // namespace
 
 void QVServerAction::SetTIME_SERVER_DATETIME(int64_t value) {
     TIME_SERVER_DATETIME = value;
@@ -66,7 +58,8 @@ engine::Task QVServerAction::server_time_check(PurchaseMethod purchaseMethod) {
 
     const std::string reply = post.getResult();
     ServerLog("[ QVServerAction ] server_time_check reply : " + reply);
-    const std::optional<int64_t> parsed = IsFailureText(reply) ? std::nullopt : ParseServerDateTime(reply);
+    const std::optional<int64_t> parsed =
+        QVReply::IsFailureText(reply) ? std::nullopt : ParseServerDateTime(reply);
     if (!parsed) {
         TIME_SERVER_STATUS = QVConfig::SERVER_TIME_DISCONNECTED;
         SetTIME_SERVER_DATETIME(MIN_DATETIME_SEC);

@@ -112,7 +112,7 @@ TEST_F(ActionPointTimerTest, PayingFromTheMaximumStartsTheRecovery) {
     EXPECT_EQ(points(), kMax - QVConfig::PLAY_CHAPTER_CONSUMER_ACTIONPOINT + 1);
 }
 
-TEST_F(ActionPointTimerTest, RefillNotesTheTimeWhileTheServerClockIsDisconnected) {
+TEST_F(ActionPointTimerTest, EveryCheckNotesTheTimeWhileTheServerClockIsDisconnected) {
     profile().setActionPoint(10);
     away(static_cast<double>(period) - 1.0);
     seconds(0.5);
@@ -130,6 +130,11 @@ TEST_F(ActionPointTimerTest, RefillNotesTheTimeWhileTheServerClockIsDisconnected
     const int64_t refilledAt = storedLong("DISCONNECTED_INTERNET_TIMER", 0);
     EXPECT_GE(refilledAt, now() - 1);
     EXPECT_LE(refilledAt, now());
+
+    // Still disconnected, no point due: each check notes the time again.
+    seconds(30.0);
+    ASSERT_EQ(points(), 12);
+    EXPECT_GE(storedLong("DISCONNECTED_INTERNET_TIMER", 0), now() - 1);
 }
 
 TEST_F(ActionPointTimerTest, ATimerStoppedWithItsOwnerDoesNotBlockTheNext) {

@@ -4,6 +4,8 @@
 #include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerTitle.h"
 #include "platform/OS_Support.h"
+#include "platform/PlatformServices.h"
+#include "support/LogCapture.h"
 #include "support/ProfileFixture.h"
 
 namespace {
@@ -13,6 +15,8 @@ class UIManagerTitleTest : public testing_support::ProfileTest {
     void TearDown() override {
         OS_Support::GAME_SERVICE_LOGINED = false;
         ProfileTest::TearDown();
+        OS_Support::ResetProcessState();
+        PlatformServices::ResetAll();
     }
 };
 
@@ -29,6 +33,31 @@ TEST_F(UIManagerTitleTest, StartingTheGameLoadsTheProfileOnceAndOpensTheLobbyWhe
     seconds(2);
     EXPECT_TRUE(DB_PlayerGameData::isLoaded);
     EXPECT_EQ(lobby->mainTabShows, 2) << "each request opens the lobby once";
+}
+
+TEST_F(UIManagerTitleTest, OpeningTheLobbyRemovesTheTitleAndSoEndsTheSignInItRuns) {
+    testing_support::LogCapture log;
+    engine::DiagnosticLog::setSwitch("LOG_LOGIN", true);
+    auto identitySteps = [&log] {
+        int n = 0;
+        for (const std::string& line : log.lines) n += line.find("StartGuestLogin()") != std::string::npos;
+        return n;
+    };
+    auto* lobby = scene().CreateGameObject("Lobby")->AddComponent<UIManagerMain>();
+    auto* title = scene().CreateGameObject("Title")->AddComponent<UIManagerTitle>();
+    // Without a games service the set-up is retried, with a guest identity step
+    // each time, for as long as the title runs the sign-in.
+    title->StartCoroutine(OS_Support::Ins().StartLoginInit(OS_Support::LOGIN_TRY_STATE_NEW));
+    seconds(5);
+    ASSERT_TRUE(DB_PlayerGameData::isInited);
+    EXPECT_GE(lobby->mainTabShows, 1);
+    EXPECT_EQ(UIManagerTitle::Ins(), nullptr);
+
+    const int steps = identitySteps();
+    const int tabShows = lobby->mainTabShows;
+    seconds(10);
+    EXPECT_EQ(identitySteps(), steps) << "sign-in goes on after the lobby opened";
+    EXPECT_EQ(lobby->mainTabShows, tabShows) << "the lobby is switched back to its main tab again and again";
 }
 
 }  // namespace

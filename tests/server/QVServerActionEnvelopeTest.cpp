@@ -34,8 +34,8 @@ TEST_F(EnvelopeTest, FixedInputsGiveExactMembersDigestAndText) {
 }
 
 TEST_F(EnvelopeTest, LoginKeyAddsTenthMemberAndValuesEnterDigestUnescaped) {
-    plain->setInt("GAME_SETTING_VERSION", 3);
-    plain->setString("BEFORE_GAME_VERSION_FOR_SETTING_VERION", "1.2.3");
+    profile->setInt("GAME_SETTING_VERSION", 3);
+    profile->setString("BEFORE_GAME_VERSION_FOR_SETTING_VERION", "1.2.3");
     draws = {8};
     QVServerAction& sa = QVServerAction::Ins();
     sa.LK = "LK-77";
@@ -81,15 +81,16 @@ TEST_F(EnvelopeTest, VersionChangeResetsSettingsVersion) {
                           Case{"1.2.3", nullptr, 0, "0"}, Case{"1.1.1", nullptr, 5, "5"}}) {
         freshPreferences();
         OS_Support::gameVersionString = c.client;
-        if (c.storedVersion) plain->setString("BEFORE_GAME_VERSION_FOR_SETTING_VERION", c.storedVersion);
-        plain->setInt("GAME_SETTING_VERSION", c.storedGsv);
+        if (c.storedVersion) profile->setString("BEFORE_GAME_VERSION_FOR_SETTING_VERION", c.storedVersion);
+        profile->setInt("GAME_SETTING_VERSION", c.storedGsv);
         nlohmann::ordered_json json = QVServerAction::Ins().MakeSendingJsonClass("x");
         EXPECT_EQ(json["gsv"], c.wantGsv)
             << c.client << " after " << (c.storedVersion ? c.storedVersion : "fresh");
         EXPECT_EQ(json["uidGPGSnew"], "0");
-        EXPECT_EQ(plain->getString("BEFORE_GAME_VERSION_FOR_SETTING_VERION", ""), c.client);
+        EXPECT_EQ(profile->getString("BEFORE_GAME_VERSION_FOR_SETTING_VERION", ""), c.client);
     }
-    plain->setInt("UID_GPGS_NEW", 1);
+    // Where sign-in marks a new games-service player.
+    profile->setInt("UID_GPGS_NEW", 1);
     EXPECT_EQ(QVServerAction::Ins().MakeSendingJsonClass("x")["uidGPGSnew"], "1");
 }
 

@@ -7,6 +7,7 @@
 #include "LocalServerFixture.h"
 #include "server/CS_ServerAction_ErrorMessage.h"
 #include "server/QVReply.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -187,6 +188,22 @@ TEST(ReplyReading, ResultReadsAsBooleanFromTheLastChildOnly) {
     }
 }
 
+TEST(ReplyReading, NestingFarDeeperThanAnyReplyIsUnreadableNotACrash) {
+    const CS_Crypto crypto;
+    auto nested = [](int depth) {
+        return R"({"r":{"RESULT":"true","x":)" + std::string(depth, '[') + std::string(depth, ']') + "}}";
+    };
+    EXPECT_EQ(QVReply::Read(Wrapped(nested(20)), crypto).kind, QVReplyKind::Success);
+    // A text such as "[[[ ..." inside a string is no nesting.
+    const std::string inText = R"({"r":{"RESULT":"true","x":"\")" + std::string(100000, '[') + R"("}})";
+    EXPECT_EQ(QVReply::Read(Wrapped(inText), crypto).kind, QVReplyKind::Success);
+    // Deep enough to exhaust the stack when the reply is copied or written out.
+    const QVReplyReading deep = QVReply::Read(Wrapped(nested(100000)), crypto);
+    EXPECT_EQ(deep.kind, QVReplyKind::Unreadable);
+    EXPECT_TRUE(deep.decrypted);
+    EXPECT_TRUE(deep.root.is_null());
+}
+
 TEST(ReplyReading, UnwrapTakesTheFirstMarkerOrDropsSixAndThree) {
     const CS_Crypto crypto;
     const std::string c = CS_Crypto().encrypt(R"({"r":{"RESULT":"true"}})").text;
@@ -252,6 +269,17 @@ TEST_F(ErrorTextTest, CodesOfTheTableAndOthers) {
     EXPECT_EQ(text(R"({"r":{"MESSAGE":"x_9"}})"), P(td.TITLE_ERROR, "x_9\nERROR CODE : x_9"));
     EXPECT_EQ(text(R"({"r":{}})"), P(td.TITLE_ERROR, "\nERROR CODE : "));
     EXPECT_EQ(text("null"), P(td.TITLE_ERROR, "\nERROR CODE : "));
+}
+
+TEST_F(ErrorTextTest, TheCodeIsLoggedUnderTheGeneralSwitchOnly) {
+    testing_support::LogCapture log;
+    const Json root = Json::parse(R"({"r":{"MESSAGE":"x_9"}})");
+    OS_Support::LOG_SYSTEM = true;
+    CS_ServerAction_ErrorMessage::Instance().getErrorText(root);
+    EXPECT_FALSE(log.contains("x_9"));
+    OS_Support::LOG = true;
+    CS_ServerAction_ErrorMessage::Instance().getErrorText(root);
+    EXPECT_TRUE(log.contains("code : x_9"));
 }
 
 }  // namespace
