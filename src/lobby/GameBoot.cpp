@@ -57,6 +57,10 @@ int32_t SignInTryState(const engine::PreferencesStore& profile, const engine::Pr
 }
 
 void ShutdownGame() {
+    // Closing the game commits what is still waiting: a deletion (a cleared run
+    // checkpoint) and the plain store's settings are saved only by a later write.
+    if (gProfile) gProfile->save();
+    if (gPlain) gPlain->save();
     DB_PlayerGameData::UseStores(nullptr, nullptr);
     gProfile.reset();
     gPlain.reset();

@@ -18,5 +18,5 @@ void BootGame(engine::Scene& scene);
 // login state other than 0 or the profile store a games-service id (neither
 // "null" nor empty), else new.
 int32_t SignInTryState(const engine::PreferencesStore& profile, const engine::PreferencesStore& plain);
-// Closes the stores; call after the scene is gone.
+// Saves and closes the stores; call after the scene is gone.
 void ShutdownGame();

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/DB_PlayerGameData.h"
+#include "engine/DataDirectory.h"
 #include "engine/MemoryPreferencesStore.h"
+#include "engine/SqlitePreferencesStore.h"
 #include "lobby/GameBoot.h"
 #include "platform/OS_Support.h"
+#include "support/TempDirectory.h"
 
 namespace {
 
@@ -23,6 +27,26 @@ TEST(GameBoot, OnlyAStoredGamesServiceIdOrLoginStateSignsInAsReturning) {
         EXPECT_EQ(SignInTryState(profile, plain), c.want)
             << (c.gamesId ? c.gamesId : "(none)") << " / " << c.loginState;
     }
+}
+
+TEST(GameBoot, ShutdownCommitsWhatNoLaterWriteSaved) {
+    testing_support::TempDirectory folder;
+    engine::SetDataDirectoryOverride(folder.path());
+    {
+        engine::SqlitePreferencesStore seed(engine::PreferencesFilePath(), engine::PreferencesSpace::Profile);
+        seed.setInt("U1USER_GAME_PLAYING", 1);
+        ASSERT_TRUE(seed.save());
+    }
+    OpenGameStores();
+    DB_PlayerGameData::ProfileStore().deleteKey("U1USER_GAME_PLAYING");  // a cleared checkpoint
+    DB_PlayerGameData::PlainPreferences().setFloat("BGM_VOLUME", 0.25f);
+    ShutdownGame();
+
+    engine::SqlitePreferencesStore profile(engine::PreferencesFilePath(), engine::PreferencesSpace::Profile);
+    engine::SqlitePreferencesStore plain(engine::PreferencesFilePath(), engine::PreferencesSpace::Plain);
+    EXPECT_FALSE(profile.hasKey("U1USER_GAME_PLAYING"));
+    EXPECT_EQ(plain.getFloat("BGM_VOLUME", 1.0f), 0.25f);
+    engine::SetDataDirectoryOverride({});
 }
 
 }  // namespace
