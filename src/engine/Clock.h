@@ -3,6 +3,7 @@
 //
 // Game code never reads the system clock directly: economy timers, the daily
 // reset and the server-corrected time all go through wallClock().
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -35,19 +36,22 @@ class ManualClock final : public WallClock {
     explicit ManualClock(double utc = 1'700'000'000.0, int64_t offset = 0) : utc_(utc), offset_(offset) {}
     double utcSeconds() const override { return utc_; }
     int64_t localOffsetSeconds() const override { return offset_; }
-    uint64_t tickMs() const override { return tick_; }
+    // The whole time advanced so far, so many short steps add up to their sum.
+    uint64_t tickMs() const override {
+        return elapsed_ > 0 ? static_cast<uint64_t>(std::llround(elapsed_ * 1000.0)) : 0;
+    }
 
     void setUtc(double s) { utc_ = s; }
     void setLocalOffset(int64_t s) { offset_ = s; }
     void advance(double s) {
         utc_ += s;
-        tick_ += static_cast<uint64_t>(s * 1000.0);
+        elapsed_ += s;
     }
 
   private:
     double utc_;
     int64_t offset_;
-    uint64_t tick_ = 0;
+    double elapsed_ = 0;
 };
 
 WallClock& wallClock();

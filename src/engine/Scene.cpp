@@ -21,7 +21,6 @@ void forSubtree(GameObject& o, F&& f) {
 Scene::Scene() = default;
 
 Scene::~Scene() {
-    tearingDown_ = true;
     while (!roots_.empty()) destroyNow(roots_.back().get());
     tasks_.clear();
     systemOrder_.clear();

@@ -128,7 +128,6 @@ class Scene {
     TimeState time_;
     TaskScheduler tasks_{time_};
     uint64_t nextComponentOrder_ = 1;
-    bool tearingDown_ = false;
 };
 
 }  // namespace engine

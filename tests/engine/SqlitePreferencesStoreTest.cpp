@@ -185,3 +185,38 @@ TEST_F(SqlitePreferencesStoreTest, AFileThatCannotBeMadeIsReportedAndTheGameRuns
     EXPECT_FALSE(store.save());
     EXPECT_TRUE(store.hasPendingChanges()) << "nothing is dropped by a failed save";
 }
+
+TEST_F(SqlitePreferencesStoreTest, ASaveThatFailsHalfwayCommitsNothingAndKeepsEveryChange) {
+    auto exec = [this](const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+    { SqlitePreferencesStore made(file, PreferencesSpace::Profile); }
+    // Stands for a disk that fills up in the middle of a save.
+    exec(
+        "CREATE TRIGGER full BEFORE INSERT ON profile_preferences WHEN NEW.key = 'uidGEM' "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+
+    testing_support::LogCapture log;
+    SqlitePreferencesStore store(file, PreferencesSpace::Profile);
+    store.setInt("uidCOIN", 100);  // written before the failing key
+    store.setInt("uidGEM", 5);
+    store.setInt("uidLEVEL", 3);  // written after it
+    EXPECT_FALSE(store.save());
+    EXPECT_TRUE(log.contains("disk full"));
+    EXPECT_TRUE(store.hasPendingChanges());
+    {
+        SqlitePreferencesStore restarted(file, PreferencesSpace::Profile);
+        EXPECT_FALSE(restarted.hasKey("uidCOIN")) << "no part of a failed save is kept";
+        EXPECT_FALSE(restarted.hasKey("uidLEVEL"));
+    }
+
+    exec("DROP TRIGGER full");
+    EXPECT_TRUE(store.save()) << "the next save retries every change";
+    SqlitePreferencesStore restarted(file, PreferencesSpace::Profile);
+    EXPECT_EQ(restarted.getInt("uidCOIN", 0), 100);
+    EXPECT_EQ(restarted.getInt("uidGEM", 0), 5);
+    EXPECT_EQ(restarted.getInt("uidLEVEL", 0), 3);
+}

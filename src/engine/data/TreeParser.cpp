@@ -18,12 +18,6 @@ const TransformSpec& ChildSpec::effectiveTransform() const {
     return transform ? *transform : node->transform;
 }
 
-size_t countNodes(const NodeSpec& node) {
-    size_t n = 1;
-    for (auto& c : node.children) n += countNodes(*c.node);
-    return n;
-}
-
 namespace {
 std::string at(const std::string& path, std::string_view key) {
     return path + "/" + jsonPointerSegment(key);
@@ -67,7 +61,6 @@ std::shared_ptr<TreeFile> TreeParser::parse(const Json& doc) {
     }
     if (!hasVersion) fail("", "version", "the format version is missing");
     if (!hasRoot) fail("", "root", "the file has no \"root\" or \"roots\"");
-    for (auto& t : tree->tops) tree->nodeCount += countNodes(*t.node);
     return tree;
 }
 
@@ -80,12 +73,11 @@ ChildSpec TreeParser::parseChild(const Json& j, const std::string& path) {
 }
 
 namespace {
-void checkName(const Json& v, const std::string& path, const std::function<void(const std::string&)>& fail) {
+void checkName(const Json& v, const std::function<void(const std::string&)>& fail) {
     if (!v.is_string()) fail(std::string("wrong value type: expected a text, got ") + v.type_name());
     const std::string& n = v.get_ref<const std::string&>();
     if (n.empty() || n == "." || n == ".." || n.find('/') != std::string::npos)
         fail("an object name is not empty, \".\" or \"..\" and has no '/'");
-    (void)path;
 }
 }  // namespace
 
@@ -100,7 +92,7 @@ std::shared_ptr<NodeSpec> TreeParser::parseNode(const Json& j, const std::string
             fail(here, key, std::string("wrong value type: expected ") + expected + ", got " + v.type_name());
         };
         if (key == "name") {
-            checkName(v, here, [&](const std::string& m) { fail(here, key, m); });
+            checkName(v, [&](const std::string& m) { fail(here, key, m); });
             node->name = v.get<std::string>();
             named = true;
         } else if (key == "tag") {
@@ -147,7 +139,7 @@ ChildSpec TreeParser::parseReference(const Json& j, const std::string& path) {
             if (std::string why = unsafeResourcePathReason(target); !why.empty())
                 fail(here, key, "unsafe path \"" + target + "\": " + why);
         } else if (key == "name") {
-            checkName(v, here, [&](const std::string& m) { fail(here, key, m); });
+            checkName(v, [&](const std::string& m) { fail(here, key, m); });
             c.name = v.get<std::string>();
         } else if (key == "active") {
             if (!v.is_boolean())

@@ -31,10 +31,6 @@ class TreeParser {
 
     DataLibrary& library_;
     std::string file_;
-    size_t nodes_ = 0;
 };
-
-// Objects a placed node makes (itself and everything under it).
-size_t countNodes(const NodeSpec& node);
 
 }  // namespace engine::data

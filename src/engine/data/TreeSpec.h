@@ -68,7 +68,6 @@ struct TreeFile {
     // which paths reach by climbing above a root.
     bool scene = false;
     std::vector<ChildSpec> tops;
-    size_t nodeCount = 0;  // objects one instance makes
 };
 
 }  // namespace engine::data
