@@ -631,26 +631,28 @@ std::vector<Collider2D*> PhysicsWorld::overlapCircle(Vec2 center, float radius, 
 }
 
 namespace {
-ShapePiece boxPiece(Vec2 center, Vec2 size, float angle) {
-    float hx = std::max(std::fabs(size.x) * 0.5f, 1e-4f), hy = std::max(std::fabs(size.y) * 0.5f, 1e-4f);
-    physics::Pose pose{center, angle, {1, 1}};
-    ShapePiece p;
-    p.points = {pose.apply({-hx, -hy}), pose.apply({hx, -hy}), pose.apply({hx, hy}), pose.apply({-hx, hy})};
-    return p;
+// A query rectangle set corner by corner: Box2D's general polygon set-up welds
+// close corners and rejects a flat box, so a line-like query must not go through it.
+physics::B2Piece queryRectangle(Vec2 center, Vec2 half, float degrees) {
+    physics::B2Piece s;
+    s.polygon.SetAsBox(toB2(std::max(half.x, 1e-4f)), toB2(std::max(half.y, 1e-4f)), toB2(center),
+                       degrees * kDegToRad);
+    s.polygon.m_radius = 0;
+    s.valid = true;
+    return s;
+}
+// The same for a rectangle given by its corners, counter-clockwise.
+physics::B2Piece queryRectangle(const std::vector<Vec2>& corners) {
+    Vec2 along = corners[1] - corners[0], across = corners[3] - corners[0];
+    return queryRectangle((corners[0] + corners[2]) * 0.5f, {along.length() * 0.5f, across.length() * 0.5f},
+                          std::atan2(along.y, along.x) / kDegToRad);
 }
 }  // namespace
 
 std::vector<Collider2D*> PhysicsWorld::overlapBox(Vec2 center, Vec2 size, float angle, LayerMask mask) {
     syncTransforms();
-    ShapePiece p = boxPiece(center, size, angle);
-    physics::B2Piece s;
-    s.polygon.m_radius = 0;
-    b2Vec2 pts[4];
-    for (int i = 0; i < 4; ++i) pts[i] = toB2(p.points[i]);
-    s.polygon.Set(pts, 4);
-    s.polygon.m_radius = 0;
-    s.valid = true;
-    return overlapPieces({s}, mask);
+    return overlapPieces(
+        {queryRectangle(center, {std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f}, angle)}, mask);
 }
 
 std::vector<Collider2D*> PhysicsWorld::overlapCapsule(Vec2 center, Vec2 size, CapsuleDirection2D direction,
@@ -661,15 +663,8 @@ std::vector<Collider2D*> PhysicsWorld::overlapCapsule(Vec2 center, Vec2 size, Ca
     physics::transformPieces(local, physics::Pose{center, angle, {1, 1}}, nullptr, world);
     std::vector<physics::B2Piece> shapes;
     for (auto& piece : world) {
-        physics::B2Piece s = physics::toB2Piece(piece, true);
-        if (!s.valid && !piece.circle) {  // a very flat capsule: its straight part alone
-            s = physics::B2Piece{};
-            b2Vec2 pts[4];
-            for (int i = 0; i < 4; ++i) pts[i] = toB2(piece.points[i]);
-            s.polygon.Set(pts, 4);
-            s.polygon.m_radius = 0;
-            s.valid = true;
-        }
+        // A very thin capsule keeps its straight part even where its round ends vanish.
+        physics::B2Piece s = piece.circle ? physics::toB2Piece(piece, true) : queryRectangle(piece.points);
         if (s.valid) shapes.push_back(s);
     }
     return overlapPieces(shapes, mask);

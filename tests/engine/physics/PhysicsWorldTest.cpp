@@ -259,6 +259,18 @@ TEST_F(PhysicsTest, CapsuleAndBoxQueriesFindExactlyTheCollidersInside) {
     EXPECT_EQ(names(world().overlapPoint({0.8f, 0.05f})), (std::vector<std::string>{"Middle"}));
 }
 
+TEST_F(PhysicsTest, FlatAndTinyQueryShapesStayWhereTheyAreAsked) {
+    addBox(makeObject(scene(), "AtOrigin", {0, 0}), {1, 1});
+    addBox(makeObject(scene(), "Far", {50, 0}), {1, 1});
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(world().overlapBox({50, 0}, {4, 0})), Names{"Far"});  // a horizontal line
+    EXPECT_EQ(names(world().overlapBox({50, 0}, {0, 4}, 30)), Names{"Far"});
+    EXPECT_TRUE(world().overlapBox({50, 5}, {0, 0}).empty());
+    EXPECT_EQ(names(world().overlapCapsule({50, 0}, {0.001f, 4}, CapsuleDirection2D::Vertical)),
+              Names{"Far"});
+    EXPECT_TRUE(world().overlapCapsule({50, 5}, {0.001f, 4}, CapsuleDirection2D::Vertical).empty());
+}
+
 TEST_F(PhysicsTest, ACapsuleColliderStandsOnItsRoundEnd) {
     floorAt(scene(), "Floor", {0, 0}, {10, 1});
     GameObject* hero = makeObject(scene(), "Hero", {0, 3});
