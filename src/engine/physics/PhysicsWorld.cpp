@@ -209,14 +209,7 @@ void PhysicsWorld::removeCollider(Collider2D& c, bool notifySelf) {
             ++it;
         }
     }
-    for (auto& [key, pair] : ended) {
-        Collider2D* a = pair.a.get();
-        Collider2D* b = pair.b.get();
-        if (!a || !b) continue;
-        if (a != &c || notifySelf) dispatch(Phase::Exit, pair.trigger, *a, *b, nullptr, false);
-        if ((a = pair.a.get()) && (b = pair.b.get()) && (b != &c || notifySelf))
-            dispatch(Phase::Exit, pair.trigger, *b, *a, nullptr, false);
-    }
+    for (auto& [key, pair] : ended) endPair(pair, notifySelf ? nullptr : &c);
 }
 
 void PhysicsWorld::onDestroying(GameObject& object) {
@@ -499,21 +492,26 @@ void PhysicsWorld::dispatchContacts() {
         }
     }
 
-    for (Event& e : exits) {
-        if (Collider2D* a = e.pair.a.get(), *b = e.pair.b.get(); a && b)
-            dispatch(Phase::Exit, e.pair.trigger, *a, *b, nullptr, false);
-        if (Collider2D* a = e.pair.a.get(), *b = e.pair.b.get(); a && b)
-            dispatch(Phase::Exit, e.pair.trigger, *b, *a, nullptr, false);
-    }
+    for (Event& e : exits) endPair(e.pair, nullptr);
     for (Event& e : others) {
         // A callback may have ended this pair already (a collider switched off).
-        if (!pairs_.count(e.key)) continue;
+        auto it = pairs_.find(e.key);
+        if (it == pairs_.end()) continue;
+        it->second.toldA = true;
         if (Collider2D* a = e.pair.a.get(), *b = e.pair.b.get(); a && b)
             dispatch(e.phase, e.pair.trigger, *a, *b, e.points, true);
-        if (!pairs_.count(e.key)) continue;
+        if ((it = pairs_.find(e.key)) == pairs_.end()) continue;
+        it->second.toldB = true;
         if (Collider2D* a = e.pair.a.get(), *b = e.pair.b.get(); a && b)
             dispatch(e.phase, e.pair.trigger, *b, *a, e.points, false);
     }
+}
+
+void PhysicsWorld::endPair(const Pair& pair, const Collider2D* silent) {
+    if (Collider2D* a = pair.a.get(), *b = pair.b.get(); pair.toldA && a && b && a != silent)
+        dispatch(Phase::Exit, pair.trigger, *a, *b, nullptr, false);
+    if (Collider2D* a = pair.a.get(), *b = pair.b.get(); pair.toldB && a && b && b != silent)
+        dispatch(Phase::Exit, pair.trigger, *b, *a, nullptr, false);
 }
 
 void PhysicsWorld::dispatch(Phase phase, bool trigger, Collider2D& self, Collider2D& other,

@@ -397,6 +397,53 @@ TEST_F(PhysicsTest, ACallbackMaySwitchTheOtherSideOff) {
     EXPECT_EQ(world().touchingPairCount(), 0u);
 }
 
+TEST_F(PhysicsTest, AContactCutBeforeASideHeardOfItNeverReachesThatSide) {
+    // The hero's callback switches a coin off while the coin's fresh contact with a
+    // zone is not told yet: neither the coin nor the zone hears of that contact.
+    struct Switcher : ContactLog {
+        Collider2D* coin = nullptr;
+        bool onExit = false;
+        void OnTriggerEnter2D(Collider2D& other) override {
+            ContactLog::OnTriggerEnter2D(other);
+            if (!onExit) coin->setEnabled(false);
+        }
+        void OnTriggerExit2D(Collider2D& other) override {
+            ContactLog::OnTriggerExit2D(other);
+            if (onExit) coin->setEnabled(false);
+        }
+    };
+    for (bool cutOnExit : {false, true}) {
+        SCOPED_TRACE(cutOnExit);
+        Scene::reset();
+        GameObject* hero = makeObject(scene(), "Hero", {0, 0});
+        addBox(hero, {1, 1});
+        auto* switcher = hero->AddComponent<Switcher>();
+        switcher->onExit = cutOnExit;
+        // Cut on enter: the coin touches the hero and the zone at once. Cut on exit: a
+        // leaver starts on the hero and leaves on the step the coin lands on the zone.
+        GameObject* leaver = makeObject(scene(), "Leaver", {cutOnExit ? 0.0f : 50.0f, 0});
+        addBody(leaver)->gravityScale = 0;
+        addBox(leaver, {0.5f, 0.5f}, true);
+        GameObject* coin = makeObject(scene(), "Coin", {cutOnExit ? 20.0f : 0.6f, 0});
+        addBody(coin)->gravityScale = 0;
+        switcher->coin = addBox(coin, {0.5f, 0.5f}, true);
+        auto* coinLog = coin->AddComponent<ContactLog>();
+        GameObject* zone = makeObject(scene(), "Zone", {1.2f, 0});
+        addBox(zone, {1, 1});
+        auto* zoneLog = zone->AddComponent<ContactLog>();
+        frames(1);
+        if (cutOnExit) {
+            leaver->transform().setPosition({-20, 0, 0});
+            coin->transform().setPosition({0.6f, 0, 0});
+            frames(1);
+        }
+        EXPECT_EQ(switcher->triggerEnter, 1);
+        EXPECT_EQ(switcher->triggerExit, 1);
+        EXPECT_EQ(coinLog->triggerEnter + coinLog->triggerExit, 0);
+        EXPECT_EQ(zoneLog->triggerEnter + zoneLog->triggerExit, 0);
+    }
+}
+
 TEST_F(PhysicsTest, StepsFromOneFloorToTheNextEndTheOldContactFirst) {
     // Exits come before the stays of the same step, so "on ground" set by a
     // stay is not cleared by the exit of the floor just left.
