@@ -150,4 +150,20 @@ TEST_F(SkeletonAnimationTest, SpriteFramesStepOnTimeLoopOrHoldTheLastFrame) {
     EXPECT_EQ(a->frameIndex(), 2);
 }
 
+TEST_F(SkeletonAnimationTest, ASpriteClipPlaysOnWhenItsFrameSetIsReplaced) {
+    auto setWith = [](const char* clip, std::vector<std::string> frames) {
+        auto set = std::make_shared<SpriteFrameSet>();
+        set->clips[clip] = SpriteFrameClip{clip, std::move(frames), 0.2f, false};
+        return set;
+    };
+    auto* anim = scene().CreateGameObject("Fx")->AddComponent<SpriteFrameAnimator>();
+    anim->setFrames(setWith("burst", {"burst_0", "burst_1"}));
+    ASSERT_TRUE(anim->play("burst"));
+    anim->setFrames(setWith("glow", {"glow_0"}));  // the animator held the only copy of the first set
+    anim->advance(0.15f);
+    EXPECT_EQ(anim->frameName(), "burst_1");
+    EXPECT_TRUE(anim->play("glow"));
+    EXPECT_FALSE(anim->play("burst"));
+}
+
 }  // namespace
