@@ -336,9 +336,9 @@ void PhysicsWorld::syncCollider(Collider2D& c) {
         scratchKey_.insert(scratchKey_.end(), {lp.x, lp.y, t.localRotation(), ls.x, ls.y});
     }
     uint64_t hash = c.settingsHash();
-    bool sameInputs = !reattach && !c.fixtures_.empty() && hash == c.appliedHash_ &&
-                      c.isTrigger == c.appliedTrigger_ && c.friction == c.appliedFriction_ &&
-                      c.bounciness == c.appliedBounciness_ && scratchKey_ == c.appliedKey_;
+    bool sameInputs = !reattach && hash == c.appliedHash_ && c.isTrigger == c.appliedTrigger_ &&
+                      c.friction == c.appliedFriction_ && c.bounciness == c.appliedBounciness_ &&
+                      scratchKey_ == c.appliedKey_;
     if (!sameInputs) {
         std::vector<ShapePiece> pieces, next;
         c.localPieces(pieces);
@@ -352,9 +352,10 @@ void PhysicsWorld::syncCollider(Collider2D& c) {
         physics::transformPieces(pieces, physics::Pose{{0, 0}, 0, {os.x, os.y}}, nullptr, scratch_);
         c.appliedHash_ = hash;
         c.appliedKey_ = scratchKey_;
+        // A shape without area keeps no fixtures, so it meets nothing.
         if (reattach || !samePieces(scratch_, c.applied_) || c.isTrigger != c.appliedTrigger_ ||
-            c.friction != c.appliedFriction_ || c.bounciness != c.appliedBounciness_ || c.fixtures_.empty()) {
-            if (!scratch_.empty()) rebuildFixtures(c, *owner);
+            c.friction != c.appliedFriction_ || c.bounciness != c.appliedBounciness_) {
+            rebuildFixtures(c, *owner);
             return;
         }
     }

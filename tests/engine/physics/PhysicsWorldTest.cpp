@@ -7,6 +7,7 @@
 #include <box2d/b2_world.h>
 
 #include "PhysicsTestSupport.h"
+#include "engine/DiagnosticLog.h"
 
 using namespace engine;
 using namespace physics_test;
@@ -319,6 +320,27 @@ TEST_F(PhysicsTest, AConcavePolygonIsSplitAndKeepsItsNotch) {
     EXPECT_EQ(names(world().overlapPoint({2.5f, 0.5f})), (std::vector<std::string>{"L"}));
     EXPECT_TRUE(world().overlapPoint({2, 2}).empty());
     EXPECT_EQ(poly->bounds().max, (Vec2{3, 3}));
+}
+
+TEST_F(PhysicsTest, AShapeThatLosesItsAreaLeavesNothingBehindAndIsReportedOnce) {
+    std::vector<std::string> log;
+    DiagnosticLog::setSink([&](std::string_view line) { log.emplace_back(line); });
+    auto* poly = makeObject(scene(), "Poly", {0, 0})->AddComponent<PolygonCollider2D>();
+    poly->points = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    auto* box = addBox(makeObject(scene(), "Box", {5, 0}), {2, 2});
+    auto* circle = makeObject(scene(), "Circle", {10, 0})->AddComponent<CircleCollider2D>();
+    EXPECT_EQ(world().overlapBox({5, 0}, {20, 4}).size(), 3u);
+
+    poly->points.clear();
+    box->size = {0.001f, 0.001f};  // too small to simulate
+    circle->radius = 0;
+    frames(3);
+    EXPECT_TRUE(world().overlapBox({5, 0}, {20, 4}).empty());
+    // The box and the circle are reported once each, not on every step.
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[0].find("\"Box\""), std::string::npos);
+    EXPECT_NE(log[1].find("\"Circle\""), std::string::npos);
+    DiagnosticLog::setSink({});
 }
 
 TEST_F(PhysicsTest, DeactivatedAndDestroyedObjectsLeaveTheWorld) {
