@@ -43,6 +43,10 @@ TEST(AnimationAssetsTest, ABadClipTableNamesFilePathAndField) {
         {with(R"("clips":{"atk":{"length":1,"events":[{"name":"a","time":0.5},{"name":"b","time":2}]}}})"),
          "clips.atk.events[1]", "time"},
         {with(R"("clips":{"atk":{"length":1,"events":[{"time":0.5}]}}})"), "clips.atk.events[0]", "name"},
+        {with(R"("clips":{"atk":{"length":1,"events":[{"name":"a","time":0.5,"int":100000000000}]}}})"),
+         "clips.atk.events[0]", "int"},
+        {with(R"("clips":{"atk":{"length":1,"events":[{"name":"a","time":0.5,"int":2.5}]}}})"),
+         "clips.atk.events[0]", "int"},
         {with(R"("clips":{},"skins":["a"],"defaultSkin":"b"})"), "", "defaultSkin"},
     };
     for (const Case& c : cases) {
