@@ -346,10 +346,10 @@ void PhysicsWorld::syncCollider(Collider2D& c) {
             physics::Pose link{{scratchKey_[i], scratchKey_[i + 1]},
                                scratchKey_[i + 2],
                                {scratchKey_[i + 3], scratchKey_[i + 4]}};
-            physics::transformPieces(pieces, link, nullptr, next);
+            physics::transformPieces(pieces, link, next);
             pieces.swap(next);
         }
-        physics::transformPieces(pieces, physics::Pose{{0, 0}, 0, {os.x, os.y}}, nullptr, scratch_);
+        physics::transformPieces(pieces, physics::Pose{{0, 0}, 0, {os.x, os.y}}, scratch_);
         c.appliedHash_ = hash;
         c.appliedKey_ = scratchKey_;
         // A shape without area keeps no fixtures, so it meets nothing.
@@ -659,7 +659,7 @@ std::vector<Collider2D*> PhysicsWorld::overlapCapsule(Vec2 center, Vec2 size, Ca
     syncTransforms();
     std::vector<ShapePiece> local, world;
     physics::capsulePieces({0, 0}, size, direction, local);
-    physics::transformPieces(local, physics::Pose{center, angle, {1, 1}}, nullptr, world);
+    physics::transformPieces(local, physics::Pose{center, angle, {1, 1}}, world);
     std::vector<physics::B2Piece> shapes;
     for (auto& piece : world) {
         // A very thin capsule keeps its straight part even where its round ends vanish.
