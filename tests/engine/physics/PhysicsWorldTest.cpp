@@ -336,11 +336,11 @@ TEST_F(PhysicsTest, AShapeThatLosesItsAreaLeavesNothingBehindAndIsReportedOnce) 
     circle->radius = 0;
     frames(3);
     EXPECT_TRUE(world().overlapBox({5, 0}, {20, 4}).empty());
+    DiagnosticLog::setSink({});
     // The box and the circle are reported once each, not on every step.
     ASSERT_EQ(log.size(), 2u);
     EXPECT_NE(log[0].find("\"Box\""), std::string::npos);
     EXPECT_NE(log[1].find("\"Circle\""), std::string::npos);
-    DiagnosticLog::setSink({});
 }
 
 TEST_F(PhysicsTest, DeactivatedAndDestroyedObjectsLeaveTheWorld) {
