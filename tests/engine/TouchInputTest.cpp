@@ -67,6 +67,18 @@ TEST_F(TouchInput, FrontWidgetTakesTheTouchWhereButtonsOverlap) {
     EXPECT_EQ(back, 1);
 }
 
+TEST_F(TouchInput, ATurnedButtonTakesTouchesWhereItIsDrawn) {
+    int clicks = 0;
+    UIButton* b = button("Standing", {0, 0, 0}, 0, &clicks);  // 200 wide, 100 high
+    b->transform().setLocalRotation(90);                      // now 100 wide, 200 high
+    input().tapUI({80, 0});                                   // beside it
+    frames(3);
+    EXPECT_EQ(clicks, 0);
+    input().tapUI({0, 80});  // on its far end
+    frames(3);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(TouchInput, TouchThatEndsElsewhereOrOnADisabledButtonDoesNotClick) {
     int clicks = 0;
     UIButton* b = button("B", {0, 0, 0}, 0, &clicks);

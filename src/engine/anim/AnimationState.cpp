@@ -27,6 +27,7 @@ std::shared_ptr<TrackEntry> AnimationState::makeEntry(int track, std::string_vie
     const AnimationClip* clip = data_->findClip(name);
     if (!clip) return nullptr;
     auto e = std::make_shared<TrackEntry>();
+    e->data_ = data_;
     e->clip_ = clip;
     e->track_ = track;
     e->loop = loop;
@@ -117,8 +118,9 @@ void AnimationState::update(float dt) {
         }
         advance(*cur, step);
         // Hand over to queued entries that are due, carrying the time left over.
-        while (true) {
-            Track& t = tracks_[i];  // listeners may have added tracks
+        // Listeners may have added, cleared or replaced tracks.
+        while (i < tracks_.size()) {
+            Track& t = tracks_[i];
             if (t.current != cur || t.queue.empty()) break;
             TrackEntry& next = *t.queue.front();
             float pass = cur->timeScale * timeScale > 0 ? cur->duration() / (cur->timeScale * timeScale)

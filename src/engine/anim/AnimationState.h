@@ -46,6 +46,7 @@ class TrackEntry {
 
   private:
     friend class AnimationState;
+    std::shared_ptr<const SkeletonData> data_;  // keeps clip_ alive when the state takes other data
     const AnimationClip* clip_ = nullptr;
     int track_ = 0;
     float trackTime_ = 0;

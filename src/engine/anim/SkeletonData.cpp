@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Json.h"
 
@@ -37,6 +38,16 @@ float number(const Json& obj, std::string_view file, const std::string& path, co
     float f = v->get<float>();
     if (!std::isfinite(f)) fail(file, path, field, "must be finite");
     return f;
+}
+
+int whole(const Json& obj, std::string_view file, const std::string& path, const char* field) {
+    const Json* v = JsonChild(obj, field);
+    if (!v) return 0;
+    if (!v->is_number_integer()) fail(file, path, field, "must be a whole number");
+    bool fits = v->is_number_unsigned() ? v->get<uint64_t>() <= INT32_MAX
+                                        : v->get<int64_t>() >= INT32_MIN && v->get<int64_t>() <= INT32_MAX;
+    if (!fits) fail(file, path, field, "must lie within a 32-bit integer");
+    return static_cast<int>(v->get<int64_t>());
 }
 
 std::string text(const Json& obj, std::string_view file, const std::string& path, const char* field,
@@ -87,7 +98,7 @@ AssetResult<SkeletonData> SkeletonData::parse(std::string_view source, std::stri
                     ev.name = text(e, file, ep, "name", true);
                     ev.time = number(e, file, ep, "time", true, 0);
                     if (ev.time < 0 || ev.time > c.length) fail(file, ep, "time", "must lie within the clip");
-                    ev.intValue = static_cast<int>(number(e, file, ep, "int", false, 0));
+                    ev.intValue = whole(e, file, ep, "int");
                     ev.floatValue = number(e, file, ep, "float", false, 0);
                     ev.stringValue = text(e, file, ep, "string", false);
                     c.events.push_back(std::move(ev));

@@ -87,6 +87,7 @@ bool SpriteFrameAnimator::play(std::string_view clipName) {
     const SpriteFrameSet* set = frames();
     const SpriteFrameClip* c = set ? set->findClip(clipName) : nullptr;
     if (!c) return false;
+    currentSet_ = set_;
     current_ = c;
     clip = c->name;
     elapsed_ = 0;

@@ -63,6 +63,7 @@ class SpriteFrameAnimator : public Component {
   private:
     void show(int frame);
     std::shared_ptr<const SpriteFrameSet> set_;
+    std::shared_ptr<const SpriteFrameSet> currentSet_;  // keeps current_ alive when set_ is replaced
     const SpriteFrameClip* current_ = nullptr;
     float elapsed_ = 0;
     int frame_ = -1;

@@ -1,6 +1,7 @@
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/input/TouchArea.h"
@@ -23,6 +24,15 @@ std::vector<UIRoot*> uiRoots(Scene& scene) {
     std::vector<UIRoot*> out;
     for (auto& r : scene.roots()) collectRoots(*r, out);
     return out;
+}
+
+// The area turns with its object, as its widget is drawn.
+bool covers(const UIPlacement& pl, Vec2 ui) {
+    if (pl.rotation == 0) return pl.rect().contains(ui);
+    float r = -pl.rotation * kDegToRad, c = std::cos(r), s = std::sin(r);
+    Vec2 d = ui - pl.center;
+    Vec2 local{d.x * c - d.y * s, d.x * s + d.y * c};
+    return std::fabs(local.x) <= pl.width * 0.5f && std::fabs(local.y) <= pl.height * 0.5f;
 }
 
 }  // namespace
@@ -72,7 +82,7 @@ GameObject* InputSystem::hitTest(Vec2 screen, UIRoot** rootOut) const {
         for (auto a = areas.rbegin(); a != areas.rend(); ++a) {
             const UIPlacement& pl = a->place;
             if (pl.clipped && !pl.clip.contains(ui)) continue;
-            if (!pl.rect().contains(ui)) continue;
+            if (!covers(pl, ui)) continue;
             if (rootOut) *rootOut = root;
             return &a->area->gameObject();
         }

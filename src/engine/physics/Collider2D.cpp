@@ -35,7 +35,7 @@ namespace {
 std::vector<ShapePiece> worldPieces(const Collider2D& c) {
     std::vector<ShapePiece> local, world;
     c.localPieces(local);
-    physics::transformPieces(local, physics::Pose::of(c.transform()), nullptr, world);
+    physics::transformPieces(local, physics::Pose::of(c.transform()), world);
     return world;
 }
 }  // namespace

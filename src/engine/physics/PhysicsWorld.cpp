@@ -209,14 +209,7 @@ void PhysicsWorld::removeCollider(Collider2D& c, bool notifySelf) {
             ++it;
         }
     }
-    for (auto& [key, pair] : ended) {
-        Collider2D* a = pair.a.get();
-        Collider2D* b = pair.b.get();
-        if (!a || !b) continue;
-        if (a != &c || notifySelf) dispatch(Phase::Exit, pair.trigger, *a, *b, nullptr, false);
-        if ((a = pair.a.get()) && (b = pair.b.get()) && (b != &c || notifySelf))
-            dispatch(Phase::Exit, pair.trigger, *b, *a, nullptr, false);
-    }
+    for (auto& [key, pair] : ended) endPair(pair, notifySelf ? nullptr : &c);
 }
 
 void PhysicsWorld::onDestroying(GameObject& object) {
@@ -343,9 +336,9 @@ void PhysicsWorld::syncCollider(Collider2D& c) {
         scratchKey_.insert(scratchKey_.end(), {lp.x, lp.y, t.localRotation(), ls.x, ls.y});
     }
     uint64_t hash = c.settingsHash();
-    bool sameInputs = !reattach && !c.fixtures_.empty() && hash == c.appliedHash_ &&
-                      c.isTrigger == c.appliedTrigger_ && c.friction == c.appliedFriction_ &&
-                      c.bounciness == c.appliedBounciness_ && scratchKey_ == c.appliedKey_;
+    bool sameInputs = !reattach && hash == c.appliedHash_ && c.isTrigger == c.appliedTrigger_ &&
+                      c.friction == c.appliedFriction_ && c.bounciness == c.appliedBounciness_ &&
+                      scratchKey_ == c.appliedKey_;
     if (!sameInputs) {
         std::vector<ShapePiece> pieces, next;
         c.localPieces(pieces);
@@ -353,15 +346,16 @@ void PhysicsWorld::syncCollider(Collider2D& c) {
             physics::Pose link{{scratchKey_[i], scratchKey_[i + 1]},
                                scratchKey_[i + 2],
                                {scratchKey_[i + 3], scratchKey_[i + 4]}};
-            physics::transformPieces(pieces, link, nullptr, next);
+            physics::transformPieces(pieces, link, next);
             pieces.swap(next);
         }
-        physics::transformPieces(pieces, physics::Pose{{0, 0}, 0, {os.x, os.y}}, nullptr, scratch_);
+        physics::transformPieces(pieces, physics::Pose{{0, 0}, 0, {os.x, os.y}}, scratch_);
         c.appliedHash_ = hash;
         c.appliedKey_ = scratchKey_;
+        // A shape without area keeps no fixtures, so it meets nothing.
         if (reattach || !samePieces(scratch_, c.applied_) || c.isTrigger != c.appliedTrigger_ ||
-            c.friction != c.appliedFriction_ || c.bounciness != c.appliedBounciness_ || c.fixtures_.empty()) {
-            if (!scratch_.empty()) rebuildFixtures(c, *owner);
+            c.friction != c.appliedFriction_ || c.bounciness != c.appliedBounciness_) {
+            rebuildFixtures(c, *owner);
             return;
         }
     }
@@ -499,21 +493,26 @@ void PhysicsWorld::dispatchContacts() {
         }
     }
 
-    for (Event& e : exits) {
-        if (Collider2D* a = e.pair.a.get(), *b = e.pair.b.get(); a && b)
-            dispatch(Phase::Exit, e.pair.trigger, *a, *b, nullptr, false);
-        if (Collider2D* a = e.pair.a.get(), *b = e.pair.b.get(); a && b)
-            dispatch(Phase::Exit, e.pair.trigger, *b, *a, nullptr, false);
-    }
+    for (Event& e : exits) endPair(e.pair, nullptr);
     for (Event& e : others) {
         // A callback may have ended this pair already (a collider switched off).
-        if (!pairs_.count(e.key)) continue;
+        auto it = pairs_.find(e.key);
+        if (it == pairs_.end()) continue;
+        it->second.toldA = true;
         if (Collider2D* a = e.pair.a.get(), *b = e.pair.b.get(); a && b)
             dispatch(e.phase, e.pair.trigger, *a, *b, e.points, true);
-        if (!pairs_.count(e.key)) continue;
+        if ((it = pairs_.find(e.key)) == pairs_.end()) continue;
+        it->second.toldB = true;
         if (Collider2D* a = e.pair.a.get(), *b = e.pair.b.get(); a && b)
             dispatch(e.phase, e.pair.trigger, *b, *a, e.points, false);
     }
+}
+
+void PhysicsWorld::endPair(const Pair& pair, const Collider2D* silent) {
+    if (Collider2D* a = pair.a.get(), *b = pair.b.get(); pair.toldA && a && b && a != silent)
+        dispatch(Phase::Exit, pair.trigger, *a, *b, nullptr, false);
+    if (Collider2D* a = pair.a.get(), *b = pair.b.get(); pair.toldB && a && b && b != silent)
+        dispatch(Phase::Exit, pair.trigger, *b, *a, nullptr, false);
 }
 
 void PhysicsWorld::dispatch(Phase phase, bool trigger, Collider2D& self, Collider2D& other,
@@ -631,26 +630,28 @@ std::vector<Collider2D*> PhysicsWorld::overlapCircle(Vec2 center, float radius, 
 }
 
 namespace {
-ShapePiece boxPiece(Vec2 center, Vec2 size, float angle) {
-    float hx = std::max(std::fabs(size.x) * 0.5f, 1e-4f), hy = std::max(std::fabs(size.y) * 0.5f, 1e-4f);
-    physics::Pose pose{center, angle, {1, 1}};
-    ShapePiece p;
-    p.points = {pose.apply({-hx, -hy}), pose.apply({hx, -hy}), pose.apply({hx, hy}), pose.apply({-hx, hy})};
-    return p;
+// A query rectangle set corner by corner: Box2D's general polygon set-up welds
+// close corners and rejects a flat box, so a line-like query must not go through it.
+physics::B2Piece queryRectangle(Vec2 center, Vec2 half, float degrees) {
+    physics::B2Piece s;
+    s.polygon.SetAsBox(toB2(std::max(half.x, 1e-4f)), toB2(std::max(half.y, 1e-4f)), toB2(center),
+                       degrees * kDegToRad);
+    s.polygon.m_radius = 0;
+    s.valid = true;
+    return s;
+}
+// The same for a rectangle given by its corners, counter-clockwise.
+physics::B2Piece queryRectangle(const std::vector<Vec2>& corners) {
+    Vec2 along = corners[1] - corners[0], across = corners[3] - corners[0];
+    return queryRectangle((corners[0] + corners[2]) * 0.5f, {along.length() * 0.5f, across.length() * 0.5f},
+                          std::atan2(along.y, along.x) / kDegToRad);
 }
 }  // namespace
 
 std::vector<Collider2D*> PhysicsWorld::overlapBox(Vec2 center, Vec2 size, float angle, LayerMask mask) {
     syncTransforms();
-    ShapePiece p = boxPiece(center, size, angle);
-    physics::B2Piece s;
-    s.polygon.m_radius = 0;
-    b2Vec2 pts[4];
-    for (int i = 0; i < 4; ++i) pts[i] = toB2(p.points[i]);
-    s.polygon.Set(pts, 4);
-    s.polygon.m_radius = 0;
-    s.valid = true;
-    return overlapPieces({s}, mask);
+    return overlapPieces(
+        {queryRectangle(center, {std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f}, angle)}, mask);
 }
 
 std::vector<Collider2D*> PhysicsWorld::overlapCapsule(Vec2 center, Vec2 size, CapsuleDirection2D direction,
@@ -658,18 +659,11 @@ std::vector<Collider2D*> PhysicsWorld::overlapCapsule(Vec2 center, Vec2 size, Ca
     syncTransforms();
     std::vector<ShapePiece> local, world;
     physics::capsulePieces({0, 0}, size, direction, local);
-    physics::transformPieces(local, physics::Pose{center, angle, {1, 1}}, nullptr, world);
+    physics::transformPieces(local, physics::Pose{center, angle, {1, 1}}, world);
     std::vector<physics::B2Piece> shapes;
     for (auto& piece : world) {
-        physics::B2Piece s = physics::toB2Piece(piece, true);
-        if (!s.valid && !piece.circle) {  // a very flat capsule: its straight part alone
-            s = physics::B2Piece{};
-            b2Vec2 pts[4];
-            for (int i = 0; i < 4; ++i) pts[i] = toB2(piece.points[i]);
-            s.polygon.Set(pts, 4);
-            s.polygon.m_radius = 0;
-            s.valid = true;
-        }
+        // A very thin capsule keeps its straight part even where its round ends vanish.
+        physics::B2Piece s = piece.circle ? physics::toB2Piece(piece, true) : queryRectangle(piece.points);
         if (s.valid) shapes.push_back(s);
     }
     return overlapPieces(shapes, mask);

@@ -10,7 +10,9 @@
 // go to the enabled components of both colliders' objects (and of the bodies'
 // objects when those differ), exits first, then pairs in collider creation
 // order. A collider that leaves the world (disabled, deactivated, destroyed)
-// ends its pairs at once; the other side gets its Exit then.
+// ends its pairs at once; the other side gets its Exit then. A side hears an
+// Exit only for a pair whose Enter it was told, even when a callback cuts a
+// pair of this step before its turn.
 //
 // Layers: a 32 x 32 collision table decides which layers meet; all meet by
 // default. Box2D needs a dynamic body in every contact, as usual.
@@ -95,6 +97,7 @@ class PhysicsWorld : public SceneSystem {
     struct Pair {
         Ref<Collider2D> a, b;  // a is the older collider
         bool trigger = false;
+        bool toldA = false, toldB = false;  // the side's Enter went out, so it is owed an Exit
     };
     enum class Phase { Enter, Stay, Exit };
 
@@ -111,6 +114,8 @@ class PhysicsWorld : public SceneSystem {
     void holdFrozenAxes(bool afterStep);
     void writeBack();
     void dispatchContacts();
+    // Exits to the sides told of the pair's start; `silent` (if any) gets none.
+    void endPair(const Pair& pair, const Collider2D* silent);
     void dispatch(Phase phase, bool trigger, Collider2D& self, Collider2D& other,
                   const std::vector<ContactPoint2D>* points, bool flipNormals);
     Rigidbody2D* findBodyFor(const GameObject& object) const;

@@ -27,28 +27,19 @@ Vec2 Pose::apply(Vec2 p) const {
     return {origin.x + turned.x, origin.y + turned.y};
 }
 
-Vec2 Pose::inverseRigid(Vec2 world) const {
-    return rotate({world.x - origin.x, world.y - origin.y}, -rotation);
-}
-
-void transformPieces(const std::vector<ShapePiece>& in, const Pose& from, const Pose* to,
-                     std::vector<ShapePiece>& out) {
+void transformPieces(const std::vector<ShapePiece>& in, const Pose& from, std::vector<ShapePiece>& out) {
     out.clear();
     out.reserve(in.size());
     float radiusScale = std::max(std::fabs(from.scale.x), std::fabs(from.scale.y));
-    auto move = [&](Vec2 p) {
-        Vec2 w = from.apply(p);
-        return to ? to->inverseRigid(w) : w;
-    };
     for (const ShapePiece& piece : in) {
         ShapePiece o;
         o.circle = piece.circle;
         if (piece.circle) {
-            o.center = move(piece.center);
+            o.center = from.apply(piece.center);
             o.radius = piece.radius * radiusScale;
         } else {
             o.points.reserve(piece.points.size());
-            for (Vec2 p : piece.points) o.points.push_back(move(p));
+            for (Vec2 p : piece.points) o.points.push_back(from.apply(p));
             // A mirrored frame reverses the winding; keep pieces counter-clockwise.
             if (from.scale.x * from.scale.y < 0) std::reverse(o.points.begin(), o.points.end());
         }

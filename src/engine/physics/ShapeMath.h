@@ -18,12 +18,10 @@ struct Pose {
 
     static Pose of(const Transform& t);
     Vec2 apply(Vec2 p) const;
-    Vec2 inverseRigid(Vec2 world) const;  // into the frame, ignoring scale
 };
 
-// Pieces given in `from`'s frame, moved into `to`'s frame (scale of `to` ignored).
-void transformPieces(const std::vector<ShapePiece>& in, const Pose& from, const Pose* to,
-                     std::vector<ShapePiece>& out);
+// Pieces given in `from`'s frame, moved into the frame `from` sits in.
+void transformPieces(const std::vector<ShapePiece>& in, const Pose& from, std::vector<ShapePiece>& out);
 
 // Box2D shapes for a piece; polygons get no collision skin when `exact`.
 struct B2Piece {

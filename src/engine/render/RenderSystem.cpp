@@ -72,10 +72,10 @@ void RenderSystem::renderTo(RenderBackend& b) {
                      [](Camera* a, Camera* c) { return a->depth < c->depth; });
 
     auto drawView = [&](const View& v) {
-        drawWorld(b, v);
-        std::vector<SpriteRenderer*> unused;
+        std::vector<SpriteRenderer*> sprites;
         std::vector<UIRoot*> roots;
-        for (auto& r : scene_.roots()) collectObjects(*r, v.mask, unused, roots);
+        for (auto& r : scene_.roots()) collectObjects(*r, v.mask, sprites, roots);
+        drawWorld(b, v, sprites);
         for (UIRoot* root : roots) drawUI(b, *root, v);
     };
 
@@ -99,10 +99,7 @@ void RenderSystem::renderTo(RenderBackend& b) {
     b.endFrame();
 }
 
-void RenderSystem::drawWorld(RenderBackend& b, const View& v) {
-    std::vector<SpriteRenderer*> sprites;
-    std::vector<UIRoot*> unused;
-    for (auto& r : scene_.roots()) collectObjects(*r, v.mask, sprites, unused);
+void RenderSystem::drawWorld(RenderBackend& b, const View& v, std::vector<SpriteRenderer*>& sprites) {
     auto key = [](const SpriteRenderer* s) {
         return std::make_tuple(SortingLayers::order(s->sortingLayerName), s->sortingOrder,
                                -s->transform().position().z, s->creationOrder());

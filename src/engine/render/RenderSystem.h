@@ -4,12 +4,15 @@
 // layer, then farther z first), then the UI roots of its layers (widgets by
 // panel depth and widget depth). Everything is turned into pixels here, so a
 // backend only draws. Without a backend nothing is drawn.
+#include <vector>
+
 #include "engine/Scene.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
 
 class Camera;
+class SpriteRenderer;
 class UIRoot;
 
 class RenderSystem : public SceneSystem {
@@ -28,7 +31,8 @@ class RenderSystem : public SceneSystem {
 
   private:
     struct View;
-    void drawWorld(RenderBackend& b, const View& v);
+    // Sorts the view's world renderers into drawing order and draws them.
+    void drawWorld(RenderBackend& b, const View& v, std::vector<SpriteRenderer*>& sprites);
     void drawUI(RenderBackend& b, UIRoot& root, const View& v);
 
     Scene& scene_;

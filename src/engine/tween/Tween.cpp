@@ -73,7 +73,9 @@ Tween& TweenSystem::add(GameObject* target, float duration, Tween::Driver driver
 
 int TweenSystem::killTweensOf(const GameObject& target, bool complete) {
     int n = 0;
-    for (size_t i = 0; i < tweens_.size(); ++i) {
+    // Only the tweens there now: completion callbacks may start new ones on the same object.
+    const size_t count = tweens_.size();
+    for (size_t i = 0; i < count; ++i) {
         Tween& t = *tweens_[i];
         if (t.isActive() && t.target() == &target) {
             t.kill(complete);

@@ -92,7 +92,8 @@ class TweenSystem : public SceneSystem {
 
     // The system owns the tween; target may be null for a tween of plain values.
     Tween& add(GameObject* target, float duration, Tween::Driver driver);
-    // Kills the tweens of one object (complete: jump to their ends and call back).
+    // Kills the tweens of one object (complete: jump to their ends and call back);
+    // tweens that those callbacks start live on.
     int killTweensOf(const GameObject& target, bool complete = false);
     void killAll();
     size_t activeCount() const;

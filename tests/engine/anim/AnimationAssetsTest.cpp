@@ -43,6 +43,10 @@ TEST(AnimationAssetsTest, ABadClipTableNamesFilePathAndField) {
         {with(R"("clips":{"atk":{"length":1,"events":[{"name":"a","time":0.5},{"name":"b","time":2}]}}})"),
          "clips.atk.events[1]", "time"},
         {with(R"("clips":{"atk":{"length":1,"events":[{"time":0.5}]}}})"), "clips.atk.events[0]", "name"},
+        {with(R"("clips":{"atk":{"length":1,"events":[{"name":"a","time":0.5,"int":100000000000}]}}})"),
+         "clips.atk.events[0]", "int"},
+        {with(R"("clips":{"atk":{"length":1,"events":[{"name":"a","time":0.5,"int":2.5}]}}})"),
+         "clips.atk.events[0]", "int"},
         {with(R"("clips":{},"skins":["a"],"defaultSkin":"b"})"), "", "defaultSkin"},
     };
     for (const Case& c : cases) {
@@ -148,6 +152,22 @@ TEST_F(SkeletonAnimationTest, SpriteFramesStepOnTimeLoopOrHoldTheLastFrame) {
     auto_->SetActive(true);  // plays on enable, on game time
     seconds(0.1);
     EXPECT_EQ(a->frameIndex(), 2);
+}
+
+TEST_F(SkeletonAnimationTest, ASpriteClipPlaysOnWhenItsFrameSetIsReplaced) {
+    auto setWith = [](const char* clip, std::vector<std::string> frames) {
+        auto set = std::make_shared<SpriteFrameSet>();
+        set->clips[clip] = SpriteFrameClip{clip, std::move(frames), 0.2f, false};
+        return set;
+    };
+    auto* anim = scene().CreateGameObject("Fx")->AddComponent<SpriteFrameAnimator>();
+    anim->setFrames(setWith("burst", {"burst_0", "burst_1"}));
+    ASSERT_TRUE(anim->play("burst"));
+    anim->setFrames(setWith("glow", {"glow_0"}));  // the animator held the only copy of the first set
+    anim->advance(0.15f);
+    EXPECT_EQ(anim->frameName(), "burst_1");
+    EXPECT_TRUE(anim->play("glow"));
+    EXPECT_FALSE(anim->play("burst"));
 }
 
 }  // namespace

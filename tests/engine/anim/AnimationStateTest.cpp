@@ -134,4 +134,31 @@ TEST(AnimationStateTest, QueuedClipsStartAfterTheirDelayOrThePassBefore) {
     EXPECT_EQ(t.current(1), nullptr);
 }
 
+TEST(AnimationStateTest, AListenerMayClearTheTracksOrSwapTheData) {
+    enum class Act { ClearOnComplete, SwapOnComplete, SwapOnEvent };
+    for (Act act : {Act::ClearOnComplete, Act::SwapOnComplete, Act::SwapOnEvent}) {
+        SCOPED_TRACE(static_cast<int>(act));
+        AnimationState s(clips());
+        auto attack = s.setAnimation(0, "attack", false);
+        s.addAnimation(0, "idle", true, 0);
+        s.setAnimation(1, "jump", false);
+        bool acted = false;
+        auto once = [&](bool wanted) {
+            if (!wanted || acted) return;
+            acted = true;
+            if (act == Act::ClearOnComplete)
+                s.clearTracks();
+            else
+                s.setData(clips());  // the state held the only copy of the old data
+        };
+        s.onComplete = [&](TrackEntry&) { once(act != Act::SwapOnEvent); };
+        s.onEvent = [&](TrackEntry&, const ClipEvent&) { once(act == Act::SwapOnEvent); };
+        s.update(1.0f);  // the attack ends with the idle queued behind it
+        EXPECT_TRUE(acted);
+        EXPECT_EQ(s.current(0), nullptr);
+        EXPECT_EQ(s.current(1), nullptr);
+        EXPECT_EQ(attack->animationName(), "attack");  // a kept entry still answers
+    }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <box2d/b2_world.h>
 
 #include "PhysicsTestSupport.h"
+#include "engine/DiagnosticLog.h"
 
 using namespace engine;
 using namespace physics_test;
@@ -259,6 +260,18 @@ TEST_F(PhysicsTest, CapsuleAndBoxQueriesFindExactlyTheCollidersInside) {
     EXPECT_EQ(names(world().overlapPoint({0.8f, 0.05f})), (std::vector<std::string>{"Middle"}));
 }
 
+TEST_F(PhysicsTest, FlatAndTinyQueryShapesStayWhereTheyAreAsked) {
+    addBox(makeObject(scene(), "AtOrigin", {0, 0}), {1, 1});
+    addBox(makeObject(scene(), "Far", {50, 0}), {1, 1});
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names(world().overlapBox({50, 0}, {4, 0})), Names{"Far"});  // a horizontal line
+    EXPECT_EQ(names(world().overlapBox({50, 0}, {0, 4}, 30)), Names{"Far"});
+    EXPECT_TRUE(world().overlapBox({50, 5}, {0, 0}).empty());
+    EXPECT_EQ(names(world().overlapCapsule({50, 0}, {0.001f, 4}, CapsuleDirection2D::Vertical)),
+              Names{"Far"});
+    EXPECT_TRUE(world().overlapCapsule({50, 5}, {0.001f, 4}, CapsuleDirection2D::Vertical).empty());
+}
+
 TEST_F(PhysicsTest, ACapsuleColliderStandsOnItsRoundEnd) {
     floorAt(scene(), "Floor", {0, 0}, {10, 1});
     GameObject* hero = makeObject(scene(), "Hero", {0, 3});
@@ -307,6 +320,27 @@ TEST_F(PhysicsTest, AConcavePolygonIsSplitAndKeepsItsNotch) {
     EXPECT_EQ(names(world().overlapPoint({2.5f, 0.5f})), (std::vector<std::string>{"L"}));
     EXPECT_TRUE(world().overlapPoint({2, 2}).empty());
     EXPECT_EQ(poly->bounds().max, (Vec2{3, 3}));
+}
+
+TEST_F(PhysicsTest, AShapeThatLosesItsAreaLeavesNothingBehindAndIsReportedOnce) {
+    std::vector<std::string> log;
+    DiagnosticLog::setSink([&](std::string_view line) { log.emplace_back(line); });
+    auto* poly = makeObject(scene(), "Poly", {0, 0})->AddComponent<PolygonCollider2D>();
+    poly->points = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    auto* box = addBox(makeObject(scene(), "Box", {5, 0}), {2, 2});
+    auto* circle = makeObject(scene(), "Circle", {10, 0})->AddComponent<CircleCollider2D>();
+    EXPECT_EQ(world().overlapBox({5, 0}, {20, 4}).size(), 3u);
+
+    poly->points.clear();
+    box->size = {0.001f, 0.001f};  // too small to simulate
+    circle->radius = 0;
+    frames(3);
+    EXPECT_TRUE(world().overlapBox({5, 0}, {20, 4}).empty());
+    DiagnosticLog::setSink({});
+    // The box and the circle are reported once each, not on every step.
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[0].find("\"Box\""), std::string::npos);
+    EXPECT_NE(log[1].find("\"Circle\""), std::string::npos);
 }
 
 TEST_F(PhysicsTest, DeactivatedAndDestroyedObjectsLeaveTheWorld) {
@@ -383,6 +417,53 @@ TEST_F(PhysicsTest, ACallbackMaySwitchTheOtherSideOff) {
         EXPECT_EQ(c->triggerExit, 0);
     }
     EXPECT_EQ(world().touchingPairCount(), 0u);
+}
+
+TEST_F(PhysicsTest, AContactCutBeforeASideHeardOfItNeverReachesThatSide) {
+    // The hero's callback switches a coin off while the coin's fresh contact with a
+    // zone is not told yet: neither the coin nor the zone hears of that contact.
+    struct Switcher : ContactLog {
+        Collider2D* coin = nullptr;
+        bool onExit = false;
+        void OnTriggerEnter2D(Collider2D& other) override {
+            ContactLog::OnTriggerEnter2D(other);
+            if (!onExit) coin->setEnabled(false);
+        }
+        void OnTriggerExit2D(Collider2D& other) override {
+            ContactLog::OnTriggerExit2D(other);
+            if (onExit) coin->setEnabled(false);
+        }
+    };
+    for (bool cutOnExit : {false, true}) {
+        SCOPED_TRACE(cutOnExit);
+        Scene::reset();
+        GameObject* hero = makeObject(scene(), "Hero", {0, 0});
+        addBox(hero, {1, 1});
+        auto* switcher = hero->AddComponent<Switcher>();
+        switcher->onExit = cutOnExit;
+        // Cut on enter: the coin touches the hero and the zone at once. Cut on exit: a
+        // leaver starts on the hero and leaves on the step the coin lands on the zone.
+        GameObject* leaver = makeObject(scene(), "Leaver", {cutOnExit ? 0.0f : 50.0f, 0});
+        addBody(leaver)->gravityScale = 0;
+        addBox(leaver, {0.5f, 0.5f}, true);
+        GameObject* coin = makeObject(scene(), "Coin", {cutOnExit ? 20.0f : 0.6f, 0});
+        addBody(coin)->gravityScale = 0;
+        switcher->coin = addBox(coin, {0.5f, 0.5f}, true);
+        auto* coinLog = coin->AddComponent<ContactLog>();
+        GameObject* zone = makeObject(scene(), "Zone", {1.2f, 0});
+        addBox(zone, {1, 1});
+        auto* zoneLog = zone->AddComponent<ContactLog>();
+        frames(1);
+        if (cutOnExit) {
+            leaver->transform().setPosition({-20, 0, 0});
+            coin->transform().setPosition({0.6f, 0, 0});
+            frames(1);
+        }
+        EXPECT_EQ(switcher->triggerEnter, 1);
+        EXPECT_EQ(switcher->triggerExit, 1);
+        EXPECT_EQ(coinLog->triggerEnter + coinLog->triggerExit, 0);
+        EXPECT_EQ(zoneLog->triggerEnter + zoneLog->triggerExit, 0);
+    }
 }
 
 TEST_F(PhysicsTest, StepsFromOneFloorToTheNextEndTheOldContactFirst) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/tween/Tweens.h"
 #include "support/SceneFixture.h"
@@ -199,6 +200,21 @@ TEST_F(TweenTest, ATweenDiesWithItsTargetAndKillCanCompleteIt) {
     frames(120);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(p->transform().localPosition().x, 0.0f);
+}
+
+TEST_F(TweenTest, CompletingAnObjectsTweensLeavesTheOnesTheirCallbacksStart) {
+    // A bob that goes up and down for ever, each move starting the next from its callback.
+    GameObject* o = obj();
+    Transform* t = &o->transform();
+    int moves = 0;
+    std::function<void()> bob = [&] {
+        if (++moves < 1000) moveLocalY(*t, moves % 2 ? 0.0f : 1.0f, 0.5f).onComplete(bob);
+    };
+    moveLocalY(*t, 1, 0.5f).onComplete(bob);
+    EXPECT_EQ(tweens().killTweensOf(*o, true), 1);
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(t->localPosition().y, 1.0f);
+    EXPECT_EQ(tweens().activeCount(), 1u);  // the next move, made by the callback
 }
 
 TEST_F(TweenTest, ACallbackMayStartTheNextTween) {
