@@ -73,6 +73,28 @@ TEST_F(SceneObjectTest, WeakHandleAnswersNullAfterDestroy) {
     EXPECT_EQ(comp.get(), nullptr);
 }
 
+// A system told of a destruction may react by destroying objects itself (a
+// physics exit callback that removes what it touched); an object of the tree
+// already going down must not be freed under the walk.
+struct DestroysChildOnDestroying : SceneSystem {
+    explicit DestroysChildOnDestroying(Scene& s) : scene(s) {}
+    void onDestroying(GameObject& o) override {
+        if (o.name() == "Parent" && o.childCount() > 0) scene.DestroyImmediate(o.child(0));
+        if (o.name() == "Child") scene.DestroyImmediate(o.parent());
+    }
+    Scene& scene;
+};
+
+TEST_F(SceneObjectTest, DestroyingInsideATreeGoingDownWaitsForThatTree) {
+    scene().system<DestroysChildOnDestroying>();
+    GameObject* parent = scene().CreateGameObject("Parent");
+    GameObject* child = scene().CreateGameObject("Child", parent);
+    scene().CreateGameObject("Grandchild", child)->AddComponent<Recorder>();
+    scene().DestroyImmediate(parent);
+    EXPECT_EQ(scene().FindByPath("Parent"), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"Awake", "OnEnable", "OnDisable", "OnDestroy"}));
+}
+
 TEST_F(SceneObjectTest, FindByNameSkipsInactiveButPathFindsAll) {
     GameObject* root = scene().CreateGameObject("UI");
     GameObject* popup = scene().CreateGameObject("Popup", root);
