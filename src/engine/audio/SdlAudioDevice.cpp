@@ -16,6 +16,10 @@ void freeChunk(AudioClip* clip) {
     if (clip->native) Mix_FreeChunk(static_cast<Mix_Chunk*>(clip->native));
     delete clip;
 }
+
+int mixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
@@ -75,9 +79,12 @@ int SdlAudioDevice::channelOf(VoiceId voice) const {
 VoiceId SdlAudioDevice::play(const AudioClip& clip, float volume, bool loop, int, bool) {
     auto* chunk = static_cast<Mix_Chunk*>(clip.native);
     if (!chunk) return 0;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    // The volume is set before the channel starts: the mixer thread may mix the
+    // first buffer at once, at the volume of the channel's previous voice.
+    int channel = Mix_GroupAvailable(-1);
     if (channel < 0 || channel >= kChannels) return 0;
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_Volume(channel, mixVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) return 0;
     int gen = (generation_[channel] + 1) & 0x3fffff;
     generation_[channel] = gen;
     return (gen << kGenerationShift) | (channel + 1);
@@ -88,8 +95,7 @@ void SdlAudioDevice::stop(VoiceId voice) {
 }
 
 void SdlAudioDevice::setVolume(VoiceId voice, float volume) {
-    if (int c = channelOf(voice); c >= 0)
-        Mix_Volume(c, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (int c = channelOf(voice); c >= 0) Mix_Volume(c, mixVolume(volume));
 }
 
 bool SdlAudioDevice::isPlaying(VoiceId voice) const {
