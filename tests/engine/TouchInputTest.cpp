@@ -112,6 +112,23 @@ TEST_F(TouchInput, SeveralFingersAreTrackedAtOnce) {
     EXPECT_EQ(input().touchCount(), 0);
 }
 
+TEST_F(TouchInput, ATapWithinOneFrameShowsBeganThenEndsOnTheNext) {
+    int clicks = 0;
+    button("B", {0, 0, 0}, 0, &clicks);
+    const Vec2 at = input().uiToScreen({0, 0});
+    input().pushTouch({0, TouchPhase::Began, at});
+    input().pushTouch({0, TouchPhase::Ended, at});
+    frames(1);
+    EXPECT_TRUE(input().primaryTouchBegan());
+    EXPECT_EQ(clicks, 0);
+    frames(1);
+    EXPECT_FALSE(input().primaryTouchBegan());
+    EXPECT_EQ(input().touchCount(), 1) << "the lifted finger is listed for its Ended frame";
+    EXPECT_EQ(clicks, 1);
+    frames(1);
+    EXPECT_EQ(input().touchCount(), 0);
+}
+
 TEST_F(TouchInput, DraggingACellScrollsTheListAndDoesNotClickIt) {
     GameObject* list = make("List");
     auto* panel = list->AddComponent<UIPanel>();

@@ -182,17 +182,28 @@ void InputSystem::onInput() {
             keys_.push_back(it->key);
         it = pending_.erase(it);
     }
+    // A finger reports its latest event once a frame; every event is still
+    // dispatched. A touch that begins shows Began for a whole frame: what the
+    // finger did after it (a quick tap's lift) waits for the next frame, or
+    // code that polls for Began would never see the tap.
+    std::vector<Pending> deferred;
     for (const Touch& t : now) {
-        fingers_[t.fingerId] = t.position;
-        // A finger reports its latest event once a frame; every event is still dispatched.
         auto same = std::find_if(touches_.begin(), touches_.end(),
                                  [&](const Touch& o) { return o.fingerId == t.fingerId; });
+        bool waits = std::any_of(deferred.begin(), deferred.end(),
+                                 [&](const Pending& d) { return d.touch.fingerId == t.fingerId; });
+        if (waits || (same != touches_.end() && same->phase == TouchPhase::Began)) {
+            deferred.push_back({frame + 1, true, t, 0});
+            continue;
+        }
+        fingers_[t.fingerId] = t.position;
         if (same != touches_.end())
             *same = t;
         else
             touches_.push_back(t);
         apply(t);
     }
+    pending_.insert(pending_.begin(), deferred.begin(), deferred.end());
     for (auto& [finger, pos] : fingers_) {
         bool listed = std::any_of(touches_.begin(), touches_.end(),
                                   [&](const Touch& o) { return o.fingerId == finger; });
