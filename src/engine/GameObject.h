@@ -144,7 +144,6 @@ class GameObject : public Object {
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyed_ = false;
-    bool dying_ = false;  // its tree is being destroyed right now
     Transform transform_;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -58,13 +58,19 @@ void Scene::Destroy(Component* component) {
 }
 
 void Scene::DestroyImmediate(GameObject* object) {
-    if (object && !object->destroyed_ && !object->dying_) destroyNow(object);
+    if (!object || object->destroyed_) return;
+    if (destroyDepth_ > 0)
+        Destroy(object);
+    else
+        destroyNow(object);
 }
 
 void Scene::destroyNow(GameObject* object) {
-    // What a callback below destroys inside this tree goes down with it anyway;
-    // freeing it now would pull objects from under the walk.
-    forSubtree(*object, [](GameObject& o) { o.dying_ = true; });
+    struct Depth {
+        int& n;
+        explicit Depth(int& d) : n(++d) {}
+        ~Depth() { --n; }
+    } depth(destroyDepth_);
     forSubtree(*object, [&](GameObject& o) {
         for (SceneSystem* s : systemOrder_) s->onDestroying(o);
     });

@@ -52,7 +52,9 @@ class Scene {
     // Marks for destruction at the end of the frame (children too).
     void Destroy(GameObject* object);
     void Destroy(Component* component);
-    // Destroys at once; never from inside the object's own callbacks.
+    // Destroys at once; never from inside the object's own callbacks. Called
+    // while another destruction runs (from a callback it set off), it waits for
+    // the end of the frame like Destroy, so no object is freed under that walk.
     void DestroyImmediate(GameObject* object);
 
     // An active object by name, or by path from a root ("Root/Child").
@@ -120,6 +122,7 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<Component>> components_;  // creation order
     std::vector<Ref<GameObject>> pendingObjects_;
+    int destroyDepth_ = 0;  // destroyNow calls running
     std::vector<Ref<Component>> pendingComponents_;
     std::map<std::string, TemplateFactory, std::less<>> templates_;
     std::function<TemplateFactory(std::string_view)> resolver_;

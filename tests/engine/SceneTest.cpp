@@ -74,10 +74,10 @@ TEST_F(SceneObjectTest, WeakHandleAnswersNullAfterDestroy) {
 }
 
 // A system told of a destruction may react by destroying objects itself (a
-// physics exit callback that removes what it touched); an object of the tree
-// already going down must not be freed under the walk.
-struct DestroysChildOnDestroying : SceneSystem {
-    explicit DestroysChildOnDestroying(Scene& s) : scene(s) {}
+// physics exit callback that removes what it touched); nothing may be freed
+// under the walk of the destruction that is running.
+struct DestroysFamilyOnDestroying : SceneSystem {
+    explicit DestroysFamilyOnDestroying(Scene& s) : scene(s) {}
     void onDestroying(GameObject& o) override {
         if (o.name() == "Parent" && o.childCount() > 0) scene.DestroyImmediate(o.child(0));
         if (o.name() == "Child") scene.DestroyImmediate(o.parent());
@@ -85,14 +85,30 @@ struct DestroysChildOnDestroying : SceneSystem {
     Scene& scene;
 };
 
-TEST_F(SceneObjectTest, DestroyingInsideATreeGoingDownWaitsForThatTree) {
-    scene().system<DestroysChildOnDestroying>();
-    GameObject* parent = scene().CreateGameObject("Parent");
-    GameObject* child = scene().CreateGameObject("Child", parent);
-    scene().CreateGameObject("Grandchild", child)->AddComponent<Recorder>();
-    scene().DestroyImmediate(parent);
+TEST_F(SceneObjectTest, DestroyingAtOnceFromADestructionWaitsForTheFrameEnd) {
+    scene().system<DestroysFamilyOnDestroying>();
+    auto family = [&] {
+        GameObject* parent = scene().CreateGameObject("Parent");
+        GameObject* child = scene().CreateGameObject("Child", parent);
+        scene().CreateGameObject("Grandchild", child)->AddComponent<Recorder>();
+        return parent;
+    };
+    const std::vector<std::string> wholeLife{"Awake", "OnEnable", "OnDisable", "OnDestroy"};
+
+    // From inside the tree going down.
+    scene().DestroyImmediate(family());
     EXPECT_EQ(scene().FindByPath("Parent"), nullptr);
-    EXPECT_EQ(log, (std::vector<std::string>{"Awake", "OnEnable", "OnDisable", "OnDestroy"}));
+    EXPECT_EQ(log, wholeLife);
+
+    // From below, on an object above the tree going down.
+    log.clear();
+    GameObject* parent = family();
+    scene().DestroyImmediate(parent->child(0));
+    EXPECT_EQ(scene().FindByPath("Parent"), parent) << "the parent goes at the frame's end";
+    EXPECT_EQ(scene().FindByPath("Parent/Child"), nullptr);
+    EXPECT_EQ(log, wholeLife);
+    frames(1);
+    EXPECT_EQ(scene().FindByPath("Parent"), nullptr);
 }
 
 TEST_F(SceneObjectTest, FindByNameSkipsInactiveButPathFindsAll) {
