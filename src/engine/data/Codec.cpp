@@ -37,6 +37,13 @@ double readNumber(const Json& j, const ReadContext& ctx) {
     return j.get<double>();
 }
 
+float readFloat(const Json& j, const ReadContext& ctx) {
+    const float v = static_cast<float>(readNumber(j, ctx));
+    // A number past the float range would load as infinity and surface far away.
+    if (!std::isfinite(v)) ctx.fail("number out of range");
+    return v;
+}
+
 std::string typeDisplayName(const std::type_info& type) {
     if (const ClassInfo* c = Registry::instance().findClass(std::type_index(type))) return c->name;
     return type.name();
@@ -94,7 +101,7 @@ Vec3 readVector(const Json& j, int minCount, int maxCount, float defaultZ, const
     float v[3] = {0, 0, defaultZ};
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) failType(j[i], expected.c_str(), ctx);
-        v[i] = j[i].get<float>();
+        v[i] = readFloat(j[i], ctx);
     }
     return {v[0], v[1], v[2]};
 }

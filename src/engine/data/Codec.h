@@ -38,6 +38,7 @@ namespace engine::data {
 long long readInteger(const Json& j, long long min, long long max, const ReadContext& ctx);
 unsigned long long readUnsigned(const Json& j, unsigned long long max, const ReadContext& ctx);
 double readNumber(const Json& j, const ReadContext& ctx);
+float readFloat(const Json& j, const ReadContext& ctx);  // finite 32-bit floats only
 long long readEnum(const Json& j, const std::type_info& type, const ReadContext& ctx);
 void readRecord(const Json& j, const std::type_info& type, void* target, ReadContext& ctx);
 Vec3 readVector(const Json& j, int minCount, int maxCount, float defaultZ, const ReadContext& ctx);
@@ -86,7 +87,12 @@ struct Codec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, boo
 template <class V>
 struct Codec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
     static constexpr bool kReference = false;
-    static void read(const Json& j, V& out, ReadContext& ctx) { out = static_cast<V>(readNumber(j, ctx)); }
+    static void read(const Json& j, V& out, ReadContext& ctx) {
+        if constexpr (std::is_same_v<V, float>)
+            out = readFloat(j, ctx);
+        else
+            out = static_cast<V>(readNumber(j, ctx));
+    }
 };
 
 template <class V>

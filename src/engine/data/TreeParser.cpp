@@ -180,7 +180,7 @@ TransformSpec TreeParser::parseTransform(const Json& j, const std::string& path)
         if (key == "position") {
             t.position = readVector(v, 2, 3, 0, ctx);
         } else if (key == "rotation") {
-            t.rotation = static_cast<float>(readNumber(v, ctx));
+            t.rotation = readFloat(v, ctx);
         } else if (key == "scale") {
             t.scale = readVector(v, 2, 3, 1, ctx);
         } else {
