@@ -279,6 +279,20 @@ TEST_F(TransportTest, EachFailureModeEndsWithItsMarkerWhileFramesRun) {
     }
 }
 
+TEST_F(TransportTest, LargeRequestsArriveAndOnlyThoseOverTheCapAreRefused) {
+    // A cloud save with a full inventory runs to tens of kilobytes.
+    startCheck();
+    const std::string inventory(60'000, 'x');
+    EXPECT_EQ(ResultOf(sendAction("game_cloud_save", {{"nickname", "Ann"}, {"in", inventory}}))["RESULT"],
+              "true");
+    EXPECT_EQ(ResultOf(startCheck("1"))["in"], inventory);
+
+    QVHttpPost post;
+    post.url = server->baseUrl() + "/game_action.php";
+    post.addField("d", std::string(LocalGameServer::kMaxRequestBytes, 'a'));
+    EXPECT_EQ(send(std::move(post)), "SERVER_ERROR413 Payload Too Large");
+}
+
 TEST_F(TransportTest, FramesAdvanceDuringASlowReply) {
     startCheck();
     server->script("game_supply_get", ScriptedReply::Ok({{"st", "123"}}).after(400));

@@ -34,6 +34,43 @@ int64_t Integer(const std::string& text) {
     }
 }
 
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::string FormDecode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int hi = text[i] == '%' && i + 2 < text.size() ? HexDigit(text[i + 1]) : -1;
+        const int lo = hi >= 0 ? HexDigit(text[i + 2]) : -1;
+        if (lo >= 0) {
+            out += static_cast<char>(hi * 16 + lo);
+            i += 2;
+        } else {
+            out += text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return out;
+}
+
+// The first field `name` of a form body ("k=v&k2=v2"), decoded; empty when absent.
+std::string FormField(std::string_view body, std::string_view name) {
+    while (!body.empty()) {
+        const size_t amp = body.find('&');
+        const std::string_view pair = body.substr(0, amp);
+        const size_t eq = pair.find('=');
+        if (FormDecode(pair.substr(0, eq)) == name)
+            return eq == std::string_view::npos ? "" : FormDecode(pair.substr(eq + 1));
+        if (amp == std::string_view::npos) break;
+        body.remove_prefix(amp + 1);
+    }
+    return "";
+}
+
 bool IsCounter(const std::string& action) {
     return action == "game_start_playing_counter" || action == "game_stage_clear_counter" ||
            action == "game_tutorial_do_counter";
@@ -92,6 +129,8 @@ bool LocalGameServer::start() {
     http_ = std::make_unique<httplib::Server>();
     // One request per connection, so stop() never waits on an idle keep-alive.
     http_->set_keep_alive_max_count(1);
+    // Every real request is a few kilobytes; a larger body is refused unread.
+    http_->set_payload_max_length(kMaxRequestBytes);
     auto send = [this](const Answer& a, httplib::Response& res) {
         waitFor(a.delayMs);
         res.status = a.status;
@@ -99,8 +138,17 @@ bool LocalGameServer::start() {
     };
     http_->Post("/server_time_check.php",
                 [this, send](const httplib::Request&, httplib::Response& res) { send(HandleClock(), res); });
-    http_->Post(config_.actionPath, [this, send](const httplib::Request& req, httplib::Response& res) {
-        send(HandleAction(req.path, req.has_param("d") ? req.get_param_value("d") : ""), res);
+    // The body is read here, not by the library's form parser, which refuses
+    // form bodies over 8 KB: a cloud save with a full inventory is larger.
+    http_->Post(config_.actionPath, [this, send](const httplib::Request& req, httplib::Response& res,
+                                                 const httplib::ContentReader& read) {
+        std::string body;
+        const bool whole = read([&body](const char* data, size_t length) {
+            body.append(data, length);
+            return true;
+        });
+        if (!whole) return;  // over the cap or cut off: the library has set the status
+        send(HandleAction(req.path, FormField(body, "d")), res);
     });
     port_ = config_.port == 0 ? http_->bind_to_any_port("127.0.0.1")
                               : (http_->bind_to_port("127.0.0.1", config_.port) ? config_.port : -1);

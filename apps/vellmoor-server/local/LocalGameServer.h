@@ -101,6 +101,8 @@ class LocalGameServer {
     // when the port cannot be bound or the store cannot be opened.
     bool start();
     void stop();
+    static constexpr size_t kMaxRequestBytes = 4u << 20;  // a cloud save is far below
+
     int port() const { return port_; }
     std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
     const std::string& error() const { return error_; }
