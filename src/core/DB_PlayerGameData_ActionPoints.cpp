@@ -26,7 +26,9 @@ void DB_PlayerGameData::setActionPoint(int32_t value) {
     // nothing to run or refresh.
     if (UIManagerMain* lobby = UIManagerMain::Ins()) {
         StartCoroutine(lobby->USER_ACTIONPOINTER_TIMER());
-        lobby->UserDataInit(UIManagerMain::MAIN_USER_ACTIONPOINT, value);
+        // The timer's first check runs at once and may already have caught up missed
+        // points, so the top bar shows the count held now, not the one set.
+        lobby->UserDataInit(UIManagerMain::MAIN_USER_ACTIONPOINT, getActionPoint());
     }
 }
 

@@ -63,6 +63,15 @@ TEST_F(ActionPointTimerTest, CatchesUpEveryMissedPeriodAfterALongPause) {
     EXPECT_EQ(scene().tasks().count(), 1u) << "the nested starts ended; one timer remains";
 }
 
+TEST_F(ActionPointTimerTest, TheTopBarShowsThePointsCaughtUpWhenTheCountIsLoaded) {
+    // The game comes back after a long time away: the start-up sets the stored count,
+    // and the timer that this starts catches the missed periods up at once.
+    store.setLong("U1USER_ACTIONPOINT_RECOVERY_TIMER", now() - 3 * period - 10);
+    profile().setActionPoint(5);
+    EXPECT_EQ(points(), 9);
+    EXPECT_EQ(lobby->Label_Main_User_ActionPoint, "[B]9/20");
+}
+
 TEST_F(ActionPointTimerTest, StopsAtTheMaximumWithTheMarkerValue) {
     profile().setActionPoint(kMax - 2);
     away(10.0 * static_cast<double>(period));
