@@ -772,8 +772,9 @@ class DB_PlayerGameData : public engine::Component {
     void SavePlayingData(bool isSkill);
     // Restores the checkpoint into the battle and its hero (index is not used). A list
     // text that does not parse is kept, copied to its key + CHECKPOINT_BACKUP_SUFFIX and
-    // reported, and the run starts fresh; a skill id the catalogue no longer knows is
-    // skipped. isShotDown blocks touches for 5 s past stage 1.
+    // reported, and that list stays as the run has it while the rest is restored; a
+    // skill id the catalogue no longer knows is skipped. isShotDown blocks touches for
+    // 5 s past stage 1.
     void LoadPlayingData(int32_t index, bool isShotDown);
     // Forgets the checkpoint (the deletions become durable with the next write) and,
     // with isPanelPlanet, switches the lobby to its main tab.

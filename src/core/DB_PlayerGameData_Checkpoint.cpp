@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,22 @@ bool HasList(const std::string& text) {
     return !text.empty() && text != NULL_TEXT;
 }
 
+// A stored run list, or nothing when the text is absent, empty, "null" or does not
+// parse. A text that does not parse is kept, copied to its backup key and reported.
+template <typename Record>
+std::optional<std::vector<Record>> ReadRunList(DB_PlayerGameData& profile, std::string_view KEY) {
+    const std::string text = profile.GetPrefString(KEY, "");
+    if (!HasList(text)) return std::nullopt;
+    std::string error;
+    std::optional<std::vector<Record>> list = Record::ListFromJson(text, &error);
+    if (!list) {
+        profile.SetPrefString(std::string(KEY) + std::string(DB_PlayerGameData::CHECKPOINT_BACKUP_SUFFIX),
+                              text);
+        Report("LoadPlayingData", std::string(KEY) + " " + error + ": kept and backed up, not restored");
+    }
+    return list;
+}
+
 }  // namespace
 
 void DB_PlayerGameData::SavePlayingData(bool isSkill) {
@@ -101,37 +118,10 @@ void DB_PlayerGameData::LoadPlayingData(int32_t /*index*/, bool isShotDown) {
         return;
     }
 
-    // Both lists are read before anything changes: a checkpoint either restores
-    // whole or not at all.
-    const std::string pickUpText = GetPrefString(Q::USER_GAME_IS_PLAYING_ACHIVEITEM, "");
-    const std::string skillText = GetPrefString(Q::USER_GAME_IS_PLAYING_LEARN_SKILL, "");
-    std::optional<std::vector<AcheiveItem_Json>> pickUps;
-    std::optional<std::vector<Skill_Json>> skills;
-    bool corrupt = false;
-    std::string error;
-    if (HasList(pickUpText)) {
-        pickUps = AcheiveItem_Json::ListFromJson(pickUpText, &error);
-        if (!pickUps) {
-            corrupt = true;
-            SetPrefString(
-                std::string(Q::USER_GAME_IS_PLAYING_ACHIVEITEM) + std::string(CHECKPOINT_BACKUP_SUFFIX),
-                pickUpText);
-            Report("LoadPlayingData", std::string(Q::USER_GAME_IS_PLAYING_ACHIVEITEM) + " " + error +
-                                          ": kept and backed up, the run starts fresh");
-        }
-    }
-    if (HasList(skillText)) {
-        skills = Skill_Json::ListFromJson(skillText, &error);
-        if (!skills) {
-            corrupt = true;
-            SetPrefString(
-                std::string(Q::USER_GAME_IS_PLAYING_LEARN_SKILL) + std::string(CHECKPOINT_BACKUP_SUFFIX),
-                skillText);
-            Report("LoadPlayingData", std::string(Q::USER_GAME_IS_PLAYING_LEARN_SKILL) + " " + error +
-                                          ": kept and backed up, the run starts fresh");
-        }
-    }
-    if (corrupt) return;
+    // A damaged list is left as the run has it, like an absent one; the other list
+    // and the values are still restored, so one damaged text never costs the rest.
+    const auto pickUps = ReadRunList<AcheiveItem_Json>(*this, Q::USER_GAME_IS_PLAYING_ACHIVEITEM);
+    const auto skills = ReadRunList<Skill_Json>(*this, Q::USER_GAME_IS_PLAYING_LEARN_SKILL);
 
     if (pickUps) {
         std::vector<AcheiveItem> items;

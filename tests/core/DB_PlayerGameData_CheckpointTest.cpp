@@ -174,7 +174,7 @@ TEST_F(CheckpointTest, AnEmptyRunStoresEmptyListsAndAbsentOrNullListsLeaveTheRun
     }
 }
 
-TEST_F(CheckpointTest, ACheckpointThatDoesNotParseIsKeptBackedUpAndTheRunStartsFresh) {
+TEST_F(CheckpointTest, AListThatDoesNotParseIsKeptBackedUpAndLeftOutWhileTheRestIsRestored) {
     struct Case {
         std::string_view key;
         const char* text;
@@ -193,7 +193,12 @@ TEST_F(CheckpointTest, ACheckpointThatDoesNotParseIsKeptBackedUpAndTheRunStartsF
         restart();
         testing_support::LogCapture log;
         profile().LoadPlayingData(0, false);
-        expectFresh();
+        const bool pickUpsDamaged = c.key == Q::USER_GAME_IS_PLAYING_ACHIVEITEM;
+        EXPECT_EQ(battle->playingAcheiveItemList.size(), pickUpsDamaged ? 0u : 2u);
+        EXPECT_EQ(battle->InGamelearnedSkillList.size(), pickUpsDamaged ? 2u : 0u);
+        EXPECT_EQ(battle->chapterController->clearStage, 9);
+        EXPECT_EQ(hero->heroLevel, 4);
+        EXPECT_EQ(hero->skillPoint, 2);
         EXPECT_EQ(store.getString(key(c.key), ""), c.text) << "the stored text is kept";
         EXPECT_EQ(store.getString(key(c.key) + "_BACKUP", ""), c.text);
         EXPECT_TRUE(log.contains(std::string(c.key))) << "and reported";
