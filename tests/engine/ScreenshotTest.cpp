@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "PngPicture.h"
 #include "ViewFixture.h"
 #include "engine/device/FrameDriver.h"
 #include "engine/render/Camera.h"
@@ -18,24 +19,6 @@
 using namespace engine;
 
 namespace {
-
-struct Image {
-    SDL_Surface* s = nullptr;
-    explicit Image(const std::string& path) {
-        if (SDL_Surface* raw = IMG_Load(path.c_str())) {
-            s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Image() {
-        if (s) SDL_FreeSurface(s);
-    }
-    Uint32 at(int x, int y) const {
-        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] &
-               0xffffff;
-    }
-    static int brightness(Uint32 p) { return std::max({(p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff}); }
-};
 
 class Screenshot : public ViewTest {
   protected:
@@ -72,7 +55,7 @@ class Screenshot : public ViewTest {
     std::string path(const char* name) { return std::string(VELLMOOR_BINARY_DIR) + "/" + name; }
 
     void check(const std::string& file) {
-        Image img(file);
+        PngPicture img(file);
         ASSERT_TRUE(img.s) << "no picture at " << file;
         const int w = img.s->w, h = img.s->h;
         float scale = std::min(w / UIRoot::kWidth, h / UIRoot::kHeight);
@@ -94,7 +77,7 @@ class Screenshot : public ViewTest {
             int glyph = 0, total = 0;
             for (int y = std::max(0, y0); y < std::min(h, y1); ++y)
                 for (int x = std::max(0, x0); x < std::min(w, x1); ++x, ++total)
-                    if (Image::brightness(img.at(x, y)) > 160) ++glyph;
+                    if (PngPicture::brightness(img.at(x, y)) > 160) ++glyph;
             EXPECT_GT(glyph, total / 25) << "no glyphs for \"" << l->text << "\"";
             EXPECT_LT(glyph, total / 2) << "\"" << l->text << "\" is a filled block, not glyphs";
         }

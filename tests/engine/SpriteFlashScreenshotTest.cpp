@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "PngPicture.h"
 #include "ViewFixture.h"
 #include "engine/device/AssetRoot.h"
 #include "engine/device/FrameDriver.h"
@@ -19,23 +20,6 @@
 using namespace engine;
 
 namespace {
-
-struct Picture {
-    SDL_Surface* s = nullptr;
-    explicit Picture(const std::string& path) {
-        if (SDL_Surface* raw = IMG_Load(path.c_str())) {
-            s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Picture() {
-        if (s) SDL_FreeSurface(s);
-    }
-    Uint32 at(int x, int y) const {
-        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] &
-               0xffffff;
-    }
-};
 
 class SpriteFlashScreenshot : public ViewTest {
   protected:
@@ -120,7 +104,7 @@ class SpriteFlashScreenshot : public ViewTest {
     }
 
     void compare(const std::string& plainFile, const std::string& flashedFile) {
-        Picture plain(plainFile), flashed(flashedFile);
+        PngPicture plain(plainFile), flashed(flashedFile);
         ASSERT_TRUE(plain.s && flashed.s);
         ASSERT_EQ(plain.s->w, flashed.s->w);
         int spritePixels = 0, changedSpritePixels = 0, changedElsewhere = 0;
