@@ -3,14 +3,12 @@
 // are put back after every test, launches can be repeated on the same stores,
 // and every read-back target can be captured by the preference that feeds it.
 
-#include <array>
 #include <cstdio>
 #include <map>
 #include <string>
 
 #include "GameSettingsExpected.h"
 #include "LocalServerFixture.h"
-#include "catalogue/DB_Item.h"
 #include "platform/QVNotifly.h"
 
 namespace server_testing {
@@ -21,21 +19,14 @@ class GameSettingsTest : public LocalServerTest {
 
     void SetUp() override {
         LocalServerTest::SetUp();
-        for (size_t i = 0; i < expGrades.size(); ++i) expGrades[i] = *settings_expected::ExpGradeFields()[i];
         restoreCompiled();
         OS_Support::GAME_SERVICE_LOGINED = true;
-    }
-    void TearDown() override {
-        restoreCompiled();
-        LocalServerTest::TearDown();
     }
 
     // What a fresh process has before any read-back.
     void restoreCompiled() {
-        QVConfig::RestoreBuiltInRemoteSettings();
+        restoreRemoteTables();
         TD::Release();
-        for (size_t i = 0; i < expGrades.size(); ++i) *settings_expected::ExpGradeFields()[i] = expGrades[i];
-        DB_Item::ReleaseBattlePassLists();
         TD::Ins();  // the game loads its texts at start, which sets the shown prices
     }
     // The next launch of the game: a new scene and compiled tables; the stores
@@ -98,8 +89,6 @@ class GameSettingsTest : public LocalServerTest {
         }
         return changed;
     }
-
-    std::array<int, 10> expGrades{};
 };
 
 }  // namespace server_testing
