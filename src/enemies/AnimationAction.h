@@ -11,12 +11,16 @@ namespace engine {
 class Renderer;
 }
 
-// The one animation interface of fighters, bullets and attack effects, on the
-// object itself or a child. Two players implement it: SkeinAction (clips of the
-// skeletal runtime) and AtlasAction (named lists of atlas sprites).
+// The picture of an animated fighter, bullet or attack effect: clips played
+// by name, their completion and play time, a tint over the whole picture and
+// a flat flash colour laid over it. It sits on the object itself or on one of
+// its children; the body of every fighter forwards its animation requests
+// here. Two players implement it: SkeinAction (clips of the skeletal runtime)
+// and AtlasAction (named lists of atlas sprites).
 //
 // `speed` is always a duration: the seconds one pass of the clip lasts. An
-// operation that names a clip the player does not have changes nothing.
+// operation that names a clip the player does not have changes nothing; no
+// clip has the empty name, which stands for "no clip".
 class AnimationAction : public engine::Component {
   public:
     // One clip as a template describes it; an empty name means no clip.
@@ -40,8 +44,8 @@ class AnimationAction : public engine::Component {
     virtual bool IsComplete() = 0;
     // Seconds the current clip has played, across loops.
     virtual float GetTrackTime() = 0;
-    // The current clip; none before the first.
-    virtual std::optional<std::string> GetAnimationName() = 0;
+    // The current clip; empty before the first.
+    virtual std::string GetAnimationName() = 0;
     virtual engine::Color GetRendererColor() = 0;
 
     void SetColor(engine::Color color) { SetRendererColor(color); }

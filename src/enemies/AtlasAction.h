@@ -56,7 +56,7 @@ class AtlasAction : public AnimationAction {
     void AddAnimation(const std::string& animation, bool loop, float speed, float delay) override;
     bool IsComplete() override { return complete; }
     float GetTrackTime() override { return trackTimer; }
-    std::optional<std::string> GetAnimationName() override { return beforeAnimation; }
+    std::string GetAnimationName() override { return beforeAnimation.value_or(std::string()); }
     engine::Color GetRendererColor() override;
 
     // The editing tools' check after a settings change, never run in play: lists the

@@ -87,7 +87,6 @@ float SkeinAction::GetTrackTime() {
     return _trackEntry ? _trackEntry->trackTime() : 0.0f;
 }
 
-std::optional<std::string> SkeinAction::GetAnimationName() {
-    if (!_trackEntry) return std::nullopt;
-    return _trackEntry->animationName();
+std::string SkeinAction::GetAnimationName() {
+    return _trackEntry ? _trackEntry->animationName() : std::string();
 }

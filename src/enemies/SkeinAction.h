@@ -49,7 +49,7 @@ class SkeinAction : public AnimationAction {
     void AddAnimation(const std::string& animation, bool loop, float speed, float delay) override;
     bool IsComplete() override;
     float GetTrackTime() override;
-    std::optional<std::string> GetAnimationName() override;
+    std::string GetAnimationName() override;
     engine::Color GetRendererColor() override;
 
     engine::SkeletonAnimation& skeletonAnimation();

@@ -30,6 +30,9 @@ class BattleMain : public engine::Component {
     engine::Ref<SC_Hero> scHero;  // the run's hero
     engine::Ref<ChapterController> chapterController;
 
+    // Learned in this run: the shield skill, read on every hit on the hero.
+    bool learnSkill_Shiled = false;
+
     // The hero's shield points. The getter loads them from the checkpoint while they
     // are unset; the setter also writes them there, in whole points.
     float getHeroShieldPoint();
@@ -51,7 +54,9 @@ class BattleMain : public engine::Component {
     std::array<engine::Ref<SC_SpriteRenderer_Animation>, POOL_SIZE> ARRAY_HIT_EFFECT;
     int32_t hitEffectCount = 0;
 
-    // Shows the next pooled number at a point of the UI camera's world space.
+    // Shows the next pooled number at a point of the UI camera's world space:
+    // the value, critical, damage (or a heal) and instant kill. The fighters
+    // give the point as its three coordinates.
     void HP_Label_Controller(engine::Vec3 targetPos, int32_t hpValue, bool isCritical, bool isDamage,
                              bool isInstantKill);
     void HP_Label_Controller(float x, float y, float z, int32_t value, bool isCritical, bool isDamage,

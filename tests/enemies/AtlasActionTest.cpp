@@ -105,7 +105,7 @@ TEST_F(AtlasActionTest, AClipSetWithoutASpeedTakesTheLastDuration) {
 TEST_F(AtlasActionTest, ReSettingTheCurrentClipRestartsIt) {
     action->SetAnimation("jump", false, 1.0f);
     frames(40);
-    action->SetAnimation(*action->GetAnimationName(), false, 1.0f);
+    action->SetAnimation(action->GetAnimationName(), false, 1.0f);
     EXPECT_EQ(action->frameIndex, 0);
     EXPECT_EQ(action->GetTrackTime(), 0);
     EXPECT_FALSE(action->IsComplete());
@@ -125,7 +125,7 @@ TEST_F(AtlasActionTest, AnAlbumWithoutPagesIsCurrentButNeverSteps) {
 }
 
 TEST_F(AtlasActionTest, AClipThatDoesNotExistChangesNothing) {
-    EXPECT_EQ(action->GetAnimationName(), std::nullopt);
+    EXPECT_EQ(action->GetAnimationName(), "");
     action->SetAnimation("jump", false, 1.0f);
     frames(20);
     action->SetAnimation("fly", true);

@@ -89,7 +89,7 @@ TEST_F(SkeinActionTest, TrackTimeRunsOnAcrossLoopsAndReSettingRestarts) {
     frames(60);
     EXPECT_NEAR(action->GetTrackTime(), 1.0f, 1e-4f) << "three passes and more of a 0.3 s clip";
     EXPECT_TRUE(action->IsComplete());
-    action->SetAnimation(*action->GetAnimationName(), true);
+    action->SetAnimation(action->GetAnimationName(), true);
     EXPECT_EQ(action->GetTrackTime(), 0);
     EXPECT_FALSE(action->IsComplete());
     EXPECT_EQ(action->GetAnimationName(), "hit");
@@ -113,12 +113,12 @@ TEST_F(SkeinActionTest, NoClipAndAClearedEntryAnswerNothing) {
     EXPECT_FALSE(action->hasTrackEntry);
     EXPECT_FALSE(action->IsComplete());
     EXPECT_EQ(action->GetTrackTime(), 0);
-    EXPECT_EQ(action->GetAnimationName(), std::nullopt);
+    EXPECT_EQ(action->GetAnimationName(), "");
     action->SetAnimation("idle", false);
     EXPECT_TRUE(action->hasTrackEntry);
     action->setTrackEntry(nullptr);
     EXPECT_FALSE(action->hasTrackEntry);
-    EXPECT_EQ(action->GetAnimationName(), std::nullopt);
+    EXPECT_EQ(action->GetAnimationName(), "");
 }
 
 TEST_F(SkeinActionTest, AddedClipsQueueBehindTheCurrentOneWithTheirOwnPace) {
@@ -139,7 +139,7 @@ TEST_F(SkeinActionTest, AnObjectWithoutASkeletonGetsAnEmptyOne) {
     a->SetAnimation("idle", true);
     ASSERT_TRUE(bare->GetComponent<engine::SkeletonAnimation>());
     EXPECT_FALSE(a->hasTrackEntry);
-    EXPECT_EQ(a->GetAnimationName(), std::nullopt);
+    EXPECT_EQ(a->GetAnimationName(), "");
 }
 
 TEST_F(SkeinActionTest, ColourTintsTheSkeletonAndTheFlashNeedsTheStartStep) {

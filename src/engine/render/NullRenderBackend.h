@@ -12,6 +12,7 @@ class NullRenderBackend : public RenderBackend {
         std::string name;  // sprite name, or the text of all spans
         ScreenRect rect;
         Color color;
+        bool flipX = false, flipY = false;  // sprites only
         // A sprite's flash fill (strength 0: none).
         Color fillColor{0, 0, 0, 1};
         float fillAlpha = 0;
