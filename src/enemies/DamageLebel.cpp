@@ -1,7 +1,5 @@
 #include "enemies/DamageLebel.h"
 
-#include <cmath>
-
 #include "core/GControl.h"
 #include "core/UNIT.h"
 #include "engine/GameObject.h"
@@ -108,10 +106,9 @@ void DamageLebel::playPopClip() {
 void DamageLebel::Update() {
     engine::Transform& t = thisTrs();
     // Per frame, not per second: the rise adds up to 0.1 in all, most of it at once.
-    const float rad = t.rotation() * engine::kDegToRad;
-    const float c = std::cos(rad), s = std::sin(rad);
+    const engine::Vec3 step = t.TransformDirection({hSpd, vSpd, 0});
     const engine::Vec3 p = t.position();
-    t.setPosition({p.x + (hSpd * c - vSpd * s), p.y + (hSpd * s + vSpd * c), p.z});
+    t.setPosition({p.x + step.x, p.y + step.y, p.z});
     hSpd *= 0.9f;
     vSpd *= 0.9f;
 

@@ -1,7 +1,5 @@
 #include "enemies/Projectile.h"
 
-#include <cmath>
-
 #include "core/GControl.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -19,13 +17,6 @@ const auto kProjectileData = engine::data::ComponentClass<Projectile>("Projectil
                                  .field("speed", &Projectile::speed)
                                  .field("moveState", &Projectile::moveState);
 
-// One of the object's own axes, in world space.
-engine::Vec2 ownAxis(const engine::Transform& t, engine::Vec2 local) {
-    const float rad = t.rotation() * engine::kDegToRad;
-    const float c = std::cos(rad), s = std::sin(rad);
-    return {local.x * c - local.y * s, local.x * s + local.y * c};
-}
-
 }  // namespace
 
 void Projectile::LateUpdate() {
@@ -34,8 +25,8 @@ void Projectile::LateUpdate() {
     switch (moveState) {
         case PhysicMoveState::StraightLeft:
         case PhysicMoveState::StraightDown: {
-            const engine::Vec2 axis = ownAxis(
-                t, moveState == PhysicMoveState::StraightLeft ? engine::Vec2{1, 0} : engine::Vec2{0, -1});
+            const engine::Vec3 axis = t.TransformDirection(
+                moveState == PhysicMoveState::StraightLeft ? engine::Vec3{1, 0, 0} : engine::Vec3{0, -1, 0});
             const float distance = speed * dt;
             const engine::Vec3 p = t.position();
             t.setPosition({p.x + axis.x * distance, p.y + axis.y * distance, p.z});

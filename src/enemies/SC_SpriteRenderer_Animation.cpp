@@ -111,6 +111,7 @@ void SC_SpriteRenderer_Animation::FllowEffectTarget() {
     if (!target) return;  // the target went since the last enable step
     const engine::Transform& t = target->transform();
     engine::Transform& own = getThisTransform();
+    own.setTurned(t.turned());  // the target's whole rotation, its facing's half turn included
     own.setRotation(t.rotation());
     const engine::Vec3 at = t.position();
     const float offsetX =

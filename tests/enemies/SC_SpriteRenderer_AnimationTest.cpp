@@ -141,11 +141,14 @@ TEST_F(SpriteRendererAnimationTest, AlwaysFollowsTheTargetWithTheOffsetMirroredB
     a->Show(&target->transform(), Direction::LEFT);
     EXPECT_EQ(a->transform().position(), (engine::Vec3{2.5f, 3, 0}));
     EXPECT_EQ(a->transform().rotation(), 30);
+    EXPECT_FALSE(a->transform().turned());
     target->transform().setPosition({-1, 0, 0});
     target->transform().setRotation(-45);
+    target->transform().setLocalTurned(true);  // the fighter faces left: its effect mirrors too
     frames(1);
     EXPECT_EQ(a->transform().position(), (engine::Vec3{-1.5f, 1, 0}));
     EXPECT_EQ(a->transform().rotation(), -45);
+    EXPECT_TRUE(a->transform().turned());
     a->Show(&target->transform(), Direction::RIGHT);
     EXPECT_EQ(a->transform().position(), (engine::Vec3{-0.5f, 1, 0}));
     EXPECT_EQ(a->followType, Animation::FOLLOW_TYPE::ALWAYS);

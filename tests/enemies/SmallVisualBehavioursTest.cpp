@@ -201,6 +201,9 @@ TEST_F(SmallVisualBehavioursTest, RotationTurnsByDegreesPerSecondOfGameTime) {
 TEST_F(SmallVisualBehavioursTest, ProjectilesFlyTheirWayAndGoWhenTheirLifeRunsOut) {
     engine::Ref<engine::GameObject> right = make("Right", {1, 1, 0});
     right->AddComponent<Projectile>();  // 3 units a second for 1 s along its right axis
+    engine::Ref<engine::GameObject> turned = make("Turned", {1, 1, 0});
+    turned->transform().setLocalTurned(true);  // a half turn: its right axis is world -x
+    turned->AddComponent<Projectile>();
     engine::Ref<engine::GameObject> down = make("Down");
     down->transform().setRotation(90);  // its own down axis points along world +x
     auto* d = down->AddComponent<Projectile>();
@@ -217,6 +220,7 @@ TEST_F(SmallVisualBehavioursTest, ProjectilesFlyTheirWayAndGoWhenTheirLifeRunsOu
     frames(30);
     EXPECT_NEAR(right->transform().position().x, 2.5f, 1e-4f);
     EXPECT_NEAR(right->transform().position().y, 1, 1e-4f);
+    EXPECT_NEAR(turned->transform().position().x, -0.5f, 1e-4f);
     EXPECT_NEAR(down->transform().position().x, 3, 1e-4f);
     EXPECT_NEAR(down->transform().position().y, 0, 1e-4f);
     // 0.7 of 0.5 s: t = 0.35, y = 7 t - 4.9 t².
