@@ -1,13 +1,32 @@
 #pragma once
-// The sound-effect player. So far it holds the sound ids, their names and the
-// hero's weapon sounds; a request is only kept until the player exists.
+// The one player of short sound effects. Screens, fighters, bullets, traps and
+// popups ask for a sound by its id; the player maps the id to a clip through
+// the sound path table (assets/sound/), loads each clip once and keeps it,
+// scales the request by the player's effect and master volumes and plays the
+// clip as a one-shot on the next of ten pooled sources, optionally after a
+// delay of real time. Around that: a burst whose size grows with an amount,
+// loops by duration or by count, coin ticks, the hero's weapon sounds and the
+// release of cached clips.
+//
+// The source is taken when a clip starts, not when it is asked for, and no
+// source is ever tested for being busy: a one-shot mixes with whatever the
+// source already plays.
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "catalogue/SkillSkills.h"
 #include "characters/WEAPON_TYPE.h"
 #include "engine/Component.h"
+#include "engine/Task.h"
+#include "engine/audio/AudioDevice.h"
+
+namespace engine {
+class AudioSource;
+}
+class SoundPathTable;
 
 class QVManagerSound : public engine::Component {
   public:
@@ -248,17 +267,79 @@ class QVManagerSound : public engine::Component {
         END = 10002,
     };
 
-    // The player on the scene object "QV_Manager_Sound", created when there is none.
+    // The player on the scene object "QV_Manager_Sound": the one the scene
+    // carries, else a new object with the player, whose pool is built then.
     static QVManagerSound& Ins();
 
-    void PlaySound(SOUND_ID id) { played.push_back(id); }
+    // ---- State ----------------------------------------------------------------------
+    std::vector<engine::AudioSource*> audioSrc_Sound;  // the pool, on this object
+    int32_t iAudioSrcOrder = 0;                        // the source of the next clip
+    int32_t iAudioSrcOrderMax = 10;                    // the pool's size
+    // The clip cache by id. An empty entry remembers a missing clip until the
+    // entry is dropped.
+    std::map<int32_t, std::shared_ptr<engine::AudioClip>> audioClips;
+    // The player's own factor for the clip overload of PlaySound and for
+    // PlaySoundCount; nothing changes it.
+    float audio_volume = 1;
+    std::shared_ptr<engine::AudioClip> imsiAudioClip;  // the clip of the latest id request
+
+    void Awake() override { Init(); }
+    // Builds the pool and takes the path table.
+    void Init();
+
+    // ---- Requests -------------------------------------------------------------------
+    void PlaySound(SOUND_ID id) { PlaySound(id, 0, 1); }
+    void PlaySound(SOUND_ID id, float DELAY) { PlaySound(id, DELAY, 1); }
+    void PlaySound_Volume(SOUND_ID id, float VOLUME) { PlaySound(id, 0, VOLUME); }
+    // Plays the id's clip after DELAY seconds of real time at effect × master ×
+    // VOLUME, the product fixed now (VOLUME may exceed 1). Nothing is loaded and
+    // nothing plays while the effect or the master volume is 0.
+    void PlaySound(SOUND_ID id, float DELAY, float VOLUME);
+    // Plays a given clip after DELAY at audio_volume, whatever the settings say;
+    // an empty clip does nothing.
+    void PlaySound(std::shared_ptr<engine::AudioClip> AUDIO_CLIP, float DELAY);
+    // One playback: the real-time delay (when above 0), then a one-shot on the
+    // next pool source. A delay of 0 or below sounds within the starting call.
+    engine::Task Play(std::shared_ptr<engine::AudioClip> clip, float DELAY, float VOLUME);
+    // The id's clip, loaded and cached on first use; empty for a missing clip
+    // (cached as missing) or an id without a path (not cached).
+    std::shared_ptr<engine::AudioClip> generateAudioClip(SOUND_ID id);
+    // Any source of the pool is still sounding.
+    bool isPlaying() const;
+
+    // ---- Timed patterns (waits of game time unless said otherwise) -------------------
+    // For the caller to start: after START_DELAY, RANDOM_PLAY_COUNT plays, each
+    // at its own random real-time delay in [0, PLAY_TIME_LENGTH], at audio_volume.
+    engine::Task PlaySoundCount(SOUND_ID id, float START_DELAY, int32_t RANDOM_PLAY_COUNT,
+                                float PLAY_TIME_LENGTH);
+    // After PRE_DELAY, one play every DELAY for as long as the elapsed DELAYs stay
+    // below DURATION (never at PRE_DELAY itself). A DELAY of 0 or below plays nothing.
+    void PlaySoundLoop(SOUND_ID id, float PRE_DELAY, float DELAY, float DURATION, float VOLUME);
+    // After PRE_DELAY, COUNT - 1 plays, DELAY apart, the first at PRE_DELAY + DELAY.
+    void PlaySoundLoop(SOUND_ID id, float PRE_DELAY, float DELAY, int32_t COUNT, float VOLUME);
+    engine::Task DoPlaySoundLoop(SOUND_ID id, float PRE_DELAY, float DELAY, float DURATION, float VOLUME);
+    engine::Task DoPlaySoundLoop(SOUND_ID id, float PRE_DELAY, float DELAY, int32_t COUNT, float VOLUME);
+    // Up to 100 plays of SOUND, 0.05 s of real time apart, the first at once.
+    void PlaySound_CoinGettingSound(SOUND_ID SOUND, int32_t COUNT);
+    // A burst: after START_DELAY, a number of plays chosen by ADD_COUNT, each at a
+    // random real-time delay within the band's spread (the general random source).
+    void PlaySound_RandomMuliple(SOUND_ID id, int32_t ADD_COUNT, float START_DELAY);
+    engine::Task PlaySound_RandomMuliple_IE(SOUND_ID id, int32_t ADD_COUNT, float START_DELAY);
 
     // The hero's attack sounds for a weapon and an active skill, written into
     // effectSound and hitEffectSound; a skill outside the table leaves both.
     static void GET_WEAPON_EFFECT_SOUND(WEAPON_TYPE weaponType, SkillSystem::ActiveSkillSkills skillType,
                                         SOUND_ID& effectSound, SOUND_ID& hitEffectSound);
 
-    std::vector<SOUND_ID> played;  // the requests so far, until the player exists
+    // ---- Release ----------------------------------------------------------------------
+    // Drop one cache entry, or all of them; the resource-memory tool, when the
+    // scene carries it, logs the loaded clips around the release. The clips
+    // themselves stay with the resource loader.
+    void unloadSound(SOUND_ID id);
+    void unloadSoundAll();
+
+  private:
+    std::shared_ptr<const SoundPathTable> soundPaths_;
 };
 
 // The member name of a sound id ("SOUND_GET_GOLD", "NONE"); empty for a value
