@@ -291,9 +291,12 @@ DataLibrary& library() {
 
 bool loadGameScene(Scene& scene, DataLibrary& lib) {
     lib.install(scene);
-    if (!lib.fileExists("ui/Scene.json")) return true;
+    if (!lib.fileExists(std::string(kGameSceneFile))) {
+        logError(std::string(kGameSceneFile) + ": /: the game's scene is missing under " + lib.assetRoot());
+        return false;
+    }
     try {
-        lib.loadScene(scene, "ui/Scene.json");
+        lib.loadScene(scene, kGameSceneFile);
         return true;
     } catch (const DataError& e) {
         logError(e.what());
