@@ -37,7 +37,13 @@ const auto kAnimationData = engine::data::ComponentClass<Animation>("SA_SpriteAn
 }  // namespace
 
 void SA_SpriteAnimation::Awake() {
+    Target();
+}
+
+engine::UISprite* SA_SpriteAnimation::Target() {
+    // Also before the first activation: a play may come while the object is still hidden.
     if (!SpriteTarget) SpriteTarget = gameObject().GetComponent<engine::UISprite>();
+    return SpriteTarget.get();
 }
 
 void SA_SpriteAnimation::Start() {
@@ -56,8 +62,9 @@ float SA_SpriteAnimation::frameTime() const {
 }
 
 void SA_SpriteAnimation::showEntry(int32_t index) {
-    if (SpriteTarget && index >= 0 && index < static_cast<int32_t>(arSpriteAnimationData.size()))
-        SpriteTarget->spriteName = arSpriteAnimationData[static_cast<size_t>(index)].strSpriteName;
+    engine::UISprite* sprite = Target();
+    if (sprite && index >= 0 && index < static_cast<int32_t>(arSpriteAnimationData.size()))
+        sprite->spriteName = arSpriteAnimationData[static_cast<size_t>(index)].strSpriteName;
 }
 
 void SA_SpriteAnimation::PlayFromBeginning(UNIT::SIDE SIDE, engine::Vec2 TARGET_POS) {
@@ -79,8 +86,8 @@ void SA_SpriteAnimation::DoAction(UNIT::SIDE SIDE) {
     iSpriteOrder = 0;
     fAnimationDelay = 0;
     showEntry(0);
-    if (SpriteTarget)
-        SpriteTarget->flip =
+    if (engine::UISprite* sprite = Target())
+        sprite->flip =
             SIDE == UNIT::SIDE::LEFT ? engine::UISprite::Flip::Horizontally : engine::UISprite::Flip::Nothing;
     gameObject().SetActive(true);
     setEnabled(true);
@@ -116,7 +123,7 @@ void SA_SpriteAnimation::Update() {
         // The hold only advances on frames on which a step falls due.
         fAnimationAfterDelay += dt;
         if (fAnimationAfterDelay < fSameAfterDelayTimeA) {
-            if (SpriteTarget) SpriteTarget->spriteName = "null";
+            if (engine::UISprite* sprite = Target()) sprite->spriteName = "null";
             return;
         }
         fAnimationAfterDelay -= fSameAfterDelayTimeA;

@@ -62,6 +62,7 @@ class SA_SpriteAnimation : public engine::Component {
     void Update() override;
 
   private:
+    engine::UISprite* Target();
     float frameTime() const;
     void showEntry(int32_t index);
     void endOfList();

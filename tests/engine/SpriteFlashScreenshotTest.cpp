@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <string>
 
-#include "PngPicture.h"
 #include "ViewFixture.h"
 #include "engine/device/AssetRoot.h"
 #include "engine/device/FrameDriver.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/PngImage.h"
 #include "support/TempDirectory.h"
 
 using namespace engine;
@@ -104,12 +104,12 @@ class SpriteFlashScreenshot : public ViewTest {
     }
 
     void compare(const std::string& plainFile, const std::string& flashedFile) {
-        PngPicture plain(plainFile), flashed(flashedFile);
-        ASSERT_TRUE(plain.s && flashed.s);
-        ASSERT_EQ(plain.s->w, flashed.s->w);
+        testing_support::PngImage plain(plainFile), flashed(flashedFile);
+        ASSERT_TRUE(plain.loaded() && flashed.loaded());
+        ASSERT_EQ(plain.width(), flashed.width());
         int spritePixels = 0, changedSpritePixels = 0, changedElsewhere = 0;
-        for (int y = 0; y < plain.s->h; ++y)
-            for (int x = 0; x < plain.s->w; ++x) {
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x) {
                 const bool hasSprite = plain.at(x, y) != background;
                 const bool changed = plain.at(x, y) != flashed.at(x, y);
                 spritePixels += hasSprite;
@@ -120,7 +120,7 @@ class SpriteFlashScreenshot : public ViewTest {
         EXPECT_EQ(changedElsewhere, 0) << "the flash reaches beyond the sprites' own pixels";
         EXPECT_GT(changedSpritePixels, spritePixels * 95 / 100) << "the flash leaves sprite pixels unchanged";
         // Outside the disc the image is transparent: its rectangle's corners stay background.
-        const int cx = plain.s->w / 2 - 3 * 72, cy = plain.s->h / 2;
+        const int cx = plain.width() / 2 - 3 * 72, cy = plain.height() / 2;
         EXPECT_EQ(flashed.at(cx - 40, cy - 40), background);
         EXPECT_NE(flashed.at(cx, cy), plain.at(cx, cy));
     }

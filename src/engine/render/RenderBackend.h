@@ -34,7 +34,7 @@ struct SpriteDraw {
     bool radial = false;
     float fillAmount = 1;
     std::optional<ScreenRect> clip;
-    bool showName = true;  // placeholders write the sprite name
+    bool showName = true;  // placeholders write the sprite name (sliced UI frames do not)
     // The sprite material's flash fill: this colour laid over the sprite's own
     // pixels with this strength (0: none), after the tint.
     Color fillColor;
