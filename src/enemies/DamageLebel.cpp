@@ -1,11 +1,14 @@
 #include "enemies/DamageLebel.h"
 
+#include <cmath>
+
 #include "core/GControl.h"
 #include "core/UNIT.h"
 #include "engine/GameObject.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/data/ComponentClass.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
 
 namespace {
@@ -27,6 +30,13 @@ engine::Transform& DamageLebel::thisTrs() {
         _thisTrs = &transform();
     }
     return *_thisTrs;
+}
+
+float DamageLebel::UICameraUnit() const {
+    const engine::UIRoot* root = gameObject().GetComponentInParent<engine::UIRoot>();
+    if (!root) return 1;
+    const float scale = std::fabs(root->transform().lossyScale().y);
+    return scale > 0 ? engine::UIRoot::kHeight * 0.5f * scale : 1.0f;
 }
 
 void DamageLebel::style(bool gradient, engine::Color tint, engine::Vec3 scale) {
@@ -75,7 +85,8 @@ void DamageLebel::Show(int32_t value, bool isCritical, engine::Vec3 thisStartPos
         style(false, normalYellowColor, normalScale);
     }
     restart();
-    thisTrs().setPosition({thisStartPos.x, thisStartPos.y + 0.1f, thisStartPos.z});
+    const float above = 0.1f * UICameraUnit();
+    thisTrs().setPosition({thisStartPos.x, thisStartPos.y + above, thisStartPos.z});
     gameObject().SetActive(true);
 }
 
@@ -106,7 +117,8 @@ void DamageLebel::playPopClip() {
 void DamageLebel::Update() {
     engine::Transform& t = thisTrs();
     // Per frame, not per second: the rise adds up to 0.1 in all, most of it at once.
-    const engine::Vec3 step = t.TransformDirection({hSpd, vSpd, 0});
+    const float unit = UICameraUnit();
+    const engine::Vec3 step = t.TransformDirection({hSpd * unit, vSpd * unit, 0});
     const engine::Vec3 p = t.position();
     t.setPosition({p.x + step.x, p.y + step.y, p.z});
     hSpd *= 0.9f;

@@ -21,8 +21,12 @@ class UIWidget;
 //
 // `wait` is the phase timer and runs on game time, so a pause holds the rise
 // and the pop where they are; the rise's movement and the fade count frames,
-// so they go on under a pause. Positions are in the UI camera's world space,
-// where the UI root's scale makes one unit 360 virtual pixels.
+// so they go on under a pause.
+//
+// The start point is in the UI's world space. The offset above it (0.1) and
+// the rise (0.01 a frame, slowing) are lengths of the UI camera's world, which
+// shows the 720-high root as two units: one unit is 360 virtual pixels,
+// however the UI root is scaled.
 class DamageLebel : public engine::Component {
   public:
     bool isTHisTrs = false;
@@ -49,6 +53,9 @@ class DamageLebel : public engine::Component {
     static constexpr engine::Color kGradientBottom{1, 168.0f / 255.0f, 0, 1};
 
     engine::Transform& thisTrs();
+    // World units per unit of the UI camera's world, from the UI root above the
+    // label (1 when there is none).
+    float UICameraUnit() const;
 
     // The form the battle uses: text, style and scale by the kind of value,
     // then the label starts again 0.1 above the point.

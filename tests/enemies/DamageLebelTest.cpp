@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "support/SceneFixture.h"
 
@@ -199,6 +200,30 @@ TEST_F(DamageLebelTest, AShowTakesOverALabelInAnyStateAndMakesItVisibleAgain) {
     EXPECT_EQ(number->alpha, 1);
     EXPECT_EQ(label->text, "[b]30");
     EXPECT_EQ(host->transform().position(), (Vec3{-5, 0.1f, 0}));
+}
+
+TEST_F(DamageLebelTest, TheOffsetAndTheRiseAreLengthsOfTheUICamerasWorld) {
+    // The UI camera shows the 720-high root as two units, whatever the root's scale.
+    struct Row {
+        float rootScale;
+        float unit;  // world units per unit of the UI camera
+    } rows[] = {{1, 360}, {0.5f, 180}, {1 / 360.0f, 1}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.rootScale);
+        engine::GameObject* ui = scene().CreateGameObject("UI Root");
+        ui->AddComponent<engine::UIRoot>();
+        ui->transform().setLocalScale({r.rootScale, r.rootScale, 1});
+        engine::GameObject* panel = scene().CreateGameObject("OBJ_PANEL_DAMAGE", ui);
+        host->setParent(panel);
+        EXPECT_NEAR(number->UICameraUnit(), r.unit, r.unit * 1e-6f);
+        number->Show(5, false, {10, 20, 0}, true, false);
+        EXPECT_NEAR(y(), 20 + 0.1f * r.unit, r.unit * 1e-5f);
+        frames(120);
+        EXPECT_NEAR(y(), 20 + 0.2f * r.unit, r.unit * 1e-3f) << "the rise adds about 0.1 more";
+        host->setParent(nullptr);
+        scene().DestroyImmediate(ui);
+    }
+    EXPECT_EQ(number->UICameraUnit(), 1) << "outside a UI root the lengths are world units";
 }
 
 }  // namespace

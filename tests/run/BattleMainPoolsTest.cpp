@@ -28,11 +28,9 @@ class BattleMainPoolsTest : public testing_support::SceneTest {
         engine::device().reset();
         scene().system<engine::RenderSystem>().setBackend(&backend);
         engine::data::library().install(scene());
-        // The UI camera's world: the root's scale makes one unit 360 virtual pixels.
         engine::GameObject* ui = scene().CreateGameObject("UI Root");
         ui->AddComponent<engine::UIRoot>();
         ui->AddComponent<engine::UIPanel>();
-        ui->transform().setLocalScale({1 / 360.0f, 1 / 360.0f, 1});
         damagePanel = scene().CreateGameObject("OBJ_PANEL_DAMAGE", ui);
         effectPanel = scene().CreateGameObject("PANEL_EFFECT");
         engine::GameObject* host = scene().CreateGameObject("BattleMain");
@@ -90,7 +88,8 @@ TEST_F(BattleMainPoolsTest, FiftyFiveNumbersUseSlotsZeroToFortyNineThenZeroToFou
     // The fighters' form with three coordinates goes to the same pool.
     battle->HP_Label_Controller(0.5f, 0.25f, 0, 77, true, true, false);
     EXPECT_EQ(text(5), "[b]77");
-    EXPECT_EQ(battle->ARRAY_DAMAGE_LABEL[5]->transform().position(), (Vec3{0.5f, 0.35f, 0}));
+    // 0.1 of the UI camera's units above the point: 36 of the root's virtual pixels.
+    EXPECT_EQ(battle->ARRAY_DAMAGE_LABEL[5]->transform().position(), (Vec3{0.5f, 36.25f, 0}));
 }
 
 TEST_F(BattleMainPoolsTest, TheFiftyFirstNumberIsVisibleFromItsFirstFrame) {

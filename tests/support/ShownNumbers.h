@@ -2,7 +2,7 @@
 // What a battle's floating numbers show, read back from its pool of labels:
 // the number (0 for "MISS"), whether it is styled as a critical hit, a heal or
 // an instant kill ("Head Shot"), and the point it was shown at (the label
-// stands 0.1 above it). A heal's style does not tell a critical heal apart.
+// stands 0.1 of the UI camera's units above it). A heal's style does not tell a critical heal apart.
 //
 //   ShownNumbers numbers(*battleMain);
 //   fighter->Hit(...);
@@ -50,7 +50,7 @@ class ShownNumbers {
         shown.heal = label.color == number->healingColor;
         shown.critical = !shown.miss && !shown.instantKill && !shown.heal && label.applyGradient;
         const engine::Vec3 at = number->transform().position();
-        shown.point = {at.x, at.y - 0.1f, at.z};
+        shown.point = {at.x, at.y - 0.1f * number->UICameraUnit(), at.z};
         return shown;
     }
 
