@@ -34,6 +34,9 @@ class LocalServerTest : public ServerClientTest {
         engine::Scene::reset();  // the client takes the address when it is created
     }
     void TearDown() override {
+        // The client's transfers go first: a connection it still holds open
+        // would keep the server's stop waiting for the read time-out.
+        engine::Scene::reset();
         server.reset();
         ServerClientTest::TearDown();
     }

@@ -75,6 +75,9 @@ class TransportTest : public ServerClientTest {
         useServer(server->baseUrl(), kSecret);
     }
     void TearDown() override {
+        // The client's transfers go first: a connection it still holds open
+        // would keep the server's stop waiting for the read time-out.
+        engine::Scene::reset();
         server.reset();
         ServerClientTest::TearDown();
     }
