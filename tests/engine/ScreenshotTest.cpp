@@ -31,7 +31,8 @@ struct Image {
         if (s) SDL_FreeSurface(s);
     }
     Uint32 at(int x, int y) const {
-        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] &
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                               std::ptrdiff_t{y} * s->pitch)[x] &
                0xffffff;
     }
     static int brightness(Uint32 p) { return std::max({(p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff}); }
@@ -87,10 +88,11 @@ class Screenshot : public ViewTest {
         for (UILabel* l : labels) {
             Vec2 size = l->printedSize();
             Vec3 p = l->transform().localPosition();
-            int x0 = static_cast<int>(w / 2 + p.x * scale),
-                x1 = static_cast<int>(w / 2 + (p.x + size.x) * scale);
-            int y0 = static_cast<int>(h / 2 - (p.y + size.y / 2) * scale);
-            int y1 = static_cast<int>(h / 2 - (p.y - size.y / 2) * scale);
+            const int centreX = w / 2, centreY = h / 2;  // the centre pixel
+            const float cx = static_cast<float>(centreX), cy = static_cast<float>(centreY);
+            int x0 = static_cast<int>(cx + p.x * scale), x1 = static_cast<int>(cx + (p.x + size.x) * scale);
+            int y0 = static_cast<int>(cy - (p.y + size.y / 2) * scale);
+            int y1 = static_cast<int>(cy - (p.y - size.y / 2) * scale);
             int glyph = 0, total = 0;
             for (int y = std::max(0, y0); y < std::min(h, y1); ++y)
                 for (int x = std::max(0, x0); x < std::min(w, x1); ++x, ++total)

@@ -2,6 +2,7 @@
 // A fresh scene and a manual wall clock for every test, so nothing leaks from
 // one test into the next.
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "engine/Clock.h"
 #include "engine/HeadlessLoop.h"
@@ -28,7 +29,7 @@ class SceneTest : public ::testing::Test {
             scene().Step(loop.frameSeconds());
         }
     }
-    void seconds(double s) { frames(static_cast<int64_t>(s * 60.0 + 0.5)); }
+    void seconds(double s) { frames(std::llround(s * 60.0)); }
 
     engine::ManualClock* clock = nullptr;
     engine::HeadlessLoop loop;
