@@ -18,7 +18,9 @@ class QVManagerSound : public engine::Component {
     // The player on the scene object "QV_Manager_Sound", created when there is none.
     static QVManagerSound& Ins();
 
-    void PlaySound(SOUND_ID id) { played.push_back(id); }
+    void PlaySound(SOUND_ID id) { PlaySound(id, 0, 1); }
+    // After DELAY real-time seconds, at VOLUME times the player's volumes.
+    void PlaySound(SOUND_ID id, float /*DELAY*/, float /*VOLUME*/) { played.push_back(id); }
 
     std::vector<SOUND_ID> played;  // the requests so far, until the player exists
 };

@@ -193,6 +193,11 @@ void LocalGameServer::setMaintenance(std::optional<int64_t> scd) {
     maintenance_ = scd;
 }
 
+void LocalGameServer::scriptGameSettings(std::optional<GameSettingsScript> script) {
+    std::lock_guard lock(mutex_);
+    gameSettings_ = std::move(script);
+}
+
 std::vector<ReceivedRequest> LocalGameServer::received() const {
     std::lock_guard lock(mutex_);
     return received_;
@@ -379,7 +384,11 @@ Json LocalGameServer::Serve(const std::string& action, const Json& envelope, std
         if (!store_->SaveLoginKey(uid, key)) return Refusal("db_write_failed", refusal);
         r["lk"] = key;
         r["nup"] = "0";
-        r["gsv"] = Text(envelope, "gsv");  // no newer remote settings here
+        if (gameSettings_) {
+            AddGameSettings(r, *gameSettings_);
+        } else {
+            r["gsv"] = Text(envelope, "gsv");
+        }
         // A new install of a known games-service player is offered its account's record.
         const std::string gamesId = Text(envelope, "uidGPGS");
         const bool player = !gamesId.empty() && gamesId != "null";
