@@ -1,18 +1,15 @@
 // What the two executables tell a person who starts them: the options, a
 // missing or bad value, the headless run, and each way the game server can
 // fail, one line each.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/LoopbackPort.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -43,37 +40,6 @@ Outcome RunProgram(const std::string& program, const std::string& args, const st
     out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return out;
 }
-
-// A loopback socket bound to a free port; listening, it takes connections and
-// never answers; closed, the port refuses them.
-class LoopbackPort {
-  public:
-    explicit LoopbackPort(bool listening) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-        socklen_t len = sizeof addr;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        if (listening) {
-            EXPECT_EQ(listen(fd_, 8), 0);
-        } else {
-            close(fd_);
-            fd_ = -1;
-        }
-    }
-    ~LoopbackPort() {
-        if (fd_ >= 0) close(fd_);
-    }
-    LoopbackPort(const LoopbackPort&) = delete;
-    LoopbackPort& operator=(const LoopbackPort&) = delete;
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-  private:
-    int fd_;
-    int port_ = 0;
-};
 
 class LaunchMessagesTest : public testing::Test {
   protected:
@@ -121,7 +87,7 @@ TEST_F(LaunchMessagesTest, AHeadlessRunSaysWhyAndHowManyFrames) {
 }
 
 TEST_F(LaunchMessagesTest, EachServerFailureGivesOneLineAndTheGameStillEnds) {
-    const LoopbackPort refusing(false);
+    const testing_support::LoopbackPort refusing(false);
     const Outcome refused = game("--frames 600 --server " + refusing.url());
     EXPECT_EQ(refused.code, 0);
     EXPECT_EQ(refused.count("warning: "), 1) << refused.output;
@@ -130,7 +96,7 @@ TEST_F(LaunchMessagesTest, EachServerFailureGivesOneLineAndTheGameStillEnds) {
               1)
         << refused.output;
 
-    const LoopbackPort silent(true);
+    const testing_support::LoopbackPort silent(true);
     const Outcome unanswered = game("--frames 600 --server " + silent.url());
     EXPECT_EQ(unanswered.code, 0);
     EXPECT_EQ(unanswered.count("warning: "), 1) << unanswered.output;

@@ -6,33 +6,17 @@
 #include <memory>
 #include <string>
 
-#include "ServerClientFixture.h"
-#include "local/LocalGameServer.h"
-#include "server/CS_Crypto.h"
+#include "LocalServerFixture.h"
 #include "support/TempDirectory.h"
 
 namespace {
 
 using localserver::LocalGameServer;
 using server_testing::kSecret;
+using server_testing::ResultOf;
+using server_testing::RunPost;
 using server_testing::ServerClientTest;
 using Json = nlohmann::ordered_json;
-
-engine::Task RunPost(QVHttpPost* post, std::string* reply, bool* done) {
-    QVHttpTransfer transfer = post->connectToServer_IE();
-    co_await QVWaitForTransfer(transfer);
-    *reply = post->getResult();
-    *done = true;
-}
-
-// The result object: the last member of the decrypted reply root.
-Json ResultOf(const std::string& reply) {
-    const size_t p = reply.find("D:::");
-    if (p == std::string::npos || reply.size() < p + 4 + 6) return Json();
-    Json root =
-        Json::parse(CS_Crypto().decrypt(reply.substr(p + 7, reply.size() - p - 10)).text, nullptr, false);
-    return root.is_object() && !root.empty() ? root.back() : Json();
-}
 
 class LocalServerSessionsTest : public ServerClientTest {
   protected:
