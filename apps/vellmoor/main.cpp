@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "BootScene.h"
 #include "catalogue/CatalogueLoad.h"
 #include "engine/DataDirectory.h"
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/data/CheckData.h"
@@ -15,6 +15,7 @@
 #include "engine/device/FrameDriver.h"
 #include "engine/net/HttpClient.h"
 #include "lobby/GameBoot.h"
+#include "platform/SoundPathTable.h"
 #include "server/QVServerSettings.h"
 
 namespace {
@@ -30,6 +31,7 @@ constexpr const char* kUsage =
     "  --data-dir DIR     the folder of the profile (else VELLMOOR_DATA_DIR, else\n"
     "                     $XDG_DATA_HOME/vellmoor, else ~/.local/share/vellmoor)\n"
     "  --check-data       load every data file, report each error and exit\n"
+    "  --show-fps         show the developer's frame-rate readout\n"
     "  --help             show this text\n";
 
 void Say(const std::string& line) {
@@ -43,7 +45,11 @@ int CheckData() {
     const bool definitions = catalogue::LoadCatalogue();
     std::printf("checked the item and skill definitions under catalogue/: %s\n",
                 definitions ? "no errors" : "errors (above)");
-    return trees == 0 && definitions ? 0 : 1;
+    const auto sounds = SoundPathTable::load();
+    if (!sounds) std::fprintf(stderr, "error: %s\n", sounds.error.describe().c_str());
+    std::printf("checked the sound path table %s: %s\n", std::string(SoundPathTable::FILE).c_str(),
+                sounds ? "no errors" : "errors (above)");
+    return trees == 0 && definitions && sounds ? 0 : 1;
 }
 
 }  // namespace
@@ -52,6 +58,7 @@ int main(int argc, char** argv) {
     // The game's own options; the rest are the frame loop's.
     const char* server = std::getenv("VELLMOOR_SERVER_URL");
     bool checkData = false;
+    bool showFps = false;  // the developer's frame-rate readout
     std::vector<char*> runArgs{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
@@ -61,6 +68,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (a == "--check-data") {
             checkData = true;
+        } else if (a == "--show-fps") {
+            showFps = true;
         } else if (a == "--server" || a == "--data-dir") {
             if (!hasValue) {
                 std::fprintf(stderr, "vellmoor: %s needs a value: %s\n%s", argv[i],
@@ -103,10 +112,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Scene& scene = engine::Scene::current();
-    OpenGameStores();  // before any scene object, so none runs on a stand-in store
-    if (!engine::data::loadGameScene(scene)) return 1;  // templates and screens from assets/
+    OpenGameStores();                           // before any scene object, so none runs on a stand-in store
+    if (!engine::data::loadGameScene(scene)) {  // every screen comes from assets/ui/Scene.json
+        ShutdownGame();
+        return 1;
+    }
+    if (showFps)
+        if (engine::GameObject* readout = scene.FindByPath("UI Root/Developer")) readout->SetActive(true);
     BootGame(scene);
-    buildBootScene(scene);
     int code = engine::runFrames(scene, opt);
     // A server that never answers ends no request within a short run.
     if (const size_t waiting = engine::HttpClient::shared().runningCount(); waiting > 0)
