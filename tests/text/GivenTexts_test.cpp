@@ -1,6 +1,7 @@
-// The texts that the Korean and Japanese tables take as given, exact to the
-// blank and the typo, composed texts included, each read from a singleton
-// whose first table is the language's own.
+// The texts that the language tables take as given, exact to the blank and
+// the typo, composed texts included: each read from a singleton whose first
+// table is the language's own, or, for a table that no language value
+// selects, run directly after the English one.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "core/TD.h"
 #include "support/TextSingletonFixture.h"
+#include "text/TD_POR.h"
 
 namespace {
 
@@ -19,6 +21,45 @@ class GivenTextsTest : public TextSingletonTest {
     TD& FreshSingletonIn(LT language) {
         device().stored = static_cast<int>(language);
         return TD::Ins();
+    }
+    template <typename Table>
+    TD& AfterEnglish() {
+        TD& td = TD::Ins();
+        Table().Init();
+        return td;
+    }
+
+    static void ExpectRows(const TD& td, const std::map<std::string, std::string>& rows) {
+        for (const auto& [key, text] : rows) EXPECT_EQ(Text(td, key), text) << key;
+    }
+
+    // What the four tables that no language value selects have in common:
+    // ten Korean chapter names, each information line the name and "!", and
+    // the Korean piece texts, the descriptions around the table's own SHOP.
+    static void ExpectTheUnselectedTablesKoreanTexts(const TD& td) {
+        const std::string names[] = {
+            "미로의 숲속",  "에메랄드 채석장", "고대왕의 무덤",  "잊혀진 전쟁터", "화염의 대지",
+            "서부혹한지대", "라자쿰사막",      "미카미공동묘지", "부유섬",        "마계"};
+        ASSERT_EQ(td.CHAPTER_PLANETS.size(), 10u);
+        ASSERT_EQ(td.CHAPTER_PLANETS_INFOMATION.size(), 10u);
+        for (size_t i = 0; i < 10; ++i) {
+            EXPECT_EQ(td.CHAPTER_PLANETS[i], names[i]) << i;
+            EXPECT_EQ(td.CHAPTER_PLANETS_INFOMATION[i], names[i] + "!") << i;
+        }
+        ExpectRows(
+            td,
+            {
+                {"GEM_PIECE", "[ff5555]보석 조각[ffffff]"},
+                {"USER_GEM_PIECE_NOT_ENOUGH", "[ff5555]보석 조각[ffffff]이 부족합니다"},
+                {"USER_RANDOM_SCROLL_PIECE_NOT_ENOUGH", td.ITEM_RANDOM_SCROLL_PIECE + "이 부족합니다"},
+                {"USER_SILVER_KEY_PIECE_NOT_ENOUGH", td.SILVER_KEY_PIECE + "이 부족합니다"},
+                {"GEM_PIECE_INFOMATION", "보석 조각\n일정 수를 모으면 보석을 만들 수 있다.(" + td.SHOP + ")"},
+                {"ITEM_RANDOM_SCROLL_PIECE_INFOMATION",
+                 "랜던 스크롤 조각\n일정 수를 모으면 강화 스크롤을 얻을 수 있다.(" + td.SHOP + ")"},
+                {"SILVER_KEY_PIECE_INFOMATION",
+                 "백곰열쇠 조각\n 일정 수를 모으면 백곰열쇠를 만들 수 있다.(" + td.SHOP + ")"},
+                {"APP_NAME", "Vellmoor"},
+            });
     }
 };
 
@@ -234,6 +275,29 @@ TEST_F(GivenTextsTest, JapaneseTextsAsGiven) {
              ")"},
     };
     for (const auto& [key, text] : rows) EXPECT_EQ(Text(td, key), text) << key;
+}
+
+TEST_F(GivenTextsTest, PortugueseTextsAsGiven) {
+    const TD& td = AfterEnglish<TD_POR>();
+    ExpectTheUnselectedTablesKoreanTexts(td);
+    ExpectRows(td, {
+                       {"CURRENT_LANGUAGE", "Português"},
+                       {"ITEM_GRADE[0]", "[cccccc]Normal[ffffff]"},
+                       {"ITEM_GRADE[1]", "[00ff00]Avançado[ffffff]"},
+                       {"ITEM_GRADE[2]", "[0081cc]Raro[ffffff]"},
+                       {"ITEM_GRADE[3]", "[a840ff]Épico[ffffff]"},
+                       {"ITEM_GRADE[4]", "[ff0000]Único[ffffff]"},
+                       {"ITEM_GRADE[5]", "[ff8100]Lendário[ffffff]"},
+                       {"MENU_SHOP_TREASURE_BOX_BASIC_NAME", "[0081cc]Baú de urso branco"},
+                       {"MENU_SHOP_TREASURE_BOX_PRIMIUM_NAME", "[a840ff]Baú de rubi"},
+                       {"MENU_SHOP_TREASURE_BOX_EFIC_NAME", "[a840ff]Baú épico"},
+                       {"GACHA_EPIC_GET_COUNT",
+                        "[b]Consiga um equipamento[a840ff]Épico[ffffff][feee00]{0}[ffffff] vezes"},
+                       {"GACHA_EPIC_GET", "[b]Consiga um equipamento[a840ff]Épico[ffffff]"},
+                       {"USER_GEM_NOT_ENOUGH", "Não há [ff5555]Gemas[ffffff] suficientes"},
+                       {"USER_GOLD_NOT_ENOUGH", "Não há [00ffff]Moedas[ffffff] suficientes"},
+                       {"USER_ACTIONPOINT_NOT_ENOUGH", "Não há [ff5555]AP[ffffff] suficiente"},
+                   });
 }
 
 }  // namespace

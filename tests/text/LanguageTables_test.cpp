@@ -1,11 +1,13 @@
 // What every translated language table must keep of the English one, checked
 // key by key: one line in kLanguages per table, with the keys its own rules
-// let differ.
+// let differ. The tables that no language value selects are run directly;
+// UnselectedTables_test.cpp checks the languages they mix.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <span>
@@ -19,20 +21,27 @@
 #include "support/TextKeysNoScreenReads.h"
 #include "support/TextSingletonFixture.h"
 #include "text/EmbeddedTexts.h"
+#include "text/TD_POR.h"
+#include "text/TextTable.h"
 #include "text/TextTableFile.h"
 
 namespace {
 
+using text_checks::Listed;
+using text_checks::ParsedFile;
 using text_checks::Script;
 using LT = TD::LANGUAGE_TYPE;
 using Keys = std::span<const std::string_view>;
 
 // Where a table may differ from the English row, key by key.
 struct LanguageRules {
-    Keys latinKeys = {};       // written wholly in Latin letters
-    Keys lineBreakKeys = {};   // read keys with other line breaks than the English row
-    Keys emphasisKeys = {};    // read keys with other bold or subscript tags
-    Keys openColourKeys = {};  // keys that leave a colour span open
+    Keys leftUnset = {};              // keys the table does not set
+    Keys latinKeys = {};              // written wholly in Latin letters
+    Keys lineBreakKeys = {};          // read keys with other line breaks than the English row
+    Keys emphasisKeys = {};           // read keys with other bold or subscript tags
+    Keys openColourKeys = {};         // keys that leave a colour span open, or begin with "[ffffff]"
+    bool comparesColourTags = false;  // read keys use the English row's set of tags, colours included
+    Keys colourTagKeys = {};          // read keys exempt from that
     bool statesEnglishNumbers = false;
     Keys numberKeys = {};                                  // keys exempt from the numbers rule
     std::map<std::string_view, size_t> arrayLengths = {};  // where the English length does not hold
@@ -41,9 +50,10 @@ struct LanguageRules {
 struct Language {
     std::string_view code;  // names its text file
     LT value;
-    std::string_view fontFamily;  // what TD::FontName gives for it
-    engine::FontLanguage font;    // the face the UI then draws with
-    Script script;
+    void (*runDirectly)();         // a table no language value selects: how to run it, else null
+    std::string_view fontFamily;   // what TD::FontName gives for it; empty when never shown
+    engine::FontLanguage font;     // the face the UI then draws with
+    std::optional<Script> script;  // of every text; none for a table of several languages
     const LanguageRules* rules;
 };
 
@@ -80,32 +90,54 @@ const LanguageRules kJapanese = {
     .arrayLengths = {{"CHAPTER_PLANETS", 19}, {"CHAPTER_PLANETS_INFOMATION", 19}},
 };
 
-const Language kLanguages[] = {
-    {"KOR", LT::KOR, "Noto Sans CJK KR", engine::FontLanguage::Korean, Script::HANGUL, &kKorean},
-    {"JPN", LT::JPN, "Noto Sans CJK JP", engine::FontLanguage::Japanese, Script::KANA_OR_KANJI, &kJapanese},
+// The four tables that no language value selects share these: the Korean
+// purchase prompt's line break, ten chapter names without numbers, and Korean
+// helmet options and ad-free title whose spans differ from the English rows.
+constexpr std::string_view kUnselectedLineBreaks[] = {"GEM_CONSUME_PURCHASE"};
+constexpr std::string_view kUnselectedNumbers[] = {"CHAPTER_PLANETS"};
+const std::map<std::string_view, size_t> kUnselectedArrayLengths = {{"CHAPTER_PLANETS", 10},
+                                                                    {"CHAPTER_PLANETS_INFOMATION", 10}};
+
+// The Portuguese shortage messages close their colour.
+constexpr std::string_view kPortugueseColourTags[] = {"ITEM_HELMET_OPTION", "AD_FREE_ITEM_ACTIONPOINT_TITLE",
+                                                      "USER_GEM_NOT_ENOUGH", "USER_GOLD_NOT_ENOUGH",
+                                                      "USER_ACTIONPOINT_NOT_ENOUGH"};
+const LanguageRules kPortuguese = {
+    .leftUnset = TextTable::KEYS_OF_SELECTED_TABLES_ONLY,
+    .lineBreakKeys = kUnselectedLineBreaks,
+    .openColourKeys = kBoxNames,
+    .comparesColourTags = true,
+    .colourTagKeys = kPortugueseColourTags,
+    .statesEnglishNumbers = true,
+    .numberKeys = kUnselectedNumbers,
+    .arrayLengths = kUnselectedArrayLengths,
 };
 
-bool Listed(Keys keys, std::string_view key) {
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
+const Language kLanguages[] = {
+    {"KOR", LT::KOR, nullptr, "Noto Sans CJK KR", engine::FontLanguage::Korean, Script::HANGUL, &kKorean},
+    {"JPN", LT::JPN, nullptr, "Noto Sans CJK JP", engine::FontLanguage::Japanese, Script::KANA_OR_KANJI,
+     &kJapanese},
+    {"POR", LT::POR, [] { TD_POR().Init(); }, "", engine::FontLanguage::Latin, std::nullopt, &kPortuguese},
+};
 
 bool ReadByAScreen(std::string_view key) {
     return !Listed(kKeysNoScreenReads, key);
 }
 
-TextTableFile ParsedFile(std::string_view code) {
-    const std::string name = std::string(code) + ".txt";
-    return TextTableFile::Parse(name, FindEmbeddedText(name).value_or(""));
-}
-
 class LanguageTableTest : public TextSingletonTest, public ::testing::WithParamInterface<Language> {
   protected:
-    // The English texts, then the language's, both from a fresh singleton.
+    // The English texts, then the language's, both from a fresh singleton;
+    // the keys the table leaves unset are not its texts.
     void SetUp() override {
         TextSingletonTest::SetUp();
         english_ = text_checks::TextsOf(TD::Ins());
-        TD::Ins().ResetLanguage(GetParam().value, false);
+        if (GetParam().runDirectly) {
+            GetParam().runDirectly();
+        } else {
+            TD::Ins().ResetLanguage(GetParam().value, false);
+        }
         own_ = text_checks::TextsOf(TD::Ins());
+        for (std::string_view key : rules().leftUnset) own_.erase(std::string(key));
     }
 
     const LanguageRules& rules() const { return *GetParam().rules; }
@@ -142,13 +174,14 @@ TEST_P(LanguageTableTest, ItsFileSetsEveryKeyItselfInTheEnglishOrder) {
     for (const TextTableError& e : own.errors()) ADD_FAILURE() << e.ToString();
     std::vector<std::string> ownKeys, englishKeys;
     for (const TextAssignment& a : own.assignments()) ownKeys.push_back(a.key);
-    for (const TextAssignment& a : english.assignments()) englishKeys.push_back(a.key);
+    for (const TextAssignment& a : english.assignments())
+        if (!Listed(rules().leftUnset, a.key)) englishKeys.push_back(a.key);
     EXPECT_EQ(ownKeys, englishKeys);
-    EXPECT_EQ(ownKeys.size(), 606u);
+    EXPECT_EQ(ownKeys.size(), rules().leftUnset.empty() ? 606u : 600u);
 }
 
 TEST_P(LanguageTableTest, NoTextIsEmptyAndArraysHaveTheirLengths) {
-    ASSERT_EQ(own_.size(), english_.size());
+    ASSERT_EQ(own_.size() + rules().leftUnset.size(), english_.size());
     for (const auto& [key, texts] : own_) {
         SCOPED_TRACE(key);
         const auto length = rules().arrayLengths.find(key);
@@ -156,7 +189,9 @@ TEST_P(LanguageTableTest, NoTextIsEmptyAndArraysHaveTheirLengths) {
                   length != rules().arrayLengths.end() ? length->second : english_.at(key).size());
         for (const std::string& t : texts) EXPECT_FALSE(t.empty());
     }
-    // The chapter screens and the daily notification index both chapter arrays with 0 to 12.
+    // The chapter screens and the daily notification index both chapter arrays
+    // with 0 to 12; a table no language value selects is never shown.
+    if (GetParam().runDirectly) return;
     EXPECT_GE(own_.at("CHAPTER_PLANETS").size(), 13u);
     EXPECT_GE(own_.at("CHAPTER_PLANETS_INFOMATION").size(), 13u);
 }
@@ -170,6 +205,9 @@ TEST_P(LanguageTableTest, ReadTextsKeepThePlaceholdersTagsAndLineBreaksOfTheirEn
         }
         if (!Listed(rules().lineBreakKeys, key)) {
             EXPECT_EQ(text_checks::LineBreaks(own), text_checks::LineBreaks(english)) << own;
+        }
+        if (rules().comparesColourTags && !Listed(rules().colourTagKeys, key)) {
+            EXPECT_EQ(text_checks::MarkupTagSet(own), text_checks::MarkupTagSet(english)) << own;
         }
     });
     // The listed exceptions do differ, so no stale entry hides a fault.
@@ -185,7 +223,7 @@ TEST_P(LanguageTableTest, EveryColourSpanIsClosedButWhereTheTableLeavesItOpen) {
         for (const std::string& t : texts) {
             const std::string fault = text_checks::ColourSpanFault(t);
             if (mayStayOpen) {
-                EXPECT_NE(fault.find("never closed"), std::string::npos) << key << ": " << t;
+                EXPECT_NE(fault, "") << key << ": " << t;
             } else {
                 EXPECT_EQ(fault, "") << key << ": " << t;
             }
@@ -194,10 +232,11 @@ TEST_P(LanguageTableTest, EveryColourSpanIsClosedButWhereTheTableLeavesItOpen) {
 }
 
 TEST_P(LanguageTableTest, EveryTextIsWrittenInTheLanguagesScript) {
+    if (!GetParam().script) GTEST_SKIP() << "a table of several languages";
     for (const auto& [key, texts] : own_) {
         const bool latin = Listed(rules().latinKeys, key);
         for (const std::string& t : texts)
-            EXPECT_EQ(text_checks::WrittenIn(t, GetParam().script), !latin) << key << ": " << t;
+            EXPECT_EQ(text_checks::WrittenIn(t, *GetParam().script), !latin) << key << ": " << t;
     }
 }
 
@@ -210,6 +249,7 @@ TEST_P(LanguageTableTest, TextsStateTheNumbersOfTheirEnglishRows) {
 }
 
 TEST_P(LanguageTableTest, ItsFontHasAGlyphForEveryCharacter) {
+    if (GetParam().fontFamily.empty()) GTEST_SKIP() << "no language value shows this table";
     EXPECT_EQ(TD::UiFontName(), GetParam().fontFamily);
     engine::Fonts& fonts = engine::fonts();
     const engine::FontLanguage before = fonts.language();
@@ -230,6 +270,7 @@ TEST_P(LanguageTableTest, ItsFontHasAGlyphForEveryCharacter) {
 }
 
 TEST_P(LanguageTableTest, ChoosingItAgainRunsNoTable) {
+    if (GetParam().runDirectly) GTEST_SKIP() << "no language value selects this table";
     TD& td = TD::Ins();
     device().logOn = true;
     device().log.clear();
@@ -245,7 +286,8 @@ using LanguageSwitchTest = TextSingletonTest;
 // exactly the texts a fresh start in that language has, composed ones included.
 TEST_F(LanguageSwitchTest, SwitchingThroughTheTablesLeavesNoStaleKey) {
     std::map<LT, std::vector<std::string>> fresh = {{LT::ENG, {}}};
-    for (const Language& l : kLanguages) fresh[l.value] = {};
+    for (const Language& l : kLanguages)
+        if (!l.runDirectly) fresh[l.value] = {};
     for (auto& [language, snapshot] : fresh) {
         TD::Release();
         device().stored = static_cast<int>(language);
@@ -255,6 +297,7 @@ TEST_F(LanguageSwitchTest, SwitchingThroughTheTablesLeavesNoStaleKey) {
     device().stored = static_cast<int>(LT::ENG);
     TD& td = TD::Ins();
     for (const Language& l : kLanguages) {
+        if (l.runDirectly) continue;
         td.ResetLanguage(l.value, false);
         EXPECT_EQ(Snapshot(td), fresh[l.value]) << l.code;
     }
