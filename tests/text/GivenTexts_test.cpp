@@ -11,6 +11,7 @@
 #include "core/TD.h"
 #include "support/TextSingletonFixture.h"
 #include "text/TD_POR.h"
+#include "text/TD_RUS.h"
 
 namespace {
 
@@ -297,6 +298,29 @@ TEST_F(GivenTextsTest, PortugueseTextsAsGiven) {
                        {"USER_GEM_NOT_ENOUGH", "Não há [ff5555]Gemas[ffffff] suficientes"},
                        {"USER_GOLD_NOT_ENOUGH", "Não há [00ffff]Moedas[ffffff] suficientes"},
                        {"USER_ACTIONPOINT_NOT_ENOUGH", "Não há [ff5555]AP[ffffff] suficiente"},
+                   });
+}
+
+TEST_F(GivenTextsTest, RussianTextsAsGiven) {
+    const TD& td = AfterEnglish<TD_RUS>();
+    ExpectTheUnselectedTablesKoreanTexts(td);
+    ExpectRows(td, {
+                       {"CURRENT_LANGUAGE", "Русский"},
+                       {"ITEM_GRADE[0]", "[cccccc]Обычный[ffffff]"},
+                       {"ITEM_GRADE[1]", "[00ff00]Улучшенный[ffffff]"},
+                       {"ITEM_GRADE[2]", "[0081cc]Редкий[ffffff]"},
+                       {"ITEM_GRADE[3]", "[a840ff]Эпический[ffffff]"},
+                       {"ITEM_GRADE[4]", "[ff0000]Уникальный[ffffff]"},
+                       {"ITEM_GRADE[5]", "[ff8100]Легендарный[ffffff]"},
+                       {"MENU_SHOP_TREASURE_BOX_BASIC_NAME", "[0081cc]Сундук белого медведя"},
+                       {"MENU_SHOP_TREASURE_BOX_PRIMIUM_NAME", "[a840ff]Сундук с рубинами"},
+                       {"MENU_SHOP_TREASURE_BOX_EFIC_NAME", "[a840ff]Эпический сундук"},
+                       {"GACHA_EPIC_GET_COUNT",
+                        "[b] Получить [a840ff]Эпический[ffffff] механизм [feee00]{0}[ffffff] раз."},
+                       {"GACHA_EPIC_GET", "[b] Получить [a840ff]Эпический[ffffff] механизм "},
+                       {"USER_GEM_NOT_ENOUGH", "Недостаточно  [ff5555]самоцветов[ffffff]"},
+                       {"USER_GOLD_NOT_ENOUGH", "Недостаточно[00ffff]монет[ffffff]"},
+                       {"USER_ACTIONPOINT_NOT_ENOUGH", "Недостаточно[ff5555]ОД[ffffff]"},
                    });
 }
 

@@ -22,6 +22,7 @@
 #include "support/TextSingletonFixture.h"
 #include "text/EmbeddedTexts.h"
 #include "text/TD_POR.h"
+#include "text/TD_RUS.h"
 #include "text/TextTable.h"
 #include "text/TextTableFile.h"
 
@@ -98,16 +99,16 @@ constexpr std::string_view kUnselectedNumbers[] = {"CHAPTER_PLANETS"};
 const std::map<std::string_view, size_t> kUnselectedArrayLengths = {{"CHAPTER_PLANETS", 10},
                                                                     {"CHAPTER_PLANETS_INFOMATION", 10}};
 
-// The Portuguese shortage messages close their colour.
-constexpr std::string_view kPortugueseColourTags[] = {"ITEM_HELMET_OPTION", "AD_FREE_ITEM_ACTIONPOINT_TITLE",
-                                                      "USER_GEM_NOT_ENOUGH", "USER_GOLD_NOT_ENOUGH",
-                                                      "USER_ACTIONPOINT_NOT_ENOUGH"};
-const LanguageRules kPortuguese = {
+// The Portuguese and Russian shortage messages close their colour.
+constexpr std::string_view kClosedShortagesColourTags[] = {
+    "ITEM_HELMET_OPTION", "AD_FREE_ITEM_ACTIONPOINT_TITLE", "USER_GEM_NOT_ENOUGH", "USER_GOLD_NOT_ENOUGH",
+    "USER_ACTIONPOINT_NOT_ENOUGH"};
+const LanguageRules kPortugueseOrRussian = {
     .leftUnset = TextTable::KEYS_OF_SELECTED_TABLES_ONLY,
     .lineBreakKeys = kUnselectedLineBreaks,
     .openColourKeys = kBoxNames,
     .comparesColourTags = true,
-    .colourTagKeys = kPortugueseColourTags,
+    .colourTagKeys = kClosedShortagesColourTags,
     .statesEnglishNumbers = true,
     .numberKeys = kUnselectedNumbers,
     .arrayLengths = kUnselectedArrayLengths,
@@ -117,7 +118,10 @@ const Language kLanguages[] = {
     {"KOR", LT::KOR, nullptr, "Noto Sans CJK KR", engine::FontLanguage::Korean, Script::HANGUL, &kKorean},
     {"JPN", LT::JPN, nullptr, "Noto Sans CJK JP", engine::FontLanguage::Japanese, Script::KANA_OR_KANJI,
      &kJapanese},
-    {"POR", LT::POR, [] { TD_POR().Init(); }, "", engine::FontLanguage::Latin, std::nullopt, &kPortuguese},
+    {"POR", LT::POR, [] { TD_POR().Init(); }, "", engine::FontLanguage::Latin, std::nullopt,
+     &kPortugueseOrRussian},
+    {"RUS", LT::RUS, [] { TD_RUS().Init(); }, "", engine::FontLanguage::Latin, std::nullopt,
+     &kPortugueseOrRussian},
 };
 
 bool ReadByAScreen(std::string_view key) {

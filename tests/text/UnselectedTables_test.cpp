@@ -19,6 +19,7 @@
 #include "support/TextKeysKoreanInUnselectedTables.h"
 #include "support/TextSingletonFixture.h"
 #include "text/TD_POR.h"
+#include "text/TD_RUS.h"
 #include "text/TextTable.h"
 #include "text/TextTableFile.h"
 
@@ -50,6 +51,10 @@ constexpr std::string_view kJapanese[] = {"THANK_YOU"};
 constexpr std::string_view kPieceDescriptions[] = {
     "GEM_PIECE_INFOMATION", "ITEM_RANDOM_SCROLL_PIECE_INFOMATION", "SILVER_KEY_PIECE_INFOMATION"};
 constexpr std::string_view kEnglishNotice[] = {"EARLY_ACCESS_NOTICE"};
+constexpr std::string_view kExpAsInKorean[] = {"BATTLE_ADD_EXP"};
+constexpr std::string_view kTouchToStart[] = {"BUTTON_TOUCH_TO_START"};
+constexpr std::string_view kNamedKorvane[] = {"EARLY_ACCESS_NOTICE", "PLEASE_RATING_FOR_ME_P1", "GOTO_CAFE",
+                                              "EARLY_ACCESS_TEXT"};
 
 constexpr std::string_view kPortugueseEnglishTables[] = {"EARLY_ACCESS", "BUTTON_TOUCH_TO_START"};
 constexpr std::string_view kPortugueseEnglishOwn[] = {"RANDOM", "GAME_UPGRADE_SKILL_DASH_CHARGING_SPEED_UP"};
@@ -58,6 +63,10 @@ constexpr std::string_view kPortugueseShared[] = {
     "MINUTE",       "SECOND",       "COMBO",
     "GOOGLE",       "POWER_NORMAL", "MAIN_SETTING_GRAPHIC_NORMAL",
     "RANKING_ORDER"};
+
+constexpr std::string_view kRussianEnglishOwn[] = {"TUTORIAL_REWARD_TITLE"};
+constexpr std::string_view kRussianShared[] = {"APP_NAME", "GOOGLE"};
+constexpr std::string_view kRussianSigns[] = {"RANKING_ORDER"};
 
 const UnselectedTable kTables[] = {
     {.code = "POR",
@@ -69,6 +78,17 @@ const UnselectedTable kTables[] = {
      .englishOwn = kPortugueseEnglishOwn,
      .sharedWithEnglish = kPortugueseShared,
      .namingKorvane = kEnglishNotice},
+    {.code = "RUS",
+     .run = [] { TD_RUS().Init(); },
+     .name = "Русский",
+     .script = Script::CYRILLIC,
+     .assignedAsKorean = 154,
+     .koreanTablesWording = kExpAsInKorean,
+     .englishTables = kTouchToStart,
+     .englishOwn = kRussianEnglishOwn,
+     .sharedWithEnglish = kRussianShared,
+     .signs = kRussianSigns,
+     .namingKorvane = kNamedKorvane},
 };
 
 // An assignment as the file writes it, pieces and all.

@@ -102,8 +102,13 @@ OWN_KOREAN = [
     "CHAPTER_PLANETS", "CHAPTER_PLANETS_INFOMATION",
 ]
 
+# The Korean keys of each table and those of them in the family's own wording:
+# the Portuguese table has all of them; the other tables assign BATTLE_ADD_EXP
+# as the Korean table does.
+OWN_KOREAN_BUT_EXP = [k for k in OWN_KOREAN if k != "BATTLE_ADD_EXP"]
 TABLES = {
     "POR": {"korean": KOREAN, "own": OWN_KOREAN},
+    "RUS": {"korean": KOREAN, "own": OWN_KOREAN_BUT_EXP},
 }
 OWN_WORDING_FILE = "POR"
 
