@@ -12,6 +12,7 @@
 #include "support/TextSingletonFixture.h"
 #include "text/TD_POR.h"
 #include "text/TD_RUS.h"
+#include "text/TD_SPA.h"
 
 namespace {
 
@@ -321,6 +322,27 @@ TEST_F(GivenTextsTest, RussianTextsAsGiven) {
                        {"USER_GEM_NOT_ENOUGH", "Недостаточно  [ff5555]самоцветов[ffffff]"},
                        {"USER_GOLD_NOT_ENOUGH", "Недостаточно[00ffff]монет[ffffff]"},
                        {"USER_ACTIONPOINT_NOT_ENOUGH", "Недостаточно[ff5555]ОД[ffffff]"},
+                   });
+}
+
+TEST_F(GivenTextsTest, SpanishTextsAsGiven) {
+    const TD& td = AfterEnglish<TD_SPA>();
+    ExpectTheUnselectedTablesKoreanTexts(td);
+    ExpectRows(td, {
+                       {"CURRENT_LANGUAGE", "Español"},
+                       {"ITEM_GRADE[0]", "[cccccc]Normal[ffffff]"},
+                       {"ITEM_GRADE[1]", "[00ff00]Avanzado[ffffff]"},
+                       {"ITEM_GRADE[2]", "[0081cc]Inusual[ffffff]"},
+                       {"ITEM_GRADE[3]", "[a840ff]Épico[ffffff]"},
+                       {"ITEM_GRADE[4]", "[ff0000]Único[ffffff]"},
+                       {"ITEM_GRADE[5]", "[ff8100]Legendario[ffffff]"},
+                       {"MENU_SHOP_TREASURE_BOX_BASIC_NAME", "[0081cc]Cofre del oso blanco"},
+                       {"MENU_SHOP_TREASURE_BOX_PRIMIUM_NAME", "[a840ff]Cofre rubí"},
+                       {"MENU_SHOP_TREASURE_BOX_EFIC_NAME", "[a840ff]Cofre épico"},
+                       {"GACHA_EPIC_GET_COUNT",
+                        "[b]Consigue un equipo[a840ff]Épico[ffffff]en [feee00]{0}[ffffff]veces."},
+                       {"GACHA_EPIC_GET", "[b]Consigue un equipo[a840ff]Épico[ffffff]."},
+                       {"MENU_SHOP_TREASURE_BOX_ONE_OPEN", "Abrir una vez"},
                    });
 }
 

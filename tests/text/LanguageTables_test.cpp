@@ -23,6 +23,7 @@
 #include "text/EmbeddedTexts.h"
 #include "text/TD_POR.h"
 #include "text/TD_RUS.h"
+#include "text/TD_SPA.h"
 #include "text/TextTable.h"
 #include "text/TextTableFile.h"
 
@@ -114,6 +115,27 @@ const LanguageRules kPortugueseOrRussian = {
     .arrayLengths = kUnselectedArrayLengths,
 };
 
+// The Spanish shortage messages leave their colour open as the English rows
+// do; the single opening is worded "una vez".
+constexpr std::string_view kSpanishOpenColour[] = {"MENU_SHOP_TREASURE_BOX_BASIC_NAME",
+                                                   "MENU_SHOP_TREASURE_BOX_PRIMIUM_NAME",
+                                                   "MENU_SHOP_TREASURE_BOX_EFIC_NAME",
+                                                   "USER_GEM_NOT_ENOUGH",
+                                                   "USER_GOLD_NOT_ENOUGH",
+                                                   "USER_ACTIONPOINT_NOT_ENOUGH"};
+constexpr std::string_view kCopiedColourTags[] = {"ITEM_HELMET_OPTION", "AD_FREE_ITEM_ACTIONPOINT_TITLE"};
+constexpr std::string_view kSpanishNumbers[] = {"CHAPTER_PLANETS", "MENU_SHOP_TREASURE_BOX_ONE_OPEN"};
+const LanguageRules kSpanish = {
+    .leftUnset = TextTable::KEYS_OF_SELECTED_TABLES_ONLY,
+    .lineBreakKeys = kUnselectedLineBreaks,
+    .openColourKeys = kSpanishOpenColour,
+    .comparesColourTags = true,
+    .colourTagKeys = kCopiedColourTags,
+    .statesEnglishNumbers = true,
+    .numberKeys = kSpanishNumbers,
+    .arrayLengths = kUnselectedArrayLengths,
+};
+
 const Language kLanguages[] = {
     {"KOR", LT::KOR, nullptr, "Noto Sans CJK KR", engine::FontLanguage::Korean, Script::HANGUL, &kKorean},
     {"JPN", LT::JPN, nullptr, "Noto Sans CJK JP", engine::FontLanguage::Japanese, Script::KANA_OR_KANJI,
@@ -122,6 +144,7 @@ const Language kLanguages[] = {
      &kPortugueseOrRussian},
     {"RUS", LT::RUS, [] { TD_RUS().Init(); }, "", engine::FontLanguage::Latin, std::nullopt,
      &kPortugueseOrRussian},
+    {"SPA", LT::SPA, [] { TD_SPA().Init(); }, "", engine::FontLanguage::Latin, std::nullopt, &kSpanish},
 };
 
 bool ReadByAScreen(std::string_view key) {

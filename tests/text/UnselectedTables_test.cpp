@@ -20,6 +20,7 @@
 #include "support/TextSingletonFixture.h"
 #include "text/TD_POR.h"
 #include "text/TD_RUS.h"
+#include "text/TD_SPA.h"
 #include "text/TextTable.h"
 #include "text/TextTableFile.h"
 
@@ -68,6 +69,18 @@ constexpr std::string_view kRussianEnglishOwn[] = {"TUTORIAL_REWARD_TITLE"};
 constexpr std::string_view kRussianShared[] = {"APP_NAME", "GOOGLE"};
 constexpr std::string_view kRussianSigns[] = {"RANKING_ORDER"};
 
+constexpr std::string_view kSpanishEnglish[] = {"NEW_TUTORIAL_STORY_START_TITLE",
+                                                "NEW_TUTORIAL_STORY_START_SUB_TITLE"};
+constexpr std::string_view kSpanishEnglishTables[] = {"GAME_DARK_MERCHANT_TALK", "PURCHASE_COMPLETED",
+                                                      "BUTTON_TOUCH_TO_START"};
+constexpr std::string_view kSpanishEnglishOwn[] = {"GAME_RESURRECTION", "GAME_DARK_MERCHANT_TITLE",
+                                                   "NEW_TUTORIAL_STORY_START_TITLE",
+                                                   "NEW_TUTORIAL_STORY_START_SUB_TITLE"};
+constexpr std::string_view kSpanishShared[] = {"APP_NAME",     "DAY",          "HOUR",
+                                               "MINUTE",       "SECOND",       "ERROR",
+                                               "GOOGLE",       "POWER_NORMAL", "MAIN_SETTING_GRAPHIC_NORMAL",
+                                               "RANKING_ORDER"};
+
 const UnselectedTable kTables[] = {
     {.code = "POR",
      .run = [] { TD_POR().Init(); },
@@ -88,6 +101,17 @@ const UnselectedTable kTables[] = {
      .englishOwn = kRussianEnglishOwn,
      .sharedWithEnglish = kRussianShared,
      .signs = kRussianSigns,
+     .namingKorvane = kNamedKorvane},
+    {.code = "SPA",
+     .run = [] { TD_SPA().Init(); },
+     .name = "Español",
+     .script = Script::LATIN,
+     .assignedAsKorean = 152,
+     .englishNotKorean = kSpanishEnglish,
+     .koreanTablesWording = kExpAsInKorean,
+     .englishTables = kSpanishEnglishTables,
+     .englishOwn = kSpanishEnglishOwn,
+     .sharedWithEnglish = kSpanishShared,
      .namingKorvane = kNamedKorvane},
 };
 

@@ -104,11 +104,14 @@ OWN_KOREAN = [
 
 # The Korean keys of each table and those of them in the family's own wording:
 # the Portuguese table has all of them; the other tables assign BATTLE_ADD_EXP
-# as the Korean table does.
+# as the Korean table does, and the Spanish one writes the two story titles in
+# English.
 OWN_KOREAN_BUT_EXP = [k for k in OWN_KOREAN if k != "BATTLE_ADD_EXP"]
+STORY_TITLES = ["NEW_TUTORIAL_STORY_START_TITLE", "NEW_TUTORIAL_STORY_START_SUB_TITLE"]
 TABLES = {
     "POR": {"korean": KOREAN, "own": OWN_KOREAN},
     "RUS": {"korean": KOREAN, "own": OWN_KOREAN_BUT_EXP},
+    "SPA": {"korean": [k for k in KOREAN if k not in STORY_TITLES], "own": OWN_KOREAN_BUT_EXP},
 }
 OWN_WORDING_FILE = "POR"
 
