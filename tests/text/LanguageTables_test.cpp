@@ -24,6 +24,7 @@
 #include "text/TD_POR.h"
 #include "text/TD_RUS.h"
 #include "text/TD_SPA.h"
+#include "text/TD_THA.h"
 #include "text/TextTable.h"
 #include "text/TextTableFile.h"
 
@@ -100,7 +101,7 @@ constexpr std::string_view kUnselectedNumbers[] = {"CHAPTER_PLANETS"};
 const std::map<std::string_view, size_t> kUnselectedArrayLengths = {{"CHAPTER_PLANETS", 10},
                                                                     {"CHAPTER_PLANETS_INFOMATION", 10}};
 
-// The Portuguese and Russian shortage messages close their colour.
+// The Portuguese, Russian and Thai shortage messages close their colour.
 constexpr std::string_view kClosedShortagesColourTags[] = {
     "ITEM_HELMET_OPTION", "AD_FREE_ITEM_ACTIONPOINT_TITLE", "USER_GEM_NOT_ENOUGH", "USER_GOLD_NOT_ENOUGH",
     "USER_ACTIONPOINT_NOT_ENOUGH"};
@@ -136,6 +137,22 @@ const LanguageRules kSpanish = {
     .arrayLengths = kUnselectedArrayLengths,
 };
 
+// The given Thai description of the basic chest begins in white and leaves
+// its last colour open, as the English row does.
+constexpr std::string_view kThaiOpenColour[] = {
+    "MENU_SHOP_TREASURE_BOX_BASIC_NAME", "MENU_SHOP_TREASURE_BOX_PRIMIUM_NAME",
+    "MENU_SHOP_TREASURE_BOX_EFIC_NAME", "MENU_SHOP_TREASURE_BOX_BASIC_INFO"};
+const LanguageRules kThai = {
+    .leftUnset = TextTable::KEYS_OF_SELECTED_TABLES_ONLY,
+    .lineBreakKeys = kUnselectedLineBreaks,
+    .openColourKeys = kThaiOpenColour,
+    .comparesColourTags = true,
+    .colourTagKeys = kClosedShortagesColourTags,
+    .statesEnglishNumbers = true,
+    .numberKeys = kUnselectedNumbers,
+    .arrayLengths = kUnselectedArrayLengths,
+};
+
 const Language kLanguages[] = {
     {"KOR", LT::KOR, nullptr, "Noto Sans CJK KR", engine::FontLanguage::Korean, Script::HANGUL, &kKorean},
     {"JPN", LT::JPN, nullptr, "Noto Sans CJK JP", engine::FontLanguage::Japanese, Script::KANA_OR_KANJI,
@@ -145,6 +162,7 @@ const Language kLanguages[] = {
     {"RUS", LT::RUS, [] { TD_RUS().Init(); }, "", engine::FontLanguage::Latin, std::nullopt,
      &kPortugueseOrRussian},
     {"SPA", LT::SPA, [] { TD_SPA().Init(); }, "", engine::FontLanguage::Latin, std::nullopt, &kSpanish},
+    {"THA", LT::THA, [] { TD_THA().Init(); }, "", engine::FontLanguage::Latin, std::nullopt, &kThai},
 };
 
 bool ReadByAScreen(std::string_view key) {

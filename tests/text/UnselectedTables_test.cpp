@@ -21,6 +21,7 @@
 #include "text/TD_POR.h"
 #include "text/TD_RUS.h"
 #include "text/TD_SPA.h"
+#include "text/TD_THA.h"
 #include "text/TextTable.h"
 #include "text/TextTableFile.h"
 
@@ -81,6 +82,10 @@ constexpr std::string_view kSpanishShared[] = {"APP_NAME",     "DAY",          "
                                                "GOOGLE",       "POWER_NORMAL", "MAIN_SETTING_GRAPHIC_NORMAL",
                                                "RANKING_ORDER"};
 
+constexpr std::string_view kThaiEnglishTables[] = {
+    "APP_NAME", "DAY", "HOUR", "MINUTE", "SECOND", "ACTIONPOINT", "BUTTON_TOUCH_TO_START"};
+constexpr std::string_view kThaiEnglishOwn[] = {"TUTORIAL_STAGE_STEP_01"};
+
 const UnselectedTable kTables[] = {
     {.code = "POR",
      .run = [] { TD_POR().Init(); },
@@ -113,6 +118,15 @@ const UnselectedTable kTables[] = {
      .englishOwn = kSpanishEnglishOwn,
      .sharedWithEnglish = kSpanishShared,
      .namingKorvane = kNamedKorvane},
+    {.code = "THA",
+     .run = [] { TD_THA().Init(); },
+     .name = "ภาษาอังกฤษ",
+     .script = Script::THAI,
+     .assignedAsKorean = 154,
+     .koreanTablesWording = kExpAsInKorean,
+     .englishTables = kThaiEnglishTables,
+     .englishOwn = kThaiEnglishOwn,
+     .namingKorvane = kEnglishNotice},
 };
 
 // An assignment as the file writes it, pieces and all.

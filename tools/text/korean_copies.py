@@ -112,6 +112,7 @@ TABLES = {
     "POR": {"korean": KOREAN, "own": OWN_KOREAN},
     "RUS": {"korean": KOREAN, "own": OWN_KOREAN_BUT_EXP},
     "SPA": {"korean": [k for k in KOREAN if k not in STORY_TITLES], "own": OWN_KOREAN_BUT_EXP},
+    "THA": {"korean": KOREAN, "own": OWN_KOREAN_BUT_EXP},
 }
 OWN_WORDING_FILE = "POR"
 
