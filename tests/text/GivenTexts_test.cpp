@@ -19,6 +19,22 @@
 namespace {
 
 using LT = TD::LANGUAGE_TYPE;
+// The Korean helmet options and ad-free title, which the Thai table also
+// takes as the Korean table has them.
+const std::map<std::string, std::string> kKoreanHelmetOptionsAndAdFreeTitle = {
+    {"AD_FREE_ITEM_ACTIONPOINT_TITLE", "[b]- 모든 [ffff00]광고[ffffff] 완벽하게 [ff005a]박멸[ffffff] -"},
+    {"ITEM_HELMET_OPTION[0]",
+     "스테이지 입장 시 [ffcc00]랜덤한 몬스터 중[ffffff] {0}개[ff0000](보스 제외)[ffffff]에 2초 동안 "
+     "공격력의 [ff0000]{1}%[ffffff]만큼 {2}회 [ff0000]화염 대미지[ffffff]를 준다."},
+    {"ITEM_HELMET_OPTION[1]", "스테이지 입장 시 캐릭터의 체력을 {0}% 만큼 회복."},
+    {"ITEM_HELMET_OPTION[2]",
+     "스테이지 입장 시 [ffcc00]랜덤한 몬스터 중[ffffff] {0}개[ff0000](보스 제외)[ffffff]에 공격력의 "
+     "[ffff00]50~60%[ffffff]만큼 [ff0000]{1}회[ffffff]의 [ffff00]감전 대미지[ffffff]를 준다."},
+    {"ITEM_HELMET_OPTION[3]",
+     "스테이지 입장 시 [ffcc00]랜덤한 몬스터 중[ffffff] {0}개[ff0000](보스 제외)[ffffff]에 몬스터최대 "
+     "체력의 [ff0000]{1}%[ffffff]만큼 대미지를 준다."},
+};
+
 class GivenTextsTest : public TextSingletonTest {
   protected:
     // The first use of the singleton runs the stored language's table.
@@ -113,17 +129,6 @@ TEST_F(GivenTextsTest, KoreanTextsAsGiven) {
         {"CHAPTER_PLANETS_INFOMATION[16]", "미카미 공동묘지!"},
         {"CHAPTER_PLANETS_INFOMATION[17]", "부유섬!"},
         {"CHAPTER_PLANETS_INFOMATION[18]", "마계!"},
-        {"AD_FREE_ITEM_ACTIONPOINT_TITLE", "[b]- 모든 [ffff00]광고[ffffff] 완벽하게 [ff005a]박멸[ffffff] -"},
-        {"ITEM_HELMET_OPTION[0]",
-         "스테이지 입장 시 [ffcc00]랜덤한 몬스터 중[ffffff] {0}개[ff0000](보스 제외)[ffffff]에 2초 동안 "
-         "공격력의 [ff0000]{1}%[ffffff]만큼 {2}회 [ff0000]화염 대미지[ffffff]를 준다."},
-        {"ITEM_HELMET_OPTION[1]", "스테이지 입장 시 캐릭터의 체력을 {0}% 만큼 회복."},
-        {"ITEM_HELMET_OPTION[2]",
-         "스테이지 입장 시 [ffcc00]랜덤한 몬스터 중[ffffff] {0}개[ff0000](보스 제외)[ffffff]에 공격력의 "
-         "[ffff00]50~60%[ffffff]만큼 [ff0000]{1}회[ffffff]의 [ffff00]감전 대미지[ffffff]를 준다."},
-        {"ITEM_HELMET_OPTION[3]",
-         "스테이지 입장 시 [ffcc00]랜덤한 몬스터 중[ffffff] {0}개[ff0000](보스 제외)[ffffff]에 몬스터최대 "
-         "체력의 [ff0000]{1}%[ffffff]만큼 대미지를 준다."},
         {"SERVER_CONNECTION_FAILD_AND_TRY_AGAIN_3", " 회)"},
         {"KORVANE_GAME_RATE_CONTENTS_2", "어떤점이 아쉬우셨나요?\n의견을 부탁드려요."},
         {"PLEASE_RATING_NOT_GOOD_P3", "어떤점이 아쉬우셨나요?\n의견을 부탁드려요."},
@@ -145,6 +150,7 @@ TEST_F(GivenTextsTest, KoreanTextsAsGiven) {
          "백곰열쇠 조각\n 일정 수를 모으면 백곰열쇠를 만들 수 있다.(" + td.SHOP + ")"},
     };
     for (const auto& [key, text] : rows) EXPECT_EQ(Text(td, key), text) << key;
+    ExpectRows(td, kKoreanHelmetOptionsAndAdFreeTitle);
     for (const std::string& tip : td.GAME_TIPS) EXPECT_TRUE(tip.starts_with("[b]TIP : ")) << tip;
     // The grade names and the chest names of their own, in the colours the singleton sets.
     for (size_t grade = 0; grade < 6; ++grade) {
@@ -396,47 +402,32 @@ TEST_F(GivenTextsTest, SpanishTextsAsGiven) {
                    });
 }
 
-// The Thai table also takes the Korean helmet options and ad-free title as
-// the Korean table has them.
 TEST_F(GivenTextsTest, ThaiTextsAsGiven) {
     const TD& td = AfterEnglish<TD_THA>();
     ExpectTheUnselectedTablesKoreanTexts(td);
-    ExpectRows(
-        td,
-        {
-            {"CURRENT_LANGUAGE", "ภาษาอังกฤษ"},
-            {"ITEM_GRADE[0]", "[cccccc]ปกติ[ffffff]"},
-            {"ITEM_GRADE[1]", "[00ff00]ขั้นสูง[ffffff]"},
-            {"ITEM_GRADE[2]", "[0081cc]หายาก[ffffff]"},
-            {"ITEM_GRADE[3]", "[a840ff]สุดยอด[ffffff]"},
-            {"ITEM_GRADE[4]", "[ff0000]หนึ่งเดียว[ffffff]"},
-            {"ITEM_GRADE[5]", "[ff8100]ตำนาน[ffffff]"},
-            {"MENU_SHOP_TREASURE_BOX_BASIC_NAME", "[0081cc]หีบหมีขาว"},
-            {"MENU_SHOP_TREASURE_BOX_PRIMIUM_NAME", "[a840ff]หีบทับทิม"},
-            {"MENU_SHOP_TREASURE_BOX_EFIC_NAME", "[a840ff]หีบในตำนาน"},
-            {"GACHA_EPIC_GET_COUNT", "[b]รับอุปกรณ์ระดับ[a840ff]สุดยอด[ffffff]ได้ใน [feee00]{0}[ffffff]ครั้ง"},
-            {"GACHA_EPIC_GET", "[b]รับอุปกรณ์ระดับ [a840ff]สุดยอด[ffffff]"},
-            {"MENU_SHOP_TREASURE_BOX_BASIC_INFO",
-             "[ffffff]บรรจุ 1ชิ้น [cccccc]เกราะธรรมดา[ffffff] หรือ[00ff00]เกราะขั้นสูง"},
-            {"USER_GEM_NOT_ENOUGH", "[ff5555]อัญมณี[ffffff]ไม่เพียงพอ"},
-            {"USER_GOLD_NOT_ENOUGH", "[00ffff]เหรียญ[ffffff]ไม่เพียงพอ"},
-            {"USER_ACTIONPOINT_NOT_ENOUGH", "[ff5555]AP [ffffff]ไม่เพียงพอ"},
-            {"AD_FREE_ITEM_ACTIONPOINT_TITLE",
-             "[b]- 모든 [ffff00]광고[ffffff] 완벽하게 [ff005a]박멸[ffffff] -"},
-            {"ITEM_HELMET_OPTION[0]",
-             "스테이지 입장 시 [ffcc00]랜덤한 몬스터 중[ffffff] {0}개[ff0000](보스 제외)[ffffff]에 2초 동안 "
-             "공격력의 [ff0000]{1}%[ffffff]만큼 {2}회 [ff0000]화염 대미지[ffffff]를 준다."},
-            {"ITEM_HELMET_OPTION[1]", "스테이지 입장 시 캐릭터의 체력을 {0}% 만큼 회복."},
-            {"ITEM_HELMET_OPTION[2]",
-             "스테이지 입장 시 [ffcc00]랜덤한 몬스터 중[ffffff] {0}개[ff0000](보스 제외)[ffffff]에 공격력의 "
-             "[ffff00]50~60%[ffffff]만큼 [ff0000]{1}회[ffffff]의 [ffff00]감전 대미지[ffffff]를 준다."},
-            {"ITEM_HELMET_OPTION[3]",
-             "스테이지 입장 시 [ffcc00]랜덤한 몬스터 중[ffffff] {0}개[ff0000](보스 제외)[ffffff]에 "
-             "몬스터최대 "
-             "체력의 [ff0000]{1}%[ffffff]만큼 대미지를 준다."},
-            {"TUTORIAL_STAGE_STEP_01", "Move and get all the coin."},
-            {"THANK_YOU", "ありがとう ございます!!"},
-        });
+    ExpectRows(td, kKoreanHelmetOptionsAndAdFreeTitle);
+    ExpectRows(td,
+               {
+                   {"CURRENT_LANGUAGE", "ภาษาอังกฤษ"},
+                   {"ITEM_GRADE[0]", "[cccccc]ปกติ[ffffff]"},
+                   {"ITEM_GRADE[1]", "[00ff00]ขั้นสูง[ffffff]"},
+                   {"ITEM_GRADE[2]", "[0081cc]หายาก[ffffff]"},
+                   {"ITEM_GRADE[3]", "[a840ff]สุดยอด[ffffff]"},
+                   {"ITEM_GRADE[4]", "[ff0000]หนึ่งเดียว[ffffff]"},
+                   {"ITEM_GRADE[5]", "[ff8100]ตำนาน[ffffff]"},
+                   {"MENU_SHOP_TREASURE_BOX_BASIC_NAME", "[0081cc]หีบหมีขาว"},
+                   {"MENU_SHOP_TREASURE_BOX_PRIMIUM_NAME", "[a840ff]หีบทับทิม"},
+                   {"MENU_SHOP_TREASURE_BOX_EFIC_NAME", "[a840ff]หีบในตำนาน"},
+                   {"GACHA_EPIC_GET_COUNT", "[b]รับอุปกรณ์ระดับ[a840ff]สุดยอด[ffffff]ได้ใน [feee00]{0}[ffffff]ครั้ง"},
+                   {"GACHA_EPIC_GET", "[b]รับอุปกรณ์ระดับ [a840ff]สุดยอด[ffffff]"},
+                   {"MENU_SHOP_TREASURE_BOX_BASIC_INFO",
+                    "[ffffff]บรรจุ 1ชิ้น [cccccc]เกราะธรรมดา[ffffff] หรือ[00ff00]เกราะขั้นสูง"},
+                   {"USER_GEM_NOT_ENOUGH", "[ff5555]อัญมณี[ffffff]ไม่เพียงพอ"},
+                   {"USER_GOLD_NOT_ENOUGH", "[00ffff]เหรียญ[ffffff]ไม่เพียงพอ"},
+                   {"USER_ACTIONPOINT_NOT_ENOUGH", "[ff5555]AP [ffffff]ไม่เพียงพอ"},
+                   {"TUTORIAL_STAGE_STEP_01", "Move and get all the coin."},
+                   {"THANK_YOU", "ありがとう ございます!!"},
+               });
 }
 
 }  // namespace
