@@ -183,4 +183,26 @@ class QVServerAction : public engine::Component {
     // is not a valid date and time of years 1 to 9999.
     static std::optional<int64_t> ParseServerDateTime(std::string_view text);
     static std::string FormatDateTime(int64_t secondsSince1970);
+
+    // ---- Supply reward -----------------------------------------------------------------
+    // An action's reply as its task reads it: the outcome (failure popups shown),
+    // the parsed root and the result object (the root's last child; an empty object
+    // when there is none).
+    struct ActionReply {
+        int outcome = REPLY_FAILED;
+        nlohmann::ordered_json root;
+        nlohmann::ordered_json result = nlohmann::ordered_json::object();
+    };
+    // Signs and posts the envelope, waits for the reply without stopping the frame
+    // loop and reads it into `reply`. Run it by co_await from an action task.
+    engine::Task PostAction(nlohmann::ordered_json json, ActionReply& reply);
+
+    // The idle supply claim, times 1 or 1.5 (after a rewarded video). The server
+    // only gives its time (st); the reward is the supply popup's own preview at that
+    // time (SupplyReward), granted with the reward popup, after which the popup
+    // closes and the supply timer restarts. A claim the gate refuses, the server
+    // refuses or answers without a time, or that fails, changes nothing stored and
+    // refreshes the popup, which releases its claim buttons.
+    void game_supply_get_doing(float times);
+    engine::Task game_supply_get(float times);
 };

@@ -3,7 +3,8 @@
 // from the game's code so that a test can check it: seed a fresh generator, throw
 // away the draws already used, then one draw in [0, 1000) per minute; each draw
 // below the threshold takes the next draw in [0, 7) of the scroll stream as its
-// kind. Good for used counts that stay below the streams' wrap at 10000.
+// kind. A used count goes back to 0 once it passes 9999, while the draws of one
+// claim follow on in the sequence.
 #include <array>
 #include <cstdint>
 
@@ -23,13 +24,15 @@ inline SupplyDraws ExpectedSupplyDraws(int32_t supplySeed, int32_t supplyUsed, i
     engine::SeededRandom scroll(scrollSeed);
     for (int32_t i = 0; i < supplyUsed; ++i) supply.nextInt(0, 1000);
     for (int32_t i = 0; i < scrollUsed; ++i) scroll.nextInt(0, 7);
+    const auto used = [](int32_t& count) { count = count >= 9999 ? 0 : count + 1; };
     SupplyDraws out;
-    out.supplyCount = supplyUsed + static_cast<int32_t>(minutes);
+    out.supplyCount = supplyUsed;
     out.scrollCount = scrollUsed;
     for (int64_t m = 0; m < minutes; ++m) {
+        used(out.supplyCount);
         if (supply.nextInt(0, 1000) >= threshold) continue;
+        used(out.scrollCount);
         ++out.scrolls[static_cast<size_t>(scroll.nextInt(0, 7))];
-        ++out.scrollCount;
     }
     return out;
 }
