@@ -1,7 +1,7 @@
 #pragma once
 // The server-client fixture for the actions around play: the local server over
 // HTTP, the character screen with its supply popup, reward popup and supply
-// mark, analytics that record, and the server clock
+// mark, the in-run screen holder, analytics that record, and the server clock
 // reset around every test.
 
 #include <array>
@@ -17,6 +17,7 @@
 #include "lobby/UIManagerMainCharacter.h"
 #include "platform/QVFirebase.h"
 #include "platform/SimulatedAnalyticsService.h"
+#include "run/UIManagerPlay.h"
 #include "shop/PopupSupplyTimerReward.h"
 
 namespace server_testing {
@@ -36,6 +37,8 @@ class PlayActionsTest : public GameSettingsTest {
         character->popUpAcheiveItemList = rewardPopup;
         supplyMark = scene().CreateGameObject("Supply Reward Mark");
         character->Obj_Talent_Supply_Time_Reward_Mark = supplyMark;
+        play =
+            scene().CreateGameObject(std::string(UIManagerPlay::OBJECT_NAME))->AddComponent<UIManagerPlay>();
 
         auto service = std::make_unique<SimulatedAnalyticsService>();
         analytics = service.get();
@@ -113,6 +116,7 @@ class PlayActionsTest : public GameSettingsTest {
     PopupSupplyTimerReward* supplyPopup = nullptr;
     PopUpAcheiveItem* rewardPopup = nullptr;
     engine::GameObject* supplyMark = nullptr;
+    UIManagerPlay* play = nullptr;
     SimulatedAnalyticsService* analytics = nullptr;
 };
 
