@@ -42,12 +42,12 @@ void PopupSupplyTimerReward::Exit() {
 
 void PopupSupplyTimerReward::Press_Reward_Get() {
     if (isPressGet) return;
+    UpdateSupplyHour();
+    if (supplyHour < 1) return;
     if (QVServerAction::TIME_SERVER_STATUS == QVConfig::SERVER_TIME_DISCONNECTED) {
         SC_ErrorMessage::Ins().Show(TD::Ins().NETWORK_ERROR_RETRY, 3.0f);
         return;
     }
-    UpdateSupplyHour();
-    if (supplyHour < 1) return;
     // Set before the claim starts: a claim that ends at once releases it again.
     isPressGet = true;
     QVServerAction::Ins().game_supply_get_doing(1.0f);

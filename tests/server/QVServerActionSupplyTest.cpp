@@ -247,6 +247,28 @@ TEST_F(SupplyClaimTest, AClaimThatGrantsNothingChangesNothingAndReleasesTheClaim
     EXPECT_EQ(p.getSupplyTimer(), kServerNow);
 }
 
+TEST_F(SupplyClaimTest, TheClaimButtonNeedsAWholeHourNoPendingClaimAndAClockNotDisconnected) {
+    setEconomyClock(kServerNow);
+    supplyAged(5, kHour - 1);
+    supplyPopup->Press_Reward_Get();
+    EXPECT_EQ(supplyPopup->supplyHour, 0);
+    EXPECT_FALSE(supplyPopup->isPressGet);
+
+    supplyAged(5, 2 * kHour);
+    QVServerAction::TIME_SERVER_STATUS = QVConfig::SERVER_TIME_DISCONNECTED;
+    ClearTimedMessage();
+    supplyPopup->Press_Reward_Get();
+    EXPECT_FALSE(supplyPopup->isPressGet);
+    EXPECT_EQ(SC_ErrorMessage::Ins().errorMessage, TD::Ins().NETWORK_ERROR_RETRY);
+    EXPECT_FLOAT_EQ(SC_ErrorMessage::Ins().timer, 3.0f);
+
+    QVServerAction::TIME_SERVER_STATUS = QVConfig::SERVER_TIME_CONNECTED;
+    supplyPopup->isPressGet = true;  // a claim under way
+    supplyPopup->Press_Reward_Get();
+    frames(3);
+    EXPECT_EQ(requests("game_supply_get"), 0u);
+}
+
 class SupplyClaimGateTest : public PlayActionsTest {};
 
 TEST_F(SupplyClaimGateTest, WithoutAnAcceptedStartCheckAClaimSendsAndShowsNothingAndReleasesTheButtons) {
