@@ -17,6 +17,7 @@ using testing_support::ExpectedSupplyDraws;
 
 constexpr int64_t kNow = 1'700'000'000;
 constexpr int64_t kHour = 3600;
+constexpr int64_t kMinute = 60;
 
 struct Record {
     int32_t code;
@@ -42,8 +43,8 @@ TEST(SupplyRewardMinutes, CountWholeMinutesUpToSeventyTwoHoursAndNothingForAFutu
     const Case cases[] = {
         {"just started", kNow, 0},
         {"59 s", kNow - 59, 0},
-        {"one minute", kNow - 60, 1},
-        {"61 min 30 s truncates", kNow - 61 * 60 - 30, 61},
+        {"one minute", kNow - kMinute, 1},
+        {"61 min 30 s truncates", kNow - 61 * kMinute - 30, 61},
         {"exactly 72 h", kNow - 72 * kHour, 4320},
         {"just under 72 h", kNow - 72 * kHour + 1, 4319},
         {"four days", kNow - 96 * kHour, 4320},
