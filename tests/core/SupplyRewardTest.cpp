@@ -19,11 +19,7 @@ constexpr int64_t kNow = 1'700'000'000;
 constexpr int64_t kHour = 3600;
 constexpr int64_t kMinute = 60;
 
-struct Record {
-    int32_t code;
-    int32_t amount;
-    bool operator==(const Record&) const = default;
-};
+using Record = testing_support::SupplyRecord;
 
 std::vector<Record> Records(const std::vector<AcheiveItem>& list) {
     std::vector<Record> out;

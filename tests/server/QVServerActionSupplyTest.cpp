@@ -19,11 +19,7 @@ using server_testing::PlayActionsTest;
 constexpr int64_t kHour = 3600;
 constexpr int64_t kMinute = 60;
 
-struct Record {
-    int32_t code;
-    int32_t amount;
-    bool operator==(const Record&) const = default;
-};
+using Record = testing_support::SupplyRecord;
 
 class SupplyClaimTest : public PlayActionsTest {
   protected:

@@ -12,6 +12,13 @@
 
 namespace testing_support {
 
+// One granted record as the tests compare it: the item code and its amount.
+struct SupplyRecord {
+    int32_t code;
+    int32_t amount;
+    bool operator==(const SupplyRecord&) const = default;
+};
+
 struct SupplyDraws {
     std::array<int32_t, 7> scrolls{};
     int32_t supplyCount = 0;  // the used counts after the draws
