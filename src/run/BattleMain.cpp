@@ -12,3 +12,11 @@ void BattleMain::HP_Label_Controller(float x, float y, float z, int32_t value, b
                                      bool isInstantKill) {
     hpLabelRequests.push_back({{x, y, z}, value, isCritical, isDamage, isInstantKill});
 }
+
+void BattleMain::ShowBossHpLabel(const Stat& /*targetStat*/, bool /*isDamage*/) {
+    ++bossHpLabelRefreshes;
+}
+
+void BattleMain::GameOver() {
+    ++gameOverRequests;
+}
