@@ -265,9 +265,8 @@ void ChapterController::StageAndCameraConfinerController() {
 void ChapterController::NextStage() {
     const int32_t N = static_cast<int32_t>(targetChapterStageList.size());
     if (StageController* behind = GetStage(clearStage)) behind->gameObject().SetActive(false);
-    if (nextStage < N) {
-        StageController* entered = GetStage(nextStage);
-        entered->StartStage(true);
+    StageController* entered = nextStage < N ? GetStage(nextStage) : nullptr;
+    if (entered) {
         confinerSoftMoveTimer = 0;
         clearStagePosX = LeftGateLine(*GetStage(nowStage));
         nowStagePosX = RightGateLine(*entered);
@@ -275,6 +274,10 @@ void ChapterController::NextStage() {
     if (clearStage < totalStage) clearStage += 1;
     if (nowStage < totalStage) nowStage += 1;
     if (nextStage < totalStage) nextStage += 1;
+    // Started once the indices have moved: a monster that its start kills
+    // (the helmet) is then counted by its own room, not by the room just left,
+    // which would go below zero while the entered room could never clear.
+    if (entered) entered->StartStage(true);
     if (nextStage < N) GetStage(nextStage)->StageMonsterActive(false);
     SetGates(clearStage, true, false);
     SetGates(nowStage, false, true);

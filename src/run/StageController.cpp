@@ -134,13 +134,14 @@ void StageController::HelmetAbility() {
     SC_Hero* hero = battle ? battle->scHero.get() : nullptr;
     if (!hero) return;
     const Stat F = hero->finalStat;
-    const int32_t n =
-        std::clamp(TruncatedInt32(F.addRangeRandomAttackTargetHitCount), 0, std::max(iEnemyCnt, 0));
 
-    // The first n awake monsters in the room's order. Asleep monsters (a room
-    // started ahead) are out of reach: a kill there would be reported to the
-    // room being fought.
+    // The first n awake monsters in the room's order, n taken from the
+    // ordinary enemies alive at each ability. Asleep monsters (a room started
+    // ahead) are out of reach: a kill there would be reported to the room
+    // being fought.
     auto hitFirst = [&](auto&& statFor) {
+        const int32_t n =
+            std::clamp(TruncatedInt32(F.addRangeRandomAttackTargetHitCount), 0, std::max(iEnemyCnt, 0));
         int32_t hit = 0;
         for (const auto& ref : getStageMonsters()) {
             if (hit >= n) break;

@@ -340,6 +340,23 @@ TEST_F(ChapterControllerTest, TheHelmetSparesTheRoomAheadAtLayout) {
     EXPECT_EQ(Room(2)->iEnemyTotalCount, 2);
 }
 
+// A lethal helmet at a room's entry: the deaths belong to the entered room,
+// which clears, and not to the room just left.
+TEST_F(ChapterControllerTest, HelmetKillsAtARoomsEntryCountInThatRoom) {
+    RegisterChapter(0, {.monsters = 2});
+    hero->finalStat.addAgrroRangeRandomAttackFireDamage = 100;
+    hero->finalStat.addRangeRandomAttackTargetHitCount = 2;
+    ASSERT_TRUE(chain->Init(0, 0));
+    WalkTo(chain->nowStagePosX);
+    ExpectIndices(1, 2, 3);
+    EXPECT_EQ(Room(1)->iEnemyTotalCount, 0);
+    EXPECT_EQ(Room(2)->iEnemyTotalCount, 0);
+    EXPECT_EQ(chain->stageClearFlights, 2) << "one clear per room";
+
+    WalkTo(chain->nowStagePosX);
+    ExpectIndices(2, 3, 4);
+}
+
 // Continuing into a boss room: the room ahead, started asleep at the same
 // layout, must not hide that boss's bar (nor write its own boss's numbers).
 TEST_F(ChapterControllerTest, LayoutKeepsTheBossBarOfTheFoughtBossRoom) {
