@@ -124,6 +124,14 @@ bool ChapterController::MapStageSetting(const Chapter& targetChapter, int32_t cl
     clearStage = clear;
     nowStage = totalStage >= clear + 1 ? clear + 1 : clear;
     nextStage = totalStage >= clear + 2 ? clear + 2 : nowStage;
+    // The stage comes from stored data; one outside the chain has no room to stand in.
+    if (clear < 0 || clear > totalStage || totalStage >= N) {
+        LogError("MapStageSetting", "stage " + std::to_string(clear) +
+                                        " is outside the chain of rooms 0 to " + std::to_string(N - 1) +
+                                        "; the run does not start");
+        totalStage = clearStage = nowStage = nextStage = 0;
+        return false;
+    }
 
     const bool variants = DB_Chapter::Ins().SelectedChapterIndex() == 0;
     std::vector<engine::Ref<StageController>> rooms;

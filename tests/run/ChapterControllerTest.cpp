@@ -207,6 +207,18 @@ TEST_F(ChapterControllerTest, ARoomWithOneGateBoxStopsTheRun) {
         ": trsConfiner has no gate box at a negative x offset");
 }
 
+TEST_F(ChapterControllerTest, AStageOutsideTheChainStopsTheRun) {
+    RegisterChapter(0, {.monsters = 1});
+    for (int stage : {-1, TOTAL + 1}) {
+        testing_support::LogCapture log;
+        EXPECT_FALSE(chain->Init(stage, 0)) << stage;
+        EXPECT_TRUE(
+            log.contains("stage " + std::to_string(stage) + " is outside the chain of rooms 0 to 10"));
+        EXPECT_TRUE(chain->targetChapterStageList.empty());
+        ExpectIndices(0, 0, 0);
+    }
+}
+
 TEST_F(ChapterControllerTest, AClearedRoomAdvancesOnlyWhenTheHeroReachesTheRightGateLine) {
     RegisterChapter(0, {.monsters = 1});
     ASSERT_TRUE(chain->Init(0, 0));
