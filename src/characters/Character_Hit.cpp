@@ -22,8 +22,7 @@ float ClampHp(float value, float maxHP) {
     return value;
 }
 
-void PlaySkillSound(int32_t id) {
-    const auto sound = static_cast<QVManagerSound::SOUND_ID>(id);
+void PlaySkillSound(QVManagerSound::SOUND_ID sound) {
     if (sound != QVManagerSound::SOUND_ID::NONE) QVManagerSound::Ins().PlaySound(sound);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/QVManagerSound.h"
 #include "support/PhysicsRoomFixture.h"
 #include "support/RunStreamScript.h"
+#include "support/SoundRecord.h"
 #include "support/TempDirectory.h"
 
 using namespace engine;
@@ -30,6 +31,7 @@ class CharacterTest : public testing_support::PhysicsRoomTest {
   protected:
     void SetUp() override {
         PhysicsRoomTest::SetUp();
+        engine::useNullAudio().clearRecord();
         Floor("Ground", {0, 0}, {60, 1});
     }
     TestFighter* Standing(const std::string& name, float x, Side side, const Stat& stat = FIGHTER_STAT) {
@@ -44,11 +46,13 @@ class CharacterTest : public testing_support::PhysicsRoomTest {
         s.skillOffset = {1, 0};
         s.damageFactor = 0.5f;
         s.knockbackVelocity = {3, 1};
-        s.playSkillEffectSound = 145;     // swing
-        s.playSkillHitEffectSound = 146;  // hit
+        s.playSkillEffectSound = SOUND::BATTLE_WEAPON_ONEHANDSWORD_EFFECT_SOUND_01;         // swing
+        s.playSkillHitEffectSound = SOUND::BATTLE_WEAPON_ONEHANDSWORD_HIT_EFFECT_SOUND_01;  // hit
         return s;
     }
-    std::vector<SOUND>& Played() { return QVManagerSound::Ins().played; }
+    // The clips heard, by resource path.
+    static std::vector<std::string> Played() { return testing_support::SoundsHeard(); }
+    static std::string Path(SOUND id) { return testing_support::SoundPath(id); }
 
     RunStreamScript stream;
 };
@@ -82,7 +86,8 @@ TEST_F(CharacterTest, IsHittingGivesOneCopyWithTheSkillsDamageToEveryLiveFighter
     EXPECT_EQ(b->hits[0].direction, DIRECTION::RIGHT);
     EXPECT_EQ(a->finalStat.hp, 40);
     EXPECT_TRUE(out->hits.empty());
-    EXPECT_EQ(Played(), (std::vector<SOUND>{SOUND(146), SOUND(146)}));  // once per victim, no swing
+    const std::string hit = Path(SOUND::BATTLE_WEAPON_ONEHANDSWORD_HIT_EFFECT_SOUND_01);
+    EXPECT_EQ(Played(), (std::vector<std::string>{hit, hit}));  // once per victim, no swing
 }
 
 TEST_F(CharacterTest, IsHittingSkipsTheDeadAndPlaysTheSwingOnlyWhenItHitsNobody) {
@@ -99,13 +104,13 @@ TEST_F(CharacterTest, IsHittingSkipsTheDeadAndPlaysTheSwingOnlyWhenItHitsNobody)
     const ActiveSkill swing = Swing();
     EXPECT_FALSE(hero->IsHitting(&swing));
     EXPECT_TRUE(a->hits.empty());
-    EXPECT_EQ(Played(), std::vector<SOUND>{SOUND(145)});
+    EXPECT_EQ(Played(), std::vector<std::string>{Path(SOUND::BATTLE_WEAPON_ONEHANDSWORD_EFFECT_SOUND_01)});
     EXPECT_TRUE(stream.draws().empty());
 
     // No sound for a skill that names none.
-    Played().clear();
+    engine::useNullAudio().clearRecord();
     ActiveSkill quiet = Swing();
-    quiet.playSkillEffectSound = -1;
+    quiet.playSkillEffectSound = SOUND::NONE;
     EXPECT_FALSE(hero->IsHitting(&quiet));
     EXPECT_TRUE(Played().empty());
     EXPECT_FALSE(hero->IsHitting(nullptr));
