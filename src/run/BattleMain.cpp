@@ -8,11 +8,6 @@ BattleMain* BattleMain::Ins() {
     return cached.get();
 }
 
-void BattleMain::HP_Label_Controller(float x, float y, float z, int32_t value, bool isCritical, bool isDamage,
-                                     bool isInstantKill) {
-    hpLabelRequests.push_back({{x, y, z}, value, isCritical, isDamage, isInstantKill});
-}
-
 void BattleMain::ShowBossHpLabel(const Stat& /*targetStat*/, bool /*isDamage*/) {
     ++bossHpLabelRefreshes;
 }
