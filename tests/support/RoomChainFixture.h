@@ -16,9 +16,11 @@
 // floor with its top at y 0; the ally point 3 units inside the left extent;
 // then its monsters (ordinary ones first, then leaders) and traps as inactive
 // children. The hero is an SC_Hero fighter; the general random source is
-// scripted (nothing queued draws variant 0, "_A").
+// scripted (nothing queued draws variant 0, "_A"). Rooms come only from the
+// templates registered here, never from the game's room files.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chapters/DB_Chapter.h"
@@ -27,6 +29,7 @@
 #include "enemies/SC_ItemDrop.h"
 #include "enemies/SC_Trap.h"
 #include "engine/RandomSource.h"
+#include "engine/data/DataLibrary.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -67,11 +70,18 @@ struct RoomPlan {
 
 class RoomChainTest : public PhysicsRoomTest {
   protected:
+    static constexpr std::string_view ROOM_FOLDER = "Bramblekeep/Prefabs/InGame/Chapter/";
     static constexpr Stat MONSTER_STAT{10, 100, 0, 0, 0, 0, 0, 0, 0};
     static constexpr Stat HERO_STAT{100, 600, 0, 0, 0, 0, 0, 0, 0};
 
     void SetUp() override {
         PhysicsRoomTest::SetUp();
+        // The rooms of these tests are the ones built here: the game's own
+        // room files, once authored, must not stand in for a missing one.
+        scene().setTemplateResolver([](std::string_view path) -> engine::TemplateFactory {
+            if (path.starts_with(ROOM_FOLDER)) return nullptr;
+            return engine::data::library().factory(path);
+        });
         auto scripted = std::make_unique<engine::ScriptedRandomSource>();
         generalRandom = scripted.get();
         engine::SetGeneralRandom(std::move(scripted));
