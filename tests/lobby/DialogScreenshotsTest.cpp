@@ -57,19 +57,10 @@ class DialogScreenshotsTest : public testing::Test {
                       y1 = static_cast<int>(360 - c.y + size.y / 2);
             EXPECT_GE(x0, 0);
             EXPECT_LE(x1, 1280);
-            const auto near = [&](uint32_t p) {
-                const int r = static_cast<int>((p >> 16) & 0xff), g = static_cast<int>((p >> 8) & 0xff),
-                          b = static_cast<int>(p & 0xff);
-                const Color want = label.color;
-                return std::abs(r - static_cast<int>(want.r * 255)) < 40 &&
-                       std::abs(g - static_cast<int>(want.g * 255)) < 40 &&
-                       std::abs(b - static_cast<int>(want.b * 255)) < 40;
-            };
-            int ink = 0, total = 0;
-            for (int y = std::max(0, y0); y < std::min(img.height(), y1); ++y)
-                for (int x = std::max(0, x0); x < std::min(img.width(), x1); ++x, ++total)
-                    if (near(img.at(x, y))) ++ink;
-            const double share = total ? static_cast<double>(ink) / total : 0;
+            const Color want = label.color;
+            const auto channel = [](float v) { return static_cast<uint32_t>(v * 255 + 0.5f); };
+            const double share = img.colourShare(
+                x0, y0, x1, y1, channel(want.r) << 16 | channel(want.g) << 8 | channel(want.b));
             EXPECT_GT(share, 0.04) << "no glyphs";
             EXPECT_LT(share, 0.6) << "a filled block, not glyphs";
         }
