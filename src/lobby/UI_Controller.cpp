@@ -175,11 +175,7 @@ void UI_Controller::Update() {
 // ---- Button handlers -----------------------------------------------------------------
 
 void UI_Controller::GotoCrossMarketingGame() {
-    const TD& td = TD::Ins();
-    UI_PopUp::MakePopUp_OK_CANCEL(td.CROSS_MARKETING, td.CROSS_MARKETING_RECOMMENDATION,
-                                  [self = engine::Ref<UI_Controller>(this)] {
-                                      if (self) self->OpenCrossMarketingGame();
-                                  });
+    AskCrossMarketing(&UI_Controller::OpenCrossMarketingGame);
 }
 
 void UI_Controller::OpenCrossMarketingGame() {
@@ -198,16 +194,20 @@ void UI_Controller::OpenCrossMarketingGame() {
 }
 
 void UI_Controller::GotoCrossMarketingGame_Quillfang() {
-    const TD& td = TD::Ins();
-    UI_PopUp::MakePopUp_OK_CANCEL(td.CROSS_MARKETING, td.CROSS_MARKETING_RECOMMENDATION,
-                                  [self = engine::Ref<UI_Controller>(this)] {
-                                      if (self) self->OpenCrossMarketingGame_Quillfang();
-                                  });
+    AskCrossMarketing(&UI_Controller::OpenCrossMarketingGame_Quillfang);
 }
 
 void UI_Controller::OpenCrossMarketingGame_Quillfang() {
     const OS_SupportSettings& links = OS_Support::Settings();
     OpenStorePage(links.firstTitleAndroidUrl, links.firstTitleIosUrl);
+}
+
+void UI_Controller::AskCrossMarketing(void (UI_Controller::*open)()) {
+    const TD& td = TD::Ins();
+    UI_PopUp::MakePopUp_OK_CANCEL(td.CROSS_MARKETING, td.CROSS_MARKETING_RECOMMENDATION,
+                                  [self = engine::Ref<UI_Controller>(this), open] {
+                                      if (UI_Controller* ui = self.get()) (ui->*open)();
+                                  });
 }
 
 void UI_Controller::ShowTermsOfService() {

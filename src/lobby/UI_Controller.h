@@ -122,4 +122,8 @@ class UI_Controller : public engine::Component {
     void Awake() override;
     // Reads the back key.
     void Update() override;
+
+  private:
+    // The recommendation dialog whose OK runs `open`.
+    void AskCrossMarketing(void (UI_Controller::*open)());
 };
