@@ -241,7 +241,7 @@ void UI_PopUp::CLICK_CANCEL() {
     Close(true, del_cancel);
 }
 
-void UI_PopUp::Close(bool isCancel, const DELE_ACTION& callback) {
+void UI_PopUp::Close(bool isCancel, DELE_ACTION& callback) {
     // Two fingers may lift on two buttons in one frame, before the copy goes.
     if (isClosed_) return;
     isClosed_ = true;
@@ -251,8 +251,9 @@ void UI_PopUp::Close(bool isCancel, const DELE_ACTION& callback) {
         isCounted_ = false;
         --iPopUpCnt;
     }
-    // A copy: the dialog's own members go with it.
-    const DELE_ACTION run = callback;
+    // Taken out of the dialog: a closed dialog needs it no more, and the
+    // callback may fill this dialog's callbacks again while it runs.
+    const DELE_ACTION run = std::move(callback);
     if (run) run();
     engine::Scene::current().Destroy(&gameObject());
 }

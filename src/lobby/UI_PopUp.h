@@ -122,7 +122,7 @@ class UI_PopUp : public engine::Component {
     void OnDestroy() override;
 
   private:
-    void Close(bool isCancel, const DELE_ACTION& callback);
+    void Close(bool isCancel, DELE_ACTION& callback);
 
     bool isCounted_ = false;  // made by MakePopUp and not yet counted down
     bool isClosed_ = false;   // a button was pressed

@@ -4,6 +4,7 @@
 // the build folder for a look).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -58,7 +59,7 @@ class DialogScreenshotsTest : public testing::Test {
             EXPECT_GE(x0, 0);
             EXPECT_LE(x1, 1280);
             const Color want = label.color;
-            const auto channel = [](float v) { return static_cast<uint32_t>(v * 255 + 0.5f); };
+            const auto channel = [](float v) { return static_cast<uint32_t>(std::lround(v * 255)); };
             const double share = img.colourShare(
                 x0, y0, x1, y1, channel(want.r) << 16 | channel(want.g) << 8 | channel(want.b));
             EXPECT_GT(share, 0.04) << "no glyphs";

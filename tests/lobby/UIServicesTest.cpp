@@ -122,7 +122,7 @@ TEST_F(UIServicesTest, TheDelayedServerSpinnerCoversAtOnceShowsLaterAndStaysUnti
     EXPECT_FALSE(ui.active(circle));
     ui.seconds(0.1);
     EXPECT_TRUE(ui.active(circle));
-    EXPECT_EQ(ui.get<UISprite>(bg).color, Color(0, 0, 0, 0.7f));
+    EXPECT_EQ(ui.get<UISprite>(bg).color, (Color{0, 0, 0, 0.7f}));
 
     ui.seconds(120);
     EXPECT_TRUE(ui.active(kServer)) << "no limit";
