@@ -49,6 +49,22 @@ class GivenTextsTest : public TextSingletonTest {
         return td;
     }
 
+    // The Korean gem piece, the three shortage texts that begin with a piece's
+    // name and the three piece descriptions around the table's own SHOP.
+    static std::map<std::string, std::string> KoreanPieceTexts(const TD& td) {
+        return {
+            {"GEM_PIECE", "[ff5555]보석 조각[ffffff]"},
+            {"USER_GEM_PIECE_NOT_ENOUGH", "[ff5555]보석 조각[ffffff]이 부족합니다"},
+            {"USER_RANDOM_SCROLL_PIECE_NOT_ENOUGH", td.ITEM_RANDOM_SCROLL_PIECE + "이 부족합니다"},
+            {"USER_SILVER_KEY_PIECE_NOT_ENOUGH", td.SILVER_KEY_PIECE + "이 부족합니다"},
+            {"GEM_PIECE_INFOMATION", "보석 조각\n일정 수를 모으면 보석을 만들 수 있다.(" + td.SHOP + ")"},
+            {"ITEM_RANDOM_SCROLL_PIECE_INFOMATION",
+             "랜던 스크롤 조각\n일정 수를 모으면 강화 스크롤을 얻을 수 있다.(" + td.SHOP + ")"},
+            {"SILVER_KEY_PIECE_INFOMATION",
+             "백곰열쇠 조각\n 일정 수를 모으면 백곰열쇠를 만들 수 있다.(" + td.SHOP + ")"},
+        };
+    }
+
     static void ExpectRows(const TD& td, const std::map<std::string, std::string>& rows) {
         for (const auto& [key, text] : rows) EXPECT_EQ(Text(td, key), text) << key;
     }
@@ -66,20 +82,8 @@ class GivenTextsTest : public TextSingletonTest {
             EXPECT_EQ(td.CHAPTER_PLANETS[i], names[i]) << i;
             EXPECT_EQ(td.CHAPTER_PLANETS_INFOMATION[i], names[i] + "!") << i;
         }
-        ExpectRows(
-            td,
-            {
-                {"GEM_PIECE", "[ff5555]보석 조각[ffffff]"},
-                {"USER_GEM_PIECE_NOT_ENOUGH", "[ff5555]보석 조각[ffffff]이 부족합니다"},
-                {"USER_RANDOM_SCROLL_PIECE_NOT_ENOUGH", td.ITEM_RANDOM_SCROLL_PIECE + "이 부족합니다"},
-                {"USER_SILVER_KEY_PIECE_NOT_ENOUGH", td.SILVER_KEY_PIECE + "이 부족합니다"},
-                {"GEM_PIECE_INFOMATION", "보석 조각\n일정 수를 모으면 보석을 만들 수 있다.(" + td.SHOP + ")"},
-                {"ITEM_RANDOM_SCROLL_PIECE_INFOMATION",
-                 "랜던 스크롤 조각\n일정 수를 모으면 강화 스크롤을 얻을 수 있다.(" + td.SHOP + ")"},
-                {"SILVER_KEY_PIECE_INFOMATION",
-                 "백곰열쇠 조각\n 일정 수를 모으면 백곰열쇠를 만들 수 있다.(" + td.SHOP + ")"},
-                {"APP_NAME", "Vellmoor"},
-            });
+        ExpectRows(td, KoreanPieceTexts(td));
+        EXPECT_EQ(td.APP_NAME, "Vellmoor");
     }
 };
 
@@ -138,18 +142,9 @@ TEST_F(GivenTextsTest, KoreanTextsAsGiven) {
         // Composed texts.
         {"GACHA_EPIC_GET_COUNT", "[b]" + td.ITEM_GRADE[3] + "장비를 [feee00]{0}[ffffff]번에 얻으세요"},
         {"GACHA_EPIC_GET", "[b]" + td.ITEM_GRADE[3] + "을 얻으세요"},
-        {"USER_GEM_PIECE_NOT_ENOUGH",
-         "[ff5555]보석 조각[ffffff]"
-         "이 부족합니다"},
-        {"USER_RANDOM_SCROLL_PIECE_NOT_ENOUGH", td.ITEM_RANDOM_SCROLL_PIECE + "이 부족합니다"},
-        {"USER_SILVER_KEY_PIECE_NOT_ENOUGH", td.SILVER_KEY_PIECE + "이 부족합니다"},
-        {"GEM_PIECE_INFOMATION", "보석 조각\n일정 수를 모으면 보석을 만들 수 있다.(" + td.SHOP + ")"},
-        {"ITEM_RANDOM_SCROLL_PIECE_INFOMATION",
-         "랜던 스크롤 조각\n일정 수를 모으면 강화 스크롤을 얻을 수 있다.(" + td.SHOP + ")"},
-        {"SILVER_KEY_PIECE_INFOMATION",
-         "백곰열쇠 조각\n 일정 수를 모으면 백곰열쇠를 만들 수 있다.(" + td.SHOP + ")"},
     };
     for (const auto& [key, text] : rows) EXPECT_EQ(Text(td, key), text) << key;
+    ExpectRows(td, KoreanPieceTexts(td));
     ExpectRows(td, kKoreanHelmetOptionsAndAdFreeTitle);
     for (const std::string& tip : td.GAME_TIPS) EXPECT_TRUE(tip.starts_with("[b]TIP : ")) << tip;
     // The grade names and the chest names of their own, in the colours the singleton sets.
