@@ -48,9 +48,10 @@ void ActionEffect::Init(Character* owner_, std::shared_ptr<const ActiveSkill> sk
 }
 
 void ActionEffect::Show() {
-    // A forced restart keeps the parent of the first show: a detached effect
-    // already hangs under the effect panel and would otherwise never go home.
-    if (!action) {
+    // A forced restart keeps the parent of the first show, and so does an
+    // effect freed while it hung under the effect panel: taking the panel as
+    // its parent, it would never go home nor end with its holder.
+    if (!action && !awayFromHome) {
         engine::GameObject* up = gameObject().parent();
         parent = up;
         hadParent = up != nullptr;
@@ -91,7 +92,8 @@ engine::Task ActionEffect::Hide(float seconds) {
 // has stopped with the object, and an effect left with an owner would refuse
 // every later Init. It is freed here as Hide() frees it, and stays hidden when
 // the room wakes. When an object above was deactivated, the walk over that
-// subtree is still running: the effect then keeps its parent.
+// subtree is still running and the effect cannot move: one detached under the
+// effect panel goes home at its next hide instead.
 void ActionEffect::OnDisable() {
     if (hiding || !action) return;
     // Still shown in the hierarchy: the object is being destroyed (or the
@@ -120,6 +122,7 @@ void ActionEffect::Release(bool mayMove) {
             getThisTransform()->setLocalEulerAngles({0, 0, 0});
         }
     }
+    awayFromHome = !homeless && gameObject().parent() != home;
     owner.reset();
     target.reset();
     action = {};

@@ -70,5 +70,6 @@ class ActionEffect : public engine::Component, public ISkillEffect {
     bool hasTransform = false;
     engine::Transform* _transform = nullptr;  // the effect's own: lives as long as it
     bool hadParent = false;                   // `parent` was set, not the scene root
+    bool awayFromHome = false;                // freed elsewhere: `parent` is still its home
     bool hiding = false;                      // Hide() is deactivating the object
 };

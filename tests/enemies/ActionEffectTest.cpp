@@ -156,6 +156,29 @@ TEST_F(ActionEffectTest, AnEffectDeactivatedWhileShownIsFreedNotDeadForGood) {
     EXPECT_FALSE(Shown(e));
 }
 
+// The panel put to sleep under a detached effect: freed where it hangs, it
+// still goes home under its fighter at its next hide.
+TEST_F(ActionEffectTest, ADetachedEffectFreedUnderASleepingPanelStillGoesHome) {
+    owner->MoveRight();
+    ActionEffect* e = MakeEffect(&owner->gameObject(), "Dust");
+    e->offset = {1, 0};
+    e->tracking = false;
+    e->Init(owner, nullptr, nullptr);
+    frames(10);
+    effectPanel->SetActive(false);
+    EXPECT_TRUE(e->IsCompleteAction());
+    EXPECT_FALSE(e->owner);
+    effectPanel->SetActive(true);
+    EXPECT_FALSE(Shown(e));
+    e->Init(owner, nullptr, nullptr);
+    EXPECT_TRUE(Shown(e));
+    EXPECT_EQ(At(e), (Vec3{3, 1.4f, 0}));
+    seconds(1);
+    EXPECT_FALSE(Shown(e));
+    EXPECT_EQ(e->gameObject().parent(), &owner->gameObject());
+    EXPECT_EQ(e->gameObject().transform().localPosition(), (Vec3{0, 0, 0}));
+}
+
 TEST_F(ActionEffectTest, AnEffectWhoseHolderHasGoneIsDestroyedWhenItHides) {
     engine::GameObject* holder = scene().CreateGameObject("Holder");
     ActionEffect* e = MakeEffect(holder, "Spark");
