@@ -67,7 +67,8 @@ void DB_PlayerGameData::Save() {
         return;
     }
     // A failed save keeps the changes pending in the store, so the next save retries them.
-    if (!ProfileStore().save()) {
+    // A store that refuses saves after a failed read has said so once already.
+    if (!ProfileStore().save() && !ProfileStore().readFailed()) {
         engine::DiagnosticLog::error(engine::DiagnosticLog::line("DB_PlayerGameData", "Save",
                                                                  "failed, changes kept for the next save"));
     }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -41,9 +42,11 @@ std::optional<PreferenceValue> decode(sqlite3_stmt* row) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     switch (type) {
         case kInt: {
+            // Only an edited file holds a 32-bit entry out of range; it is handed
+            // on whole, so the 32-bit read reports it as it clamps it.
             const sqlite3_int64 v = sqlite3_column_int64(row, 1);
-            if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-            if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+            if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+                return static_cast<std::int64_t>(v);
             return static_cast<std::int32_t>(v);
         }
         case kLong:
@@ -104,9 +107,11 @@ SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path file, Prefe
         std::filesystem::create_directories(file_.parent_path(), ignored);
     }
     OpenResult result = open();
-    if (result == OpenResult::Damaged) {
+    if (result == OpenResult::Damaged || result == OpenResult::Newer) {
         close();
-        if (moveAside()) result = open();
+        const bool moved = result == OpenResult::Damaged ? moveAside(".corrupt-", "the damaged file")
+                                                         : moveAside(".newer-", "the file of a newer build");
+        if (moved) result = open();
     }
     if (result != OpenResult::Ok) close();
 }
@@ -155,31 +160,37 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::open() {
         return (code == SQLITE_OK || isDamage(code)) ? OpenResult::Damaged : OpenResult::Failed;
     }
 
+    // The version is read inside the schema's transaction, so a file of a newer
+    // build is left as it was: the transaction is rolled back unwritten.
     const std::string table = tableName(space_);
-    const std::string schema =
-        "PRAGMA synchronous=NORMAL;"
-        "BEGIN IMMEDIATE;"
-        "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL);"
-        "INSERT INTO schema_version (version) SELECT " +
-        std::to_string(kSchemaVersion) +
-        " WHERE NOT EXISTS (SELECT 1 FROM schema_version);"
-        "CREATE TABLE IF NOT EXISTS " +
-        table +
-        " (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
-        "COMMIT;";
-    char* message = nullptr;
-    code = sqlite3_exec(db_, schema.c_str(), nullptr, nullptr, &message);
-    if (code != SQLITE_OK) {
+    auto exec = [this, &code](const std::string& sql) {
+        char* message = nullptr;
+        code = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
+        if (code == SQLITE_OK) return true;
         report("schema", message ? message : sqlite3_errstr(code));
         sqlite3_free(message);
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    };
+    if (!exec("PRAGMA synchronous=NORMAL;"
+              "BEGIN IMMEDIATE;"
+              "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL);"
+              "INSERT INTO schema_version (version) SELECT " +
+              std::to_string(kSchemaVersion) + " WHERE NOT EXISTS (SELECT 1 FROM schema_version);"))
         return isDamage(code) ? OpenResult::Damaged : OpenResult::Failed;
-    }
     const std::string version = queryText("SELECT MAX(version) FROM schema_version");
     if (version != std::to_string(kSchemaVersion)) {
         report("schema", "the file has schema version " + version + ", this build knows " +
                              std::to_string(kSchemaVersion));
+        if (std::atoll(version.c_str()) > kSchemaVersion) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return OpenResult::Newer;
+        }
     }
+    if (!exec("CREATE TABLE IF NOT EXISTS " + table +
+              " (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+              "COMMIT;"))
+        return isDamage(code) ? OpenResult::Damaged : OpenResult::Failed;
 
     const std::string statements[] = {
         "SELECT type, value FROM " + table + " WHERE key = ?1",
@@ -212,19 +223,20 @@ void SqlitePreferencesStore::close() {
     db_ = nullptr;
 }
 
-bool SqlitePreferencesStore::moveAside() {
+bool SqlitePreferencesStore::moveAside(std::string_view suffix, std::string_view reason) {
     std::error_code error;
     std::filesystem::path target;
     for (int n = 1;; ++n) {
         target = file_;
-        target += ".corrupt-" + std::to_string(n);
+        target += std::string(suffix) + std::to_string(n);
         std::filesystem::path wal = target;
         wal += "-wal";
         if (!std::filesystem::exists(target, error) && !std::filesystem::exists(wal, error)) break;
     }
     std::filesystem::rename(file_, target, error);
     if (error) {
-        report("move aside", "cannot move the damaged file to " + target.string() + ": " + error.message());
+        report("move aside",
+               "cannot move " + std::string(reason) + " to " + target.string() + ": " + error.message());
         return false;
     }
     // The journal files belong to the damaged file; they go with it.
@@ -236,7 +248,8 @@ bool SqlitePreferencesStore::moveAside() {
         if (std::filesystem::exists(from, error)) std::filesystem::rename(from, to, error);
     }
     movedAside_ = target;
-    report("move aside", "the damaged file was moved to " + target.string() + "; starting on a fresh store");
+    report("move aside",
+           std::string(reason) + " was moved to " + target.string() + "; starting on a fresh store");
     return true;
 }
 
@@ -254,19 +267,19 @@ bool SqlitePreferencesStore::run(sqlite3_stmt* statement) const {
     return done;
 }
 
-std::optional<PreferenceValue> SqlitePreferencesStore::readSaved(std::string_view key) const {
-    if (db_ == nullptr) return std::nullopt;
+PreferencesStore::SavedRead SqlitePreferencesStore::readSaved(std::string_view key) const {
+    if (db_ == nullptr) return {};
     bindKey(select_, key);
-    std::optional<PreferenceValue> value;
+    SavedRead read;
     const int code = sqlite3_step(select_);
     if (code == SQLITE_ROW) {
-        value = decode(select_);
+        read.value = decode(select_);
     } else if (code != SQLITE_DONE) {
-        report("read", sqlite3_errmsg(db_));
+        read.failure = file_.string() + ": " + sqlite3_errmsg(db_);
     }
     sqlite3_reset(select_);
     sqlite3_clear_bindings(select_);
-    return value;
+    return read;
 }
 
 bool SqlitePreferencesStore::commit(const Changes& changes) {

@@ -19,8 +19,10 @@ enum class PreferencesSpace { Profile, Plain };
 //
 // A file that is not a database or is damaged is never deleted: it is moved
 // aside to "<file>.corrupt-N" (its -wal and -shm files with it), the move is
-// reported in the diagnostic log, and the store starts on a fresh file. Other
-// files in the folder are not touched. When the file cannot be opened at all
+// reported in the diagnostic log, and the store starts on a fresh file. A file
+// whose schema version is newer than this build knows is moved aside the same
+// way, to "<file>.newer-N", and never written. Other files in the folder are
+// not touched. When the file cannot be opened at all
 // (a folder without write access) the failure is reported, isOpen() is false,
 // reads give the pending values or the defaults, and saves fail.
 class SqlitePreferencesStore final : public PreferencesStore {
@@ -34,14 +36,16 @@ class SqlitePreferencesStore final : public PreferencesStore {
     const std::filesystem::path& movedAsideTo() const { return movedAside_; }
 
   protected:
-    std::optional<PreferenceValue> readSaved(std::string_view key) const override;
+    SavedRead readSaved(std::string_view key) const override;
     bool commit(const Changes& changes) override;
 
   private:
-    enum class OpenResult { Ok, Damaged, Failed };
+    // Newer: the file was written by a later build with a schema this one does
+    // not know; it is moved aside whole rather than written with the old schema.
+    enum class OpenResult { Ok, Damaged, Newer, Failed };
     OpenResult open();
     void close();
-    bool moveAside();
+    bool moveAside(std::string_view suffix, std::string_view reason);
     void report(std::string_view action, std::string_view details) const;
     // Steps a statement of a save; a failure is reported.
     bool run(sqlite3_stmt* statement) const;

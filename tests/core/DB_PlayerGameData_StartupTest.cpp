@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/DB_PlayerGameData.h"
@@ -193,6 +195,40 @@ TEST_F(StartupTest, AnExperienceTotalPastThe32BitRangeSurvivesTheStart) {
     ASSERT_TRUE(P::isLoaded);
     EXPECT_EQ(profile().USER_EXP(), int64_t{3'000'000'000});
     EXPECT_EQ(saved(Q::USER_EXP), int64_t{3'000'000'000});
+}
+
+TEST_F(StartupTest, AStoreWhoseReadsFailKeepsEveryValueOnDiskAndTheGameRunsOn) {
+    store.setInt(key(Q::USER_COIN), 9000);
+    store.setLong(key(Q::USER_LEVEL), 26);
+    store.setLong(key(Q::USER_EXP), 50000);
+    store.setString(key(Q::INVENTORY_ITEM), "[{\"E\":0,\"T\":100000,\"G\":2,\"C\":1,\"U\":7}]");
+    store.save();
+    const auto onDisk = store.saved();
+    relaunch();
+
+    testing_support::LogCapture log;
+    store.setReadFails(true);  // the file cannot be read from the start-up on
+    signIn();
+    profile().Init_Start();
+    runStartup();
+    ASSERT_TRUE(P::isLoaded) << "the start-up completes on first-account values in memory";
+    EXPECT_EQ(profile().getCoin(), Q::USER_FIRST_ACCOUNT_COIN);
+    profile().plusCoin(5);  // play goes on
+    EXPECT_EQ(profile().getCoin(), Q::USER_FIRST_ACCOUNT_COIN + 5);
+
+    EXPECT_EQ(store.saved(), onDisk) << "no default is written over a value that could not be read";
+    int failures = 0;
+    for (const std::string& line : log.lines) failures += line.find("failed") != std::string::npos;
+    EXPECT_EQ(failures, 1) << "the failure is reported once, not once per save";
+
+    store.setReadFails(false);
+    relaunch();  // the next start reads the player's real values
+    signIn();
+    profile().Init_Start();
+    runStartup();
+    EXPECT_EQ(profile().getCoin(), 9000);
+    EXPECT_EQ(profile().USER_EXP(), 50000);
+    EXPECT_EQ(profile().listEquipment.size(), 1u);
 }
 
 // ---- Focus ------------------------------------------------------------------------------

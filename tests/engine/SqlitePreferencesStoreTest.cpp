@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -219,4 +221,128 @@ TEST_F(SqlitePreferencesStoreTest, ASaveThatFailsHalfwayCommitsNothingAndKeepsEv
     EXPECT_EQ(restarted.getInt("uidCOIN", 0), 100);
     EXPECT_EQ(restarted.getInt("uidGEM", 0), 5);
     EXPECT_EQ(restarted.getInt("uidLEVEL", 0), 3);
+}
+
+namespace {
+
+// The system's file layer with a switch that makes every read of a database
+// file fail, as a disk that goes bad under a running game would. While it is
+// installed it is the default, so the store under test uses it unchanged. The
+// real file object is used as it is: only the read entry of its method table is
+// replaced.
+class FailingReads {
+  public:
+    FailingReads() {
+        real_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *real_;
+        vfs_.zName = "failing-reads";
+        vfs_.xOpen = &FailingReads::open;
+        sqlite3_vfs_register(&vfs_, 1);
+        active_ = this;
+    }
+    ~FailingReads() {
+        sqlite3_vfs_unregister(&vfs_);
+        active_ = nullptr;
+    }
+    FailingReads(const FailingReads&) = delete;
+    FailingReads& operator=(const FailingReads&) = delete;
+
+    bool failing = false;
+
+  private:
+    // A method table of the system's, with its read replaced. Files of different
+    // kinds use different tables, so each gets its own copy; the copy comes first,
+    // so a file's method pointer leads back to the table it was copied from.
+    struct Methods {
+        sqlite3_io_methods copy;
+        const sqlite3_io_methods* real;
+    };
+
+    static int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        const int code = active_->real_->xOpen(active_->real_, name, file, flags, outFlags);
+        if (code != SQLITE_OK || !file->pMethods) return code;
+        Methods* methods = nullptr;
+        for (Methods& m : active_->tables_)
+            if (m.real == file->pMethods) methods = &m;
+        if (!methods) {
+            methods = &active_->tables_.emplace_back(Methods{*file->pMethods, file->pMethods});
+            methods->copy.xRead = &FailingReads::read;
+        }
+        file->pMethods = &methods->copy;
+        return code;
+    }
+    static int read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
+        if (active_->failing) return SQLITE_IOERR_READ;
+        const auto* methods = reinterpret_cast<const Methods*>(file->pMethods);
+        return methods->real->xRead(file, buffer, amount, offset);
+    }
+
+    inline static FailingReads* active_ = nullptr;
+    sqlite3_vfs* real_ = nullptr;
+    sqlite3_vfs vfs_{};
+    std::deque<Methods> tables_;
+};
+
+}  // namespace
+
+TEST_F(SqlitePreferencesStoreTest, AReadThatFailsMidSessionRefusesEverySaveAndChangesNothingOnDisk) {
+    // More values than the connection keeps in memory, so reading the first of
+    // them goes to the file.
+    {
+        SqlitePreferencesStore seed(file, PreferencesSpace::Profile);
+        for (int i = 0; i < 6000; ++i)
+            seed.setString("key" + std::to_string(10000 + i), std::string(900, 'v'));
+        seed.setInt("key10000", 4321);
+        ASSERT_TRUE(seed.save());
+    }
+    const std::string bytesBefore = readFile(file);
+
+    FailingReads disk;
+    testing_support::LogCapture log;
+    {
+        SqlitePreferencesStore store(file, PreferencesSpace::Profile);
+        ASSERT_TRUE(store.isOpen());
+        disk.failing = true;
+        EXPECT_EQ(store.getInt("key10000", -1), -1);
+        ASSERT_TRUE(store.readFailed()) << "the read reached the file and failed";
+        disk.failing = false;
+        EXPECT_EQ(store.getInt("key10000", -1), 4321) << "the disk answers again";
+        store.setInt("key10000", 0);
+        EXPECT_FALSE(store.save()) << "still refused: this session once took a default for a stored value";
+    }
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& l) { return l.find("failed") != std::string::npos; }),
+              1)
+        << "reported once";
+    EXPECT_TRUE(log.contains("preferences.sqlite3"));
+    EXPECT_TRUE(readFile(file) == bytesBefore) << "no value on disk changed";
+    SqlitePreferencesStore reopened(file, PreferencesSpace::Profile);
+    EXPECT_EQ(reopened.getInt("key10000", -1), 4321);
+}
+
+TEST_F(SqlitePreferencesStoreTest, AFileOfANewerBuildIsMovedAsideWholeAndNeverWritten) {
+    {
+        SqlitePreferencesStore store(file, PreferencesSpace::Profile);
+        store.setInt("uidCOIN", 777);
+        ASSERT_TRUE(store.save());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE schema_version SET version = 2", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string newerBytes = readFile(file);
+
+    testing_support::LogCapture log;
+    SqlitePreferencesStore store(file, PreferencesSpace::Profile);
+    ASSERT_TRUE(store.isOpen());
+    const std::filesystem::path aside = dir / "preferences.sqlite3.newer-1";
+    EXPECT_EQ(store.movedAsideTo(), aside);
+    EXPECT_TRUE(log.contains("schema version 2, this build knows 1"));
+    EXPECT_TRUE(log.contains("preferences.sqlite3.newer-1"));
+    EXPECT_TRUE(readFile(aside) == newerBytes) << "the newer build's file is kept as it was";
+    EXPECT_FALSE(store.hasKey("uidCOIN")) << "this build starts on a fresh store";
+    store.setInt("uidCOIN", 1);
+    EXPECT_TRUE(store.save());
+    EXPECT_EQ(querySingle(aside, "SELECT version FROM schema_version"), "2");
 }
