@@ -377,7 +377,11 @@ class DB_PlayerGameData : public engine::Component {
     // Both are stored as 64-bit entries and read back in full.
     static constexpr double USER_LEVEL_CURVE_RATE = static_cast<double>(1.2f);
     int32_t user_level = -1;  // user_exp is with the 64-bit caches above
+    // A stored level below 1 (a damaged or edited store) reads as 1 and is reported:
+    // the level-up check passes every level below 1, so it would climb from there one
+    // saved level at a time. Levels above stay as stored, since nothing caps them.
     int32_t getUserLevel();
+    static int32_t StoredLevel(int32_t stored);
     // Stores the level, then refreshes the lobby's level label and experience bar and
     // the character screen's talent panel (the level gates talent learning).
     void setUserLevel(int32_t level);
@@ -648,6 +652,8 @@ class DB_PlayerGameData : public engine::Component {
     std::vector<int32_t> RandomSeed_Supply(int32_t MIN, int32_t MAX, int32_t randomArrayLength);
 
   private:
+    // Moves the run counters past draw n: U with B when they were level, B always.
+    void AdvancePlayCounts(int32_t n);
     static int32_t BoxDraw(engine::ReplayableStream& stream, int32_t seed, int32_t& count, int32_t lastCount,
                            int32_t MIN, int32_t MAX);
 
