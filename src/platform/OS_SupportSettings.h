@@ -16,6 +16,8 @@ struct OS_SupportSettings {
     std::string cafeKoreanUrl = "https://community.vellmoor.example/ko";
     std::string cafeJapaneseUrl = "https://social.vellmoor.example/ja";
     std::string cafeGlobalUrl = "https://social.vellmoor.example/global";
+    // The market page of the games service's own app.
+    std::string gamesServiceInstallUrl = "market://details?id=com.google.android.play.games";
 
     // Real seconds a sign-in request may stay unanswered before it counts as a refusal.
     float signInTimeoutSeconds = 30.0f;

@@ -111,6 +111,9 @@ class ThreadAnsweringGamesService final : public GamesService {
     }
     std::string UserId() const override { return "g-thread"; }
     std::string UserName() const override { return "Tam"; }
+    void SignOut() override {}
+    void ShowAchievementsUI() override {}
+    void ShowLeaderboardUI() override {}
 
     std::thread worker;
 };
