@@ -3,6 +3,7 @@
 #include "core/QVConfig.h"
 #include "engine/DiagnosticLog.h"
 #include "engine/MemoryPreferencesStore.h"
+#include "engine/PreferencesBackup.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Singleton.h"
 #include "platform/OS_Support.h"
@@ -143,6 +144,12 @@ std::string DB_PlayerGameData::SetPrefString(std::string_view KEY, std::string_v
 
 void DB_PlayerGameData::DeletePref(std::string_view KEY) {
     ProfileStore().deleteKey(AccountKey(KEY));
+}
+
+std::string DB_PlayerGameData::BackUpPrefString(std::string_view KEY, std::string_view text) {
+    const std::string kept = engine::KeepBackupCopy(ProfileStore(), AccountKey(KEY), text);
+    Save();
+    return kept.empty() ? kept : kept.substr(OS_Support::UID.size());
 }
 
 // ---- Values ------------------------------------------------------------------------

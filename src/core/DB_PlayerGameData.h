@@ -76,6 +76,11 @@ class DB_PlayerGameData : public engine::Component {
     std::string SetPrefString(std::string_view KEY, std::string_view BASE);  // returns BASE
     // Not saved: the next write's save commits the deletion.
     void DeletePref(std::string_view KEY);
+    // Keeps a stored text that cannot be read under the first free key of the
+    // account's backup family KEY (KEY, KEY_1, ... see engine::KeepBackupCopy), so
+    // an earlier copy is never overwritten, and saves. Returns the account-less key
+    // the text is kept under, or empty when the family is full.
+    std::string BackUpPrefString(std::string_view KEY, std::string_view text);
 
     // Groups the writes made while it lives into one save (one store transaction),
     // for operations whose values must change together or not at all: a fusion, a
@@ -562,8 +567,9 @@ class DB_PlayerGameData : public engine::Component {
     // -1) and every later call of the run makes its items from that snapshot, so the run
     // fights with what it started with, also after a restart; the snapshot's weapon also
     // sets the in-run hero's weapon type. Without an active battle controller a stored
-    // snapshot yields no items. A snapshot that cannot be read is kept under the backup
-    // key and taken again from the slots; records of unknown kinds or grades are skipped.
+    // snapshot yields no items. A snapshot that cannot be read is kept under the next free
+    // key of its backup family (BackUpPrefString) and taken again from the slots; records
+    // of unknown kinds or grades are skipped.
     Stat FinalStat(bool isInventory);
     static constexpr std::string_view USER_GAME_IS_PLAYING_EQUIPMENT_ITEM_BACKUP =
         "USER_GAME_IS_PLAYING_EQUIPMENT_ITEM_BACKUP";
@@ -674,11 +680,11 @@ class DB_PlayerGameData : public engine::Component {
     // ones).
     //
     // A stored text that is not an array of records is kept as it is (and copied to
-    // INVENTORY_ITEM_BACKUP), reported, and an empty inventory is used in memory;
-    // an empty inventory is then never saved over it, while the first save with items
-    // stores them (the unread text stays under the backup key). Records of an
-    // unknown kind, grade or code are skipped on load and reported, the text being
-    // copied to the backup key first.
+    // the INVENTORY_ITEM_BACKUP family, BackUpPrefString), reported, and an empty
+    // inventory is used in memory; an empty inventory is then never saved over it,
+    // while the first save with items stores them (the unread text stays under its
+    // backup key). Records of an unknown kind, grade or code are skipped on load and
+    // reported, the text being copied to the backup family first.
     struct EquipmentEntry {
         engine::Ref<SC_Equipment> cell;
         std::shared_ptr<SC_EquipmentItem> item;
@@ -777,10 +783,10 @@ class DB_PlayerGameData : public engine::Component {
     // saved by the roulette robot's exit.
     void SavePlayingData(bool isSkill);
     // Restores the checkpoint into the battle and its hero (index is not used). A list
-    // text that does not parse is kept, copied to its key + CHECKPOINT_BACKUP_SUFFIX and
-    // reported, and that list stays as the run has it while the rest is restored; a
-    // skill id the catalogue no longer knows is skipped. isShotDown blocks touches for
-    // 5 s past stage 1.
+    // text that does not parse is kept, copied to the backup family of its key +
+    // CHECKPOINT_BACKUP_SUFFIX and reported, and that list stays as the run has it while the rest is
+    // restored; a skill id the catalogue no longer knows is skipped. isShotDown blocks touches for 5 s past
+    // stage 1.
     void LoadPlayingData(int32_t index, bool isShotDown);
     // Forgets the checkpoint (the deletions become durable with the next write) and,
     // with isPanelPlanet, switches the lobby to its main tab.
