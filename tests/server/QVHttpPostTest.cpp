@@ -156,6 +156,24 @@ TEST_F(TransportTest, CloudSavesAreKeptPerUser) {
     EXPECT_EQ(ResultOf(sendAction("game_cloud_load"))["MESSAGE"], "no_cloud_save");
 }
 
+TEST_F(TransportTest, ASavedMemberNamedLikeAReplyMemberNeverChangesTheAnswer) {
+    startCheck();
+    const Json saved = ResultOf(
+        sendAction("game_cloud_save",
+                   {{"nickname", "Ann"}, {"RESULT", "false"}, {"save", "0"}, {"nup", "1"}, {"scd", "9"}}));
+    ASSERT_EQ(saved["RESULT"], "true");
+    const Json answer = ResultOf(startCheck("1"));
+    EXPECT_EQ(answer["RESULT"], "true");
+    EXPECT_EQ(answer["save"], "1");
+    EXPECT_EQ(answer["nup"], "0");
+    EXPECT_EQ(answer["lk"].get<std::string>().size(), 32u);
+    EXPECT_EQ(answer["nickname"], "Ann") << "the record's own members still travel";
+
+    const Json loaded = ResultOf(sendAction("game_cloud_load"));
+    EXPECT_EQ(loaded["RESULT"], "true");
+    EXPECT_EQ(loaded["nickname"], "Ann");
+}
+
 TEST_F(TransportTest, ServerRefusesABadDigestOrAMissingLoginKey) {
     useServer(server->baseUrl(), "some-other-secret");
     Json wrongSecret = ResultOf(sendAction("game_start_checker", {{"firstLogin", "0"}}));

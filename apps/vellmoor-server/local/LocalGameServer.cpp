@@ -71,6 +71,15 @@ std::string FormField(std::string_view body, std::string_view name) {
     return "";
 }
 
+// A stored cloud save travels in the reply beside the server's own members; a
+// record member named like one of them (RESULT, save, nup, ...) never replaces
+// what the server answers.
+void AddRecordMembers(Json& reply, const Json& record) {
+    if (!record.is_object()) return;
+    for (const auto& [k, v] : record.items())
+        if (!reply.contains(k)) reply[k] = v;
+}
+
 bool IsCounter(const std::string& action) {
     return action == "game_start_playing_counter" || action == "game_stage_clear_counter" ||
            action == "game_tutorial_do_counter";
@@ -384,8 +393,7 @@ Json LocalGameServer::Serve(const std::string& action, const Json& envelope, std
             Text(envelope, "firstLogin") == "1" ? store_->LoadRecord(uid) : std::nullopt;
         Json saved = record ? Json::parse(*record, nullptr, false) : Json();
         r["save"] = saved.is_object() ? "1" : "0";
-        if (saved.is_object())
-            for (const auto& [k, v] : saved.items()) r[k] = v;
+        AddRecordMembers(r, saved);
         return r;
     }
 
@@ -408,7 +416,7 @@ Json LocalGameServer::Serve(const std::string& action, const Json& envelope, std
         std::optional<std::string> record = store_->LoadRecord(uid);
         Json saved = record ? Json::parse(*record, nullptr, false) : Json();
         if (!saved.is_object()) return Refusal("no_cloud_save", refusal);
-        for (const auto& [k, v] : saved.items()) r[k] = v;
+        AddRecordMembers(r, saved);
     } else if (action == "game_supply_get" || action == "game_talent_check") {
         r["st"] = std::to_string(now());
     } else if (action == "game_ranking_get") {
