@@ -31,11 +31,6 @@ engine::Task RunPost(QVHttpPost* post, std::string* reply, bool* done) {
     *done = true;
 }
 
-engine::Task RunBodyOnly(QVHttpPost* post, std::string* body, bool* done) {
-    co_await post->connectToServer(*body);
-    *done = true;
-}
-
 // The result object of a reply: the last member of the decrypted root.
 Json ResultOf(const std::string& reply) {
     const size_t p = reply.find("D:::");
@@ -321,16 +316,27 @@ TEST_F(TransportTest, FramesAdvanceDuringASlowReply) {
     EXPECT_GT(engine::Time::frameCount() - before, 40);
 }
 
-TEST_F(TransportTest, BodyOnlyFormIgnoresTheErrorText) {
+TEST_F(TransportTest, BodyOnlyFormGivesTheBodyAndReportsTheErrorAfterItsRequestIsGone) {
+    testing_support::LogCapture log;
+    OS_Support::LOG_SERVER = true;
     server->script("", ScriptedReply::Http(500, "D:::oops"));
     QVServerAction& sa = QVServerAction::Ins();
-    Json json = sa.MakeSendingJsonClass("payload/payload_generate_v2");
-    QVHttpPost post = sa.MakeHttpPost(json);
-    std::string body;
-    bool done = false;
-    sa.StartCoroutine(RunBodyOnly(&post, &body, &done));
-    ASSERT_TRUE(framesUntil([&] { return done; }));
-    EXPECT_EQ(body, "D:::oops");
+    auto reply = std::make_shared<QVHttpBody>();
+    {
+        Json json = sa.MakeSendingJsonClass("payload/payload_generate_v2");
+        QVHttpPost post = sa.MakeHttpPost(json);
+        sa.StartCoroutine(post.connectToServer(reply));
+    }  // the request and the frame that made it are gone; the task holds what it needs
+    ASSERT_TRUE(framesUntil([&] { return reply->done; }));
+    EXPECT_EQ(reply->body, "D:::oops") << "the body alone, no failure marker";
+    EXPECT_EQ(reply->error, "500 Internal Server Error");
+    EXPECT_TRUE(log.contains("transfer error : 500"));
+
+    auto good = std::make_shared<QVHttpBody>();
+    sa.StartCoroutine(sa.MakeHttpPostFree("server_time_check.php").connectToServer(good));
+    ASSERT_TRUE(framesUntil([&] { return good->done; }));
+    EXPECT_EQ(good->body, "2023-11-14 22:13:20");
+    EXPECT_EQ(good->error, "");
 }
 
 TEST_F(TransportTest, ServerClockAnswersPlainDateTime) {
