@@ -1,6 +1,7 @@
 #include "engine/SqlitePreferencesStore.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -154,19 +155,21 @@ TEST_F(SqlitePreferencesStoreTest, ADamagedFileIsMovedAsideReportedAndReplacedBy
         writeFile(folder / "preferences.sqlite3.corrupt-1", "earlier");
         writeFile(folder / "notes.txt", "keep me");
 
-        testing_support::LogCapture log;
-        SqlitePreferencesStore store(target, PreferencesSpace::Profile);
-        ASSERT_TRUE(store.isOpen());
-        const std::filesystem::path aside = folder / "preferences.sqlite3.corrupt-2";
-        EXPECT_EQ(store.movedAsideTo(), aside);
-        EXPECT_TRUE(log.contains("preferences.sqlite3.corrupt-2")) << "the move is reported";
-        EXPECT_TRUE(readFile(aside) == damagedBytes) << "the damaged file is kept whole";
-        EXPECT_EQ(readFile(folder / "preferences.sqlite3.corrupt-1"), "earlier");
-        EXPECT_EQ(readFile(folder / "notes.txt"), "keep me");
+        {
+            testing_support::LogCapture log;
+            SqlitePreferencesStore store(target, PreferencesSpace::Profile);
+            ASSERT_TRUE(store.isOpen());
+            const std::filesystem::path aside = folder / "preferences.sqlite3.corrupt-2";
+            EXPECT_EQ(store.movedAsideTo(), aside);
+            EXPECT_TRUE(log.contains("preferences.sqlite3.corrupt-2")) << "the move is reported";
+            EXPECT_TRUE(readFile(aside) == damagedBytes) << "the damaged file is kept whole";
+            EXPECT_EQ(readFile(folder / "preferences.sqlite3.corrupt-1"), "earlier");
+            EXPECT_EQ(readFile(folder / "notes.txt"), "keep me");
 
-        EXPECT_FALSE(store.hasKey("key1")) << "the game starts on a fresh store";
-        store.setInt("uidCOIN", 10);
-        EXPECT_TRUE(store.save());
+            EXPECT_FALSE(store.hasKey("key1")) << "the game starts on a fresh store";
+            store.setInt("uidCOIN", 10);
+            EXPECT_TRUE(store.save());
+        }
         SqlitePreferencesStore reopened(target, PreferencesSpace::Profile);
         EXPECT_EQ(reopened.getInt("uidCOIN", 0), 10);
         EXPECT_TRUE(reopened.movedAsideTo().empty()) << "a sound file is left where it is";
@@ -189,38 +192,127 @@ TEST_F(SqlitePreferencesStoreTest, AFileThatCannotBeMadeIsReportedAndTheGameRuns
 }
 
 TEST_F(SqlitePreferencesStoreTest, ASaveThatFailsHalfwayCommitsNothingAndKeepsEveryChange) {
-    auto exec = [this](const char* sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-        sqlite3_close(db);
-    };
-    { SqlitePreferencesStore made(file, PreferencesSpace::Profile); }
-    // Stands for a disk that fills up in the middle of a save.
-    exec(
-        "CREATE TRIGGER full BEFORE INSERT ON profile_preferences WHEN NEW.key = 'uidGEM' "
-        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    {
+        SqlitePreferencesStore made(file, PreferencesSpace::Profile);
+        made.setInt("disk-full", 1);
+        ASSERT_TRUE(made.save());
+    }
+    // Stands for a disk that fills up in the middle of a save, for as long as the
+    // key "disk-full" is stored. The game holds its file for the whole session,
+    // so the switch is thrown through the store itself.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db,
+                     "CREATE TRIGGER full BEFORE INSERT ON profile_preferences WHEN NEW.key = 'uidGEM' AND "
+                     "EXISTS (SELECT 1 FROM profile_preferences WHERE key = 'disk-full') "
+                     "BEGIN SELECT RAISE(ABORT, 'disk full'); END",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
 
     testing_support::LogCapture log;
-    SqlitePreferencesStore store(file, PreferencesSpace::Profile);
-    store.setInt("uidCOIN", 100);  // written before the failing key
-    store.setInt("uidGEM", 5);
-    store.setInt("uidLEVEL", 3);  // written after it
-    EXPECT_FALSE(store.save());
-    EXPECT_TRUE(log.contains("disk full"));
-    EXPECT_TRUE(store.hasPendingChanges());
     {
-        SqlitePreferencesStore restarted(file, PreferencesSpace::Profile);
-        EXPECT_FALSE(restarted.hasKey("uidCOIN")) << "no part of a failed save is kept";
-        EXPECT_FALSE(restarted.hasKey("uidLEVEL"));
+        SqlitePreferencesStore store(file, PreferencesSpace::Profile);
+        store.setInt("uidCOIN", 100);  // written before the failing key
+        store.setInt("uidGEM", 5);
+        store.setInt("uidLEVEL", 3);  // written after it
+        EXPECT_FALSE(store.save());
+        EXPECT_TRUE(log.contains("disk full"));
+        EXPECT_TRUE(store.hasPendingChanges());
+        {
+            SqlitePreferencesStore other(file, PreferencesSpace::Profile);  // the file as saved
+            EXPECT_FALSE(other.hasKey("uidCOIN")) << "no part of a failed save is kept";
+            EXPECT_FALSE(other.hasKey("uidLEVEL"));
+        }
+        store.deleteKey("disk-full");  // committed first, in key order
+        EXPECT_TRUE(store.save()) << "the next save retries every change";
     }
-
-    exec("DROP TRIGGER full");
-    EXPECT_TRUE(store.save()) << "the next save retries every change";
     SqlitePreferencesStore restarted(file, PreferencesSpace::Profile);
     EXPECT_EQ(restarted.getInt("uidCOIN", 0), 100);
     EXPECT_EQ(restarted.getInt("uidGEM", 0), 5);
     EXPECT_EQ(restarted.getInt("uidLEVEL", 0), 3);
+}
+
+TEST_F(SqlitePreferencesStoreTest, AKilledGameLosesNoSaveThatReturnedAndItsFileAlwaysOpensAgain) {
+    // Each round a child saves a rising count as fast as it can and reports every
+    // save that returned; it is killed without warning after a different number.
+    int expected = 0;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(reports[0]);
+            auto* store = new SqlitePreferencesStore(file, PreferencesSpace::Profile);
+            for (int value = store->getInt("count", 0) + 1;; ++value) {
+                store->setInt("count", value);
+                store->setString("text" + std::to_string(value % 50), std::string(300, 'a' + value % 26));
+                if (!store->save()) _exit(3);
+                if (write(reports[1], &value, sizeof value) != sizeof value) _exit(4);
+            }
+        }
+        close(reports[1]);
+        int value = 0;
+        for (int read = 0;
+             read < 20 + 37 * round && ::read(reports[0], &value, sizeof value) == sizeof value;)
+            expected = value, ++read;
+        kill(pid, SIGKILL);
+        while (::read(reports[0], &value, sizeof value) == sizeof value) expected = value;
+        close(reports[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child was killed, not ended by a failed save";
+
+        SqlitePreferencesStore store(file, PreferencesSpace::Profile);
+        ASSERT_TRUE(store.isOpen());
+        EXPECT_TRUE(store.movedAsideTo().empty()) << "the file opens again as it is";
+        EXPECT_GE(store.getInt("count", 0), expected) << "every save that returned is there";
+        EXPECT_LE(store.getInt("count", 0), expected + 1);
+    }
+}
+
+TEST_F(SqlitePreferencesStoreTest, ASecondGameOnTheSameFileIsToldItIsInUseAndChangesNothing) {
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        SqlitePreferencesStore running(file, PreferencesSpace::Profile);
+        running.setInt("uidCOIN", 40);
+        const char ok = running.save() ? 'y' : 'n';
+        if (write(ready[1], &ok, 1) != 1) _exit(2);
+        char wait = 0;
+        if (read(done[0], &wait, 1) != 1) _exit(3);  // runs until the parent has looked
+        _exit(0);
+    }
+    char ok = 0;
+    ASSERT_EQ(read(ready[0], &ok, 1), 1);
+    ASSERT_EQ(ok, 'y');
+    {
+        testing_support::LogCapture log;
+        SqlitePreferencesStore second(file, PreferencesSpace::Profile);
+        EXPECT_FALSE(second.isOpen());
+        EXPECT_TRUE(second.inUse());
+        EXPECT_TRUE(log.contains("already in use by another running game"));
+        EXPECT_TRUE(second.movedAsideTo().empty()) << "a held file is not taken for a damaged one";
+        second.setInt("uidCOIN", 1);
+        EXPECT_FALSE(second.save());
+    }
+    const char go = 'g';
+    ASSERT_EQ(write(done[1], &go, 1), 1);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
+
+    SqlitePreferencesStore after(file, PreferencesSpace::Profile);
+    ASSERT_TRUE(after.isOpen()) << "once the first game has gone the file opens";
+    EXPECT_EQ(after.getInt("uidCOIN", 0), 40);
+    EXPECT_FALSE(std::filesystem::exists(dir / "preferences.sqlite3.corrupt-1"));
 }
 
 namespace {
