@@ -45,8 +45,9 @@ bool StoreChance(float& field, float value) {
     return true;
 }
 
-bool StoreFinite(float& field, float value) {
-    if (!std::isfinite(value)) return false;
+// A multiplier is not clamped, but a negative one would turn enemy power upside down.
+bool StoreMultiplier(float& field, float value) {
+    if (!std::isfinite(value) || value < 0) return false;
     field = value;
     return true;
 }
@@ -77,8 +78,9 @@ bool ChapterSettingsWriter::SetRow(int rowIndex, const RowValues& values) {
     else
         taken =
             Refuse("SetRow", where + " status " + std::to_string(values.chapterStatus) + " is not defined");
-    if (!StoreFinite(row.stageEnemyPowerUp, values.stageEnemyPowerUp))
-        taken = Refuse("SetRow", where + " stageEnemyPowerUp is not a finite number");
+    if (!StoreMultiplier(row.stageEnemyPowerUp, values.stageEnemyPowerUp))
+        taken = Refuse("SetRow", where + " stageEnemyPowerUp " + std::to_string(values.stageEnemyPowerUp) +
+                                     " is negative or not finite");
     if (!StoreChance(row.goodBlessingRate, values.goodBlessingRate))
         taken = Refuse("SetRow", where + " goodBlessingRate is not a number");
     if (!StoreChance(row.goodSkillRate, values.goodSkillRate))

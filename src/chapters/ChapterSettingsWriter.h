@@ -10,8 +10,8 @@ class ChapterSettingsWriter {
   public:
     // The six remote values of a chapter row.
     struct RowValues {
-        int chapterStatus;  // ChapterStatus as a number; only the defined values are taken
-        float stageEnemyPowerUp;
+        int chapterStatus;          // ChapterStatus as a number; only the defined values are taken
+        float stageEnemyPowerUp;    // multiplier, taken when finite and not negative
         float goodBlessingRate;     // chance, clamped to [0, 1]
         float goodSkillRate;        // chance, clamped to [0, 1]
         float blackMerchantChance;  // chance, clamped to [0, 1]

@@ -86,9 +86,9 @@ const std::vector<AnyRow>& RemoteRows() {
         Row<float>{"GRADE_ATTACK_RATE_BY_STAGE", &Q::STAGE_PER_ATTACK_MONSTER, 2, Bound::Any, {}},
         Row<float>{"STAGE_PER_HP_MONSTER", &Q::STAGE_PER_HP_MONSTER, 25, Bound::Any, {}},
         Row<float>{"STAGE_PER_HP_BLOCK", &Q::STAGE_PER_HP_BLOCK, 10, Bound::Any, {}},
-        Row<float>{"GRADE_ATTACK_RATE_ENEMY", &Q::GRADE_ATTACK_RATE_ENEMY, 0.2f, Bound::Rate, {}},
-        Row<float>{"GRADE_HP_RATE_BLOCK", &Q::GRADE_HP_RATE_BLOCK, 0.5f, Bound::Rate, {}},
-        Row<float>{"GRADE_HP_RATE_ENEMY", &Q::GRADE_HP_RATE_ENEMY, 0.5f, Bound::Rate, {}},
+        Row<float>{"GRADE_ATTACK_RATE_ENEMY", &Q::GRADE_ATTACK_RATE_ENEMY, 0.2f, Bound::Any, {}},
+        Row<float>{"GRADE_HP_RATE_BLOCK", &Q::GRADE_HP_RATE_BLOCK, 0.5f, Bound::Any, {}},
+        Row<float>{"GRADE_HP_RATE_ENEMY", &Q::GRADE_HP_RATE_ENEMY, 0.5f, Bound::Any, {}},
         Row<float>{"LAST_STAGE_EQUIPMENT_ITEM_RATE", &Q::LAST_STAGE_EQUIPMENT_ITEM_RATE, 1, Bound::Rate, {}},
         Row<float>{"ICE_EFFECT_FREEZING_TIME", &Q::ICE_EFFECT_FREEZING_TIME, 0.15f, Bound::Any, {}},
         Row<float>{
@@ -136,6 +136,11 @@ T Bounded(const Row<T>& row, T value) {
 }  // namespace
 
 void QVConfig::ReadBackRemoteSettings(const engine::PreferencesStore& prefs) {
+    ReadBackRemoteConstants(prefs);
+    ReadBackCrossMarketing(prefs);
+}
+
+void QVConfig::ReadBackRemoteConstants(const engine::PreferencesStore& prefs) {
     for (const AnyRow& any : RemoteRows()) {
         std::visit(
             [&](const auto& row) {
@@ -144,6 +149,9 @@ void QVConfig::ReadBackRemoteSettings(const engine::PreferencesStore& prefs) {
             },
             any);
     }
+}
+
+void QVConfig::ReadBackCrossMarketing(const engine::PreferencesStore& prefs) {
     CROSS_MARKETING_INDEX = ParseCrossMarketingIndex(prefs.getString("CROSS_MARKETING_INDEX", "0"));
 
     const auto count = static_cast<int32_t>(CROSS_MARKETING_INDEX.size());
@@ -168,10 +176,11 @@ std::vector<int32_t> QVConfig::ParseCrossMarketingIndex(const std::string& text)
         const char* first = text.data() + start;
         const char* last = text.data() + end;
         auto [ptr, ec] = std::from_chars(first, last, value);
-        if (ec == std::errc() && ptr == last && first != last) result.push_back(value);
+        // A piece that is not an integer reads as the index of an absent setting.
+        const bool integer = ec == std::errc() && ptr == last && first != last;
+        result.push_back(integer ? value : 0);
         start = end + 1;
     }
-    if (result.empty()) result.push_back(0);
     return result;
 }
 

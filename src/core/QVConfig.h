@@ -459,17 +459,24 @@ class QVConfig : public engine::Component {
 
     // ---- Remote settings -------------------------------------------------------------
     // Reads the remote settings that the server client stored as device-wide entries
-    // of the profile store (no user id) back into the remote rows above. An absent key keeps the current
-    // value, except the battle-pass season (0) and price tier (5). Values are bounded before use: a
-    // non-positive period or divisor keeps its built-in value, rates are clamped to [0, 1]. Then hands one
-    // cross-marketing element, drawn at random, to the UI services.
+    // of the profile store (no user id) back into the remote rows above, then the
+    // cross-marketing index. The server client calls the two halves itself, with the
+    // other owners' tables in between.
     static void ReadBackRemoteSettings(const engine::PreferencesStore& prefs);
+    // The remote rows. An absent key keeps the current value, except the battle-pass
+    // season (0) and price tier (5). Values are bounded before use: a non-positive period
+    // or divisor keeps its built-in value, a negative run cost too, and the last-stage
+    // equipment chance is clamped to [0, 1]; the rest is taken as stored.
+    static void ReadBackRemoteConstants(const engine::PreferencesStore& prefs);
+    // The cross-marketing index; then hands one element, drawn at random from the
+    // general random source, to the UI services.
+    static void ReadBackCrossMarketing(const engine::PreferencesStore& prefs);
 
     // Puts every remote row and the cross-marketing index back to its built-in value.
     static void RestoreBuiltInRemoteSettings();
 
-    // "3/5" -> {3, 5}. Parts that are not 32-bit integers are skipped; with none left
-    // the result is {0}, the index of an absent setting.
+    // "3/5" -> {3, 5}. A part that is not a 32-bit integer reads as 0, the index of an
+    // absent setting, so "" gives {0} and "3/x" {3, 0}.
     static std::vector<int32_t> ParseCrossMarketingIndex(const std::string& text);
 
     // ---- Gold offers of the shop ---------------------------------------------------

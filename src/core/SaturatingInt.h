@@ -36,3 +36,12 @@ inline int64_t SaturatingProduct64(int64_t a, int64_t b) {
     if (!__builtin_mul_overflow(a, b, &product)) return product;
     return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
 }
+
+// A float truncated toward zero to a 32-bit integer, stopping at the range's
+// ends; not a number gives 0.
+inline int32_t TruncatedInt32(float value) {
+    if (value != value) return 0;
+    if (value >= 2147483647.0f) return std::numeric_limits<int32_t>::max();
+    if (value <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}

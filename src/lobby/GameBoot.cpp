@@ -5,8 +5,10 @@
 
 #include "core/DB_PlayerGameData.h"
 #include "engine/DataDirectory.h"
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SqlitePreferencesStore.h"
+#include "lobby/PopUpNotice.h"
 #include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerMainCharacter.h"
 #include "lobby/UIManagerMainQuest.h"
@@ -39,7 +41,12 @@ bool OpenGameStores() {
 
 void BootGame(engine::Scene& scene) {
     Ensure<UI_Controller>(scene, "UI_Controller");
-    Ensure<UIManagerMain>(scene, "UIManager (Main)");
+    UIManagerMain* lobby = Ensure<UIManagerMain>(scene, "UIManager (Main)");
+    if (!lobby->popUpNotice) {
+        engine::GameObject* notice = scene.CreateGameObject("PopUp Notice", &lobby->gameObject());
+        lobby->popUpNotice = notice->AddComponent<PopUpNotice>();
+        notice->SetActive(false);
+    }
     Ensure<UIManagerMainCharacter>(scene, std::string(UIManagerMainCharacter::OBJECT_NAME));
     Ensure<UIManagerMainQuest>(scene, "UIManager (Main Quest)");
     Ensure<UIManagerMainSetting>(scene, "UIManager (Main Setting)");

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
+#include "lobby/PopUpNotice.h"
 #include "run/BattleMain.h"
 
 namespace engine {
@@ -76,6 +77,9 @@ class UIManagerMain : public engine::Component {
     // Shows the update button: the server said this client must be updated.
     bool needClientUpdateShown = false;
     void ShowNeedClientUpdate();
+
+    // The server's notice popup, assigned in the scene; the server client fills and shows it.
+    engine::Ref<PopUpNotice> popUpNotice;
 
     // ---- Action-point timer -------------------------------------------------------
     bool isTimer = false;  // a timer task is running

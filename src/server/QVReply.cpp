@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -132,6 +133,21 @@ int64_t QVReply::AsLong(std::string_view text) {
     int64_t v = 0;
     const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     if (ec != std::errc() || end != t.data() + t.size() || t.empty()) return 0;
+    return v;
+}
+
+int32_t QVReply::AsInt(std::string_view text) {
+    const int64_t v = AsLong(text);
+    const bool fits = v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
+    return fits ? static_cast<int32_t>(v) : 0;
+}
+
+float QVReply::AsFloat(std::string_view text) {
+    std::string_view t = Trim(text);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    float v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end != t.data() + t.size() || t.empty() || !std::isfinite(v)) return 0;
     return v;
 }
 

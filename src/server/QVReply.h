@@ -64,6 +64,11 @@ struct QVReply {
     static bool AsBool(std::string_view text);
     // Whole decimal number (white space around ignored); 0 when it is not one.
     static int64_t AsLong(std::string_view text);
+    // The same for a 32-bit number: 0 also when it lies outside that range.
+    static int32_t AsInt(std::string_view text);
+    // Decimal number with or without a fraction or exponent (white space
+    // around ignored); 0 when it is not one or not a finite float.
+    static float AsFloat(std::string_view text);
     // The last child of a root, by position; none (nullptr) when it has none or
     // the root is not an object or array.
     static const nlohmann::ordered_json* LastChild(const nlohmann::ordered_json& root);

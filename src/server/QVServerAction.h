@@ -152,8 +152,13 @@ class QVServerAction : public engine::Component {
     // The popup for a refusal, from the error code in MESSAGE of the result object.
     void showErrorLog(const nlohmann::ordered_json& root);
 
-    // Remote settings and cloud restore, handed over to by the start check.
+    // Remote game settings, after a start check that reached the server (FROM_SERVER
+    // true when it succeeded, false when it was refused). A reply version gsv of 1 or
+    // more that differs from the stored one is stored with its whole set, in one save;
+    // then the stored values are read back into the constants, prices, enemy
+    // experience and chapter tables, bounded before use.
     void InitGameSettingVersion(bool FROM_SERVER, const nlohmann::ordered_json& root);
+    // The cloud restore, handed over to by the start check.
     void CloudLoadToSaveClinet(const nlohmann::ordered_json& root);
 
     // The start-check task; game_start_checker_doing starts it on this object.

@@ -86,6 +86,8 @@ TEST_F(ChapterSettings, RowValuesAreBounded) {
         {"status -1",         {-1, 1.0f, 0.5f, 0.1f, 0.01f, 5},  false, O, 1.0f, 0.5f, 0.1f, 0.01f},
         {"not a number",      {0, kNaN, kNaN, kNaN, kNaN, 5},    false, O, 1.0f, 0.5f, 0.1f, 0.01f},
         {"infinite power",    {0, kInf, 0.5f, 0.1f, 0.01f, 5},   false, O, 1.0f, 0.5f, 0.1f, 0.01f},
+        {"negative power",    {0, -0.5f, 0.5f, 0.1f, 0.01f, 5},  false, O, 1.0f, 0.5f, 0.1f, 0.01f},
+        {"power above 1",     {0, 2.5f, 0.5f, 0.1f, 0.01f, 5},   true,  O, 2.5f, 0.5f, 0.1f, 0.01f},
     };
     // clang-format on
     for (const Case& c : cases) {

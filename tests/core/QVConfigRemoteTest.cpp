@@ -65,8 +65,8 @@ TEST_F(RemoteSettingsTest, RemoteValuesAreBoundedBeforeUse) {
     device.setInt("PLAY_CHAPTER_CONSUMER_ACTIONPOINT", -1);
     device.setFloat("FIRE_EFFECT_DOT_DAMAGE_COOLTIME", 0);
     device.setFloat("LAST_STAGE_EQUIPMENT_ITEM_RATE", 1.7f);
-    device.setFloat("GRADE_HP_RATE_BLOCK", -0.5f);
-    device.setInt("AUTO_SAVE_COUNT", 0);  // a threshold, taken as it is
+    device.setFloat("GRADE_HP_RATE_BLOCK", 1.5f);  // a growth factor per grade, not a chance
+    device.setInt("AUTO_SAVE_COUNT", 0);           // a threshold, taken as it is
     QVConfig::USER_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER = 333;
     QVConfig::ReadBackRemoteSettings(device);
     EXPECT_EQ(QVConfig::USER_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER, 720)
@@ -76,7 +76,7 @@ TEST_F(RemoteSettingsTest, RemoteValuesAreBoundedBeforeUse) {
     EXPECT_EQ(QVConfig::PLAY_CHAPTER_CONSUMER_ACTIONPOINT, 5);
     EXPECT_EQ(QVConfig::FIRE_EFFECT_DOT_DAMAGE_COOLTIME, 2);
     EXPECT_EQ(QVConfig::LAST_STAGE_EQUIPMENT_ITEM_RATE, 1);
-    EXPECT_EQ(QVConfig::GRADE_HP_RATE_BLOCK, 0);
+    EXPECT_EQ(QVConfig::GRADE_HP_RATE_BLOCK, 1.5f);
     EXPECT_EQ(QVConfig::AUTO_SAVE_COUNT, 0);
 
     device.setInt("PLAY_CHAPTER_CONSUMER_ACTIONPOINT", 0);
@@ -86,14 +86,15 @@ TEST_F(RemoteSettingsTest, RemoteValuesAreBoundedBeforeUse) {
     EXPECT_EQ(QVConfig::LAST_STAGE_EQUIPMENT_ITEM_RATE, 0.25f);
 }
 
-TEST(QVConfigCrossMarketing, TextSplitsAtSlashesAndSkipsWhatIsNotAnInteger) {
+TEST(QVConfigCrossMarketing, TextSplitsAtSlashesAndWhatIsNotAnIntegerReadsAsZero) {
     struct Case {
         const char* text;
         std::vector<int32_t> expected;
     };
     const Case cases[] = {
-        {"2", {2}},           {"0/1/2", {0, 1, 2}},   {"3/5", {3, 5}}, {"", {0}},       {"x", {0}},
-        {"4//x/-6", {4, -6}}, {"99999999999/1", {1}}, {"7/", {7}},     {" 8/1.5", {0}},
+        {"2", {2}},         {"0/1/2", {0, 1, 2}},       {"3/5", {3, 5}},           {"", {0}},
+        {"x", {0}},         {"4//x/-6", {4, 0, 0, -6}}, {"99999999999/1", {0, 1}}, {"7/", {7, 0}},
+        {" 8/1.5", {0, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(QVConfig::ParseCrossMarketingIndex(c.text), c.expected) << c.text;
 }

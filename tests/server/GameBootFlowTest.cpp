@@ -10,6 +10,7 @@
 #include "core/QVConfig.h"
 #include "engine/DataDirectory.h"
 #include "lobby/GameBoot.h"
+#include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerTitle.h"
 #include "platform/QVNotifly.h"
 #include "support/TempDirectory.h"
@@ -101,6 +102,28 @@ TEST_F(GameBootFlowTest, AServerThatFailsTheReturningStartStillOpensTheLobbyOnTh
         EXPECT_FALSE(QVServerAction::Ins().IS_START_CHECKER_SUCCESS);
         EXPECT_EQ(DB_PlayerGameData::Ins().SERVER_REGISTERED(), 1);
     }
+}
+
+TEST_F(GameBootFlowTest, TheFirstStartChecksSettingsShowTheirNoticeAndOutliveTheLaunch) {
+    localserver::GameSettingsScript settings;
+    settings.gsv = 2;
+    settings.noticeOrder = 1;
+    settings.notice = "Welcome to the first season";
+    settings.values["rrpc"] = "8";
+    server->scriptGameSettings(settings);
+    ASSERT_TRUE(launch());
+    PopUpNotice* notice = UIManagerMain::Ins()->popUpNotice.get();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->gameObject().activeSelf());
+    EXPECT_EQ(notice->Label_Text, "Welcome to the first season");
+    EXPECT_EQ(QVConfig::SHOW_RATE_PANEL_TARGET_PLAY_CNT, 8);
+
+    // The next launch finds the version in the data folder: it stores nothing, shows
+    // no notice and reads the same values back.
+    QVConfig::RestoreBuiltInRemoteSettings();
+    ASSERT_TRUE(launch());
+    EXPECT_FALSE(UIManagerMain::Ins()->popUpNotice->gameObject().activeSelf());
+    EXPECT_EQ(QVConfig::SHOW_RATE_PANEL_TARGET_PLAY_CNT, 8);
 }
 
 TEST_F(GameBootFlowTest, ANewDeviceWithTheServerDownPlaysAFreshProfileAndRegistersLater) {

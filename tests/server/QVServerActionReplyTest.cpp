@@ -253,6 +253,22 @@ TEST(ReplyReading, MaintenanceTimeAndNumbers) {
     EXPECT_EQ(QVReply::AsLong("99999999999999999999"), 0);
 }
 
+TEST(ReplyReading, IntegersAndFloatsOfTheirWidthOrZero) {
+    struct Case {
+        const char* text;
+        int32_t asInt;
+        float asFloat;
+    };
+    for (const Case& c : {Case{" 42 ", 42, 42.0f}, Case{"-7", -7, -7.0f}, Case{"+3", 3, 3.0f},
+                          Case{"2147483647", 2147483647, 2147483647.0f}, Case{"2147483648", 0, 2147483648.0f},
+                          Case{"0.15", 0, 0.15f}, Case{"1e3", 0, 1000.0f}, Case{" -2.5\t", 0, -2.5f},
+                          Case{"1e39", 0, 0.0f}, Case{"inf", 0, 0.0f}, Case{"nan", 0, 0.0f},
+                          Case{"1.5x", 0, 0.0f}, Case{"", 0, 0.0f}, Case{"0x10", 0, 0.0f}}) {
+        EXPECT_EQ(QVReply::AsInt(c.text), c.asInt) << c.text;
+        EXPECT_EQ(QVReply::AsFloat(c.text), c.asFloat) << c.text;
+    }
+}
+
 class ErrorTextTest : public server_testing::ServerClientTest {};
 
 TEST_F(ErrorTextTest, CodesOfTheTableAndOthers) {

@@ -10,10 +10,14 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "catalogue/DB_Item.h"
+#include "chapters/DB_Enemy.h"
 #include "core/DB_PlayerGameData.h"
+#include "core/QVConfig.h"
 #include "core/TD.h"
 #include "engine/MemoryPreferencesStore.h"
 #include "engine/RandomSource.h"
@@ -59,6 +63,7 @@ class ServerClientTest : public testing_support::SceneTest {
   protected:
     void SetUp() override {
         SceneTest::SetUp();
+        expGrades = ExpGrades();
         TD::Release();
         OS_Support::ResetProcessState();
         OS_Support::UID = "uid-1";
@@ -90,6 +95,7 @@ class ServerClientTest : public testing_support::SceneTest {
     }
     void TearDown() override {
         engine::Scene::reset();
+        restoreRemoteTables();
         TD::Release();
         ServerClientHooks::Reset();
         QVServerSettings::Set({});
@@ -98,6 +104,19 @@ class ServerClientTest : public testing_support::SceneTest {
         OS_Support::ResetProcessState();
         DB_PlayerGameData::UseStores(nullptr, nullptr);
         SceneTest::TearDown();
+    }
+
+    // The tables the remote settings write, as compiled; the text singleton's
+    // prices come back with TD::Release.
+    void restoreRemoteTables() {
+        QVConfig::RestoreBuiltInRemoteSettings();
+        ExpGrades() = expGrades;
+        DB_Item::ReleaseBattlePassLists();
+    }
+    static std::tuple<int&, int&, int&, int&, int&, int&, int&, int&, int&, int&> ExpGrades() {
+        using E = DB_Enemy;
+        return std::tie(E::EXP_GRADE_01, E::EXP_GRADE_02, E::EXP_GRADE_03, E::EXP_GRADE_04, E::EXP_GRADE_05,
+                        E::EXP_GRADE_06, E::EXP_GRADE_07, E::EXP_GRADE_08, E::EXP_GRADE_09, E::EXP_GRADE_10);
     }
 
     // Device-wide and profile preferences that start empty.
@@ -119,6 +138,7 @@ class ServerClientTest : public testing_support::SceneTest {
     }
 
     std::unique_ptr<engine::MemoryPreferencesStore> profile, plain;
+    std::tuple<int, int, int, int, int, int, int, int, int, int> expGrades;
     std::deque<int> draws;
     std::vector<std::pair<int, int>> ranges;
     std::vector<std::string> popups, toasts, opened;

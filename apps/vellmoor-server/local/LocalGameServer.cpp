@@ -202,6 +202,11 @@ void LocalGameServer::setMaintenance(std::optional<int64_t> scd) {
     maintenance_ = scd;
 }
 
+void LocalGameServer::scriptGameSettings(std::optional<GameSettingsScript> script) {
+    std::lock_guard lock(mutex_);
+    gameSettings_ = std::move(script);
+}
+
 std::vector<ReceivedRequest> LocalGameServer::received() const {
     std::lock_guard lock(mutex_);
     return received_;
@@ -388,7 +393,11 @@ Json LocalGameServer::Serve(const std::string& action, const Json& envelope, std
         loginKeys_[uid] = key;
         r["lk"] = key;
         r["nup"] = "0";
-        r["gsv"] = Text(envelope, "gsv");  // no newer remote settings here
+        if (gameSettings_) {
+            AddGameSettings(r, *gameSettings_);
+        } else {
+            r["gsv"] = Text(envelope, "gsv");
+        }
         std::optional<std::string> record =
             Text(envelope, "firstLogin") == "1" ? store_->LoadRecord(uid) : std::nullopt;
         Json saved = record ? Json::parse(*record, nullptr, false) : Json();

@@ -32,6 +32,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "local/LocalServerGameSettings.h"
 #include "local/LocalServerStore.h"
 
 namespace httplib {
@@ -112,6 +113,9 @@ class LocalGameServer {
     void script(std::string action, ScriptedReply reply);
     // Every action answers maintenance with the seconds left; none ends it.
     void setMaintenance(std::optional<int64_t> scd);
+    // The remote settings every later start check sends; none: the client's
+    // own version goes back, so it stores nothing.
+    void scriptGameSettings(std::optional<GameSettingsScript> script);
 
     std::vector<ReceivedRequest> received() const;
     LocalServerStore& store() { return *store_; }
@@ -148,6 +152,7 @@ class LocalGameServer {
     bool stopping_ = false;
     std::map<std::string, std::deque<ScriptedReply>> scripts_;
     std::optional<int64_t> maintenance_;
+    std::optional<GameSettingsScript> gameSettings_;
     std::map<std::string, std::string> loginKeys_;  // uid -> login key of its last start check
     std::vector<ReceivedRequest> received_;
     std::mt19937 random_{std::random_device{}()};

@@ -1,0 +1,290 @@
+// What every translated language table must keep of the English one, checked
+// key by key: one line in kLanguages per table, with the keys its own rules
+// let differ.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/TD.h"
+#include "engine/ui/Fonts.h"
+#include "support/LanguageTableChecks.h"
+#include "support/TextKeysNoScreenReads.h"
+#include "support/TextSingletonFixture.h"
+#include "text/EmbeddedTexts.h"
+#include "text/TextTableFile.h"
+
+namespace {
+
+using text_checks::Script;
+using LT = TD::LANGUAGE_TYPE;
+using Keys = std::span<const std::string_view>;
+
+// Where a table may differ from the English row, key by key.
+struct LanguageRules {
+    Keys latinKeys = {};       // written wholly in Latin letters
+    Keys lineBreakKeys = {};   // read keys with other line breaks than the English row
+    Keys emphasisKeys = {};    // read keys with other bold or subscript tags
+    Keys openColourKeys = {};  // keys that leave a colour span open
+    bool statesEnglishNumbers = false;
+    Keys numberKeys = {};                                  // keys exempt from the numbers rule
+    std::map<std::string_view, size_t> arrayLengths = {};  // where the English length does not hold
+};
+
+struct Language {
+    std::string_view code;  // names its text file
+    LT value;
+    std::string_view fontFamily;  // what TD::FontName gives for it
+    engine::FontLanguage font;    // the face the UI then draws with
+    Script script;
+    const LanguageRules* rules;
+};
+
+constexpr std::string_view kKoreanLatin[] = {"APP_NAME", "TITLE_ERROR", "OPTION_LANGUAGE",
+                                             "BUTTON_TOUCH_TO_START", "NEW_ENG"};
+constexpr std::string_view kKoreanLineBreaks[] = {"GEM_CONSUME_PURCHASE"};
+constexpr std::string_view kBoxNames[] = {"MENU_SHOP_TREASURE_BOX_BASIC_NAME",
+                                          "MENU_SHOP_TREASURE_BOX_PRIMIUM_NAME",
+                                          "MENU_SHOP_TREASURE_BOX_EFIC_NAME"};
+constexpr std::string_view kKoreanNumbers[] = {"CHAPTER_PLANETS_INFOMATION",
+                                               "GAME_UPGRADE_SKILL_EVASION_UP_INFOMATION"};
+const LanguageRules kKorean = {
+    .latinKeys = kKoreanLatin,
+    .lineBreakKeys = kKoreanLineBreaks,
+    .openColourKeys = kBoxNames,
+    .statesEnglishNumbers = true,
+    .numberKeys = kKoreanNumbers,
+    .arrayLengths = {{"CHAPTER_PLANETS", 19}, {"CHAPTER_PLANETS_INFOMATION", 19}},
+};
+
+constexpr std::string_view kJapaneseLatin[] = {
+    "APP_NAME", "TITLE_ERROR",           "POPUP_OK", "OK", "ON", "OFF", "OPTION_LANGUAGE", "OPTION_BGM",
+    "NICKNAME", "BUTTON_TOUCH_TO_START", "GOOGLE"};
+constexpr std::string_view kJapaneseLineBreaks[] = {"MESSAGE_HOST_ERROR", "GEM_CONSUME_PURCHASE"};
+constexpr std::string_view kJapaneseEmphasis[] = {"ITEM_MIX"};
+constexpr std::string_view kJapaneseOpenColour[] = {
+    "ITEM_BRACELET_OPTION", "MENU_SHOP_TREASURE_BOX_BASIC_NAME", "MENU_SHOP_TREASURE_BOX_PRIMIUM_NAME",
+    "MENU_SHOP_TREASURE_BOX_EFIC_NAME"};
+const LanguageRules kJapanese = {
+    .latinKeys = kJapaneseLatin,
+    .lineBreakKeys = kJapaneseLineBreaks,
+    .emphasisKeys = kJapaneseEmphasis,
+    .openColourKeys = kJapaneseOpenColour,
+    .arrayLengths = {{"CHAPTER_PLANETS", 19}, {"CHAPTER_PLANETS_INFOMATION", 19}},
+};
+
+const Language kLanguages[] = {
+    {"KOR", LT::KOR, "Noto Sans CJK KR", engine::FontLanguage::Korean, Script::HANGUL, &kKorean},
+    {"JPN", LT::JPN, "Noto Sans CJK JP", engine::FontLanguage::Japanese, Script::KANA_OR_KANJI, &kJapanese},
+};
+
+bool Listed(Keys keys, std::string_view key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+bool ReadByAScreen(std::string_view key) {
+    return !Listed(kKeysNoScreenReads, key);
+}
+
+TextTableFile ParsedFile(std::string_view code) {
+    const std::string name = std::string(code) + ".txt";
+    return TextTableFile::Parse(name, FindEmbeddedText(name).value_or(""));
+}
+
+class LanguageTableTest : public TextSingletonTest, public ::testing::WithParamInterface<Language> {
+  protected:
+    // The English texts, then the language's, both from a fresh singleton.
+    void SetUp() override {
+        TextSingletonTest::SetUp();
+        english_ = text_checks::TextsOf(TD::Ins());
+        TD::Ins().ResetLanguage(GetParam().value, false);
+        own_ = text_checks::TextsOf(TD::Ins());
+    }
+
+    const LanguageRules& rules() const { return *GetParam().rules; }
+
+    // Calls check(key, index, english, own) for every entry both tables have.
+    template <typename Check>
+    void ForEachEntry(Check check) const {
+        for (const auto& [key, texts] : own_) {
+            const std::vector<std::string>& english = english_.at(key);
+            for (size_t i = 0; i < texts.size() && i < english.size(); ++i) {
+                SCOPED_TRACE(key + (texts.size() > 1 ? "[" + std::to_string(i) + "]" : ""));
+                check(key, english[i], texts[i]);
+            }
+        }
+    }
+
+    text_checks::TableTexts english_, own_;
+};
+
+void PrintTo(const Language& language, std::ostream* out) {
+    *out << language.code;
+}
+
+std::string LanguageName(const ::testing::TestParamInfo<Language>& info) {
+    return std::string(info.param.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, LanguageTableTest, ::testing::ValuesIn(kLanguages), LanguageName);
+
+TEST_P(LanguageTableTest, ItsFileSetsEveryKeyItselfInTheEnglishOrder) {
+    const TextTableFile own = ParsedFile(GetParam().code);
+    const TextTableFile english = ParsedFile("ENG");
+    EXPECT_TRUE(own.errors().empty());
+    for (const TextTableError& e : own.errors()) ADD_FAILURE() << e.ToString();
+    std::vector<std::string> ownKeys, englishKeys;
+    for (const TextAssignment& a : own.assignments()) ownKeys.push_back(a.key);
+    for (const TextAssignment& a : english.assignments()) englishKeys.push_back(a.key);
+    EXPECT_EQ(ownKeys, englishKeys);
+    EXPECT_EQ(ownKeys.size(), 606u);
+}
+
+TEST_P(LanguageTableTest, NoTextIsEmptyAndArraysHaveTheirLengths) {
+    ASSERT_EQ(own_.size(), english_.size());
+    for (const auto& [key, texts] : own_) {
+        SCOPED_TRACE(key);
+        const auto length = rules().arrayLengths.find(key);
+        EXPECT_EQ(texts.size(),
+                  length != rules().arrayLengths.end() ? length->second : english_.at(key).size());
+        for (const std::string& t : texts) EXPECT_FALSE(t.empty());
+    }
+    // The chapter screens and the daily notification index both chapter arrays with 0 to 12.
+    EXPECT_GE(own_.at("CHAPTER_PLANETS").size(), 13u);
+    EXPECT_GE(own_.at("CHAPTER_PLANETS_INFOMATION").size(), 13u);
+}
+
+TEST_P(LanguageTableTest, ReadTextsKeepThePlaceholdersTagsAndLineBreaksOfTheirEnglishRows) {
+    ForEachEntry([&](const std::string& key, const std::string& english, const std::string& own) {
+        if (!ReadByAScreen(key)) return;
+        EXPECT_EQ(text_checks::Placeholders(own), text_checks::Placeholders(english)) << own;
+        if (!Listed(rules().emphasisKeys, key)) {
+            EXPECT_EQ(text_checks::EmphasisTags(own), text_checks::EmphasisTags(english)) << own;
+        }
+        if (!Listed(rules().lineBreakKeys, key)) {
+            EXPECT_EQ(text_checks::LineBreaks(own), text_checks::LineBreaks(english)) << own;
+        }
+    });
+    // The listed exceptions do differ, so no stale entry hides a fault.
+    for (std::string_view key : rules().lineBreakKeys)
+        EXPECT_NE(text_checks::LineBreaks(own_.at(std::string(key))[0]),
+                  text_checks::LineBreaks(english_.at(std::string(key))[0]))
+            << key;
+}
+
+TEST_P(LanguageTableTest, EveryColourSpanIsClosedButWhereTheTableLeavesItOpen) {
+    for (const auto& [key, texts] : own_) {
+        const bool mayStayOpen = Listed(rules().openColourKeys, key);
+        for (const std::string& t : texts) {
+            const std::string fault = text_checks::ColourSpanFault(t);
+            if (mayStayOpen) {
+                EXPECT_NE(fault.find("never closed"), std::string::npos) << key << ": " << t;
+            } else {
+                EXPECT_EQ(fault, "") << key << ": " << t;
+            }
+        }
+    }
+}
+
+TEST_P(LanguageTableTest, EveryTextIsWrittenInTheLanguagesScript) {
+    for (const auto& [key, texts] : own_) {
+        const bool latin = Listed(rules().latinKeys, key);
+        for (const std::string& t : texts)
+            EXPECT_EQ(text_checks::WrittenIn(t, GetParam().script), !latin) << key << ": " << t;
+    }
+}
+
+TEST_P(LanguageTableTest, TextsStateTheNumbersOfTheirEnglishRows) {
+    if (!rules().statesEnglishNumbers) GTEST_SKIP() << "this table words its numbers freely";
+    ForEachEntry([&](const std::string& key, const std::string& english, const std::string& own) {
+        if (Listed(rules().numberKeys, key)) return;
+        EXPECT_EQ(text_checks::NumbersFault(english, own), "") << own << "\n" << english;
+    });
+}
+
+TEST_P(LanguageTableTest, ItsFontHasAGlyphForEveryCharacter) {
+    EXPECT_EQ(TD::UiFontName(), GetParam().fontFamily);
+    engine::Fonts& fonts = engine::fonts();
+    const engine::FontLanguage before = fonts.language();
+    fonts.setLanguage(GetParam().font);
+    if (!fonts.available() || fonts.facePath(GetParam().font, false).empty()) {
+        fonts.setLanguage(before);
+        GTEST_SKIP() << "fonts-noto-cjk is not installed";
+    }
+    std::set<char32_t> missing;
+    for (const auto& [key, texts] : own_)
+        for (const std::string& t : texts)
+            for (char32_t c : text_checks::CodePoints(t))
+                if (c != U'\n' && (!fonts.provides(c, false) || !fonts.provides(c, true))) {
+                    if (missing.insert(c).second)
+                        ADD_FAILURE() << key << ": U+" << std::hex << int(c) << " in " << t;
+                }
+    fonts.setLanguage(before);
+}
+
+TEST_P(LanguageTableTest, ChoosingItAgainRunsNoTable) {
+    TD& td = TD::Ins();
+    device().logOn = true;
+    device().log.clear();
+    td.COIN = "kept";
+    td.ResetLanguage(GetParam().value, false);
+    EXPECT_EQ(td.COIN, "kept");
+    for (const auto& [level, line] : device().log) EXPECT_EQ(line.find("Init()"), std::string::npos) << line;
+}
+
+using LanguageSwitchTest = TextSingletonTest;
+
+// English, then every table in turn, then English again: each switch leaves
+// exactly the texts a fresh start in that language has, composed ones included.
+TEST_F(LanguageSwitchTest, SwitchingThroughTheTablesLeavesNoStaleKey) {
+    std::map<LT, std::vector<std::string>> fresh = {{LT::ENG, {}}};
+    for (const Language& l : kLanguages) fresh[l.value] = {};
+    for (auto& [language, snapshot] : fresh) {
+        TD::Release();
+        device().stored = static_cast<int>(language);
+        snapshot = Snapshot(TD::Ins());
+    }
+    TD::Release();
+    device().stored = static_cast<int>(LT::ENG);
+    TD& td = TD::Ins();
+    for (const Language& l : kLanguages) {
+        td.ResetLanguage(l.value, false);
+        EXPECT_EQ(Snapshot(td), fresh[l.value]) << l.code;
+    }
+    td.ResetLanguage(LT::ENG, false);
+    EXPECT_EQ(Snapshot(td), fresh[LT::ENG]);
+}
+
+// The keys that the checks above skip as unread are exactly the ones the
+// English file sets for completeness, so the two lists cannot drift apart.
+TEST(LanguageTableChecks, UnreadKeysAreTheEnglishFilesCompletenessBlocks) {
+    const std::string_view english = FindEmbeddedText("ENG.txt").value_or("");
+    std::vector<std::string> inBlocks;
+    bool inBlock = false;
+    size_t start = 0;
+    while (start < english.size()) {
+        size_t end = english.find('\n', start);
+        if (end == std::string_view::npos) end = english.size();
+        const std::string_view line = english.substr(start, end - start);
+        start = end + 1;
+        if (line.starts_with("# Set for completeness"))
+            inBlock = true;
+        else if (line.starts_with("# ----"))
+            inBlock = false;
+        else if (inBlock && !line.empty() && line[0] != '#') {
+            const std::string key(line.substr(0, line.find_first_of(" [")));
+            if (inBlocks.empty() || inBlocks.back() != key) inBlocks.push_back(key);
+        }
+    }
+    EXPECT_EQ(inBlocks,
+              std::vector<std::string>(std::begin(kKeysNoScreenReads), std::end(kKeysNoScreenReads)));
+}
+
+}  // namespace
