@@ -307,12 +307,12 @@ class CommitLog final : public engine::PreferencesStore {
     std::vector<std::set<std::string>> commits;
     bool fails = false;
     // The game ends: what was not saved is gone.
-    void restart() { dropPendingChanges(); }
+    void restart() { restartSession(); }
 
   protected:
-    std::optional<PreferenceValue> readSaved(std::string_view key) const override {
+    SavedRead readSaved(std::string_view key) const override {
         auto it = saved_.find(key);
-        return it == saved_.end() ? std::nullopt : std::optional(it->second);
+        return it == saved_.end() ? SavedRead{} : SavedRead{it->second, {}};
     }
     bool commit(const Changes& changes) override {
         if (fails) return false;
