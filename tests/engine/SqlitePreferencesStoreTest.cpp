@@ -43,6 +43,15 @@ std::string querySingle(const std::filesystem::path& file, const char* sql) {
     return result;
 }
 
+// Runs SQL on a closed store file through a connection of its own; true when it worked.
+bool execOnFile(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    const bool ok = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+                    sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
 // A database with enough keys to fill several pages, closed cleanly.
 std::string makeDatabase(const std::filesystem::path& file) {
     SqlitePreferencesStore store(file, PreferencesSpace::Profile);
@@ -200,16 +209,11 @@ TEST_F(SqlitePreferencesStoreTest, ASaveThatFailsHalfwayCommitsNothingAndKeepsEv
     // Stands for a disk that fills up in the middle of a save, for as long as the
     // key "disk-full" is stored. The game holds its file for the whole session,
     // so the switch is thrown through the store itself.
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(
-        sqlite3_exec(db,
-                     "CREATE TRIGGER full BEFORE INSERT ON profile_preferences WHEN NEW.key = 'uidGEM' AND "
-                     "EXISTS (SELECT 1 FROM profile_preferences WHERE key = 'disk-full') "
-                     "BEGIN SELECT RAISE(ABORT, 'disk full'); END",
-                     nullptr, nullptr, nullptr),
-        SQLITE_OK);
-    sqlite3_close(db);
+    ASSERT_TRUE(
+        execOnFile(file,
+                   "CREATE TRIGGER full BEFORE INSERT ON profile_preferences WHEN NEW.key = 'uidGEM' AND "
+                   "EXISTS (SELECT 1 FROM profile_preferences WHERE key = 'disk-full') "
+                   "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
 
     testing_support::LogCapture log;
     {
@@ -418,11 +422,7 @@ TEST_F(SqlitePreferencesStoreTest, AFileOfANewerBuildIsMovedAsideWholeAndNeverWr
         store.setInt("uidCOIN", 777);
         ASSERT_TRUE(store.save());
     }
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "UPDATE schema_version SET version = 2", nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    ASSERT_TRUE(execOnFile(file, "UPDATE schema_version SET version = 2"));
     const std::string newerBytes = readFile(file);
 
     testing_support::LogCapture log;
