@@ -20,7 +20,8 @@ std::string FieldList::names() const {
 }
 
 void addField(ClassInfo& cls, FieldInfo field) {
-    if (field.name == "class" || field.name == "enabled" || cls.fields.find(field.name)) {
+    if (field.name == "class" || field.name == "enabled" || field.name == "bind" ||
+        cls.fields.find(field.name)) {
         DiagnosticLog::error("[ Data ] -> " + cls.name + ": the field name \"" + field.name + "\" is taken");
         std::abort();
     }
