@@ -324,10 +324,11 @@ TEST_F(BrokenFilesTest, ASceneWithOneBrokenPartIsNotStarted) {
 TEST_F(BrokenFilesTest, TheGameSceneStartsWholeOrNotAtAll) {
     TempAssets assets;
     data::DataLibrary library(assets.root());
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(data::loadGameScene(scene(), library)) << "the game has no screens without its scene";
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("ui/Scene.json: /: the game's scene is missing"),
-              std::string::npos);
+    {
+        testing_support::LogCapture log;
+        EXPECT_FALSE(data::loadGameScene(scene(), library)) << "the game has no screens without its scene";
+        EXPECT_TRUE(log.contains("ui/Scene.json: /: the game's scene is missing"));
+    }
     assets.write("templates/T.json", tree(R"({"name": "T"})"));
     EXPECT_NE(scene().Instantiate("T"), nullptr) << "the resolver is installed";
     scene().DestroyImmediate(scene().FindByPath("T"));
