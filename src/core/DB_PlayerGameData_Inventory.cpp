@@ -215,7 +215,7 @@ std::string DB_PlayerGameData::SaveEquipmentItemFromListToDB() {
         listDBEquipmentJson.push_back(
             {item.iItemType, item.iItemEquiped, item.iItemGrade + 1, item.iItemCode + 1, item.iItemLevel});
     }
-    const std::string text = DB_Equipment_Json::WriteList(listDBEquipmentJson);
+    std::string text = DB_Equipment_Json::WriteList(listDBEquipmentJson);
     if (OS_Support::LOG_DB) {
         engine::DiagnosticLog::error("listEquipment.Count : " + std::to_string(listEquipment.size()));
         engine::DiagnosticLog::error("serializedObject : " + text);

@@ -390,7 +390,7 @@ Json LocalGameServer::Serve(const std::string& action, const Json& envelope, std
         static const char* hex = "0123456789abcdef";
         std::string key;
         for (int i = 0; i < 32; ++i) key += hex[std::uniform_int_distribution<int>(0, 15)(random_)];
-        loginKeys_[uid] = key;
+        if (!store_->SaveLoginKey(uid, key)) return Refusal("db_write_failed", refusal);
         r["lk"] = key;
         r["nup"] = "0";
         if (gameSettings_) {
@@ -398,17 +398,28 @@ Json LocalGameServer::Serve(const std::string& action, const Json& envelope, std
         } else {
             r["gsv"] = Text(envelope, "gsv");
         }
-        std::optional<std::string> record =
-            Text(envelope, "firstLogin") == "1" ? store_->LoadRecord(uid) : std::nullopt;
+        // A new install of a known games-service player is offered its account's record.
+        const std::string gamesId = Text(envelope, "uidGPGS");
+        const bool player = !gamesId.empty() && gamesId != "null";
+        if (player) store_->RememberAccount(gamesId, uid);
+        const std::string owner = player ? store_->AccountOf(gamesId).value_or(uid) : uid;
+        std::optional<std::string> record;
+        bool account = false;  // the record is the account's, saved under its first id
+        if (Text(envelope, "firstLogin") == "1") {
+            record = store_->LoadRecord(uid);
+            if (!record && owner != uid) account = (record = store_->LoadRecord(owner)).has_value();
+        }
         Json saved = record ? Json::parse(*record, nullptr, false) : Json();
         r["save"] = saved.is_object() ? "1" : "0";
+        // The restore takes the account's identity with its record.
+        if (saved.is_object() && account && !saved.contains("uid")) r["uid"] = owner;
         AddRecordMembers(r, saved);
         return r;
     }
 
     // Every other action needs the login key of this user's last start check.
-    auto issued = loginKeys_.find(uid);
-    if (issued == loginKeys_.end() || !ConstantTimeEqual(Text(envelope, "lk"), issued->second))
+    const std::optional<std::string> issued = store_->LoginKey(uid);
+    if (!issued || !ConstantTimeEqual(Text(envelope, "lk"), *issued))
         return Refusal("login_key_invalid", refusal);
 
     if (action == "game_cloud_save") {
