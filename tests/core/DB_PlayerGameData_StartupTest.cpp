@@ -218,7 +218,7 @@ TEST_F(StartupTest, AStoreWhoseReadsFailKeepsEveryValueOnDiskAndTheGameRunsOn) {
 
     EXPECT_EQ(store.saved(), onDisk) << "no default is written over a value that could not be read";
     int failures = 0;
-    for (const std::string& line : log.lines) failures += line.find("failed") != std::string::npos;
+    for (const std::string& line : log.lines) failures += line.find("every save is refused") != std::string::npos;
     EXPECT_EQ(failures, 1) << "the failure is reported once, not once per save";
 
     store.setReadFails(false);
