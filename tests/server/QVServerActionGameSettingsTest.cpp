@@ -115,6 +115,23 @@ TEST_F(GameSettingsCaseTest, AChapterCountPastFourDigitsStoresUpToChapter9999) {
     EXPECT_EQ(profile->getInt("GAME_SETTING_VERSION", 0), 1);
 }
 
+TEST_F(GameSettingsCaseTest, AWholeNumberOutsideThe32BitRangeReadsAsZeroAndIsReported) {
+    Store({{"gsv", "1"},
+           {"normalChapterCnt", "-5000000000"},
+           {"tpn", "3000000000"},
+           {"tcs", "2147483647"},
+           {"rrpc", "twelve"}});
+    EXPECT_EQ(profile->getInt("GAME_SETTING_VERSION", 0), 1);
+    EXPECT_EQ(profile->getInt("TUTORIAL_RECORD_PHASE", -1), 0);
+    EXPECT_EQ(profile->getInt("TUTORIAL_RECORD_STAGE_CLEAR", -1), 2147483647);
+    EXPECT_EQ(profile->getInt("NORMAL_CHAPTER_COUNT", -1), 0);
+    EXPECT_TRUE(log.contains("TUTORIAL_RECORD_PHASE 3000000000 is outside the 32-bit range; read as 0"));
+    EXPECT_TRUE(log.contains("normalChapterCnt -5000000000 is outside the 32-bit range"));
+    EXPECT_FALSE(log.contains("TUTORIAL_RECORD_STAGE_CLEAR 2147483647"))
+        << "a value in range is not reported";
+    EXPECT_FALSE(log.contains("twelve is outside")) << "a text that is no number is not a range fault";
+}
+
 TEST_F(GameSettingsCaseTest, ANoticeShowsOncePerNumberNeverForZeroAndOnlyWithANewVersion) {
     const TD& td = TD::Ins();
     struct Step {
