@@ -31,7 +31,7 @@ constexpr double kStringCipherRatio = 1.0;
 const std::string& Text() {
     static const std::string text = [] {
         std::string t = "{";
-        for (int i = 0; t.size() < 64 * 1024; ++i) {
+        for (int i = 0; t.size() < std::size_t{64} * 1024; ++i) {
             t += "\"key" + std::to_string(i) + "\":\"" + std::to_string(i * 7919) + " 한국어 日本語\", ";
         }
         t.resize(64 * 1024 - 2);

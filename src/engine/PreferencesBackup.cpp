@@ -12,7 +12,7 @@ std::string BackupKey(std::string_view backupKey, int n) {
 
 std::string KeepBackupCopy(PreferencesStore& store, std::string_view backupKey, std::string_view text) {
     for (int n = 0; n < kBackupCopies; ++n) {
-        const std::string key = BackupKey(backupKey, n);
+        std::string key = BackupKey(backupKey, n);
         const std::optional<PreferenceValue> kept = store.find(key);
         if (!kept) {
             store.setString(key, text);

@@ -225,7 +225,7 @@ SqlitePreferencesStore::Connection::OpenResult SqlitePreferencesStore::Connectio
     auto exec = [this, &code](const std::string& sql) {
         char* message = nullptr;
         code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-        const std::string text = message ? message : sqlite3_errstr(code);
+        std::string text = message ? message : sqlite3_errstr(code);
         sqlite3_free(message);
         if (code != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return text;
