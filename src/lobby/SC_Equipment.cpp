@@ -22,6 +22,9 @@ namespace {
 
 using Kind = DB_Item::ITEM_TYPE_EQUIPMENT;
 
+// The UI atlas, which holds DB_Item::ITEM_ICON_NULL, the picture of an empty cell.
+constexpr std::string_view EMPTY_PICTURE_ATLAS = DB_Item::GRADE_COLOR_ATLAS;
+
 const auto kEquipmentData = engine::data::ComponentClass<SC_Equipment>("SC_Equipment")
                                 .field("Sprite_Frame", &SC_Equipment::Sprite_Frame)
                                 .field("Sprite_Frame_FG", &SC_Equipment::Sprite_Frame_FG)
@@ -146,7 +149,9 @@ void SC_Equipment::Upgrade() {
 
 void SC_Equipment::Reset() {
     if (Sprite_Icon) {
-        Sprite_Icon->atlas.clear();
+        // The UI atlas that holds the empty picture, so the empty box is drawn
+        // rather than the stand-in of a sprite no atlas has.
+        Sprite_Icon->atlas = std::string(EMPTY_PICTURE_ATLAS);
         Sprite_Icon->spriteName = std::string(DB_Item::ITEM_ICON_NULL);
     }
     if (Label_Upgrade) Label_Upgrade->text.clear();
