@@ -6,9 +6,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/DB_Item.h"
+#include "catalogue/DB_Item_Grade_Color.h"
 #include "catalogue/ItemBase.h"
 #include "catalogue/SC_EquipmentItem.h"
 #include "core/DB_PlayerGameData.h"
@@ -291,6 +293,33 @@ TEST_F(ItemCellTest, ActivationUpgradeAndTheFusionButtonReachTheCharacterScreen)
     equipment->PressMixEquipmentItem();
     EXPECT_EQ(screen->popupEquipmentMix->lastSelected.get(), equipment);
     EXPECT_EQ(screen->popupEquipmentMix->selections, 1);
+}
+
+TEST(ItemCellSprites, EverySpriteTheCellsNameInCodeHasItsPictureInTheUIAtlas) {
+    const engine::Atlas& ui = engine::atlases().get(DB_Item::GRADE_COLOR_ATLAS);
+    std::vector<std::string_view> names = {
+        DB_Item::ITEM_ICON_WEAPON,
+        DB_Item::ITEM_ICON_ARMOR,
+        DB_Item::ITEM_ICON_RING,
+        DB_Item::ITEM_ICON_HELMET,
+        DB_Item::ITEM_ICON_BRACELET,
+        DB_Item::ITEM_ICON_NECKLACE,
+        DB_Item::ITEM_ICON_SUB_WEAPON,
+        DB_Item::ITEM_ICON_NULL,
+        QVConfig::EQUIPMENT_WEAPON_BASE_FREAME,
+        QVConfig::EQUIPMENT_ARMOR_BASE_FREAME,
+        QVConfig::EQUIPMENT_RING_BASE_FREAME,
+        QVConfig::EQUIPMENT_HELMET_BASE_FREAME,
+        QVConfig::EQUIPMENT_BRACELET_BASE_FREAME,
+        QVConfig::EQUIPMENT_NECKLACE_BASE_FREAME,
+        QVConfig::EQUIPMENT_SUBWEAPON_BASE_FREAME,
+    };
+    for (const DB_Item_Grade_Color& frame : DB_Item::getItemGradeColor()) {
+        EXPECT_EQ(frame.targetAtlas, ui.name);
+        names.push_back(frame.target_BG_SpriteName);
+        names.push_back(frame.target_FG_SpriteName);
+    }
+    for (std::string_view name : names) EXPECT_NE(ui.find(name), nullptr) << name;
 }
 
 }  // namespace
