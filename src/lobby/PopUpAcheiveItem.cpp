@@ -87,7 +87,8 @@ void PopUpAcheiveItem::ShowPopUp(
         if (Label_PopUp_Title) {
             engine::Transform& at = Label_PopUp_Title->transform();
             const engine::Vec3 p = at.localPosition();
-            at.setLocalPosition({p.x, static_cast<float>(Sprite_PopUp_BG->height / 2 - TITLE_INSET), p.z});
+            const float top = static_cast<float>(Sprite_PopUp_BG->height) * 0.5f;
+            at.setLocalPosition({p.x, top - static_cast<float>(TITLE_INSET), p.z});
         }
     }
 
