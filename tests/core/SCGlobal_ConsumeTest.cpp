@@ -68,7 +68,7 @@ class ConsumeTest : public testing_support::ProfileClockTest {
         SC_ErrorMessage& shown = SC_ErrorMessage::Ins();
         return shown.gameObject().activeSelf() ? shown.errorMessage : "";
     }
-    float messageSeconds() { return SC_ErrorMessage::Ins().timer; }
+    float messageSeconds() { return SC_ErrorMessage::Ins().showTImer; }
 
     SC_PopupMessage* dialog = nullptr;
     UIManagerMain* lobby = nullptr;
@@ -215,7 +215,7 @@ TEST_F(ConsumeTest, ShortOfGemsInTheShopOffersToOpenTheShopTab) {
     EXPECT_EQ(dialog->message, "go to the shop?");
     EXPECT_EQ(dialog->popupMessageType, SC_PopupMessage::PopupMessageType::OK_CANCLE);
     EXPECT_EQ(message(), "");
-    dialog->PressOK();
+    dialog->Press_Ok();
     EXPECT_EQ(lobby->shopTabShown, 1);
     EXPECT_EQ(profile().getGem(), 59);
 }
@@ -230,7 +230,7 @@ TEST_F(ConsumeTest, GemPurchaseDialogPaysAndGrantsOnlyOnOK) {
     EXPECT_EQ(dialog->message, "pay 60 gems?");
     EXPECT_EQ(profile().getGem(), 60) << "nothing is paid before the OK";
 
-    dialog->PressOK();
+    dialog->Press_Ok();
     EXPECT_EQ(profile().getGem(), 0);
     EXPECT_EQ(profile().getCoin(), 5000);
     EXPECT_EQ(store.getInt("U1" + std::string(QVConfig::USER_COIN), -1), 5000) << "saved at once";
@@ -240,7 +240,7 @@ TEST_F(ConsumeTest, GemPurchaseDialogPaysAndGrantsOnlyOnOK) {
     EXPECT_EQ(cells[0].count, 5000);
     EXPECT_TRUE(acquiredPopup->gameObject().activeSelf());
 
-    dialog->PressOK();  // a closed dialog cannot pay twice
+    dialog->Press_Ok();  // a closed dialog cannot pay twice
     EXPECT_EQ(profile().getCoin(), 5000);
 }
 
@@ -254,7 +254,7 @@ TEST_F(ConsumeTest, OpenDialogPaysThePriceItShowedWhateverCameBetween) {
     // Another price is checked while the dialog stays open.
     EXPECT_TRUE(global().ConsumeItemBuy(AcheiveItem(GOODS, DB_Item::ITEM_TYPE_SILVER_KEY, 1), false, false));
     EXPECT_TRUE(dialog->isShown);
-    dialog->PressOK();
+    dialog->Press_Ok();
     EXPECT_EQ(profile().getGem(), 40);
     EXPECT_EQ(profile().getSilverKey(), 3);
     EXPECT_EQ(profile().getCoin(), 5000);
@@ -266,7 +266,7 @@ TEST_F(ConsumeTest, ConfirmingAfterTheClockWentOfflineNeitherPaysNorGrants) {
     global().ConsumeItemBuy(AcheiveItem(GOODS, DB_Item::ITEM_TYPE_GEM, 60), true, false,
                             AcheiveItem(GOODS, DB_Item::ITEM_TYPE_COIN, 5000));
     QVServerAction::TIME_SERVER_STATUS = QVConfig::SERVER_TIME_DISCONNECTED;
-    dialog->PressOK();
+    dialog->Press_Ok();
     EXPECT_EQ(message(), "network");
     EXPECT_EQ(profile().getGem(), 60);
     EXPECT_EQ(profile().getCoin(), 0);
@@ -278,7 +278,7 @@ TEST_F(ConsumeTest, ConfirmingAfterTheGemsWereSpentElsewherePaysNothingSilently)
     global().ConsumeItemBuy(AcheiveItem(GOODS, DB_Item::ITEM_TYPE_GEM, 60), true, false,
                             AcheiveItem(GOODS, DB_Item::ITEM_TYPE_COIN, 5000));
     profile().setGem(59);
-    dialog->PressOK();
+    dialog->Press_Ok();
     EXPECT_EQ(profile().getGem(), 59);
     EXPECT_EQ(profile().getCoin(), 0);
     EXPECT_EQ(message(), "");
@@ -289,7 +289,7 @@ TEST_F(ConsumeTest, DialogWithAnActionLeavesThePaymentToTheAction) {
     int actions = 0;
     EXPECT_TRUE(global().ConsumeItemBuy(AcheiveItem(GOODS, DB_Item::ITEM_TYPE_GEM, 60), true, false,
                                         std::nullopt, [&] { ++actions; }));
-    dialog->PressOK();
+    dialog->Press_Ok();
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(profile().getGem(), 60);
 }
