@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "engine/crypto/Md5.h"
+#include "local/LocalServerCloudSave.h"
 #include "server/CS_Crypto.h"
 
 namespace localserver {
@@ -389,12 +390,15 @@ Json LocalGameServer::Serve(const std::string& action, const Json& envelope, std
         } else {
             r["gsv"] = Text(envelope, "gsv");
         }
-        std::optional<std::string> record =
-            Text(envelope, "firstLogin") == "1" ? store_->LoadRecord(uid) : std::nullopt;
-        Json saved = record ? Json::parse(*record, nullptr, false) : Json();
-        r["save"] = saved.is_object() ? "1" : "0";
-        if (saved.is_object())
-            for (const auto& [k, v] : saved.items()) r[k] = v;
+        std::optional<Json> saved =
+            Text(envelope, "firstLogin") == "1" ? FindCloudSave(*store_, envelope) : std::nullopt;
+        r["save"] = "0";
+        if (saved) {
+            AddCloudRestore(r, *saved);
+            // The client goes on as the restored user, under the key just issued.
+            const std::string restoredUid = Text(*saved, "uid");
+            if (!restoredUid.empty()) loginKeys_[restoredUid] = key;
+        }
         return r;
     }
 
@@ -404,20 +408,14 @@ Json LocalGameServer::Serve(const std::string& action, const Json& envelope, std
         return Refusal("login_key_invalid", refusal);
 
     if (action == "game_cloud_save") {
-        // The record: every member after the common ones, chk left out.
-        Json record = Json::object();
-        bool after = false;
-        for (const auto& [key, value] : envelope.items()) {
-            if (after && key != "chk") record[key] = value;
-            if (key == "sum") after = true;
-        }
+        const Json record = CloudSaveRecord(envelope);
         if (!store_->SaveRecord(uid, record.dump(-1, ' ', false, Json::error_handler_t::replace), now()))
             return Refusal("db_write_failed", refusal);
     } else if (action == "game_cloud_load") {
         std::optional<std::string> record = store_->LoadRecord(uid);
         Json saved = record ? Json::parse(*record, nullptr, false) : Json();
         if (!saved.is_object()) return Refusal("no_cloud_save", refusal);
-        for (const auto& [k, v] : saved.items()) r[k] = v;
+        AddCloudRestore(r, saved);
     } else if (action == "game_supply_get" || action == "game_talent_check") {
         r["st"] = std::to_string(now());
     } else if (action == "game_ranking_get") {

@@ -88,6 +88,16 @@ std::optional<std::string> LocalServerStore::LoadRecord(const std::string& uid) 
     return s.text(0);
 }
 
+std::optional<std::string> LocalServerStore::LoadRecordOfGamesServiceId(const std::string& uidGpgs) {
+    if (!db_) return std::nullopt;
+    Statement s(db_,
+                "SELECT record FROM cloud_save "
+                "WHERE CASE WHEN json_valid(record) THEN json_extract(record, '$.uidGPGS') END = ?1 "
+                "ORDER BY saved_at DESC, rowid DESC LIMIT 1");
+    if (!s.ok() || s.bind(1, uidGpgs).step() != SQLITE_ROW) return std::nullopt;
+    return s.text(0);
+}
+
 bool LocalServerStore::BumpCounter(const std::string& uid, const std::string& action,
                                    const std::string& argument) {
     if (!db_) return false;

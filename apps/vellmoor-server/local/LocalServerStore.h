@@ -25,6 +25,8 @@ class LocalServerStore {
 
     bool SaveRecord(const std::string& uid, const std::string& recordJson, int64_t savedAt);
     std::optional<std::string> LoadRecord(const std::string& uid);
+    // The newest record whose member uidGPGS is the games-service id.
+    std::optional<std::string> LoadRecordOfGamesServiceId(const std::string& uidGpgs);
 
     bool BumpCounter(const std::string& uid, const std::string& action, const std::string& argument);
     int64_t Counter(const std::string& uid, const std::string& action);

@@ -1,0 +1,82 @@
+#include "local/LocalServerCloudSave.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+namespace localserver {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The client adds this to the roulette count it sends and stores what comes back as is.
+constexpr int64_t ROULETTE_COUNT_SENT_OFFSET = 10;
+
+std::string Member(const Json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+bool IsGamesServiceId(const std::string& id) {
+    return !id.empty() && id != "null";
+}
+
+// The roulette count as it was stored on the device; a count that is not a
+// number, or below the offset, comes back as 0.
+std::string RouletteCountStored(const std::string& sent) {
+    int64_t value = 0;
+    const auto [end, ec] = std::from_chars(sent.data(), sent.data() + sent.size(), value);
+    if (ec != std::errc() || end != sent.data() + sent.size()) return "0";
+    return std::to_string(std::max<int64_t>(value - ROULETTE_COUNT_SENT_OFFSET, 0));
+}
+
+}  // namespace
+
+Json CloudSaveRecord(const Json& envelope) {
+    Json record = Json::object();
+    record["uid"] = Member(envelope, "uid");
+    record["uidGPGS"] = Member(envelope, "uidGPGS");
+    bool afterEnvelope = false;
+    for (const auto& [key, value] : envelope.items()) {
+        if (afterEnvelope && key != "chk" && key != "uid" && key != "uidGPGS") record[key] = value;
+        if (key == "sum") afterEnvelope = true;
+    }
+    return record;
+}
+
+Json CloudRestoreRecord(const Json& saved) {
+    Json restore = Json::object();
+    for (const auto& [key, value] : saved.items()) {
+        if (key == "scrollRing") {
+            restore["scrollAccessory"] = value;
+        } else if (key == "scrollWatch") {
+            restore["scrollHelmet"] = value;
+        } else if (key == "specialRouletteCnt") {
+            restore[key] = RouletteCountStored(value.is_string() ? value.get<std::string>() : "");
+        } else {
+            restore[key] = value;
+        }
+    }
+    return restore;
+}
+
+std::optional<Json> FindCloudSave(LocalServerStore& store, const Json& envelope) {
+    const std::string gamesId = Member(envelope, "uidGPGS");
+    std::optional<std::string> text;
+    if (IsGamesServiceId(gamesId)) text = store.LoadRecordOfGamesServiceId(gamesId);
+    if (!text) text = store.LoadRecord(Member(envelope, "uid"));
+    if (!text) return std::nullopt;
+    Json saved = Json::parse(*text, nullptr, false);
+    if (!saved.is_object()) return std::nullopt;
+    return saved;
+}
+
+void AddCloudRestore(Json& result, const Json& saved) {
+    result["save"] = "1";
+    const Json restore = CloudRestoreRecord(saved);
+    for (const auto& [key, value] : restore.items())
+        if (!result.contains(key)) result[key] = value;
+}
+
+}  // namespace localserver
