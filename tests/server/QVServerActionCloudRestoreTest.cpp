@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CloudProfileValues.h"
 #include "ServerClientFixture.h"
 #include "catalogue/DB_Item.h"
 #include "core/SCGlobal.h"
@@ -14,84 +15,10 @@
 
 namespace {
 
+using server_testing::FullRecord;
 using server_testing::ServerClientTest;
 using Json = nlohmann::ordered_json;
 using Kind = DB_Item::ITEM_TYPE_EQUIPMENT;
-
-// A record as the server hands it back, every value different from the others.
-Json FullRecord() {
-    return Json{{"uid", "uid-cloud"},
-                {"uidGPGS", "g-player-7"},
-                {"nickname", "Ria"},
-                {"gachaRndSeedNormal", "1001"},
-                {"gachaRndUsingCntNormal", "21"},
-                {"gachaRndSeedPremium", "-1002"},
-                {"gachaRndUsingCntPremium", "22"},
-                {"gachaPremiumOpenCnt", "23"},
-                {"gachaRndSeedSupply", "1003"},
-                {"gachaRndUsingCntSupply", "24"},
-                {"gachaRndSeedScroll", "1004"},
-                {"gachaRndUsingCntScroll", "25"},
-                {"bpSeasonNo", "3"},
-                {"bpPassOn", "1"},
-                {"bpRwdN", "4"},
-                {"bpRwdP", "2"},
-                {"bpDestory", "950"},
-                {"pieceDiamond", "31"},
-                {"pieceScroll", "32"},
-                {"pieceKeySilver", "33"},
-                {"pieceKeyGold", "34"},
-                {"attendanceReward", "6"},
-                {"adFree", "1"},
-                {"specialRouletteCnt", "10"},
-                {"level", "90"},  // above what the experience reaches, which only raises it
-                {"exp", "3000000000"},
-                {"levelTalent", "7"},
-                {"clearChapterMax", "3"},
-                {"clearStageMax", "41"},
-                {"playCnt", "55"},
-                {"dieCnt", "21"},
-                {"clearStageQuest", "4"},
-                {"gold", "12345"},
-                {"diamond", "678"},
-                {"keySilver", "9"},
-                {"keyGold", "2"},
-                {"scrollWeapon", "111"},
-                {"scrollArmor", "112"},
-                {"scrollRing", "999"},  // the save's name: not read
-                {"scrollAccessory", "113"},
-                {"scrollHelmet", "114"},
-                {"scrollBracelet", "115"},
-                {"scrollNecklace", "116"},
-                {"scrollSubWeapon", "117"},
-                {"kitResurrection", "3"},
-                {"eventPackageBuyCnt", "5"},
-                {"payReward", "1"},
-                {"d1", "1"},
-                {"d2", "0"},
-                {"d3", "2"},
-                {"d4", "0"},
-                {"d5", "0"},
-                {"d6", "3"},
-                {"dp1", "4"},
-                {"dp2", "5"},
-                {"actionPoint", "18"},
-                {"timeActionPoint", "1700000720"},
-                {"timeBoxNormal", "1700000500"},
-                {"timeBoxPremium", "1700086400"},
-                {"timeSupply", "1699990000"},
-                {"timeDailyReward", "19675"},
-                {"timeAttendance", "1699950000"},
-                {"dailyR1", "1"},
-                {"dailyR2", "0"},
-                {"dailyR3", "1"},
-                {"playingTotalCountNormal", "66"},
-                {"inventory",
-                 "[{\"T\":100000,\"E\":1,\"G\":3,\"C\":4,\"U\":7},"
-                 "{\"T\":100003,\"E\":0,\"G\":1,\"C\":2,\"U\":0},"
-                 "{\"T\":100002,\"E\":20,\"G\":6,\"C\":3,\"U\":60}]"},
-                {"conType", "2"}};
-}
 
 class CloudRestoreTest : public ServerClientTest {
   protected:
