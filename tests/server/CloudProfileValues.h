@@ -209,7 +209,8 @@ inline NamedValues RestoredValues() {
         {"roulette", n(p.getAdvertisingRoulettePlayCount())},
         {"level", n(p.getUserLevel())},
         {"exp", n(p.USER_EXP())},
-        {"talent total", n(p.getUserTalentTotalLevel())},
+        // Its getter reads only what the start-up loaded; the stored total is the value.
+        {"talent total", n(p.GetPrefInt(QVConfig::USER_TALETN_TOTAL_LEVEL, -1))},
         {"open chapter", n(p.getOpenChapter())},
         {"stages cleared", n(p.getChapterStageCleared())},
         {"plays", n(p.PlayCnt())},
