@@ -252,6 +252,20 @@ TEST_F(CloudSaveRecordTest, TheSupplyTimeGoesOnTheDeviceClock) {
     }
 }
 
+TEST_F(CloudSaveRecordTest, TheDailyRewardDayGoesAfterItsResetWithTheRenewedPackages) {
+    passStartCheck();
+    DB_PlayerGameData& p = DB_PlayerGameData::Ins();
+    SCGlobal::Ins().setDailyRewardDay(19'000);
+    p.setDailyPakageSupplyAds(QVConfig::PAKAGE_PURCHASED);
+    QVServerAction::TIME_SERVER_DATETIME = 19'675 * int64_t{86'400} + 3'600;  // a later server day
+    saveNow();
+    std::map<std::string, std::string> sent;
+    for (const auto& [key, value] : lastRecord()) sent[key] = value;
+    EXPECT_EQ(sent["timeDailyReward"], "19675");
+    EXPECT_EQ(sent["dailyR1"], "0") << "renewed by the reset that key 28 ran";
+    EXPECT_EQ(SCGlobal::Ins().getailyRewardDay(), 19'675);
+}
+
 // ---- Spacing, refusals and outcomes -----------------------------------------------------
 
 class CloudSaveSpacingTest : public CloudSaveTest {
