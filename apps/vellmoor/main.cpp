@@ -13,6 +13,7 @@
 #include "engine/data/DataLibrary.h"
 #include "engine/device/FrameDriver.h"
 #include "lobby/GameBoot.h"
+#include "platform/SoundPathTable.h"
 #include "server/QVServerSettings.h"
 
 int main(int argc, char** argv) {
@@ -22,7 +23,11 @@ int main(int argc, char** argv) {
         const bool definitions = catalogue::LoadCatalogue();
         std::printf("checked the item and skill definitions under catalogue/: %s\n",
                     definitions ? "no errors" : "errors (above)");
-        return trees == 0 && definitions ? 0 : 1;
+        const auto sounds = SoundPathTable::load();
+        if (!sounds) std::fprintf(stderr, "error: %s\n", sounds.error.describe().c_str());
+        std::printf("checked the sound path table %s: %s\n", std::string(SoundPathTable::FILE).c_str(),
+                    sounds ? "no errors" : "errors (above)");
+        return trees == 0 && definitions && sounds ? 0 : 1;
     }
     // The game server: --server URL, else VELLMOOR_SERVER_URL; the secret only from the environment.
     const char* server = std::getenv("VELLMOOR_SERVER_URL");

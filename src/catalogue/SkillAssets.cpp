@@ -72,8 +72,14 @@ void ReadActive(AssetReader& r, const Json& record, const std::string& path, Act
     r.Vector2(record, path, "skillOffset", s.skillOffset);
     r.Vector2(record, path, "momentumVelocity", s.momentumVelocity);
     r.Vector2(record, path, "knockbackVelocity", s.knockbackVelocity);
-    r.Int(record, path, "playSkillEffectSound", s.playSkillEffectSound);
-    r.Int(record, path, "playSkillHitEffectSound", s.playSkillHitEffectSound);
+    // Sound ids are stored by number; one that names no sound plays nothing.
+    auto soundId = [&](std::string_view key, QVManagerSound::SOUND_ID& out) {
+        auto value = static_cast<int32_t>(out);
+        r.Int(record, path, key, value);
+        out = static_cast<QVManagerSound::SOUND_ID>(value);
+    };
+    soundId("playSkillEffectSound", s.playSkillEffectSound);
+    soundId("playSkillHitEffectSound", s.playSkillHitEffectSound);
     if (s.hitDelay < 0) r.Error(path + "/hitDelay", "a delay is never negative");
     if (s.restDelay < 0) r.Error(path + "/restDelay", "a delay is never negative");
 }

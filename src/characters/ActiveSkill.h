@@ -7,6 +7,7 @@
 #include "characters/SkillBase.h"
 #include "characters/WEAPON_TYPE.h"
 #include "engine/Math.h"
+#include "platform/QVManagerSound.h"
 
 class ActiveSkill : public SkillSystem::SkillBase {
   public:
@@ -36,9 +37,10 @@ class ActiveSkill : public SkillSystem::SkillBase {
     engine::Vec2 skillOffset;  // x mirrored when the user faces left
     engine::Vec2 momentumVelocity;
     engine::Vec2 knockbackVelocity;
-    // Sound ids of the sound manager; -1 plays nothing.
-    int32_t playSkillEffectSound = -1;
-    int32_t playSkillHitEffectSound = -1;
+    // The sounds of the skill's use and of its hit; NONE plays nothing. The
+    // hero's skill start may put its weapon's sounds here.
+    QVManagerSound::SOUND_ID playSkillEffectSound = QVManagerSound::SOUND_ID::NONE;
+    QVManagerSound::SOUND_ID playSkillHitEffectSound = QVManagerSound::SOUND_ID::NONE;
 
     ActiveSkill();
 

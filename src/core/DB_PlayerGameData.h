@@ -636,6 +636,15 @@ class DB_PlayerGameData : public engine::Component {
     // compare B and U after the draw and drop only when they are equal.
     int32_t RandomSeedPlay(int32_t MIN, int32_t MAX);
     float RandomSeedPlay(float MIN, float MAX);
+    // Tests watch or script the run stream here: the hook sees each draw's range
+    // and the value the stream gave, and returns the value the game uses. The
+    // counts move on exactly as without it. None in play; not owned.
+    struct PlayDrawHook {
+        virtual ~PlayDrawHook() = default;
+        virtual int32_t OnDraw(int32_t MIN, int32_t MAX, int32_t drawn) = 0;
+        virtual float OnDraw(float MIN, float MAX, float drawn) = 0;
+    };
+    static void UsePlayDrawHook(PlayDrawHook* hook) { playDrawHook_ = hook; }
     // The box draws: the value after the stored count, which is stored advanced by one.
     // A negative stored count draws nothing and gives 0.
     int32_t RandomSeed_Normal(int32_t MIN, int32_t MAX);
@@ -656,6 +665,7 @@ class DB_PlayerGameData : public engine::Component {
     engine::ReplayableStream supplyStream_;
     engine::ReplayableStream scrollStream_;
     engine::ReplayableStream playStream_;
+    inline static PlayDrawHook* playDrawHook_ = nullptr;
 
   public:
     // ---- Equipment inventory -------------------------------------------------------------

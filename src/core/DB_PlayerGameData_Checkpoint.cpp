@@ -11,6 +11,7 @@
 #include "core/AcheiveItem.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
+#include "core/SaturatingInt.h"
 #include "core/Skill_Json.h"
 #include "engine/DiagnosticLog.h"
 #include "lobby/UIManagerMain.h"
@@ -34,11 +35,7 @@ void Report(std::string_view action, const std::string& details) {
 // Health and shield are kept as whole points: truncated toward zero, bounded to the
 // 32-bit range.
 int32_t WholePoints(float value) {
-    if (!std::isfinite(value)) return 0;
-    const float truncated = std::trunc(value);
-    if (truncated >= 2147483647.0f) return INT32_MAX;
-    if (truncated <= -2147483648.0f) return INT32_MIN;
-    return static_cast<int32_t>(truncated);
+    return std::isfinite(value) ? TruncatedInt32(value) : 0;
 }
 
 bool IsResurrectionStatus(int32_t value) {

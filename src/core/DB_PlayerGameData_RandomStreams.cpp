@@ -163,6 +163,7 @@ int32_t DB_PlayerGameData::RandomSeedPlay(int32_t MIN, int32_t MAX) {
         playStream_.seek(seed, n);
         result = playStream_.nextInt(MIN, MAX);
     }
+    if (playDrawHook_) result = playDrawHook_->OnDraw(MIN, MAX, result);
     if (getPlayRandomBeforeUsingCount() == getPlayRandomUsingCount()) setPlayRandomUsingCount(n + 1);
     setPlayRandomBeroeUsingCount(n + 1);
     return result;
@@ -178,6 +179,7 @@ float DB_PlayerGameData::RandomSeedPlay(float MIN, float MAX) {
         playStream_.seek(seed, n);
         result = playStream_.nextFloat(MIN, MAX);
     }
+    if (playDrawHook_) result = playDrawHook_->OnDraw(MIN, MAX, result);
     if (getPlayRandomBeforeUsingCount() == getPlayRandomUsingCount()) setPlayRandomUsingCount(n + 1);
     setPlayRandomBeroeUsingCount(n + 1);
     return result;

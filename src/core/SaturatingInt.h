@@ -18,3 +18,12 @@ inline int32_t SaturatingSum(int32_t a, int32_t b) {
 inline int32_t SaturatingDifference(int32_t a, int32_t b) {
     return SaturatingInt32(static_cast<int64_t>(a) - b);
 }
+
+// A float truncated toward zero to a 32-bit integer, stopping at the range's
+// ends; not a number gives 0.
+inline int32_t TruncatedInt32(float value) {
+    if (value != value) return 0;
+    if (value >= 2147483647.0f) return std::numeric_limits<int32_t>::max();
+    if (value <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}

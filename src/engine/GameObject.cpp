@@ -19,20 +19,31 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+// The world map of a transform is p -> origin + R(rotation) M S p, where S is
+// the lossy scale and M mirrors x when the transform is turned. A turn about
+// the vertical axis reverses the sense of the rotations below it, so a
+// turned parent subtracts its child's rotation instead of adding it.
 Vec3 Transform::TransformPoint(Vec3 local) const {
     Vec3 scale = lossyScale();
     Vec2 scaled{local.x * scale.x, local.y * scale.y};
-    Vec2 turned = rotate(scaled, rotation());
+    if (turned()) scaled.x = -scaled.x;
+    Vec2 turnedPoint = rotate(scaled, rotation());
     Vec3 origin = position();
-    return {origin.x + turned.x, origin.y + turned.y, origin.z + local.z};
+    return {origin.x + turnedPoint.x, origin.y + turnedPoint.y, origin.z + local.z};
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Vec3 origin = position();
-    Vec2 turned = rotate({world.x - origin.x, world.y - origin.y}, -rotation());
+    Vec2 unrotated = rotate({world.x - origin.x, world.y - origin.y}, -rotation());
+    if (turned()) unrotated.x = -unrotated.x;
     Vec3 scale = lossyScale();
-    return {scale.x != 0 ? turned.x / scale.x : 0.0f, scale.y != 0 ? turned.y / scale.y : 0.0f,
+    return {scale.x != 0 ? unrotated.x / scale.x : 0.0f, scale.y != 0 ? unrotated.y / scale.y : 0.0f,
             world.z - origin.z};
+}
+
+void Transform::setLocalEulerAngles(Vec3 degrees) {
+    localRotation_ = degrees.z;
+    localTurned_ = std::cos(degrees.y * kDegToRad) < 0;
 }
 
 Vec3 Transform::position() const {
@@ -47,12 +58,16 @@ void Transform::setPosition(Vec3 world) {
 
 float Transform::rotation() const {
     Transform* p = parent();
-    return p ? p->rotation() + localRotation_ : localRotation_;
+    if (!p) return localRotation_;
+    return p->turned() ? p->rotation() - localRotation_ : p->rotation() + localRotation_;
 }
 
 void Transform::setRotation(float worldDegrees) {
     Transform* p = parent();
-    localRotation_ = p ? worldDegrees - p->rotation() : worldDegrees;
+    if (!p)
+        localRotation_ = worldDegrees;
+    else
+        localRotation_ = p->turned() ? p->rotation() - worldDegrees : worldDegrees - p->rotation();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -60,6 +75,16 @@ Vec3 Transform::lossyScale() const {
     if (!p) return localScale_;
     Vec3 ps = p->lossyScale();
     return {ps.x * localScale_.x, ps.y * localScale_.y, ps.z * localScale_.z};
+}
+
+bool Transform::turned() const {
+    Transform* p = parent();
+    return p ? p->turned() != localTurned_ : localTurned_;
+}
+
+void Transform::setTurned(bool worldTurned) {
+    Transform* p = parent();
+    localTurned_ = p ? p->turned() != worldTurned : worldTurned;
 }
 
 GameObject::GameObject(Scene& scene, std::string name)
@@ -131,6 +156,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
         if (p == this) return;  // refuse a cycle
     Vec3 world = transform_.position();
     float worldRot = transform_.rotation();
+    bool worldTurned = transform_.turned();
     bool was = activeInHierarchy();
 
     auto& from = parent_ ? parent_->children_ : scene_.roots_;
@@ -147,6 +173,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     (parent ? parent->children_ : scene_.roots_).push_back(std::move(self));
     if (keepWorld) {
         transform_.setPosition(world);
+        transform_.setTurned(worldTurned);
         transform_.setRotation(worldRot);
     }
     if (was != activeInHierarchy()) propagateActivation(was);

@@ -18,6 +18,13 @@ class GameObject;
 
 // Position (with z for draw depth), rotation in degrees about z, and scale,
 // relative to the parent.
+//
+// A transform may also be turned: a half turn about the vertical axis (Euler
+// y = 180), the way a fighter faces left. Everything below it is mirrored in
+// x: child positions, collider shapes and offsets, and sprites, which are
+// drawn flipped. The turn is not a scale: localScale and lossyScale keep
+// their signs. Draw depth (z) is not mirrored, so what is drawn in front of a
+// body stays in front when it turns.
 class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -28,12 +35,22 @@ class Transform {
     void setLocalRotation(float degrees) { localRotation_ = degrees; }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) { localScale_ = s; }
+    bool localTurned() const { return localTurned_; }
+    void setLocalTurned(bool turned) { localTurned_ = turned; }
+    // (0, 180 when turned else 0, rotation about z), in degrees.
+    Vec3 localEulerAngles() const { return {0, localTurned_ ? 180.0f : 0.0f, localRotation_}; }
+    // z is the rotation; y turns the transform when it lies nearer a half turn
+    // than none (cos y < 0). A 2D scene has no tilt: x is ignored.
+    void setLocalEulerAngles(Vec3 degrees);
 
     Vec3 position() const;
     void setPosition(Vec3 world);
     float rotation() const;
     void setRotation(float worldDegrees);
     Vec3 lossyScale() const;
+    // Turned in the world: an odd number of turns on the way up to the root.
+    bool turned() const;
+    void setTurned(bool worldTurned);
 
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -46,6 +63,7 @@ class Transform {
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    bool localTurned_ = false;
 };
 
 class GameObject : public Object {
@@ -71,7 +89,7 @@ class GameObject : public Object {
     Scene& scene() const { return scene_; }
 
     GameObject* parent() const { return parent_; }
-    // keepWorld keeps the world position; otherwise the local one is kept.
+    // keepWorld keeps the world position, rotation and turn; otherwise the local ones are kept.
     void setParent(GameObject* parent, bool keepWorld = false);
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     size_t childCount() const { return children_.size(); }

@@ -8,6 +8,7 @@
 #include "characters/SkillBase.h"
 #include "core/AcheiveItem.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 // The battle controller of one run.
@@ -21,6 +22,9 @@ class BattleMain : public engine::Component {
     engine::Ref<SC_Hero> scHero;  // the run's hero
     engine::Ref<ChapterController> chapterController;
 
+    // Learned in this run: the shield skill, read on every hit on the hero.
+    bool learnSkill_Shiled = false;
+
     // The hero's shield points. The getter loads them from the checkpoint while they
     // are unset; the setter also writes them there, in whole points.
     float getHeroShieldPoint();
@@ -28,6 +32,18 @@ class BattleMain : public engine::Component {
     // Refreshes the hero's health and shield bars; until the bars exist it is counted.
     void ShowHpLable(bool isDamage);
     int32_t hpLabelRefreshes = 0;
+    // A floating number at a point of the UI's world: the value, critical,
+    // damage (or a heal) and instant kill. Until the pool of numbers exists
+    // the requests are kept here, in order.
+    void HP_Label_Controller(float x, float y, float z, int32_t value, bool isCritical, bool isDamage,
+                             bool isInstantKill);
+    struct HpLabelRequest {
+        engine::Vec3 position;
+        int32_t value = 0;
+        bool isCritical = false, isDamage = false, isInstantKill = false;
+    };
+    std::vector<HpLabelRequest> hpLabelRequests;
+
     // The battle is active only during a run: losing focus then saves the checkpoint.
     void OnApplicationFocus(bool hasFocus) override;
 

@@ -3,6 +3,7 @@
 
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
+#include "core/SaturatingInt.h"
 #include "run/BattleMain.h"
 
 float BattleMain::getHeroShieldPoint() {
@@ -15,10 +16,7 @@ float BattleMain::getHeroShieldPoint() {
 
 void BattleMain::setHeroShieldPoint(float value) {
     heroShieldPoint_ = value;
-    const float whole = std::isfinite(value) ? std::trunc(value) : 0.0f;
-    const int32_t points = whole >= 2147483647.0f    ? INT32_MAX
-                           : whole <= -2147483648.0f ? INT32_MIN
-                                                     : static_cast<int32_t>(whole);
+    const int32_t points = std::isfinite(value) ? TruncatedInt32(value) : 0;
     DB_PlayerGameData::Ins().SetPrefInt(QVConfig::USER_GAME_IS_PLAYING_SHIELD_POINT, points);
 }
 

@@ -12,8 +12,8 @@ TEST(SkillRecords, KindsStartWithTheirDefaults) {
     ActiveSkill active;
     EXPECT_EQ(active.skillType, SkillType::ActiveSkill);
     EXPECT_EQ(active.skillAreaSize, 1.0f);
-    EXPECT_EQ(active.playSkillEffectSound, -1);
-    EXPECT_EQ(active.playSkillHitEffectSound, -1);
+    EXPECT_EQ(active.playSkillEffectSound, QVManagerSound::SOUND_ID::NONE);
+    EXPECT_EQ(active.playSkillHitEffectSound, QVManagerSound::SOUND_ID::NONE);
     EXPECT_EQ(active.weaponType, WEAPON_TYPE::ARMING_SWORD);
     EXPECT_EQ(active.skillAttackerID, -1);
     EXPECT_EQ(active.targetSkillApplication, SKILL_APPLICATION_TYPE::SKILL_INSTANT);

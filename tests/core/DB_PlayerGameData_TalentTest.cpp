@@ -17,6 +17,7 @@
 #include "platform/QVManagerSound.h"
 #include "server/QVServerAction.h"
 #include "support/ProfileFixture.h"
+#include "support/SoundRecord.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ class TalentTest : public testing_support::ProfileTest {
   protected:
     void SetUp() override {
         ProfileTest::SetUp();
+        engine::useNullAudio().clearRecord();
         QVServerAction::TIME_SERVER_STATUS = QVConfig::SERVER_TIME_CONNECTED;
         auto random = std::make_unique<engine::ScriptedRandomSource>();
         draws = random.get();
@@ -72,7 +74,8 @@ class TalentTest : public testing_support::ProfileTest {
         for (SC_Talent_Slot* c : cells) n += c->isSelected ? 1 : 0;
         return n;
     }
-    const std::vector<Sound>& sounds() { return QVManagerSound::Ins().played; }
+    std::vector<std::string> sounds() { return testing_support::SoundsHeard(); }
+    static std::string path(Sound id) { return testing_support::SoundPath(id); }
 
     engine::ScriptedRandomSource* draws = nullptr;
     UI_Controller* ui = nullptr;
@@ -128,7 +131,7 @@ TEST_F(TalentTest, UpgradePaysThenLearnsTheNextTalentOfTheOrderAfterTheShow) {
     seconds(0.35);
     EXPECT_FALSE(screen->isTalentUpgrade);
     EXPECT_EQ(sounds().size(), 13u);
-    EXPECT_EQ(sounds().back(), Sound::SOUND_ACHIEVEMENT_CLEAR);
+    EXPECT_EQ(sounds().back(), path(Sound::SOUND_ACHIEVEMENT_CLEAR));
     EXPECT_TRUE(cells[0]->isSelected) << "still lit while a new press is possible";
     seconds(4.05);
     EXPECT_EQ(lit(), 0);
@@ -163,7 +166,7 @@ TEST_F(TalentTest, ARefusedPaymentLearnsNothing) {
         EXPECT_EQ(store.commitCount(), commits);
         EXPECT_FALSE(screen->isTalentUpgrade) << "the button works again";
         EXPECT_EQ(lit(), 0);
-        EXPECT_EQ(sounds().back(), Sound::SOUND_TALENT_RANDOM_SELECT) << "no success sound";
+        EXPECT_EQ(sounds().back(), path(Sound::SOUND_TALENT_RANDOM_SELECT)) << "no success sound";
         EXPECT_EQ(SC_ErrorMessage::Ins().errorMessage, c.message);
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,53 @@ TEST_F(SceneObjectTest, WorldTransformFollowsTheParentChain) {
     EXPECT_NEAR(p.y, 2, 1e-5);
     child->setParent(nullptr, true);
     EXPECT_NEAR(child->transform().localPosition().y, 2, 1e-5);
+}
+
+TEST_F(SceneObjectTest, ATurnedTransformMirrorsWhatLiesBelowIt) {
+    GameObject* body = scene().CreateGameObject("Body");
+    body->transform().setLocalPosition({10, 0, 0});
+    GameObject* hand = scene().CreateGameObject("Hand", body);
+    hand->transform().setLocalPosition({2, 1, -0.5f});
+    hand->transform().setLocalRotation(30);
+    GameObject* tip = scene().CreateGameObject("Tip", hand);
+    tip->transform().setLocalPosition({1, 0, 0});
+
+    body->transform().setLocalEulerAngles({0, 180, 0});
+    EXPECT_TRUE(body->transform().localTurned());
+    EXPECT_EQ(body->transform().localEulerAngles(), Vec3(0, 180, 0));
+    EXPECT_TRUE(tip->transform().turned());
+    EXPECT_EQ(body->transform().lossyScale(), Vec3(1, 1, 1));  // a turn is not a scale
+    Vec3 h = hand->transform().position();
+    EXPECT_NEAR(h.x, 8, 1e-5);
+    EXPECT_NEAR(h.y, 1, 1e-5);
+    EXPECT_NEAR(h.z, -0.5f, 1e-6);  // depth is kept
+    EXPECT_NEAR(hand->transform().rotation(), -30, 1e-5);
+    Vec3 t = tip->transform().position();  // the hand's 30 degrees now open to the left
+    EXPECT_NEAR(t.x, 8 - std::cos(30 * kDegToRad), 1e-5);
+    EXPECT_NEAR(t.y, 1 + std::sin(30 * kDegToRad), 1e-5);
+    Vec3 back = body->transform().InverseTransformPoint(t);
+    Vec3 viaHand = hand->transform().TransformPoint({1, 0, 0});
+    EXPECT_NEAR(viaHand.x, t.x, 1e-5);
+    EXPECT_NEAR(body->transform().TransformPoint(back).x, t.x, 1e-5);
+
+    // A world rotation set under a turned parent reads back unchanged; turning
+    // a child of a turned parent turns it back.
+    hand->transform().setRotation(45);
+    EXPECT_NEAR(hand->transform().rotation(), 45, 1e-5);
+    EXPECT_NEAR(hand->transform().localRotation(), -45, 1e-5);
+    hand->transform().setLocalEulerAngles({0, -180, 30});
+    EXPECT_FALSE(hand->transform().turned());
+    body->transform().setLocalEulerAngles({0, 0, 0});
+    EXPECT_TRUE(hand->transform().turned());
+    EXPECT_NEAR(hand->transform().position().x, 12, 1e-5);
+
+    // Re-parenting that keeps the world pose keeps the world turn.
+    body->transform().setLocalTurned(true);
+    GameObject* marker = scene().CreateGameObject("Marker");
+    marker->transform().setLocalTurned(true);
+    marker->setParent(body, true);
+    EXPECT_TRUE(marker->transform().turned());
+    EXPECT_FALSE(marker->transform().localTurned());
 }
 
 TEST_F(SceneObjectTest, TemplatesInstantiateByPathAndMissingOnesYieldNone) {

@@ -165,4 +165,27 @@ TEST_F(UIRender, WorldSpritesSortByLayerOrderAndDepth) {
     EXPECT_EQ(names, (std::vector<std::string>{"sky", "far", "near", "front", "fx"}));
 }
 
+TEST_F(UIRender, ATurnedBodyDrawsItsSpritesFlippedAndMirrorsTheirPlaces) {
+    GameObject* body = scene().CreateGameObject("Body");
+    GameObject* weapon = scene().CreateGameObject("Weapon", body);
+    weapon->transform().setLocalPosition({1, 0, 0});
+    auto* sword = weapon->AddComponent<SpriteRenderer>();
+    sword->spriteName = "sword";
+    auto* shield = body->AddComponent<SpriteRenderer>();
+    shield->spriteName = "shield";
+    shield->flipX = true;  // drawn flipped already: a turn flips it back
+    drawn();
+    ScreenRect right = item("sword")->rect;
+    EXPECT_FALSE(item("sword")->flipX);
+
+    body->transform().setLocalTurned(true);
+    drawn();
+    EXPECT_TRUE(item("sword")->flipX);
+    EXPECT_FALSE(item("shield")->flipX);
+    ScreenRect left = item("sword")->rect;
+    ScreenRect centre = item("shield")->rect;
+    EXPECT_NEAR((left.x + left.w * 0.5f) + (right.x + right.w * 0.5f), 2 * (centre.x + centre.w * 0.5f),
+                1e-3f);
+}
+
 }  // namespace

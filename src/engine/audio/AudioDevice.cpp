@@ -18,6 +18,12 @@ std::shared_ptr<AudioClip> AudioDevice::loadClip(std::string_view resourcePath) 
     return clip;
 }
 
+size_t AudioDevice::loadedClipCount() const {
+    size_t n = 0;
+    for (const auto& [path, clip] : clips_) n += clip ? 1 : 0;
+    return n;
+}
+
 AudioDevice& audio() {
     return *current();
 }
@@ -33,7 +39,8 @@ NullAudioDevice& useNullAudio() {
 }
 
 std::optional<std::string> findAudioAsset(std::string_view resourcePath) {
-    return findAsset(resourcePath, {".ogg", ".wav", ".mp3", ".flac"});
+    if (auto file = findAsset(resourcePath, {".ogg", ".wav", ".mp3", ".flac"})) return file;
+    return findAssetUnder(generatedAssetRoot(), resourcePath, {".wav"});
 }
 
 }  // namespace engine

@@ -28,6 +28,8 @@ class AudioDevice {
     // A clip by resource path, loaded once and kept; null when there is none.
     std::shared_ptr<AudioClip> loadClip(std::string_view resourcePath);
     void unloadAll() { clips_.clear(); }
+    // How many clips are loaded (paths known to be missing left out).
+    size_t loadedClipCount() const;
 
     // source: a number that names the playing source (for the record).
     virtual VoiceId play(const AudioClip& clip, float volume, bool loop, int source, bool oneShot) = 0;
@@ -49,7 +51,8 @@ AudioDevice& audio();
 void setAudioDevice(std::unique_ptr<AudioDevice> device);
 
 // The sound file for a resource path: the path as it stands, else with the
-// first of .ogg, .wav, .mp3 and .flac that exists.
+// first of .ogg, .wav, .mp3 and .flac that exists; under the asset root first,
+// then under the generated tree (placeholder clips made by the build).
 std::optional<std::string> findAudioAsset(std::string_view resourcePath);
 
 }  // namespace engine

@@ -36,7 +36,12 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
     if (!oneShot) return;
-    std::erase_if(shots_, [](VoiceId v) { return !audio().isPlaying(v); });
+    // Ended one-shots are forgotten in batches, so a source mixing many at once
+    // does not scan them all on every play.
+    if (shots_.size() >= pruneShotsAt_) {
+        std::erase_if(shots_, [](VoiceId v) { return !audio().isPlaying(v); });
+        pruneShotsAt_ = std::max<size_t>(kPruneShotsAtLeast, 2 * shots_.size());
+    }
     // Passed on as asked (the record keeps it); the mixer plays anything above 1 at full volume.
     float v = std::max(0.0f, clampedVolume() * volumeScale);
     if (VoiceId id = audio().play(*oneShot, v, false, id_, true)) shots_.push_back(id);

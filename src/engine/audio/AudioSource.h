@@ -43,6 +43,8 @@ class AudioSource : public Component {
     VoiceId main_ = 0;
     float sentVolume_ = -1;
     std::vector<VoiceId> shots_;
+    static constexpr size_t kPruneShotsAtLeast = 16;
+    size_t pruneShotsAt_ = kPruneShotsAtLeast;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/audio/NullAudioDevice.h"
 
+#include <algorithm>
+
 #include "engine/Time.h"
 
 namespace engine {
@@ -25,7 +27,12 @@ std::shared_ptr<AudioClip> NullAudioDevice::decode(std::string_view resourcePath
 VoiceId NullAudioDevice::play(const AudioClip& clip, float volume, bool loop, int source, bool oneShot) {
     double now = Time::unscaledTime();
     played_.push_back({clip.path, volume, loop, source, oneShot, now});
-    if (voices_.size() > 256) std::erase_if(voices_, [&](const auto& kv) { return !isPlaying(kv.first); });
+    // Ended voices are forgotten in batches; the next batch waits until the
+    // table has doubled, so many voices sounding at once cost no scan per play.
+    if (voices_.size() >= pruneAt_) {
+        std::erase_if(voices_, [&](const auto& kv) { return !isPlaying(kv.first); });
+        pruneAt_ = std::max<size_t>(kPruneAtLeast, 2 * voices_.size());
+    }
     VoiceId id = next_++;
     voices_[id] = {clip.length, volume, loop, now};
     return id;

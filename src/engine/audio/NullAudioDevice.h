@@ -44,6 +44,8 @@ class NullAudioDevice : public AudioDevice {
     std::map<VoiceId, Voice> voices_;
     std::vector<Played> played_;
     VoiceId next_ = 1;
+    static constexpr size_t kPruneAtLeast = 256;
+    size_t pruneAt_ = kPruneAtLeast;
 };
 
 // The current device as the null device, installing one when another is in use.

@@ -76,13 +76,18 @@ int SdlAudioDevice::channelOf(VoiceId voice) const {
     return generation_[channel] == (voice >> kGenerationShift) ? channel : -1;
 }
 
-VoiceId SdlAudioDevice::play(const AudioClip& clip, float volume, bool loop, int, bool) {
+VoiceId SdlAudioDevice::play(const AudioClip& clip, float volume, bool loop, int source, bool) {
     auto* chunk = static_cast<Mix_Chunk*>(clip.native);
     if (!chunk) return 0;
+    // Tag -1 stands for every channel to the mixer; sources number from 1.
+    const int group = std::max(source, 0);
+    int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) channel = Mix_GroupOldest(group);
+    if (channel < 0 || channel >= kChannels) return 0;
+    Mix_HaltChannel(channel);
+    Mix_GroupChannel(channel, group);
     // The volume is set before the channel starts: the mixer thread may mix the
     // first buffer at once, at the volume of the channel's previous voice.
-    int channel = Mix_GroupAvailable(-1);
-    if (channel < 0 || channel >= kChannels) return 0;
     Mix_Volume(channel, mixVolume(volume));
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) return 0;
     int gen = (generation_[channel] + 1) & 0x3fffff;

@@ -1,8 +1,10 @@
 #pragma once
 // Sound through SDL_mixer: every voice is a mixer channel, so a source can
-// mix several one-shots. 64 channels cover the ten-source effect pool with
-// overlapping one-shots and the two music sources; a request beyond that is
-// dropped.
+// mix several one-shots. A voice takes a free channel and joins its source's
+// channel group. 128 channels cover the ten-source effect pool in its busiest
+// bursts (well over a hundred overlapping one-shots spread over the ten)
+// beside the music sources. Should every channel be taken, the asking source's
+// own oldest voice gives way to the new one; a source holding none is dropped.
 #include <memory>
 
 #include "engine/audio/AudioDevice.h"
@@ -11,7 +13,7 @@ namespace engine {
 
 class SdlAudioDevice : public AudioDevice {
   public:
-    static constexpr int kChannels = 64;
+    static constexpr int kChannels = 128;
     // Null when no audio output can be opened.
     static std::unique_ptr<SdlAudioDevice> open();
     ~SdlAudioDevice() override;

@@ -18,6 +18,14 @@ std::string& rootStorage() {
     return root;
 }
 
+std::string& generatedRootStorage() {
+    static std::string root = [] {
+        if (const char* env = std::getenv("VELLMOOR_GENERATED_ASSETS"); env && *env) return std::string(env);
+        return std::string(VELLMOOR_GENERATED_ASSETS_DIR);
+    }();
+    return root;
+}
+
 bool isFile(const std::string& p) {
     std::error_code ec;
     return std::filesystem::is_regular_file(p, ec);
@@ -32,10 +40,22 @@ void setAssetRoot(std::string directory) {
     rootStorage() = std::move(directory);
 }
 
+const std::string& generatedAssetRoot() {
+    return generatedRootStorage();
+}
+void setGeneratedAssetRoot(std::string directory) {
+    generatedRootStorage() = std::move(directory);
+}
+
 std::optional<std::string> findAsset(std::string_view resourcePath,
                                      std::initializer_list<std::string_view> extensions) {
+    return findAssetUnder(assetRoot(), resourcePath, extensions);
+}
+
+std::optional<std::string> findAssetUnder(const std::string& root, std::string_view resourcePath,
+                                          std::initializer_list<std::string_view> extensions) {
     if (!data::isSafeResourcePath(resourcePath)) return std::nullopt;
-    std::string base = assetRoot() + "/" + std::string(resourcePath);
+    std::string base = root + "/" + std::string(resourcePath);
     if (isFile(base)) return base;
     for (std::string_view ext : extensions) {
         std::string candidate = base + std::string(ext);

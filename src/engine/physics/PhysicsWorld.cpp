@@ -327,13 +327,21 @@ void PhysicsWorld::syncCollider(Collider2D& c) {
     // The shape's frame relative to the body comes from the local transforms
     // between them and the body's scale, never from world positions, so a
     // moving body does not see its child colliders change by rounding.
+    // A turn is a mirror in x with the rotation's sense reversed (Transform).
     scratchKey_.clear();
-    Vec3 os = ownerObject.transform().lossyScale();
+    const Transform& ot = ownerObject.transform();
+    Vec3 os = ot.lossyScale();
+    if (ot.turned()) os.x = -os.x;
     scratchKey_.insert(scratchKey_.end(), {os.x, os.y});
     for (const GameObject* o = &c.gameObject(); o != &ownerObject; o = o->parent()) {
         const Transform& t = o->transform();
         Vec3 lp = t.localPosition(), ls = t.localScale();
-        scratchKey_.insert(scratchKey_.end(), {lp.x, lp.y, t.localRotation(), ls.x, ls.y});
+        float lr = t.localRotation();
+        if (t.localTurned()) {
+            ls.x = -ls.x;
+            lr = -lr;
+        }
+        scratchKey_.insert(scratchKey_.end(), {lp.x, lp.y, lr, ls.x, ls.y});
     }
     uint64_t hash = c.settingsHash();
     bool sameInputs = !reattach && hash == c.appliedHash_ && c.isTrigger == c.appliedTrigger_ &&

@@ -19,7 +19,7 @@ Vec2 rotate(Vec2 v, float degrees) {
 Pose Pose::of(const Transform& t) {
     Vec3 p = t.position();
     Vec3 s = t.lossyScale();
-    return {{p.x, p.y}, t.rotation(), {s.x, s.y}};
+    return {{p.x, p.y}, t.rotation(), {t.turned() ? -s.x : s.x, s.y}};
 }
 
 Vec2 Pose::apply(Vec2 p) const {

@@ -10,7 +10,8 @@
 
 namespace engine::physics {
 
-// Where a frame sits in the world: origin, rotation in degrees, scale.
+// Where a frame sits in the world: origin, rotation in degrees, scale. A
+// turned transform is a pose whose x scale has the opposite sign.
 struct Pose {
     Vec2 origin;
     float rotation = 0;

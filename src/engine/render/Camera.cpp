@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace engine {
 
@@ -34,6 +35,16 @@ Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
     Vec3 p = transform().position();
     float ppu = pixelsPerUnit();
     return {v.x + v.width * 0.5f + (world.x - p.x) * ppu, v.y + v.height * 0.5f + (world.y - p.y) * ppu};
+}
+
+Camera* Camera::main() {
+    Camera* best = nullptr;
+    for (auto& root : Scene::current().roots())
+        for (Camera* c : root->GetComponentsInChildren<Camera>())
+            if (c->isActiveAndEnabled() && c->gameObject().CompareTag("MainCamera") &&
+                (!best || c->depth < best->depth))
+                best = c;
+    return best;
 }
 
 }  // namespace engine

@@ -31,6 +31,11 @@ class Camera : public Component {
 
     // The camera's view in world units: centre, half width and half height.
     Vec2 viewHalfExtents() const;
+
+    // The main camera of the current scene: the active and enabled camera
+    // tagged "MainCamera" of lowest depth (the first found on a tie); null when
+    // there is none.
+    static Camera* main();
 };
 
 }  // namespace engine

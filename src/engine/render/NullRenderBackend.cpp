@@ -19,7 +19,7 @@ void NullRenderBackend::fillRect(const ScreenRect& rect, Color color) {
 }
 
 void NullRenderBackend::drawSprite(const SpriteDraw& d) {
-    building_.push_back({Item::Sprite, d.sprite->name, d.dst, d.color});
+    building_.push_back({Item::Sprite, d.sprite->name, d.dst, d.color, d.flipX, d.flipY});
 }
 
 void NullRenderBackend::drawText(const TextDraw& d) {

@@ -12,6 +12,7 @@ class NullRenderBackend : public RenderBackend {
         std::string name;  // sprite name, or the text of all spans
         ScreenRect rect;
         Color color;
+        bool flipX = false, flipY = false;  // sprites only
     };
 
     void beginFrame(int width, int height, Color clear) override;

@@ -128,7 +128,7 @@ void RenderSystem::drawWorld(RenderBackend& b, const View& v, std::vector<Sprite
         d.dst = {cx - ww * 0.5f, cy - wh * 0.5f, ww, wh};
         d.rotation = -s->transform().rotation();
         d.color = s->color;
-        d.flipX = s->flipX != (scale.x < 0);
+        d.flipX = s->flipX != ((scale.x < 0) != s->transform().turned());
         d.flipY = s->flipY != (scale.y < 0);
         d.clip = viewClip;
         d.borderScale = v.ppu / ppu;

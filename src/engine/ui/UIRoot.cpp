@@ -39,4 +39,11 @@ PixelRect UIRoot::view() const {
     return {0, 0, static_cast<float>(device().screenWidth()), static_cast<float>(device().screenHeight())};
 }
 
+UIRoot* UIRoot::forLayer(int layer) {
+    for (auto& root : Scene::current().roots())
+        for (UIRoot* r : root->GetComponentsInChildren<UIRoot>())
+            if (r->isActiveAndEnabled() && r->gameObject().layer() == layer) return r;
+    return nullptr;
+}
+
 }  // namespace engine

@@ -22,6 +22,8 @@ class UIRoot : public Component {
     PixelRect view() const;
     // A screen point as a world position on the UI plane (where touch feedback is shown).
     Vec3 ScreenToWorldPoint(Vec2 screen) const;
+    // The first active root of the current scene whose object is on the layer; null when none.
+    static UIRoot* forLayer(int layer);
 };
 
 }  // namespace engine

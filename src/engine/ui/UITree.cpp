@@ -103,7 +103,7 @@ UIPlacement placeInRoot(const UIRoot& root, const GameObject& object, const UIRe
     float sx = rs.x != 0 ? s.x / rs.x : 0, sy = rs.y != 0 ? s.y / rs.y : 0;
     pl.width = local.w * std::fabs(sx);
     pl.height = local.h * std::fabs(sy);
-    pl.flipX = sx < 0;
+    pl.flipX = (sx < 0) != (t.turned() != rt.turned());
     pl.flipY = sy < 0;
     pl.rotation = t.rotation() - rt.rotation();
     return pl;

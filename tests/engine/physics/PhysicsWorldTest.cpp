@@ -576,6 +576,31 @@ TEST_F(PhysicsTest, TurningABodyMirrorsItsCollidersWithoutEndingItsContacts) {
     EXPECT_EQ(log->exit, 0);
 }
 
+TEST_F(PhysicsTest, ATurnedBodyMirrorsItsChildCollidersWithoutEndingItsContacts) {
+    floorAt(scene(), "Floor", {0, 0}, {20, 1});
+    GameObject* hero = makeObject(scene(), "Hero", {0, 1.2f});
+    addBody(hero);
+    auto* feet = hero->AddComponent<CapsuleCollider2D>();
+    feet->size = {0.6f, 1.4f};
+    GameObject* weapon = scene().CreateGameObject("Weapon", hero);
+    weapon->transform().setLocalPosition({0.5f, 0, 0});
+    auto* blade = addBox(weapon, {1, 0.2f}, true);
+    blade->offset = {0.5f, 0};
+    auto* log = hero->AddComponent<ContactLog>();
+    seconds(0.5);
+    ASSERT_EQ(log->enter, 1);
+    EXPECT_NEAR(blade->bounds().center().x, 1.0f, 1e-4f);
+
+    hero->transform().setLocalEulerAngles({0, 180, 0});  // face left
+    frames(3);
+    float y = weapon->transform().position().y;
+    EXPECT_NEAR(blade->bounds().center().x, -1.0f, 1e-4f);
+    EXPECT_EQ(names(world().overlapPoint({-1, y})), (std::vector<std::string>{"Weapon"}));
+    EXPECT_TRUE(world().overlapPoint({1, y}).empty());
+    EXPECT_EQ(log->enter, 1);  // still standing: no exit, no new enter
+    EXPECT_EQ(log->exit, 0);
+}
+
 TEST_F(PhysicsTest, KinematicBodiesFollowTheirVelocityAndIgnoreGravity) {
     GameObject* platform = makeObject(scene(), "Platform", {0, 0});
     auto* rb = addBody(platform);
