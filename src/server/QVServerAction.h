@@ -149,6 +149,10 @@ class QVServerAction : public engine::Component {
     int RefineData(std::string_view text, bool bLOG_SERVER);
     // The parsed reply, once; none when it was taken already.
     std::optional<nlohmann::ordered_json> getJsonData();
+    // Signs and posts the envelope, waits for the reply without stopping the frame
+    // loop, classifies it and takes the parsed root (an empty node when there is
+    // none). Awaited by an action's task, whose outcome and root it fills.
+    engine::Task PostAndClassify(nlohmann::ordered_json json, int& outcome, nlohmann::ordered_json& root);
     // The popup for a refusal, from the error code in MESSAGE of the result object.
     void showErrorLog(const nlohmann::ordered_json& root);
 

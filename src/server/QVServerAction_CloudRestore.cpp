@@ -75,20 +75,36 @@ void RestoreIdentity(const Record& r, engine::PreferencesStore& prefs, const std
     OS_Support::GPGS_NICKNAME = nickname;
 }
 
+// One replayable stream: a seed equal to its marker keeps the device's seed, the
+// count of used draws is always taken.
+struct RandomStream {
+    const char* seedKey;
+    const char* countKey;
+    int32_t marker;
+    void (DB_PlayerGameData::*setSeed)(int32_t);
+    void (DB_PlayerGameData::*setCount)(int32_t);
+};
+
+void RestoreRandomStream(const Record& r, DB_PlayerGameData& p, const RandomStream& s) {
+    if (const int32_t seed = r.Int(s.seedKey); seed != s.marker) (p.*s.setSeed)(seed);
+    (p.*s.setCount)(r.Int(s.countKey));
+}
+
 void RestoreRandomStreams(const Record& r, DB_PlayerGameData& p) {
-    if (const int32_t seed = r.Int("gachaRndSeedNormal"); seed != SEED_MARKER_NORMAL)
-        p.GACHA_RANDOM_SEED_NORMAL(seed);
-    p.GACHA_RANDOM_USING_COUNT_NORMAL(r.Int("gachaRndUsingCntNormal"));
-    if (const int32_t seed = r.Int("gachaRndSeedPremium"); seed != SEED_MARKER_PREMIUM)
-        p.GACHA_RANDOM_SEED_PREMIUM(seed);
-    p.GACHA_RANDOM_USING_COUNT_PREMIUM(r.Int("gachaRndUsingCntPremium"));
+    using P = DB_PlayerGameData;
+    RestoreRandomStream(r, p,
+                        {"gachaRndSeedNormal", "gachaRndUsingCntNormal", SEED_MARKER_NORMAL,
+                         &P::GACHA_RANDOM_SEED_NORMAL, &P::GACHA_RANDOM_USING_COUNT_NORMAL});
+    RestoreRandomStream(r, p,
+                        {"gachaRndSeedPremium", "gachaRndUsingCntPremium", SEED_MARKER_PREMIUM,
+                         &P::GACHA_RANDOM_SEED_PREMIUM, &P::GACHA_RANDOM_USING_COUNT_PREMIUM});
     p.GACHA_PREMIUM_OPEN_COUNT(r.Int("gachaPremiumOpenCnt"));
-    if (const int32_t seed = r.Int("gachaRndSeedSupply"); seed != SEED_MARKER_SUPPLY)
-        p.GACHA_RANDOM_SEED_SUPPLY(seed);
-    p.GACHA_RANDOM_USING_COUNT_SUPPLY(r.Int("gachaRndUsingCntSupply"));
-    if (const int32_t seed = r.Int("gachaRndSeedScroll"); seed != SEED_MARKER_SCROLL)
-        p.GACHA_RANDOM_SEED_SCROLL(seed);
-    p.GACHA_RANDOM_USING_COUNT_SCROLL(r.Int("gachaRndUsingCntScroll"));
+    RestoreRandomStream(r, p,
+                        {"gachaRndSeedSupply", "gachaRndUsingCntSupply", SEED_MARKER_SUPPLY,
+                         &P::GACHA_RANDOM_SEED_SUPPLY, &P::GACHA_RANDOM_USING_COUNT_SUPPLY});
+    RestoreRandomStream(r, p,
+                        {"gachaRndSeedScroll", "gachaRndUsingCntScroll", SEED_MARKER_SCROLL,
+                         &P::GACHA_RANDOM_SEED_SCROLL, &P::GACHA_RANDOM_USING_COUNT_SCROLL});
 }
 
 // A season older than the current one starts the pass afresh, whatever else the
@@ -252,15 +268,10 @@ void QVServerAction::game_cloud_load_doing() {
 engine::Task QVServerAction::game_cloud_load() {
     if (IsConnection()) co_return;
 
-    Json json = MakeSendingJsonClass("game_cloud_load");
-    QVHttpPost post = MakeHttpPost(json);
-    QVHttpTransfer transfer = post.connectToServer_IE();
-    engine::WaitAwaitable finished = QVWaitForTransfer(transfer);
-    co_await finished;
-
-    const int outcome = RefineData(post.getResult());
-    std::optional<Json> taken = getJsonData();
-    const Json root = taken ? std::move(*taken) : Json();
+    int outcome = REPLY_FAILED;
+    Json root;
+    engine::Task exchange = PostAndClassify(MakeSendingJsonClass("game_cloud_load"), outcome, root);
+    co_await std::move(exchange);
     if (outcome == REPLY_REFUSED) {
         showErrorLog(root);
     } else if (outcome == REPLY_SUCCESS) {

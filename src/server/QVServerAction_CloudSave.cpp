@@ -167,16 +167,10 @@ engine::Task QVServerAction::game_cloud_save(bool FORCE_SAVE) {
 
     Json json = MakeSendingJsonClass("game_cloud_save");
     AddCloudRecord(json, *this);
-    QVHttpPost post = MakeHttpPost(json);
-    QVHttpTransfer transfer = post.connectToServer_IE();
-    engine::WaitAwaitable finished = QVWaitForTransfer(transfer);
-    co_await finished;
-
-    // Taken in the same step as the classification, so a second save in flight
-    // cannot take this one's reply.
-    const int outcome = RefineData(post.getResult());
-    std::optional<Json> taken = getJsonData();
-    const Json root = taken ? std::move(*taken) : Json();
+    int outcome = REPLY_FAILED;
+    Json root;
+    engine::Task exchange = PostAndClassify(std::move(json), outcome, root);
+    co_await std::move(exchange);
     if (outcome == REPLY_REFUSED) {
         showErrorLog(root);
     } else if (outcome == REPLY_SUCCESS) {

@@ -182,6 +182,11 @@ inline NamedValues RestoredValues() {
     DB_PlayerGameData& p = DB_PlayerGameData::Ins();
     const engine::PreferencesStore& prefs = DB_PlayerGameData::ProfileStore();
     auto n = [](int64_t value) { return std::to_string(value); };
+    auto joined = [](const std::vector<int32_t>& counts) {
+        std::string all;
+        for (int32_t count : counts) all += std::to_string(count) + ",";
+        return all;
+    };
     return {
         {"uid", prefs.getString(OS_Support::PREF_UID, "")},
         {"uidGPGS", prefs.getString(OS_Support::PREF_UID_GPGS, "")},
@@ -230,18 +235,8 @@ inline NamedValues RestoredValues() {
         {"resurrection kits", n(p.getResurectionKit())},
         {"event package", n(p.getEventPackageBuyCount())},
         {"first-purchase reward", n(p.getFirstBuyRewardStatus())},
-        {"gem packs",
-         [&] {
-             std::string all;
-             for (int32_t count : p.getBuyDiamondCount()) all += n(count) + ",";
-             return all;
-         }()},
-        {"daily packages",
-         [&] {
-             std::string all;
-             for (int32_t count : p.getBuyDailyPakagePurchaseCount()) all += n(count) + ",";
-             return all;
-         }()},
+        {"gem packs", joined(p.getBuyDiamondCount())},
+        {"daily packages", joined(p.getBuyDailyPakagePurchaseCount())},
         {"action points", n(p.getActionPoint())},
         {"action point time", n(p.getActionPointRecoveryTime())},
         {"normal box time", n(p.getGachaNormalFreeTimer())},
