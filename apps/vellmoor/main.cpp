@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "BootScene.h"
 #include "catalogue/CatalogueLoad.h"
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/data/CheckData.h"
@@ -31,10 +31,13 @@ int main(int argc, char** argv) {
     }
     // The game server: --server URL, else VELLMOOR_SERVER_URL; the secret only from the environment.
     const char* server = std::getenv("VELLMOOR_SERVER_URL");
+    bool showFps = false;  // the developer's frame-rate readout
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--server" && i + 1 < argc)
             server = argv[++i];
+        else if (std::string_view(argv[i]) == "--show-fps")
+            showFps = true;
         else
             args.push_back(argv[i]);
     }
@@ -42,7 +45,9 @@ int main(int argc, char** argv) {
     engine::RunOptions opt;
     std::string error;
     if (!engine::parseRunOptions(static_cast<int>(args.size()), args.data(), opt, error)) {
-        std::fprintf(stderr, "vellmoor: %s\nusage: vellmoor [--headless] [--frames N] [--screenshot FILE]\n",
+        std::fprintf(stderr,
+                     "vellmoor: %s\nusage: vellmoor [--headless] [--frames N] [--screenshot FILE] [--server "
+                     "URL] [--show-fps]\n",
                      error.c_str());
         return 2;
     }
@@ -52,10 +57,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Scene& scene = engine::Scene::current();
-    OpenGameStores();  // before any scene object, so none runs on a stand-in store
-    if (!engine::data::loadGameScene(scene)) return 1;  // templates and screens from assets/
+    OpenGameStores();                           // before any scene object, so none runs on a stand-in store
+    if (!engine::data::loadGameScene(scene)) {  // every screen comes from assets/ui/Scene.json
+        ShutdownGame();
+        return 1;
+    }
+    if (showFps)
+        if (engine::GameObject* readout = scene.FindByPath("UI Root/Developer")) readout->SetActive(true);
     BootGame(scene);
-    buildBootScene(scene);
     int code = engine::runFrames(scene, opt);
     engine::Scene::reset();
     ShutdownGame();

@@ -80,7 +80,11 @@ class GameObject : public Object {
     void setLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (!o->activeSelf_) return false;
+        return true;
+    }
     void SetActive(bool active);
     bool isDestroyed() const { return destroyed_; }
 
@@ -123,15 +127,12 @@ class GameObject : public Object {
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
-        if (T* t = GetComponent<T>()) return t;
-        for (auto& ch : children_)
-            if (T* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
-        return nullptr;
+        return findInChildren<T>(includeInactive);
     }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        collectInChildren<T>(out, includeInactive);
+        if (includeInactive || activeInHierarchy()) collectInChildren<T>(out, includeInactive);
         return out;
     }
     template <class T>
@@ -146,11 +147,21 @@ class GameObject : public Object {
     friend class Scene;
     friend class Component;
 
+    // Below an object known to be shown, a child shows when its own flag is on.
+    template <class T>
+    T* findInChildren(bool includeInactive) const {
+        if (T* t = GetComponent<T>()) return t;
+        for (auto& ch : children_)
+            if (includeInactive || ch->activeSelf_)
+                if (T* t = ch->findInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy()) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
-        for (auto& ch : children_) ch->collectInChildren<T>(out, includeInactive);
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) out.push_back(t);
+        for (auto& ch : children_)
+            if (includeInactive || ch->activeSelf_) ch->collectInChildren<T>(out, includeInactive);
     }
     void attach(std::unique_ptr<Component> c);
     // Runs Awake/OnEnable/OnDisable for this subtree after an activation change.

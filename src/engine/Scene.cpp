@@ -209,36 +209,54 @@ void Scene::Step(float unscaledDelta) {
     while (t.fixedAccumulator + 1e-9 >= t.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
         t.fixedAccumulator -= t.fixedDeltaTime;
         ++steps;
-        size_t n = components_.size();
+        size_t n = running_.size();
         for (size_t i = 0; i < n; ++i)
-            if (Component* c = components_[i].get(); c && c->started_ && c->isActiveAndEnabled())
-                c->FixedUpdate();
+            if (Component* c = running_[i].component.get(); c && c->isActiveAndEnabled()) c->FixedUpdate();
         float dt = t.fixedDeltaTime;
         eachSystem([dt](SceneSystem& s) { s.onFixedStep(dt); });
     }
     if (steps == kMaxFixedStepsPerFrame) t.fixedAccumulator = 0;  // drop what we cannot catch up
 
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i].get();
-        if (c && !c->started_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->Start();
+    // Components made by a Start wait for the next frame.
+    const size_t waiting = waiting_.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < waiting; ++i) {
+        Component* c = waiting_[i].get();
+        if (!c || c->started_) continue;
+        if (!c->isActiveAndEnabled()) {
+            waiting_[kept++] = waiting_[i];
+            continue;
         }
+        c->started_ = true;
+        run(c);
+        c->Start();
     }
+    waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(kept),
+                   waiting_.begin() + static_cast<std::ptrdiff_t>(waiting));
+
+    size_t n = running_.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = components_[i].get(); c && c->started_ && c->isActiveAndEnabled()) c->Update();
+        if (Component* c = running_[i].component.get(); c && c->isActiveAndEnabled()) c->Update();
 
     tasks_.resumeReady();
 
-    n = components_.size();
+    n = running_.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = components_[i].get(); c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+        if (Component* c = running_[i].component.get(); c && c->isActiveAndEnabled()) c->LateUpdate();
 
     eachSystem([](SceneSystem& s) { s.onAfterLateUpdate(); });
     flushDestroys();
     std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
+    std::erase_if(waiting_, [](const Ref<Component>& r) { return !r; });
+    std::erase_if(running_, [](const Running& r) { return !r.component; });
     eachSystem([](SceneSystem& s) { s.onRender(); });
+}
+
+void Scene::run(Component* c) {
+    const uint64_t order = c->creationOrder();
+    auto at = std::upper_bound(running_.begin(), running_.end(), order,
+                               [](uint64_t o, const Running& r) { return o < r.order; });
+    running_.insert(at, {order, c});
 }
 
 void Scene::SendApplicationFocus(bool hasFocus) {

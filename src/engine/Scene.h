@@ -111,7 +111,12 @@ class Scene {
     friend class GameObject;
     friend class Component;
 
-    void registerComponent(Component* c) { components_.push_back(c); }
+    void registerComponent(Component* c) {
+        components_.push_back(c);
+        waiting_.push_back(c);
+    }
+    // Into running_, keeping the creation order.
+    void run(Component* c);
     void destroyNow(GameObject* object);
     // Runs a component's last callbacks and stops its tasks; its memory goes later.
     void retire(Component* c);
@@ -121,6 +126,15 @@ class Scene {
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<Component>> components_;  // creation order
+    // The frame's loops walk only what concerns them: the components that have
+    // started (in creation order), and those still waiting to start, so a
+    // screen's many hidden widgets cost one check a frame.
+    struct Running {
+        uint64_t order;
+        Ref<Component> component;
+    };
+    std::vector<Running> running_;
+    std::vector<Ref<Component>> waiting_;  // creation order
     std::vector<Ref<GameObject>> pendingObjects_;
     int destroyDepth_ = 0;  // destroyNow calls running
     std::vector<Ref<Component>> pendingComponents_;

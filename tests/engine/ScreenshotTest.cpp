@@ -2,7 +2,6 @@
 // xvfb-run) through the desktop window, and checks the picture: not blank,
 // and glyph pixels where each language's label stands.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,28 +13,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "support/PngImage.h"
 
 using namespace engine;
 
 namespace {
-
-struct Image {
-    SDL_Surface* s = nullptr;
-    explicit Image(const std::string& path) {
-        if (SDL_Surface* raw = IMG_Load(path.c_str())) {
-            s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(raw);
-        }
-    }
-    ~Image() {
-        if (s) SDL_FreeSurface(s);
-    }
-    Uint32 at(int x, int y) const {
-        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] &
-               0xffffff;
-    }
-    static int brightness(Uint32 p) { return std::max({(p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff}); }
-};
 
 class Screenshot : public ViewTest {
   protected:
@@ -72,13 +54,13 @@ class Screenshot : public ViewTest {
     std::string path(const char* name) { return std::string(VELLMOOR_BINARY_DIR) + "/" + name; }
 
     void check(const std::string& file) {
-        Image img(file);
-        ASSERT_TRUE(img.s) << "no picture at " << file;
-        const int w = img.s->w, h = img.s->h;
+        testing_support::PngImage img(file);
+        ASSERT_TRUE(img.loaded()) << "no picture at " << file;
+        const int w = img.width(), h = img.height();
         float scale = std::min(w / UIRoot::kWidth, h / UIRoot::kHeight);
 
         int differing = 0;
-        Uint32 first = img.at(0, 0);
+        uint32_t first = img.at(0, 0);
         for (int y = 0; y < h; y += 4)
             for (int x = 0; x < w; x += 4)
                 if (img.at(x, y) != first) ++differing;
@@ -91,12 +73,9 @@ class Screenshot : public ViewTest {
                 x1 = static_cast<int>(w / 2 + (p.x + size.x) * scale);
             int y0 = static_cast<int>(h / 2 - (p.y + size.y / 2) * scale);
             int y1 = static_cast<int>(h / 2 - (p.y - size.y / 2) * scale);
-            int glyph = 0, total = 0;
-            for (int y = std::max(0, y0); y < std::min(h, y1); ++y)
-                for (int x = std::max(0, x0); x < std::min(w, x1); ++x, ++total)
-                    if (Image::brightness(img.at(x, y)) > 160) ++glyph;
-            EXPECT_GT(glyph, total / 25) << "no glyphs for \"" << l->text << "\"";
-            EXPECT_LT(glyph, total / 2) << "\"" << l->text << "\" is a filled block, not glyphs";
+            double glyph = img.brightShare(x0, y0, x1, y1);
+            EXPECT_GT(glyph, 1.0 / 25) << "no glyphs for \"" << l->text << "\"";
+            EXPECT_LT(glyph, 1.0 / 2) << "\"" << l->text << "\" is a filled block, not glyphs";
         }
     }
 };

@@ -14,6 +14,7 @@
 #include "core/QVConfig.h"
 #include "engine/MemoryPreferencesStore.h"
 #include "engine/Scene.h"
+#include "harness/PlatformRecorder.h"
 #include "lobby/UIManagerTitle.h"
 #include "platform/DeviceServices.h"
 #include "platform/DeviceUniqueId.h"
@@ -26,16 +27,7 @@
 
 namespace platform_testing {
 
-class RecordingDeviceServices final : public DeviceServices {
-  public:
-    RuntimePlatform platform = RuntimePlatform::Desktop;
-    std::vector<std::string> opened;
-    int quits = 0;
-
-    RuntimePlatform Platform() const override { return platform; }
-    void OpenURL(std::string_view url) override { opened.emplace_back(url); }
-    void Quit() override { ++quits; }
-};
+using ui_harness::RecordingDeviceServices;
 
 class PlatformTest : public testing_support::SceneTest {
   protected:

@@ -3,6 +3,8 @@
 // one test into the next.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Clock.h"
 #include "engine/HeadlessLoop.h"
 #include "engine/Scene.h"
@@ -29,6 +31,14 @@ class SceneTest : public ::testing::Test {
         }
     }
     void seconds(double s) { frames(static_cast<int64_t>(s * 60.0 + 0.5)); }
+    // Frames until the condition holds after one, at most maxFrames; false if it never did.
+    bool framesUntil(const std::function<bool()>& condition, int64_t maxFrames = 600) {
+        for (int64_t i = 0; i < maxFrames; ++i) {
+            frames(1);
+            if (condition()) return true;
+        }
+        return false;
+    }
 
     engine::ManualClock* clock = nullptr;
     engine::HeadlessLoop loop;

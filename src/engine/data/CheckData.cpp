@@ -39,10 +39,14 @@ bool isSceneEntry(const std::string& root, const std::string& file) {
 
 }  // namespace
 
-int checkData(DataLibrary& library, std::ostream& report, std::ostream& errors) {
+int checkData(DataLibrary& library, std::ostream& report, std::ostream& errors, bool requireGameScene) {
     const std::string& root = library.assetRoot();
     int failures = 0;
     size_t files = 0;
+    if (requireGameScene && !library.fileExists(std::string(kGameSceneFile))) {
+        ++failures;
+        errors << "error: " << kGameSceneFile << ": /: the game's scene is missing\n";
+    }
     Scene scratch;
     auto load = [&](const std::string& file, bool isTemplate) {
         ++files;
@@ -92,7 +96,7 @@ int checkData(DataLibrary& library, std::ostream& report, std::ostream& errors) 
 }
 
 int checkGameData() {
-    return checkData(library(), std::cout, std::cerr) == 0 ? 0 : 1;
+    return checkData(library(), std::cout, std::cerr, true) == 0 ? 0 : 1;
 }
 
 }  // namespace engine::data

@@ -201,4 +201,19 @@ struct Codec<Ref<T>> {
     }
 };
 
+// Which fields bind by node name when left out: object and component
+// references, and lists of them.
+template <class V>
+struct NodeBindingOf {
+    static constexpr NodeBinding value = NodeBinding::None;
+};
+template <class T>
+struct NodeBindingOf<Ref<T>> {
+    static constexpr NodeBinding value = NodeBinding::Object;
+};
+template <class T>
+struct NodeBindingOf<std::vector<Ref<T>>> {
+    static constexpr NodeBinding value = NodeBinding::Children;
+};
+
 }  // namespace engine::data

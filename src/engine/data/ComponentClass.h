@@ -37,6 +37,7 @@ FieldInfo makeField(std::string name, M B::*member, bool required) {
     f.name = std::move(name);
     f.required = required;
     f.reference = Codec<M>::kReference;
+    f.binding = NodeBindingOf<M>::value;
     f.read = [member](void* target, const Json& value, ReadContext& ctx) {
         if (target) {
             Codec<M>::read(value, static_cast<Target*>(target)->*member, ctx);

@@ -47,6 +47,44 @@ void makeNode(Scene& scene, const ChildSpec& place, GameObject* object, std::vec
     }
 }
 
+// Reads a reference field from the object at `path` (relative to the
+// component's object): the object itself, or for a list its children.
+void bindTo(const FieldInfo& f, void* target, const std::string& path, ReadContext& ctx) {
+    Json value = path;
+    if (f.binding == NodeBinding::Children) {
+        value = Json::array();
+        for (std::string& child : ctx.tree->children(path, ctx)) value.push_back(std::move(child));
+    }
+    try {
+        f.read(target, value, ctx);
+    } catch (const DataError& e) {
+        throw DataError(e.file(), e.jsonPath(), e.field(),
+                        "bound to \"" + joinPath(ctx.tree->here(), path) + "\": " + e.message());
+    }
+}
+
+// The node-name convention: a reference field left out binds to the one
+// object of its name in the component's subtree (a list to that object's
+// children). None is an error only for a required field; two are always one.
+void bindByName(const FieldInfo& f, void* target, ReadContext& ctx) {
+    std::vector<std::string> found = ctx.tree->named(f.name, 3);
+    if (found.empty()) {
+        if (f.required)
+            ctx.fail("unbound required reference: no object \"" + f.name + "\" in the subtree of \"" +
+                     ctx.tree->here() + "\"");
+        return;
+    }
+    if (found.size() > 1) {
+        std::string places;
+        for (const std::string& p : found)
+            places += (places.empty() ? "\"" : ", \"") + joinPath(ctx.tree->here(), p) + "\"";
+        ctx.fail("unbound reference: the name \"" + f.name + "\" is doubled in the subtree of \"" +
+                 ctx.tree->here() + "\" (" + places + (found.size() > 2 ? ", ..." : "") +
+                 "); give the field a path or a bind");
+    }
+    bindTo(f, target, found.front(), ctx);
+}
+
 // The component's fields into target, or only checked when target is null.
 void readValues(const ComponentSpec& spec, void* target, ReadContext& ctx) {
     ctx.file = spec.file;
@@ -56,6 +94,19 @@ void readValues(const ComponentSpec& spec, void* target, ReadContext& ctx) {
         ctx.field = v.key;
         ctx.required = v.info->required;
         v.info->read(target, v.json, ctx);
+    }
+    for (const ComponentSpec::Bind& b : spec.binds) {
+        ReadContext::Step step(ctx, "bind");
+        ReadContext::Step inner(ctx, b.info->name);
+        ctx.field = b.info->name;
+        ctx.required = b.info->required;
+        bindTo(*b.info, target, b.path, ctx);
+    }
+    for (const FieldInfo& f : spec.cls->fields.fields) {
+        if (f.binding == NodeBinding::None || spec.names(f.name)) continue;
+        ctx.field = f.name;
+        ctx.required = f.required;
+        bindByName(f, target, ctx);
     }
 }
 
@@ -240,9 +291,12 @@ DataLibrary& library() {
 
 bool loadGameScene(Scene& scene, DataLibrary& lib) {
     lib.install(scene);
-    if (!lib.fileExists("ui/Scene.json")) return true;
+    if (!lib.fileExists(std::string(kGameSceneFile))) {
+        logError(std::string(kGameSceneFile) + ": /: the game's scene is missing under " + lib.assetRoot());
+        return false;
+    }
     try {
-        lib.loadScene(scene, "ui/Scene.json");
+        lib.loadScene(scene, kGameSceneFile);
         return true;
     } catch (const DataError& e) {
         logError(e.what());

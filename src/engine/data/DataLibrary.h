@@ -96,9 +96,12 @@ class DataLibrary {
 // The game's library (default asset root).
 DataLibrary& library();
 
-// The game's scene entry, ui/Scene.json, when the file exists: installs the
-// library's template resolver and builds the entry. Any error is logged and
-// nothing is built (false), so the game never starts on half a scene.
+// The game's scene entry: every screen of the game comes from it.
+inline constexpr std::string_view kGameSceneFile = "ui/Scene.json";
+
+// Installs the library's template resolver and builds the game's scene entry.
+// A missing entry or any error is logged and nothing is built (false), so the
+// game never starts on half a scene or on none.
 bool loadGameScene(Scene& scene, DataLibrary& lib = library());
 
 }  // namespace engine::data

@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenAlpha.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -229,6 +230,18 @@ const auto kTouchArea = ComponentClass<TouchArea>("TouchArea")
                             .field("center", &TouchArea::center)
                             .field("size", &TouchArea::size)
                             .field("depth", &TouchArea::depth);
+
+const EnumType<TweenAlpha::Style> kTweenStyles("TweenAlpha.Style",
+                                               {{"Once", TweenAlpha::Style::Once},
+                                                {"Loop", TweenAlpha::Style::Loop},
+                                                {"PingPong", TweenAlpha::Style::PingPong}});
+const auto kTweenAlpha = ComponentClass<TweenAlpha>("TweenAlpha")
+                             .field("from", &TweenAlpha::from)
+                             .field("to", &TweenAlpha::to)
+                             .field("duration", &TweenAlpha::duration)
+                             .field("delay", &TweenAlpha::delay)
+                             .field("style", &TweenAlpha::style)
+                             .field("ignoreTimeScale", &TweenAlpha::ignoreTimeScale);
 
 // Animation and audio.
 

@@ -30,6 +30,16 @@ class TreeAccess {
     // searchUp) on the nearest object from there up to the top of the tree.
     virtual Component* component(std::string_view relPath, const ClassInfo& cls, bool searchUp,
                                  const ReadContext& ctx) const = 0;
+
+    // For the node-name convention. The path of the component's object within
+    // the tree, for messages.
+    virtual std::string here() const = 0;
+    // Relative paths of the objects called `name` in the subtree of the
+    // component's object (the object itself included), in tree order; the
+    // search stops after `limit` of them.
+    virtual std::vector<std::string> named(std::string_view name, size_t limit) const = 0;
+    // Relative paths of the children of the object the path names, in order.
+    virtual std::vector<std::string> children(std::string_view relPath, const ReadContext& ctx) const = 0;
 };
 
 class ReadContext {

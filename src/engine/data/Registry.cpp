@@ -19,7 +19,8 @@ std::string FieldList::names() const {
 }
 
 void addField(ClassInfo& cls, FieldInfo field) {
-    if (field.name == "class" || field.name == "enabled" || cls.fields.find(field.name)) {
+    if (field.name == "class" || field.name == "enabled" || field.name == "bind" ||
+        cls.fields.find(field.name)) {
         std::fprintf(stderr, "[ Data ] -> %s: the field name \"%s\" is taken\n", cls.name.c_str(),
                      field.name.c_str());
         std::abort();

@@ -25,10 +25,16 @@ namespace engine::data {
 // declaring type); with a null target it only checks the value.
 using FieldReader = std::function<void(void* target, const Json& value, ReadContext& ctx)>;
 
+// How a field left out of a component finds its objects by the node-name
+// convention: a reference binds to the one object named like the field in the
+// component's subtree, a list of references to that object's children.
+enum class NodeBinding { None, Object, Children };
+
 struct FieldInfo {
     std::string name;
     bool required = false;
     bool reference = false;  // names a template, an object or a handler
+    NodeBinding binding = NodeBinding::None;
     FieldReader read;
 };
 
@@ -87,8 +93,8 @@ class Registry {
     std::map<std::type_index, EnumInfo> enums_;
 };
 
-// Adds a component field. "class" and "enabled" belong to every component,
-// and a name given twice is a programming fault: both stop the program.
+// Adds a component field. "class", "enabled" and "bind" belong to every
+// component, and a name given twice is a programming fault: both stop the program.
 void addField(ClassInfo& cls, FieldInfo field);
 
 // Reads the fields of one JSON object (a record or a component's fields) into

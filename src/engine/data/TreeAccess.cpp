@@ -8,6 +8,19 @@
 namespace engine::data {
 
 namespace {
+
+// Depth first below `node` (whose relative path is `at`), tree order.
+template <class Node, class Children, class Name>
+void findNamed(const Node& node, const std::string& at, std::string_view name, size_t limit,
+               std::vector<std::string>& out, Children children, Name nameOf) {
+    for (const auto& child : children(node)) {
+        if (out.size() >= limit) return;
+        std::string path = joinPath(at, nameOf(child));
+        if (nameOf(child) == name) out.push_back(path);
+        findNamed(child, path, name, limit, out, children, nameOf);
+    }
+}
+
 [[noreturn]] void noObject(std::string_view relPath, const ReadContext& ctx, const std::string& why) {
     ctx.fail("the path \"" + std::string(relPath) + "\" names no object: " + why);
 }
@@ -69,6 +82,30 @@ Component* SpecAccess::component(std::string_view relPath, const ClassInfo& cls,
     ctx.fail("no " + cls.name + " component on \"" + start + "\"" + (searchUp ? " or its parents" : ""));
 }
 
+std::string SpecAccess::here() const {
+    std::string out;
+    for (const ChildSpec* c : chain_) out = out.empty() ? c->effectiveName() : out + "/" + c->effectiveName();
+    return out;
+}
+
+std::vector<std::string> SpecAccess::named(std::string_view name, size_t limit) const {
+    std::vector<std::string> out;
+    const ChildSpec& self = *chain_.back();
+    if (self.effectiveName() == name) out.push_back("");
+    findNamed(
+        self, "", name, limit, out,
+        [](const ChildSpec& c) -> const std::vector<ChildSpec>& { return c.node->children; },
+        [](const ChildSpec& c) -> const std::string& { return c.effectiveName(); });
+    return out;
+}
+
+std::vector<std::string> SpecAccess::children(std::string_view relPath, const ReadContext& ctx) const {
+    std::vector<std::string> out;
+    for (const ChildSpec& c : walk(relPath, ctx).back()->node->children)
+        out.push_back(joinPath(relPath, c.effectiveName()));
+    return out;
+}
+
 bool BuildAccess::isTop(const GameObject* o) const {
     for (GameObject* t : tops_)
         if (t == o) return true;
@@ -115,6 +152,44 @@ Component* BuildAccess::component(std::string_view relPath, const ClassInfo& cls
     }
     ctx.fail("no " + cls.name + " component on \"" + start->name() + "\"" +
              (searchUp ? " or its parents" : ""));
+}
+
+}  // namespace engine::data
+
+namespace engine::data {
+
+std::string BuildAccess::here() const {
+    return current_ ? current_->path() : std::string();
+}
+
+std::vector<std::string> BuildAccess::named(std::string_view name, size_t limit) const {
+    std::vector<std::string> out;
+    if (!current_) return out;
+    if (current_->name() == name) out.push_back("");
+    auto liveChildren = [](const GameObject* o) {
+        std::vector<const GameObject*> live;
+        for (auto& c : o->children())
+            if (!c->isDestroyed()) live.push_back(c.get());
+        return live;
+    };
+    findNamed(static_cast<const GameObject*>(current_), "", name, limit, out, liveChildren,
+              [](const GameObject* o) -> const std::string& { return o->name(); });
+    return out;
+}
+
+std::vector<std::string> BuildAccess::children(std::string_view relPath, const ReadContext& ctx) const {
+    std::vector<std::string> out;
+    for (auto& c : walk(relPath, ctx)->children())
+        if (!c->isDestroyed()) out.push_back(joinPath(relPath, c->name()));
+    return out;
+}
+
+std::string joinPath(std::string_view base, std::string_view name) {
+    if (base.empty() || base == ".") return std::string(name);
+    std::string out(base);
+    out += '/';
+    out += name;
+    return out;
 }
 
 }  // namespace engine::data

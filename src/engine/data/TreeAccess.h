@@ -16,6 +16,9 @@ class SpecAccess : public TreeAccess {
     GameObject* object(std::string_view relPath, const ReadContext& ctx) const override;
     Component* component(std::string_view relPath, const ClassInfo& cls, bool searchUp,
                          const ReadContext& ctx) const override;
+    std::string here() const override;
+    std::vector<std::string> named(std::string_view name, size_t limit) const override;
+    std::vector<std::string> children(std::string_view relPath, const ReadContext& ctx) const override;
 
   private:
     std::vector<const ChildSpec*> walk(std::string_view relPath, const ReadContext& ctx) const;
@@ -30,6 +33,9 @@ class BuildAccess : public TreeAccess {
     GameObject* object(std::string_view relPath, const ReadContext& ctx) const override;
     Component* component(std::string_view relPath, const ClassInfo& cls, bool searchUp,
                          const ReadContext& ctx) const override;
+    std::string here() const override;
+    std::vector<std::string> named(std::string_view name, size_t limit) const override;
+    std::vector<std::string> children(std::string_view relPath, const ReadContext& ctx) const override;
 
   private:
     GameObject* walk(std::string_view relPath, const ReadContext& ctx) const;
@@ -42,5 +48,7 @@ class BuildAccess : public TreeAccess {
 
 // Splits "a/../b" into segments; "" and "." name the start itself.
 std::vector<std::string_view> pathSegments(std::string_view relPath, const ReadContext& ctx);
+// "a/b" + "c" = "a/b/c"; an empty base is the start itself.
+std::string joinPath(std::string_view base, std::string_view name);
 
 }  // namespace engine::data

@@ -11,6 +11,13 @@ namespace engine::data {
 const std::string& ChildSpec::effectiveName() const {
     return name ? *name : node->name;
 }
+bool ComponentSpec::names(std::string_view field) const {
+    for (const Value& v : values)
+        if (v.key == field) return true;
+    for (const Bind& b : binds)
+        if (b.info->name == field) return true;
+    return false;
+}
 bool ChildSpec::effectiveActive() const {
     return active ? *active : node->active;
 }
@@ -210,18 +217,45 @@ ComponentSpec TreeParser::parseComponent(const Json& j, const std::string& path)
     }
     for (auto& [key, v] : j.items()) {
         if (key == "class" || key == "enabled") continue;
+        if (key == "bind") {
+            parseBinds(v, at(path, key), c);
+            continue;
+        }
         const FieldInfo* f = c.cls->fields.find(key);
         if (!f)
             fail(at(path, key), key,
                  "unknown field of " + c.cls->name + " (its fields: " + c.cls->fields.names() + ")");
         c.values.push_back({f, key, v});
     }
+    for (const ComponentSpec::Bind& b : c.binds)
+        if (j.contains(b.info->name))
+            fail(at(at(path, "bind"), b.info->name), b.info->name,
+                 "the field is given both a value and a bind");
+    // A reference left out may still bind by name; that is decided over the whole tree.
     for (auto& f : c.cls->fields.fields)
-        if (f.required && !j.contains(f.name))
+        if (f.required && f.binding == NodeBinding::None && !j.contains(f.name))
             fail(path, f.name,
                  f.reference ? "unbound required reference (the field is missing)"
                              : "required field is missing");
     return c;
+}
+
+void TreeParser::parseBinds(const Json& j, const std::string& path, ComponentSpec& c) const {
+    if (!j.is_object())
+        fail(path, "bind",
+             std::string("wrong value type: expected an object of field paths, got ") + j.type_name());
+    for (auto& [key, v] : j.items()) {
+        std::string here = at(path, key);
+        const FieldInfo* f = c.cls->fields.find(key);
+        if (!f)
+            fail(here, key,
+                 "unknown field of " + c.cls->name + " (its fields: " + c.cls->fields.names() + ")");
+        if (f->binding == NodeBinding::None)
+            fail(here, key, "only object references and lists of them take a bind");
+        if (!v.is_string())
+            fail(here, key, std::string("wrong value type: expected an object path, got ") + v.type_name());
+        c.binds.push_back({f, v.get<std::string>()});
+    }
 }
 
 void TreeParser::checkSiblingNames(const std::vector<ChildSpec>& children, const std::string& path,

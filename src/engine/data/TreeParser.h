@@ -25,6 +25,7 @@ class TreeParser {
     ChildSpec parseReference(const Json& j, const std::string& path);
     TransformSpec parseTransform(const Json& j, const std::string& path);
     ComponentSpec parseComponent(const Json& j, const std::string& path);
+    void parseBinds(const Json& j, const std::string& path, ComponentSpec& c) const;
     void checkSiblingNames(const std::vector<ChildSpec>& children, const std::string& path, const char* key);
     [[noreturn]] void fail(const std::string& path, const std::string& field,
                            const std::string& message) const;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Json.h"
@@ -31,8 +32,18 @@ struct ComponentSpec {
         Json json;
     };
     std::vector<Value> values;  // as written
-    std::string file;           // where it is written, for errors
+    // "bind": the object a reference field binds to (a list: its children)
+    // where the node-name convention does not fit.
+    struct Bind {
+        const FieldInfo* info;
+        std::string path;
+    };
+    std::vector<Bind> binds;
+    std::string file;  // where it is written, for errors
     std::string jsonPath;
+
+    // The field is given a value or a bind, so it does not bind by name.
+    bool names(std::string_view field) const;
 };
 
 // One place in a tree: a node, and the overrides of the include or template

@@ -33,7 +33,7 @@ struct SpriteDraw {
     bool radial = false;
     float fillAmount = 1;
     std::optional<ScreenRect> clip;
-    bool showName = true;  // placeholders write the sprite name
+    bool showName = true;  // placeholders write the sprite name (sliced UI frames do not)
 };
 
 struct TextDraw {

@@ -183,6 +183,8 @@ void RenderSystem::drawUI(RenderBackend& b, UIRoot& root, const View& v) {
             d.flipX = fx != pl.flipX;
             d.flipY = fy != pl.flipY;
             d.sliced = sp->type == UISprite::Type::Sliced;
+            // A placeholder frame or panel would write its name over what it frames.
+            d.showName = !d.sliced;
             d.borderScale = s;
             float fill = std::clamp(sp->fillAmount, 0.0f, 1.0f);
             if (fill <= 0) continue;

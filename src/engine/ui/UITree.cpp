@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/input/TouchArea.h"
@@ -21,16 +24,59 @@ struct PanelState {
     UIRect clip;
 };
 
+// What a component is to the UI walk. The walk runs every frame over every
+// shown UI object, so a class is asked once and its answer kept.
+constexpr unsigned kOther = 0, kWidget = 1, kRenderer = 2, kArea = 4, kPanel = 8;
+
+unsigned kindOf(Component& c) {
+    thread_local std::vector<std::pair<const std::type_info*, unsigned>> known;
+    const std::type_info* type = &typeid(c);
+    for (const auto& [t, kind] : known)
+        if (t == type) return kind;
+    unsigned kind = (dynamic_cast<UIWidget*>(&c) ? kWidget : 0) |
+                    (dynamic_cast<SpriteRenderer*>(&c) ? kRenderer : 0) |
+                    (dynamic_cast<TouchArea*>(&c) ? kArea : 0) | (dynamic_cast<UIPanel*>(&c) ? kPanel : 0);
+    known.emplace_back(type, kind);
+    return kind;
+}
+
+// The UI parts of one object, in component order.
+struct Parts {
+    UIPanel* panel = nullptr;  // the first one
+    std::vector<UIWidget*> widgets;
+    std::vector<SpriteRenderer*> renderers;
+    std::vector<TouchArea*> areas;
+
+    void take(const GameObject& obj) {
+        panel = nullptr;
+        widgets.clear();
+        renderers.clear();
+        areas.clear();
+        for (auto& owned : obj.components()) {
+            Component& c = *owned;
+            if (c.isDestroyed()) continue;
+            const unsigned kind = kindOf(c);
+            if (kind == kOther) continue;
+            if (kind & kWidget) widgets.push_back(&static_cast<UIWidget&>(c));
+            if (kind & kRenderer) renderers.push_back(&static_cast<SpriteRenderer&>(c));
+            if (kind & kArea) areas.push_back(&static_cast<TouchArea&>(c));
+            if ((kind & kPanel) && !panel) panel = &static_cast<UIPanel&>(c);
+        }
+    }
+};
+
 struct Walker {
     const UIRoot& root;
     std::vector<UIWidgetEntry>* widgets;
     std::vector<UITouchEntry>* areas;
     int counter = 0;
+    Parts parts;  // of the object being walked; its children reuse it after
 
     void walk(GameObject& obj, PanelState panel) {
         if (!obj.activeSelf()) return;
         int order = counter++;
-        if (auto* p = obj.GetComponent<UIPanel>(); p && p->enabled()) {
+        parts.take(obj);
+        if (UIPanel* p = parts.panel; p && p->enabled()) {
             panel.depth = p->depth;
             panel.order = order;
             panel.alpha *= p->clampedAlpha();
@@ -53,7 +99,7 @@ struct Walker {
             pl.order = order;
         };
         if (widgets)
-            for (UIWidget* w : obj.GetComponents<UIWidget>()) {
+            for (UIWidget* w : parts.widgets) {
                 if (!w->enabled()) continue;
                 w->UpdateGeometry();
                 UIPlacement pl = placeInRoot(root, obj, w->localRect());
@@ -61,7 +107,7 @@ struct Walker {
                 widgets->push_back({w, nullptr, pl});
             }
         if (widgets)
-            for (SpriteRenderer* r : obj.GetComponents<SpriteRenderer>()) {
+            for (SpriteRenderer* r : parts.renderers) {
                 if (!r->enabled()) continue;
                 const AtlasSprite& as = atlases().sprite(r->atlas, r->spriteName);
                 float w = r->width > 0 ? r->width : static_cast<float>(as.width);
@@ -71,10 +117,10 @@ struct Walker {
                 widgets->push_back({nullptr, r, pl});
             }
         if (areas && !widgets)
-            for (UIWidget* w : obj.GetComponents<UIWidget>())
+            for (UIWidget* w : parts.widgets)
                 if (w->enabled()) w->UpdateGeometry();
         if (areas)
-            for (TouchArea* a : obj.GetComponents<TouchArea>()) {
+            for (TouchArea* a : parts.areas) {
                 UIRect r;
                 if (!a->enabled() || !a->localRect(r)) continue;
                 UIPlacement pl = placeInRoot(root, obj, r);
@@ -110,7 +156,7 @@ UIPlacement placeInRoot(const UIRoot& root, const GameObject& object, const UIRe
 }
 
 void collectUI(UIRoot& root, std::vector<UIWidgetEntry>* widgets, std::vector<UITouchEntry>* areas) {
-    Walker w{root, widgets, areas};
+    Walker w{root, widgets, areas, 0, {}};
     if (root.gameObject().activeInHierarchy()) w.walk(root.gameObject(), PanelState{});
     if (widgets)
         std::stable_sort(widgets->begin(), widgets->end(),

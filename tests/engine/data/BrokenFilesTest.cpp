@@ -321,7 +321,10 @@ TEST_F(BrokenFilesTest, ASceneWithOneBrokenPartIsNotStarted) {
 TEST_F(BrokenFilesTest, TheGameSceneStartsWholeOrNotAtAll) {
     TempAssets assets;
     data::DataLibrary library(assets.root());
-    EXPECT_TRUE(data::loadGameScene(scene(), library)) << "no scene file: nothing to build";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(data::loadGameScene(scene(), library)) << "the game has no screens without its scene";
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("ui/Scene.json: /: the game's scene is missing"),
+              std::string::npos);
     assets.write("templates/T.json", tree(R"({"name": "T"})"));
     EXPECT_NE(scene().Instantiate("T"), nullptr) << "the resolver is installed";
     scene().DestroyImmediate(scene().FindByPath("T"));

@@ -1,0 +1,49 @@
+#pragma once
+// A PNG read back for checks on a screenshot: pixels as 0xRRGGBB.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace testing_support {
+
+class PngImage {
+  public:
+    explicit PngImage(const std::string& path) {
+        if (SDL_Surface* raw = IMG_Load(path.c_str())) {
+            surface_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(raw);
+        }
+    }
+    ~PngImage() {
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    PngImage(const PngImage&) = delete;
+    PngImage& operator=(const PngImage&) = delete;
+
+    bool loaded() const { return surface_ != nullptr; }
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+    // x from the left, y from the top.
+    uint32_t at(int x, int y) const {
+        const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+        return reinterpret_cast<const uint32_t*>(row)[x] & 0xffffff;
+    }
+    static int brightness(uint32_t p) { return std::max({(p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff}); }
+
+    // Share of bright pixels (glyphs on a dark ground) in a rectangle, clipped to the picture.
+    double brightShare(int x0, int y0, int x1, int y1, int threshold = 160) const {
+        int bright = 0, total = 0;
+        for (int y = std::max(0, y0); y < std::min(height(), y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(width(), x1); ++x, ++total)
+                if (brightness(at(x, y)) > threshold) ++bright;
+        return total ? static_cast<double>(bright) / total : 0.0;
+    }
+
+  private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+}  // namespace testing_support
