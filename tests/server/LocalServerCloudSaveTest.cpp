@@ -78,7 +78,9 @@ TEST(LocalServerCloudSave, AStartCheckFindsTheNewestSaveOfItsGamesServiceIdElseO
         SCOPED_TRACE(std::string(c.uid) + " / " + c.gamesId);
         const std::optional<Json> found = FindCloudSave(store, SaveEnvelope(c.uid, c.gamesId));
         ASSERT_EQ(found.has_value(), c.gold != nullptr);
-        if (found) EXPECT_EQ((*found)["gold"], c.gold);
+        if (found) {
+            EXPECT_EQ((*found)["gold"], c.gold);
+        }
     }
 
     ASSERT_TRUE(store.SaveRecord("uid-d", "not json", 400));
