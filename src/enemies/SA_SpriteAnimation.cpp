@@ -1,5 +1,7 @@
 #include "enemies/SA_SpriteAnimation.h"
 
+#include <algorithm>
+
 #include "core/GControl.h"
 #include "engine/GameObject.h"
 #include "engine/data/ComponentClass.h"
@@ -7,31 +9,30 @@
 
 namespace {
 
-using engine::data::ComponentClass;
-using engine::data::EnumType;
-using engine::data::RecordType;
+using Animation = SA_SpriteAnimation;
 
-const EnumType<SA_SpriteAnimation::AnimationTimeScaleType> kTimeScaleTypeNames(
-    "SA_SpriteAnimation.AnimationTimeScaleType",
-    {{"Scale", SA_SpriteAnimation::AnimationTimeScaleType::Scale},
-     {"UnScale", SA_SpriteAnimation::AnimationTimeScaleType::UnScale}});
+const engine::data::EnumType<Animation::AnimationTimeScaleType> kTimeScaleTypes(
+    "SA_SpriteAnimation.AnimationTimeScaleType", {{"Scale", Animation::AnimationTimeScaleType::Scale},
+                                                  {"UnScale", Animation::AnimationTimeScaleType::UnScale}});
 
-const auto kAnimationData =
-    RecordType<SA_SpriteAnimation::SASpriteAnimationData>("SA_SpriteAnimation.SASpriteAnimationData")
-        .field("strSpriteName", &SA_SpriteAnimation::SASpriteAnimationData::strSpriteName)
-        .field("fSpriteAnimationDelay", &SA_SpriteAnimation::SASpriteAnimationData::fSpriteAnimationDelay);
+const auto kEntryData =
+    engine::data::RecordType<Animation::SASpriteAnimationData>("SASpriteAnimationData")
+        .field("strSpriteName", &Animation::SASpriteAnimationData::strSpriteName)
+        .field("fSpriteAnimationDelay", &Animation::SASpriteAnimationData::fSpriteAnimationDelay);
 
-const auto kSA_SpriteAnimationData =
-    ComponentClass<SA_SpriteAnimation>("SA_SpriteAnimation")
-        .field("SpriteTarget", &SA_SpriteAnimation::SpriteTarget)
-        .field("isFixPosDiff", &SA_SpriteAnimation::isFixPosDiff)
-        .field("FIX_POS_DIFF_X", &SA_SpriteAnimation::FIX_POS_DIFF_X)
-        .field("FIX_POS_DIFF_Y", &SA_SpriteAnimation::FIX_POS_DIFF_Y)
-        .field("bLoop", &SA_SpriteAnimation::bLoop)
-        .field("fSameDelayTimeA", &SA_SpriteAnimation::fSameDelayTimeA)
-        .field("bFinish_ActiveFalse", &SA_SpriteAnimation::bFinish_ActiveFalse)
-        .field("arSpriteAnimationData", &SA_SpriteAnimation::arSpriteAnimationData)
-        .field("timeScaleType", &SA_SpriteAnimation::timeScaleType);
+const auto kAnimationData = engine::data::ComponentClass<Animation>("SA_SpriteAnimation")
+                                .field("SpriteTarget", &Animation::SpriteTarget)
+                                .field("isFixPosDiff", &Animation::isFixPosDiff)
+                                .field("FIX_POS_DIFF_X", &Animation::FIX_POS_DIFF_X)
+                                .field("FIX_POS_DIFF_Y", &Animation::FIX_POS_DIFF_Y)
+                                .field("bLoop", &Animation::bLoop)
+                                .field("bSameDelay", &Animation::bSameDelay)
+                                .field("fSameDelayTimeA", &Animation::fSameDelayTimeA)
+                                .field("bFinish_ActiveFalse", &Animation::bFinish_ActiveFalse)
+                                .field("bAfterDelay", &Animation::bAfterDelay)
+                                .field("fSameAfterDelayTimeA", &Animation::fSameAfterDelayTimeA)
+                                .field("arSpriteAnimationData", &Animation::arSpriteAnimationData)
+                                .field("timeScaleType", &Animation::timeScaleType);
 
 }  // namespace
 
@@ -50,21 +51,41 @@ void SA_SpriteAnimation::Start() {
     iSpriteOrder = 0;
 }
 
-void SA_SpriteAnimation::PlayFromBeginning(UNIT::SIDE SIDE, engine::Vec2 TARGET_POS) {
-    transform().setPosition({TARGET_POS.x, TARGET_POS.y, 0});
-    if (isFixPosDiff) {
-        engine::Vec3 p = transform().localPosition();
-        p.x += SIDE == UNIT::SIDE::LEFT ? -FIX_POS_DIFF_X : FIX_POS_DIFF_X;
-        p.y += FIX_POS_DIFF_Y;
-        transform().setLocalPosition(p);
+float SA_SpriteAnimation::frameTime() const {
+    switch (timeScaleType) {
+        case AnimationTimeScaleType::Scale:
+            return GControl::deltaTime();
+        case AnimationTimeScaleType::UnScale:
+            return GControl::deltaTime_UI();
     }
+    return 0;
+}
+
+void SA_SpriteAnimation::showEntry(int32_t index) {
+    engine::UISprite* sprite = Target();
+    if (sprite && index >= 0 && index < static_cast<int32_t>(arSpriteAnimationData.size()))
+        sprite->spriteName = arSpriteAnimationData[static_cast<size_t>(index)].strSpriteName;
+}
+
+void SA_SpriteAnimation::PlayFromBeginning(UNIT::SIDE SIDE, engine::Vec2 TARGET_POS) {
+    engine::Transform& t = transform();
+    t.setPosition({TARGET_POS.x, TARGET_POS.y, 0});
+    if (isFixPosDiff) {
+        const float dx = SIDE == UNIT::SIDE::LEFT ? -FIX_POS_DIFF_X : FIX_POS_DIFF_X;
+        const engine::Vec3 p = t.localPosition();
+        t.setLocalPosition({p.x + dx, p.y + FIX_POS_DIFF_Y, p.z});
+    }
+    DoAction(SIDE);
+}
+
+void SA_SpriteAnimation::PlayFromBeginning(UNIT::SIDE SIDE) {
     DoAction(SIDE);
 }
 
 void SA_SpriteAnimation::DoAction(UNIT::SIDE SIDE) {
     iSpriteOrder = 0;
     fAnimationDelay = 0;
-    ShowEntry(0);
+    showEntry(0);
     if (engine::UISprite* sprite = Target())
         sprite->flip =
             SIDE == UNIT::SIDE::LEFT ? engine::UISprite::Flip::Horizontally : engine::UISprite::Flip::Nothing;
@@ -72,27 +93,40 @@ void SA_SpriteAnimation::DoAction(UNIT::SIDE SIDE) {
     setEnabled(true);
 }
 
-void SA_SpriteAnimation::ShowEntry(int32_t index) {
-    engine::UISprite* sprite = Target();
-    if (!sprite || index < 0 || index >= static_cast<int32_t>(arSpriteAnimationData.size())) return;
-    sprite->spriteName = arSpriteAnimationData[index].strSpriteName;
-}
-
-void SA_SpriteAnimation::Update() {
-    if (timeScaleType == AnimationTimeScaleType::Scale)
-        fAnimationDelay += GControl::deltaTime();
-    else if (timeScaleType == AnimationTimeScaleType::UnScale)
-        fAnimationDelay += GControl::deltaTime_UI();
-    if (fAnimationDelay < fSameDelayTimeA) return;
-    fAnimationDelay -= fSameDelayTimeA;
-    if (iSpriteOrder < iSpriteOrderLimit) ShowEntry(iSpriteOrder);
-    // The end of the list is handled one step after the step that showed its last entry.
-    iSpriteOrder += 1;
-    if (iSpriteOrder <= iSpriteOrderLimit) return;
+void SA_SpriteAnimation::endOfList() {
     if (bLoop)
         iSpriteOrder = 0;
     else if (bFinish_ActiveFalse)
         gameObject().SetActive(false);
     else
         setEnabled(false);
+}
+
+void SA_SpriteAnimation::Update() {
+    const float dt = frameTime();
+    fAnimationDelay += dt;
+    // The wait before the step: the same for every entry, or the entry's own; the
+    // end step of the own-delay mode waits as long as the last entry did.
+    float due = fSameDelayTimeA;
+    if (!bSameDelay) {
+        const int32_t entry = std::min(iSpriteOrder, iSpriteOrderLimit - 1);
+        due = entry >= 0 && entry < static_cast<int32_t>(arSpriteAnimationData.size())
+                  ? arSpriteAnimationData[static_cast<size_t>(entry)].fSpriteAnimationDelay
+                  : 0.0f;
+    }
+    if (fAnimationDelay < due) return;
+    fAnimationDelay -= due;
+    if (iSpriteOrder < iSpriteOrderLimit) showEntry(iSpriteOrder);
+    iSpriteOrder += 1;
+    if (iSpriteOrder <= iSpriteOrderLimit) return;
+    if (bSameDelay && bAfterDelay) {
+        // The hold only advances on frames on which a step falls due.
+        fAnimationAfterDelay += dt;
+        if (fAnimationAfterDelay < fSameAfterDelayTimeA) {
+            if (engine::UISprite* sprite = Target()) sprite->spriteName = "null";
+            return;
+        }
+        fAnimationAfterDelay -= fSameAfterDelayTimeA;
+    }
+    endOfList();
 }

@@ -32,6 +32,12 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
     return {origin.x + turnedPoint.x, origin.y + turnedPoint.y, origin.z + local.z};
 }
 
+Vec3 Transform::TransformDirection(Vec3 local) const {
+    Vec2 d{turned() ? -local.x : local.x, local.y};
+    Vec2 world = rotate(d, rotation());
+    return {world.x, world.y, local.z};
+}
+
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Vec3 origin = position();
     Vec2 unrotated = rotate({world.x - origin.x, world.y - origin.y}, -rotation());

@@ -54,6 +54,9 @@ class Transform {
 
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
+    // A direction along the transform's own axes in the world: turned and
+    // rotated, not scaled (its right axis is TransformDirection({1, 0})).
+    Vec3 TransformDirection(Vec3 local) const;
 
     GameObject& gameObject() const { return owner_; }
     Transform* parent() const;

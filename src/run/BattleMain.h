@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "characters/ObjectBody.h"
 #include "characters/SC_Hero.h"
 #include "characters/SkillBase.h"
 #include "core/AcheiveItem.h"
@@ -13,6 +15,12 @@
 
 // The battle controller of one run.
 class ChapterController;
+class DamageLebel;
+class SC_SpriteRenderer_Animation;
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 class BattleMain : public engine::Component {
   public:
@@ -32,20 +40,33 @@ class BattleMain : public engine::Component {
     // Refreshes the hero's health and shield bars; until the bars exist it is counted.
     void ShowHpLable(bool isDamage);
     int32_t hpLabelRefreshes = 0;
-    // A floating number at a point of the UI's world: the value, critical,
-    // damage (or a heal) and instant kill. Until the pool of numbers exists
-    // the requests are kept here, in order.
-    void HP_Label_Controller(float x, float y, float z, int32_t value, bool isCritical, bool isDamage,
-                             bool isInstantKill);
-    struct HpLabelRequest {
-        engine::Vec3 position;
-        int32_t value = 0;
-        bool isCritical = false, isDamage = false, isInstantKill = false;
-    };
-    std::vector<HpLabelRequest> hpLabelRequests;
-
     // The battle is active only during a run: losing focus then saves the checkpoint.
     void OnApplicationFocus(bool hasFocus) override;
+
+    // Floating numbers and hit effects come from two fixed pools made when the
+    // controller wakes, so combat makes no objects for them. Each show takes the
+    // next slot in turn, even one that is still showing.
+    static constexpr int32_t POOL_SIZE = 50;
+    engine::Ref<engine::GameObject> OBJ_PANEL_DAMAGE;  // parent of the numbers
+    engine::Ref<engine::GameObject> PANEL_EFFECT;      // parent of the hit effects and other effects
+    std::array<engine::Ref<DamageLebel>, POOL_SIZE> ARRAY_DAMAGE_LABEL;
+    int32_t hpLabelCount = 0;
+    std::array<engine::Ref<SC_SpriteRenderer_Animation>, POOL_SIZE> ARRAY_HIT_EFFECT;
+    int32_t hitEffectCount = 0;
+
+    // Shows the next pooled number at a point of the UI camera's world space:
+    // the value, critical, damage (or a heal) and instant kill. The fighters
+    // give the point as its three coordinates.
+    void HP_Label_Controller(engine::Vec3 targetPos, int32_t hpValue, bool isCritical, bool isDamage,
+                             bool isInstantKill);
+    void HP_Label_Controller(float x, float y, float z, int32_t value, bool isCritical, bool isDamage,
+                             bool isInstantKill) {
+        HP_Label_Controller(engine::Vec3{x, y, z}, value, isCritical, isDamage, isInstantKill);
+    }
+    // Shows the next pooled hit effect on the target, facing the direction.
+    void Hit_Effect_Contoroller(engine::Transform* targetTrs, ObjectBody::DIRECTION _characterDirection);
+
+    void Awake() override;
 
     // The scene's controller, taken from the profile's link the first time.
     static BattleMain* Ins();

@@ -10,6 +10,7 @@
 #include "engine/ReplayableStream.h"
 #include "support/PhysicsRoomFixture.h"
 #include "support/RunStreamScript.h"
+#include "support/ShownNumbers.h"
 
 using namespace engine;
 using testing_support::RecordedAnimation;
@@ -21,6 +22,10 @@ namespace {
 
 class CharacterHit : public testing_support::PhysicsRoomTest {
   protected:
+    void SetUp() override {
+        PhysicsRoomTest::SetUp();
+        numbers.emplace(*battleMain);
+    }
     // A fighter hanging in the air (no floor contact), settled one frame.
     TestFighter* Target(Side side, float damageReduce, float hp = 1000, float maxHP = 1000) {
         Stat s;
@@ -53,6 +58,7 @@ class CharacterHit : public testing_support::PhysicsRoomTest {
     }
 
     RunStreamScript stream;
+    std::optional<testing_support::ShownNumbers> numbers;  // the floating numbers shown
 };
 
 TEST_F(CharacterHit, ThePipelineStepByStep) {
@@ -160,7 +166,7 @@ TEST_F(CharacterHit, ThePipelineStepByStep) {
         battleMain->setHeroShieldPoint(r.shieldPoints);
         for (float d : r.draws) stream.Push(d);
         stream.clearDraws();
-        battleMain->hpLabelRequests.clear();
+        numbers->Clear();
 
         f->Hit(r.attack, DIRECTION::RIGHT, {0, 0}, nullptr, false);
 
@@ -169,11 +175,12 @@ TEST_F(CharacterHit, ThePipelineStepByStep) {
             EXPECT_EQ(d.min, 0.0001f);
             EXPECT_EQ(d.max, 1.0f);
         }
-        ASSERT_EQ(battleMain->hpLabelRequests.size(), 1u);
-        const auto& label = battleMain->hpLabelRequests[0];
+        ASSERT_EQ(numbers->Count(), 1);
+        const testing_support::ShownNumber label = numbers->Last();
         EXPECT_EQ(label.value, r.shown);
-        EXPECT_EQ(label.isCritical, r.critical);
-        EXPECT_TRUE(label.isDamage);
+        EXPECT_EQ(label.miss, r.shown == 0);
+        EXPECT_EQ(label.critical, r.critical);
+        EXPECT_FALSE(label.heal);
         EXPECT_FLOAT_EQ(f->finalStat.hp, r.hpAfter);
         EXPECT_EQ(Flashed(f), r.flash);
         if (r.side == Side::Ally) {
@@ -212,7 +219,7 @@ TEST_F(CharacterHit, TheDeadAndTheInvincibleIgnoreHitsWithoutADraw) {
     f->Dead();
     f->Hit(Attack(100), DIRECTION::RIGHT, {5, 5}, nullptr, false);
     EXPECT_TRUE(stream.draws().empty());
-    EXPECT_TRUE(battleMain->hpLabelRequests.empty());
+    EXPECT_EQ(numbers->Count(), 0);
     EXPECT_EQ(f->getThisRigidbody2D()->velocity(), Vec2(0, 0));
 }
 
@@ -225,7 +232,7 @@ TEST_F(CharacterHit, AKillingBlowPushesAndThenKills) {
     EXPECT_FALSE(f->isLive);
     EXPECT_EQ(f->finalStat.hp, 0);
     EXPECT_EQ(f->state, SkillSystem::ActiveSkillSkills::None);
-    EXPECT_TRUE(battleMain->hpLabelRequests.back().isInstantKill);
+    EXPECT_TRUE(numbers->Last().instantKill);
 }
 
 TEST_F(CharacterHit, KnockbackReplacesOnlyTheGivenComponentsTowardsThePushSide) {
@@ -277,13 +284,12 @@ TEST_F(CharacterHit, HealsTruncateAddTheRecoveryRateAndStopAtFullHitPoints) {
     for (const Row& r : rows) {
         TestFighter* f = Target(Side::Enemy, 0, r.hp);
         f->finalStat.hpStrengthenRecoveryRate = r.rate;
-        battleMain->hpLabelRequests.clear();
+        numbers->Clear();
         f->Heal(r.value, true, nullptr);
         EXPECT_FLOAT_EQ(f->finalStat.hp, r.hpAfter) << r.value;
-        ASSERT_EQ(battleMain->hpLabelRequests.size(), 1u);
-        EXPECT_EQ(battleMain->hpLabelRequests[0].value, r.shown);
-        EXPECT_FALSE(battleMain->hpLabelRequests[0].isDamage);
-        EXPECT_TRUE(battleMain->hpLabelRequests[0].isCritical);
+        ASSERT_EQ(numbers->Count(), 1);
+        EXPECT_EQ(numbers->Last().value, r.shown);
+        EXPECT_TRUE(numbers->Last().heal);
         scene().DestroyImmediate(&f->gameObject());
     }
     // The value heal does not ask whether the fighter lives; the record heal does.
@@ -303,12 +309,12 @@ TEST_F(CharacterHit, ARecordHealRollsItsCriticalFromTheRunStream) {
     heal.hpStrengthenRecoveryRate = 1;
     stream.Push(0.25f);  // critical: 10 x 2 x (1 + 1), then x (1 + 0.5)
     f->Heal(heal, nullptr);
-    EXPECT_EQ(f->finalStat.hp, 160);
-    EXPECT_TRUE(battleMain->hpLabelRequests.back().isCritical);
-    stream.Push(0.3f);  // not critical: 10 x 2 x 1.5
+    EXPECT_EQ(f->finalStat.hp, 160);  // a heal's number looks the same, critical or not
+    stream.Push(0.3f);                // not critical: 10 x 2 x 1.5
     f->Heal(heal, nullptr);
     EXPECT_EQ(f->finalStat.hp, 190);
-    EXPECT_FALSE(battleMain->hpLabelRequests.back().isCritical);
+    EXPECT_EQ(numbers->Last().value, 30);
+    EXPECT_TRUE(numbers->Last().heal);
     EXPECT_EQ(stream.draws().size(), 2u);
 }
 

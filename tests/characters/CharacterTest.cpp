@@ -11,6 +11,7 @@
 #include "platform/QVManagerSound.h"
 #include "support/PhysicsRoomFixture.h"
 #include "support/RunStreamScript.h"
+#include "support/ShownNumbers.h"
 #include "support/SoundRecord.h"
 #include "support/TempDirectory.h"
 
@@ -186,12 +187,13 @@ TEST_F(CharacterTest, TheNumberStandsOverTheHeadAsTheMainCameraShowsItOnTheUI) {
     TestFighter* f = Fighter("Hero", {4, 5}, Side::Ally);  // hit box 1.8 high: head at y 5.9
     f->FreezeGravity();
     // Without cameras the number stands at the anchor itself.
+    testing_support::ShownNumbers numbers(*battleMain);
     f->Show_HP_Label(12, true, true, false);
-    ASSERT_EQ(battleMain->hpLabelRequests.size(), 1u);
-    EXPECT_NEAR(battleMain->hpLabelRequests[0].position.x, 4, 1e-4f);
-    EXPECT_NEAR(battleMain->hpLabelRequests[0].position.y, 5.9f, 1e-4f);
-    EXPECT_EQ(battleMain->hpLabelRequests[0].value, 12);
-    EXPECT_TRUE(battleMain->hpLabelRequests[0].isCritical);
+    ASSERT_EQ(numbers.Count(), 1);
+    EXPECT_NEAR(numbers.Last().point.x, 4, 1e-4f);
+    EXPECT_NEAR(numbers.Last().point.y, 5.9f, 1e-4f);
+    EXPECT_EQ(numbers.Last().value, 12);
+    EXPECT_TRUE(numbers.Last().critical);
 
     // The main camera is the one tagged so; the UI is the root on the UI layer.
     GameObject* decoy = scene().CreateGameObject("Decoy Camera");
@@ -213,7 +215,7 @@ TEST_F(CharacterTest, TheNumberStandsOverTheHeadAsTheMainCameraShowsItOnTheUI) {
 
     f->Show_HP_Label(7, false, false, false);
     const Vec3 expected = root->ScreenToWorldPoint(cam->WorldToScreenPoint({4, 5.9f, 0}));
-    const Vec3 got = battleMain->hpLabelRequests.back().position;
+    const Vec3 got = numbers.Last().point;
     EXPECT_NEAR(got.x, expected.x, 1e-4f);
     EXPECT_NEAR(got.y, expected.y, 1e-4f);
     EXPECT_GT(got.x, 95);  // in the UI's world, not the battle's

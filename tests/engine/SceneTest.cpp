@@ -160,6 +160,12 @@ TEST_F(SceneObjectTest, ATurnedTransformMirrorsWhatLiesBelowIt) {
     Vec3 t = tip->transform().position();  // the hand's 30 degrees now open to the left
     EXPECT_NEAR(t.x, 8 - std::cos(30 * kDegToRad), 1e-5);
     EXPECT_NEAR(t.y, 1 + std::sin(30 * kDegToRad), 1e-5);
+    // A direction of the hand's own axes follows the turn and the rotation, not the scale.
+    hand->transform().setLocalScale({3, 3, 1});
+    Vec3 right = hand->transform().TransformDirection({1, 0, 0});
+    EXPECT_NEAR(right.x, -std::cos(30 * kDegToRad), 1e-5);
+    EXPECT_NEAR(right.y, std::sin(30 * kDegToRad), 1e-5);
+    hand->transform().setLocalScale({1, 1, 1});
     Vec3 back = body->transform().InverseTransformPoint(t);
     Vec3 viaHand = hand->transform().TransformPoint({1, 0, 0});
     EXPECT_NEAR(viaHand.x, t.x, 1e-5);

@@ -165,6 +165,44 @@ TEST_F(UIRender, WorldSpritesSortByLayerOrderAndDepth) {
     EXPECT_EQ(names, (std::vector<std::string>{"sky", "far", "near", "front", "fx"}));
 }
 
+TEST_F(UIRender, ASpriteRendererCarriesItsFlashFillToTheBackend) {
+    GameObject* world = scene().CreateGameObject("Monster");
+    auto* monster = world->AddComponent<SpriteRenderer>();
+    monster->spriteName = "monster";
+    GameObject* inUI = make("Effect");
+    auto* effect = inUI->AddComponent<SpriteRenderer>();
+    effect->spriteName = "effect";
+
+    MaterialPropertyBlock block;
+    const int alpha = Shader::PropertyToID("_FillAlpha");
+    const int color = Shader::PropertyToID("_FillColor");
+    EXPECT_EQ(Shader::PropertyToID("_FillAlpha"), alpha) << "an id stays the same for a name";
+    EXPECT_NE(alpha, color);
+    block.SetFloat(alpha, 0.75f);
+    block.SetColor(color, {1, 0, 0, 1});
+    monster->SetPropertyBlock(block);
+    block.SetFloat(alpha, 3);  // beyond full strength
+    effect->SetPropertyBlock(block);
+    block.SetFloat(alpha, 0.1f);  // the renderers keep the copies they were given
+
+    drawn();
+    ASSERT_TRUE(item("monster") && item("effect"));
+    EXPECT_FLOAT_EQ(item("monster")->fillAlpha, 0.75f);
+    EXPECT_EQ(item("monster")->fillColor, (Color{1, 0, 0, 1}));
+    EXPECT_FLOAT_EQ(item("effect")->fillAlpha, 1.0f) << "the strength is clamped to 0 … 1";
+
+    monster->SetPropertyBlock(MaterialPropertyBlock{});
+    drawn();
+    EXPECT_FLOAT_EQ(item("monster")->fillAlpha, 0) << "without overrides the sprite draws unchanged";
+}
+
+TEST_F(UIRender, ASpriteRendererWithoutASpriteDrawsNothing) {
+    scene().CreateGameObject("World")->AddComponent<SpriteRenderer>();
+    make("InUI")->AddComponent<SpriteRenderer>();
+    sprite("widget", 0);
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"widget"}));
+}
+
 TEST_F(UIRender, ATurnedBodyDrawsItsSpritesFlippedAndMirrorsTheirPlaces) {
     GameObject* body = scene().CreateGameObject("Body");
     GameObject* weapon = scene().CreateGameObject("Weapon", body);

@@ -19,11 +19,13 @@
 // through the fighter's floor marker. Fighters start alive (Init) with the
 // record they are given and, unless bare, a RecordedAnimation as picture
 // (so their set-up flash is its first record). The scene also has the run's BattleMain, linked
-// through the profile, and the profile runs on memory stores (ProfileTest).
+// through the profile, with its pools of numbers and hit effects made from the game's templates
+// (ShownNumbers reads the numbers back), and the profile runs on memory stores (ProfileTest).
 #include <string>
 
 #include "characters/Stat.h"
 #include "core/UNIT.h"
+#include "engine/data/DataLibrary.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -47,6 +49,7 @@ class PhysicsRoomTest : public ProfileTest {
 
     void SetUp() override {
         ProfileTest::SetUp();
+        engine::data::library().install(scene());
         battleMain = scene().CreateGameObject("BattleMain")->AddComponent<BattleMain>();
         profile().BM = battleMain;
     }

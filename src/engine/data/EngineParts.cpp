@@ -124,6 +124,7 @@ const EnumType<AspectRatioSource> kAspects("AspectRatioSource",
                                             {"BasedOnHeight", AspectRatioSource::BasedOnHeight}});
 const EnumType<UISprite::Type> kSpriteTypes("UISprite.Type", {{"Simple", UISprite::Type::Simple},
                                                               {"Sliced", UISprite::Type::Sliced},
+                                                              {"Tiled", UISprite::Type::Tiled},
                                                               {"Filled", UISprite::Type::Filled}});
 const EnumType<UISprite::FillDirection> kSpriteFills("UISprite.FillDirection",
                                                      {{"Horizontal", UISprite::FillDirection::Horizontal},

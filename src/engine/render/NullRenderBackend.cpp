@@ -19,7 +19,8 @@ void NullRenderBackend::fillRect(const ScreenRect& rect, Color color) {
 }
 
 void NullRenderBackend::drawSprite(const SpriteDraw& d) {
-    building_.push_back({Item::Sprite, d.sprite->name, d.dst, d.color, d.flipX, d.flipY});
+    building_.push_back(
+        {Item::Sprite, d.sprite->name, d.dst, d.color, d.flipX, d.flipY, d.fillColor, d.fillAlpha});
 }
 
 void NullRenderBackend::drawText(const TextDraw& d) {

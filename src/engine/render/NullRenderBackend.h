@@ -13,6 +13,9 @@ class NullRenderBackend : public RenderBackend {
         ScreenRect rect;
         Color color;
         bool flipX = false, flipY = false;  // sprites only
+        // A sprite's flash fill (strength 0: none).
+        Color fillColor{0, 0, 0, 1};
+        float fillAlpha = 0;
     };
 
     void beginFrame(int width, int height, Color clear) override;

@@ -28,12 +28,17 @@ struct SpriteDraw {
     Color color;
     bool flipX = false, flipY = false;
     bool sliced = false;
-    float borderScale = 1;  // target pixels per sprite pixel for the slice borders
+    bool tiled = false;     // repeated at native size (times borderScale) from the top-left
+    float borderScale = 1;  // target pixels per sprite pixel for the slice borders and tiles
     // Radial fill of a filled sprite (horizontal and vertical fills arrive as clipping).
     bool radial = false;
     float fillAmount = 1;
     std::optional<ScreenRect> clip;
     bool showName = true;  // placeholders write the sprite name (sliced UI frames do not)
+    // The sprite material's flash fill: this colour laid over the sprite's own
+    // pixels with this strength (0: none), after the tint.
+    Color fillColor;
+    float fillAlpha = 0;
 };
 
 struct TextDraw {

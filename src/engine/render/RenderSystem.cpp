@@ -45,13 +45,23 @@ void collectObjects(GameObject& obj, uint32_t mask, std::vector<SpriteRenderer*>
     }
     if (inMask(mask, obj.layer()))
         for (SpriteRenderer* s : obj.GetComponents<SpriteRenderer>())
-            if (s->enabled()) sprites.push_back(s);
+            if (s->enabled() && !s->spriteName.empty()) sprites.push_back(s);
     for (auto& c : obj.children())
         if (!c->isDestroyed()) collectObjects(*c, mask, sprites, roots);
 }
 
 Color multiply(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// What the sprite material makes of the renderer's property overrides.
+void applySpriteMaterial(const Renderer& r, SpriteDraw& d) {
+    if (!r.HasPropertyBlock()) return;
+    static const int fillAlpha = Shader::PropertyToID(SpriteMaterial::kFillAlpha);
+    static const int fillColor = Shader::PropertyToID(SpriteMaterial::kFillColor);
+    const MaterialPropertyBlock& block = r.propertyBlock();
+    d.fillAlpha = std::clamp(block.GetFloat(fillAlpha).value_or(0.0f), 0.0f, 1.0f);
+    d.fillColor = block.GetColor(fillColor).value_or(Color{0, 0, 0, 1});
 }
 
 }  // namespace
@@ -132,6 +142,7 @@ void RenderSystem::drawWorld(RenderBackend& b, const View& v, std::vector<Sprite
         d.flipY = s->flipY != (scale.y < 0);
         d.clip = viewClip;
         d.borderScale = v.ppu / ppu;
+        applySpriteMaterial(*s, d);
         if (d.color.a > 0) b.drawSprite(d);
     }
 }
@@ -157,6 +168,7 @@ void RenderSystem::drawUI(RenderBackend& b, UIRoot& root, const View& v) {
         if (pl.rotation == 0 && dst.intersect(clip).empty()) continue;  // wholly clipped away
 
         if (SpriteRenderer* sr = e.renderer) {
+            if (sr->spriteName.empty()) continue;
             SpriteDraw d;
             d.sprite = &atlases().sprite(sr->atlas, sr->spriteName);
             d.atlasImage = atlases().get(sr->atlas).image;
@@ -168,6 +180,7 @@ void RenderSystem::drawUI(RenderBackend& b, UIRoot& root, const View& v) {
             d.flipY = sr->flipY != pl.flipY;
             d.borderScale = s;
             d.clip = clip;
+            applySpriteMaterial(*sr, d);
             b.drawSprite(d);
         } else if (auto* sp = dynamic_cast<UISprite*>(e.widget)) {
             const AtlasSprite& as = sp->atlasSprite();
@@ -183,6 +196,7 @@ void RenderSystem::drawUI(RenderBackend& b, UIRoot& root, const View& v) {
             d.flipX = fx != pl.flipX;
             d.flipY = fy != pl.flipY;
             d.sliced = sp->type == UISprite::Type::Sliced;
+            d.tiled = sp->type == UISprite::Type::Tiled;
             // A placeholder frame or panel would write its name over what it frames.
             d.showName = !d.sliced;
             d.borderScale = s;

@@ -25,6 +25,11 @@ SDL_Color sdl(Color c) {
 Color shade(Color c, float f) {
     return {c.r * f, c.g * f, c.b * f, c.a};
 }
+// The flash fill as it is laid over the sprite: its colour at the fill's strength,
+// faded with the sprite.
+Color fillOverlay(const SpriteDraw& d) {
+    return {d.fillColor.r, d.fillColor.g, d.fillColor.b, d.fillAlpha * d.color.a};
+}
 
 constexpr size_t kMaxTextTextures = 2048;
 
@@ -32,6 +37,8 @@ constexpr size_t kMaxTextTextures = 2048;
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [k, t] : images_)
+        if (t) SDL_DestroyTexture(t);
+    for (auto& [k, t] : silhouettes_)
         if (t) SDL_DestroyTexture(t);
     for (auto& [k, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
@@ -114,6 +121,7 @@ void SdlRenderBackend::placeholder(const SpriteDraw& in) {
         // A pie from twelve o'clock, clockwise (inverted fills are drawn the same way).
         ellipse(0, 2 * kPi * d.fillAmount, true);
         polygon(pts, c, d.rotation, d.color);
+        if (d.fillAlpha > 0) polygon(pts, c, d.rotation, fillOverlay(d));
         return;
     }
     switch (d.sprite->shape) {
@@ -149,13 +157,20 @@ void SdlRenderBackend::placeholder(const SpriteDraw& in) {
         SDL_FRect inner{r.x + l, r.y + t, r.w - l - rr, r.h - t - b};
         if (inner.w > 0 && inner.h > 0) SDL_RenderFillRectF(r_, &inner);
     }
+    // The flash covers the shape, the placeholder's pixels, and leaves the name readable.
+    if (d.fillAlpha > 0) polygon(pts, c, d.rotation, fillOverlay(d));
     if (d.showName) writeName(d);
 }
 
 void SdlRenderBackend::writeName(const SpriteDraw& d) {
     if (d.dst.h < 12 || d.dst.w < 24 || d.sprite->name.empty()) return;
     int size = static_cast<int>(std::clamp(d.dst.h * 0.3f, 9.0f, 14.0f));
-    float lum = 0.3f * d.color.r + 0.6f * d.color.g + 0.1f * d.color.b;
+    // The ink suits the colour shown, the flash fill included.
+    const float f = d.fillAlpha;
+    const Color shown{d.color.r + (d.fillColor.r - d.color.r) * f,
+                      d.color.g + (d.fillColor.g - d.color.g) * f,
+                      d.color.b + (d.fillColor.b - d.color.b) * f, d.color.a};
+    float lum = 0.3f * shown.r + 0.6f * shown.g + 0.1f * shown.b;
     Color ink = lum > 0.55f ? Color{0.08f, 0.08f, 0.1f, d.color.a} : Color{1, 1, 1, d.color.a};
     std::vector<FontSpan> spans = fonts().spans(d.sprite->name, size, false);
     float width = 0;
@@ -178,12 +193,40 @@ void SdlRenderBackend::writeName(const SpriteDraw& d) {
     }
 }
 
-void SdlRenderBackend::drawImage(const SpriteDraw& d, SDL_Texture* tex) {
+SDL_Texture* SdlRenderBackend::silhouette(const std::string& resourcePath) {
+    if (auto it = silhouettes_.find(resourcePath); it != silhouettes_.end()) return it->second;
+    SDL_Texture* tex = nullptr;
+    SDL_Surface* raw = nullptr;
+    if (auto file = findAsset(resourcePath, {".png"})) raw = IMG_Load(file->c_str());
+    SDL_Surface* argb = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (argb) {
+        // White where the image has pixels, its own alpha kept: colour-modulated by the
+        // fill colour it covers exactly the sprite's pixels.
+        SDL_LockSurface(argb);
+        for (int y = 0; y < argb->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) +
+                                                  static_cast<ptrdiff_t>(y) * argb->pitch);
+            for (int x = 0; x < argb->w; ++x) row[x] |= 0x00ffffffu;
+        }
+        SDL_UnlockSurface(argb);
+        tex = SDL_CreateTextureFromSurface(r_, argb);
+        SDL_FreeSurface(argb);
+    }
+    if (raw) SDL_FreeSurface(raw);
+    silhouettes_[resourcePath] = tex;
+    return tex;
+}
+
+void SdlRenderBackend::drawImage(const SpriteDraw& d, SDL_Texture* tex, Color color) {
     const AtlasSprite& s = *d.sprite;
-    SDL_SetTextureColorMod(tex, byte(d.color.r), byte(d.color.g), byte(d.color.b));
-    SDL_SetTextureAlphaMod(tex, byte(d.color.a));
+    SDL_SetTextureColorMod(tex, byte(color.r), byte(color.g), byte(color.b));
+    SDL_SetTextureAlphaMod(tex, byte(color.a));
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (d.tiled && d.rotation == 0 && !flip && s.width > 0 && s.height > 0 && d.borderScale > 0) {
+        drawTiles(d, tex);
+        return;
+    }
     if (!d.sliced || !s.hasBorder() || d.rotation != 0 || flip) {
         SDL_Rect src{s.x, s.y, s.width, s.height};
         SDL_FRect dst{d.dst.x, d.dst.y, d.dst.w, d.dst.h};
@@ -205,12 +248,32 @@ void SdlRenderBackend::drawImage(const SpriteDraw& d, SDL_Texture* tex) {
         }
 }
 
+void SdlRenderBackend::drawTiles(const SpriteDraw& d, SDL_Texture* tex) {
+    const AtlasSprite& s = *d.sprite;
+    const float tw = static_cast<float>(s.width) * d.borderScale;
+    const float th = static_cast<float>(s.height) * d.borderScale;
+    // Whole tiles from the top-left; the last column and row show the part that fits.
+    for (float y = 0; y < d.dst.h; y += th) {
+        const float h = std::min(th, d.dst.h - y);
+        for (float x = 0; x < d.dst.w; x += tw) {
+            const float w = std::min(tw, d.dst.w - x);
+            SDL_Rect src{s.x, s.y, std::max(1, static_cast<int>(std::lround(w / d.borderScale))),
+                         std::max(1, static_cast<int>(std::lround(h / d.borderScale)))};
+            SDL_FRect dst{d.dst.x + x, d.dst.y + y, w, h};
+            SDL_RenderCopyF(r_, tex, &src, &dst);
+        }
+    }
+}
+
 void SdlRenderBackend::drawSprite(const SpriteDraw& d) {
     setClip(d.clip);
-    if (SDL_Texture* tex = image(d.atlasImage); tex && !d.radial)
-        drawImage(d, tex);
-    else
+    if (SDL_Texture* tex = image(d.atlasImage); tex && !d.radial) {
+        drawImage(d, tex, d.color);
+        if (d.fillAlpha > 0)
+            if (SDL_Texture* fill = silhouette(d.atlasImage)) drawImage(d, fill, fillOverlay(d));
+    } else {
         placeholder(d);
+    }
 }
 
 const SdlRenderBackend::TextTexture& SdlRenderBackend::textTexture(TTF_Font* font, const std::string& text,

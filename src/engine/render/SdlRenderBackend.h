@@ -2,6 +2,8 @@
 // Draws through an SDL renderer: a window's, or a software renderer on a
 // surface for off-screen frames. Atlas images are loaded once; text runs are
 // turned into textures once per text, size and gradient and tinted when drawn.
+// A sprite's flash fill is a second draw of its image in white, modulated by
+// the fill colour and strength, so it covers only the sprite's own pixels.
 #include <map>
 #include <string>
 #include <tuple>
@@ -32,18 +34,22 @@ class SdlRenderBackend : public RenderBackend {
         int w = 0, h = 0;
     };
     SDL_Texture* image(const std::string& resourcePath);
+    // The image in white with its own alpha, for the flash fill; loaded once.
+    SDL_Texture* silhouette(const std::string& resourcePath);
     const TextTexture& textTexture(TTF_Font* font, const std::string& text, bool gradient, Color top,
                                    Color bottom);
     void setClip(const std::optional<ScreenRect>& clip);
     void placeholder(const SpriteDraw& d);
     void polygon(const std::vector<Vec2>& points, Vec2 center, float degrees, Color color);
     void line(float x, float y, float w, Color c, const std::optional<ScreenRect>& clip);
-    void drawImage(const SpriteDraw& d, SDL_Texture* tex);
+    void drawImage(const SpriteDraw& d, SDL_Texture* tex, Color color);
+    void drawTiles(const SpriteDraw& d, SDL_Texture* tex);
     void writeName(const SpriteDraw& d);
 
     SDL_Renderer* r_;
     int height_ = 0;
-    std::map<std::string, SDL_Texture*> images_;  // null: missing
+    std::map<std::string, SDL_Texture*> images_;       // null: missing
+    std::map<std::string, SDL_Texture*> silhouettes_;  // null: missing
     std::map<std::tuple<TTF_Font*, std::string, bool, uint32_t, uint32_t>, TextTexture> texts_;
 };
 

@@ -2,11 +2,12 @@
 // A sprite drawn in the world: atlas and sprite name, colour and alpha, flip,
 // sorting layer and order. Its size is the sprite's native size divided by
 // pixelsPerUnit, times the object's scale; the object's position is the
-// sprite's centre.
+// sprite's centre. An empty sprite name draws nothing (no sprite).
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/render/MaterialPropertyBlock.h"
 
 namespace engine {
 
@@ -15,6 +16,16 @@ class Renderer : public Component {
   public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+
+    // Overrides of this renderer's material properties (a copy is kept).
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+    // Copies the overrides into `out` (an empty block when none were set).
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = propertyBlock_; }
+    bool HasPropertyBlock() const { return !propertyBlock_.isEmpty(); }
+    const MaterialPropertyBlock& propertyBlock() const { return propertyBlock_; }
+
+  private:
+    MaterialPropertyBlock propertyBlock_;
 };
 
 class SpriteRenderer : public Renderer {

@@ -1,7 +1,9 @@
 #pragma once
 // A sprite from a UI atlas: simple (stretched), sliced (nine-slice borders
-// keep their size) or filled (a fill amount crops it horizontally, vertically
-// or as a pie). A sprite the atlas lacks draws as a placeholder.
+// keep their size), tiled (repeated at its native size from the top-left
+// corner, cut at the far edges) or filled (a fill amount crops it
+// horizontally, vertically or as a pie). A sprite the atlas lacks draws as a
+// placeholder.
 #include <string>
 
 #include "engine/render/Atlas.h"
@@ -11,7 +13,7 @@ namespace engine {
 
 class UISprite : public UIWidget {
   public:
-    enum class Type { Simple, Sliced, Filled };
+    enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillDirection { Horizontal, Vertical, Radial360 };
     enum class Flip { Nothing, Horizontally, Vertically, Both };
 
