@@ -1,7 +1,10 @@
 # Every outside library the project uses comes from Debian packages that
-# scripts/setup.sh installs; see scripts/packages.txt.
+# scripts/setup.sh installs: scripts/packages.txt for the game, and
+# scripts/packages-test.txt for the tests and benchmarks.
 find_package(Threads REQUIRED)
-find_package(GTest REQUIRED)
+if(VELLMOOR_TESTS)
+  find_package(GTest REQUIRED)
+endif()
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json 3.10 REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)

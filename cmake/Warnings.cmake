@@ -1,6 +1,11 @@
 # Project-wide compile settings. Floats are computed step by step in 32 bits:
 # no contraction into fused multiply-adds, never fast-math, so saved runs replay.
 add_compile_options(-Wall -Wextra -ffp-contract=off)
+# CI builds with warnings as errors, so a new warning fails the run instead of
+# scrolling past; a developer's own build only shows them.
+if(VELLMOOR_WERROR)
+  add_compile_options(-Werror)
+endif()
 # GCC 12 reports -Wrestrict inside libstdc++ for "literal" + std::string&& at -O2
 # (GCC bug 105329); the warning is wrong there and would bury real ones.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12

@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/packages.txt that are missing.
+# setup.sh [LIST...]: installs the Debian packages of the named lists that are
+# missing. Lists: "play" (scripts/packages.txt, what the game needs) and
+# "test" (scripts/packages-test.txt, what the tests add); "play" by default.
 # Safe to run again: it does nothing when everything is there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v '^\s*#' "$here/packages.txt" | sed '/^\s*$/d')
+lists=("${@:-play}")
+files=()
+for list in "${lists[@]}"; do
+  case $list in
+    play) files+=("$here/packages.txt") ;;
+    test) files+=("$here/packages-test.txt") ;;
+    *) echo "setup: unknown package list '$list' (play, test)" >&2; exit 2 ;;
+  esac
+done
+mapfile -t wanted < <(cat "${files[@]}" | sed 's/#.*//; s/^\s*//; s/\s*$//; /^$/d')
 missing=()
 for pkg in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")

@@ -256,7 +256,8 @@ void AssetReader::StatRecord(const engine::Json& object, const std::string& path
     const std::string statPath = Member(path, key);
     if (!RequireObject(*value, statPath)) return;
     Stat stat;
-    for (const auto& [name, field] : value->items()) {
+    for (const auto& entry : value->items()) {
+        const std::string& name = entry.key();  // named, not bound: the lambda below captures it
         const auto* known = std::find_if(std::begin(kStatFields), std::end(kStatFields),
                                          [&](const StatField& f) { return f.name == name; });
         if (known == std::end(kStatFields)) {

@@ -88,7 +88,8 @@ void Keep(Equipment& acquired, std::shared_ptr<SC_EquipmentItem> item) {
 }
 
 void PlusScroll(Profile& profile, int32_t slotIndex, int32_t amount) {
-    (profile.*PlusOf(DB_Item::ITEM_TYPE_SCROLL_WEAPON + slotIndex))(amount);
+    // A slot outside the seven has no scroll to add to.
+    if (auto plus = PlusOf(DB_Item::ITEM_TYPE_SCROLL_WEAPON + slotIndex)) (profile.*plus)(amount);
 }
 
 // Grants one goods entry of the grant list (by position: rules append to the list).

@@ -1,4 +1,5 @@
 #pragma once
+// Written by tools/catalogue/make_catalogue.py from its tables: edit those and run it.
 // Names of the item definitions' IDs. Equipment: ID = 1 + code + count x grade,
 // named <Kind>_<grade + 1>. The IDs of different kinds overlap: a definition
 // is identified by (type, itemID).
@@ -313,9 +314,25 @@ enum class ItemWeaponSubtypes : int32_t {
     RARE = 2,
     EFIC = 3,
     UNIQUE = 4,
-    LEGEND = 5
+    LEGEND = 5,
 };
-enum class ItemArmorSubtypes : int32_t { BASIC = 0, ADVANCE = 1, RARE = 2, EFIC = 3, UNIQUE = 4, LEGEND = 5 };
-enum class ItemRingSubtypes : int32_t { BASIC = 0, ADVANCE = 1, RARE = 2, EFIC = 3, UNIQUE = 4, LEGEND = 5 };
+
+enum class ItemArmorSubtypes : int32_t {
+    BASIC = 0,
+    ADVANCE = 1,
+    RARE = 2,
+    EFIC = 3,
+    UNIQUE = 4,
+    LEGEND = 5,
+};
+
+enum class ItemRingSubtypes : int32_t {
+    BASIC = 0,
+    ADVANCE = 1,
+    RARE = 2,
+    EFIC = 3,
+    UNIQUE = 4,
+    LEGEND = 5,
+};
 
 }  // namespace ItemSystem

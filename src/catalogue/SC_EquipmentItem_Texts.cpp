@@ -222,7 +222,7 @@ std::string SC_EquipmentItem::Sign(float value, bool isColor) {
 std::string SC_EquipmentItem::GetOptionInfomation() {
     TD& t = td();
     const int32_t V = MainStatValue();
-    const std::string attack = t.ATTACK + " : " + Sign(V, true);
+    std::string attack = t.ATTACK + " : " + Sign(V, true);
     switch (iItemType) {
         case K(Kind::WEAPON): {
             const Stat& base = _equipmentWeapon ? _equipmentWeapon->weaponBaseStat : Zero();

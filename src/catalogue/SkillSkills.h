@@ -1,4 +1,5 @@
 #pragma once
+// Written by tools/catalogue/make_catalogue.py from its tables: edit those and run it.
 // The IDs of the skill definitions: the game looks skills up by these values.
 #include <cstdint>
 

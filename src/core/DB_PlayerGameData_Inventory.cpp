@@ -218,7 +218,7 @@ std::vector<DB_Equipment_Json> DB_PlayerGameData::InventoryRecords() const {
 
 std::string DB_PlayerGameData::SaveEquipmentItemFromListToDB() {
     listDBEquipmentJson = InventoryRecords();
-    const std::string text = DB_Equipment_Json::WriteList(listDBEquipmentJson);
+    std::string text = DB_Equipment_Json::WriteList(listDBEquipmentJson);
     if (OS_Support::LOG_DB) {
         engine::DiagnosticLog::error("listEquipment.Count : " + std::to_string(listEquipment.size()));
         engine::DiagnosticLog::error("serializedObject : " + text);

@@ -88,7 +88,7 @@ int32_t DB_PlayerGameData::GetFNV1aHashCode(int32_t KIND, std::string_view str) 
 
 #define STREAM_SEED(NAME, CACHE, KIND)                                                       \
     int32_t DB_PlayerGameData::NAME() {                                                      \
-        if (CACHE != -1) return CACHE;                                                       \
+        if ((CACHE) != -1) return CACHE;                                                     \
         return LoadOnce(CACHE, -1, QVConfig::NAME, GetFNV1aHashCode(KIND, OS_Support::UID)); \
     }                                                                                        \
     void DB_PlayerGameData::NAME(int32_t value) {                                            \

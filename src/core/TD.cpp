@@ -42,7 +42,7 @@ TD::TD() {
     GRADE_COLOR = {"[cccccc]", "[00ff00]", "[0081cc]", "[a840ff]", "[ff0000]", "[ff8100]"};
 #define TD_SIZE_TEXT(KEY, OWNER)
 #define TD_SIZE_ARRAY(KEY, LENGTH, OWNER) \
-    if (KEY.empty()) KEY.assign(LENGTH, std::string());
+    if ((KEY).empty()) (KEY).assign((LENGTH), std::string());
     TD_TEXT_KEYS(TD_SIZE_TEXT, TD_SIZE_ARRAY)
 #undef TD_SIZE_TEXT
 #undef TD_SIZE_ARRAY
@@ -247,7 +247,7 @@ void TD::InitPrice(int COUNTRY_CODE) {
 std::string TD::GetPriceString(int TIER) {
     if (TIER == 0) return Ins().FREE;
 #define TD_PRICE_CASE(T, USA, KOR, JPN) \
-    if (TIER == T) return PRICE_##T;
+    if (TIER == (T)) return PRICE_##T;
     TD_PRICE_TIERS(TD_PRICE_CASE)
 #undef TD_PRICE_CASE
     return "null";

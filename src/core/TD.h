@@ -91,9 +91,9 @@ class TD : public engine::Component {
     static int LC_Init();
 
     // ---- Prices ------------------------------------------------------------
-#define TD_DECLARE_PRICE(T, USA, KOR, JPN)     \
-    static inline std::string PRICE_##T = USA; \
-    static inline std::string PRICE_##T##_USA = USA, PRICE_##T##_KOR = KOR, PRICE_##T##_JPN = JPN;
+#define TD_DECLARE_PRICE(T, USA, KOR, JPN)       \
+    static inline std::string PRICE_##T = (USA); \
+    static inline std::string PRICE_##T##_USA = (USA), PRICE_##T##_KOR = (KOR), PRICE_##T##_JPN = (JPN);
     TD_PRICE_TIERS(TD_DECLARE_PRICE)
 #undef TD_DECLARE_PRICE
 

@@ -1,7 +1,29 @@
 #include "server/QVHttpPost.h"
 
+#include "engine/DiagnosticLog.h"
 #include "server/QVServerSettings.h"
 #include "server/ServerClientHooks.h"
+
+namespace {
+
+// Always written, unlike the server log: without it a player whose server is
+// down or refused learns nothing but a zero server clock. The same failure of
+// the same server is told once, until a request gets through again.
+void NoteTransportFailure(const std::string& error) {
+    static std::string told;
+    if (error.empty() || error == told) {
+        told = error;
+        return;
+    }
+    told = error;
+    const std::string& base = QVServerSettings::Current().baseUrl;
+    engine::DiagnosticLog::error(
+        "vellmoor: warning: a request to the game server " +
+        (base.empty() ? std::string("(no address given)") : engine::AddressForLog(base)) +
+        " failed: " + error);
+}
+
+}  // namespace
 
 std::string QVFormEncode(std::string_view text) {
     static const char* hex = "0123456789ABCDEF";
@@ -50,8 +72,10 @@ std::string QVHttpPost::getResult() {
     const engine::HttpPostResult& r = transfer->result();
     if (r.hasError) {
         ServerLog("[ QVHttpPost ] transfer error : " + r.error);
+        NoteTransportFailure(r.error);
         return "SERVER_ERROR" + r.error;
     }
+    NoteTransportFailure("");
     if (!r.body.empty()) return r.body;
     return "SERVER_CONNECT_FAIL";
 }

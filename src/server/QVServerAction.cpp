@@ -160,7 +160,7 @@ std::string QVServerAction::WriteEnvelopeText(const nlohmann::ordered_json& json
 }
 
 std::string QVServerAction::GenerateEncryptData(const nlohmann::ordered_json& json) const {
-    const std::string c = crypto.encrypt(WriteEnvelopeText(json)).text;
+    std::string c = crypto.encrypt(WriteEnvelopeText(json)).text;
     if (c.size() < 2) return c;
     const int last = static_cast<int>(c.size()) - 1;  // the last character is never copied
     std::string fillers;

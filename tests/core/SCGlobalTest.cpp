@@ -36,8 +36,8 @@ TEST_F(SCGlobalTest, LivesOnItsNamedObjectAndPublishesTheSceneDialogWhenItStarts
 
 TEST_F(SCGlobalTest, ClockIsTheDeviceLocalTimeUntilAServerDifferenceIsSet) {
     clock->setUtc(1'700'000'000.75);
-    clock->setLocalOffset(9 * 3600);
-    EXPECT_EQ(now(), 1'700'000'000 + 9 * 3600) << "local seconds, fraction dropped";
+    clock->setLocalOffset(int64_t{9} * 3600);
+    EXPECT_EQ(now(), 1'700'000'000 + int64_t{9} * 3600) << "local seconds, fraction dropped";
 
     SCGlobal::setDiffServerClientTimeSec(1'800'000'000.0);
     EXPECT_EQ(now(), 1'800'000'000);

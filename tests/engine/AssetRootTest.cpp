@@ -19,6 +19,7 @@ TEST(AssetRoot, FindAndReadRefuseEveryPathThatCouldLeaveTheFolder) {
     std::filesystem::create_directories(dir / "in/sub");
     std::ofstream(dir / "in/a.json") << "{}";
     std::ofstream(dir / "top.json") << "{}";
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, kept across the change
     const std::string oldRoot = assetRoot();
     setAssetRoot((dir / "in").string());
 

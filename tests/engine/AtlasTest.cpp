@@ -77,6 +77,7 @@ TEST(Atlas, LibraryLoadsAtlasFilesByNameAndLogsABrokenOne) {
     std::ofstream(dir / "atlas/Common.json")
         << R"({"version": 1, "sprites": [{"name": "btn", "width": 197, "height": 90}]})";
     std::ofstream(dir / "atlas/Broken.json") << R"({"sprites": [{"name": "btn"}]})";
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, kept across the change
     std::string oldRoot = assetRoot();
     setAssetRoot(dir.path().string());
     AtlasLibrary lib;

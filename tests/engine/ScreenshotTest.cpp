@@ -69,10 +69,11 @@ class Screenshot : public ViewTest {
         for (UILabel* l : labels) {
             Vec2 size = l->printedSize();
             Vec3 p = l->transform().localPosition();
-            int x0 = static_cast<int>(w / 2 + p.x * scale),
-                x1 = static_cast<int>(w / 2 + (p.x + size.x) * scale);
-            int y0 = static_cast<int>(h / 2 - (p.y + size.y / 2) * scale);
-            int y1 = static_cast<int>(h / 2 - (p.y - size.y / 2) * scale);
+            const int centreX = w / 2, centreY = h / 2;  // the centre pixel
+            const float cx = static_cast<float>(centreX), cy = static_cast<float>(centreY);
+            int x0 = static_cast<int>(cx + p.x * scale), x1 = static_cast<int>(cx + (p.x + size.x) * scale);
+            int y0 = static_cast<int>(cy - (p.y + size.y / 2) * scale);
+            int y1 = static_cast<int>(cy - (p.y - size.y / 2) * scale);
             double glyph = img.brightShare(x0, y0, x1, y1);
             EXPECT_GT(glyph, 1.0 / 25) << "no glyphs for \"" << l->text << "\"";
             EXPECT_LT(glyph, 1.0 / 2) << "\"" << l->text << "\" is a filled block, not glyphs";

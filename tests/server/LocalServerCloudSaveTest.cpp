@@ -54,35 +54,45 @@ TEST(LocalServerCloudSave, TheRestoreRecordUsesTheRestoresNamesAndTakesTheRoulet
         EXPECT_EQ(CloudRestoreRecord(Json{{"specialRouletteCnt", sent}})["specialRouletteCnt"], back) << sent;
 }
 
-TEST(LocalServerCloudSave, AStartCheckFindsTheNewestSaveOfItsGamesServiceIdElseOfItsUid) {
+TEST(LocalServerCloudSave, AStartCheckFindsItsOwnSaveElseThatOfItsPlayersAccount) {
     LocalServerStore store(":memory:");
     ASSERT_TRUE(store.ok()) << store.error();
-    auto save = [&](const std::string& uid, const std::string& gamesId, const char* gold, int64_t at) {
+    auto save = [&](const std::string& uid, const std::string& gamesId, const char* gold) {
         Json envelope = SaveEnvelope(uid, gamesId);
         envelope["gold"] = gold;
-        ASSERT_TRUE(store.SaveRecord(uid, CloudSaveRecord(envelope).dump(), at));
+        ASSERT_TRUE(store.SaveRecord(uid, CloudSaveRecord(envelope).dump(), 100));
     };
-    save("uid-a", "g-1", "1", 100);
-    save("uid-b", "g-1", "2", 200);  // the same player on a second device, later
-    save("uid-c", "null", "3", 300);
+    ASSERT_TRUE(store.RememberAccount("g-1", "uid-a"));  // the player's first sign-in
+    ASSERT_TRUE(store.RememberAccount("g-2", "uid-e"));  // a player who never saved
+    save("uid-a", "g-1", "1");
+    save("uid-c", "null", "3");
 
     struct Case {
         const char* uid;
         const char* gamesId;
         const char* gold;  // nullptr: none found
+        const char* restoredUid;
     };
-    const Case cases[] = {{"uid-new", "g-1", "2"},    {"uid-a", "g-1", "2"}, {"uid-a", "null", "1"},
-                          {"uid-c", "", "3"},         {"uid-c", "g-9", "3"}, {"uid-new", "null", nullptr},
-                          {"uid-new", "g-9", nullptr}};
+    const Case cases[] = {{"uid-new", "g-1", "1", "uid-a"}, {"uid-a", "g-1", "1", "uid-a"},
+                          {"uid-c", "g-1", "3", "uid-c"},   {"uid-c", "", "3", "uid-c"},
+                          {"uid-new", "null", nullptr, ""}, {"uid-new", "g-9", nullptr, ""},
+                          {"uid-new", "g-2", nullptr, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.uid) + " / " + c.gamesId);
         const std::optional<Json> found = FindCloudSave(store, SaveEnvelope(c.uid, c.gamesId));
         ASSERT_EQ(found.has_value(), c.gold != nullptr);
         if (found) {
             EXPECT_EQ((*found)["gold"], c.gold);
+            EXPECT_EQ((*found)["uid"], c.restoredUid);
         }
     }
 
+    // A record kept without the identity members, and one that is not JSON.
+    ASSERT_TRUE(store.SaveRecord("uid-old", "{\"gold\":\"7\"}", 200));
+    ASSERT_TRUE(store.RememberAccount("g-7", "uid-old"));
+    const std::optional<Json> old = FindCloudSave(store, SaveEnvelope("uid-new", "g-7"));
+    ASSERT_TRUE(old.has_value());
+    EXPECT_EQ((*old)["uid"], "uid-old");
     ASSERT_TRUE(store.SaveRecord("uid-d", "not json", 400));
     EXPECT_FALSE(FindCloudSave(store, SaveEnvelope("uid-d", "null")).has_value());
 }

@@ -17,6 +17,25 @@ inline std::string Wrapped(const std::string& plain, const std::string& before =
     return before + "D:::" + "abc" + c + "xyz";
 }
 
+// Posts from a step-wise task: the reply text, then done.
+inline engine::Task RunPost(QVHttpPost* post, std::string* reply, bool* done) {
+    QVHttpTransfer transfer = post->connectToServer_IE();
+    co_await QVWaitForTransfer(transfer);
+    *reply = post->getResult();
+    *done = true;
+}
+
+// The result object of a reply: the last member of the decrypted root.
+inline nlohmann::ordered_json ResultOf(const std::string& reply) {
+    using Json = nlohmann::ordered_json;
+    const size_t p = reply.find("D:::");
+    if (p == std::string::npos || reply.size() < p + 4 + 6) return Json();
+    const std::string c = reply.substr(p + 4 + 3, reply.size() - p - 4 - 6);
+    Json root = Json::parse(CS_Crypto().decrypt(c).text, nullptr, false);
+    if (!root.is_object() || root.empty()) return Json();
+    return root.back();
+}
+
 class LocalServerTest : public ServerClientTest {
   protected:
     static constexpr int64_t kServerNow = 1'700'000'000;  // 2023-11-14 22:13:20
@@ -34,6 +53,9 @@ class LocalServerTest : public ServerClientTest {
         engine::Scene::reset();  // the client takes the address when it is created
     }
     void TearDown() override {
+        // The client's transfers go first: a connection it still holds open
+        // would keep the server's stop waiting for the read time-out.
+        engine::Scene::reset();
         server.reset();
         ServerClientTest::TearDown();
     }

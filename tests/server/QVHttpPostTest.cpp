@@ -9,54 +9,32 @@
 
 #include <memory>
 
-#include "ServerClientFixture.h"
+#include "LocalServerFixture.h"
 #include "engine/Time.h"
 #include "local/LocalGameServer.h"
 #include "platform/OS_Support.h"
 #include "server/CS_Crypto.h"
 #include "support/LogCapture.h"
+#include "support/LoopbackPort.h"
 
 namespace {
 
 using localserver::LocalGameServer;
 using localserver::ScriptedReply;
 using server_testing::kSecret;
+using server_testing::ResultOf;
+using server_testing::RunPost;
 using server_testing::ServerClientTest;
 using Json = nlohmann::ordered_json;
-
-engine::Task RunPost(QVHttpPost* post, std::string* reply, bool* done) {
-    QVHttpTransfer transfer = post->connectToServer_IE();
-    co_await QVWaitForTransfer(transfer);
-    *reply = post->getResult();
-    *done = true;
-}
 
 engine::Task RunBodyOnly(QVHttpPost* post, std::string* body, bool* done) {
     co_await post->connectToServer(*body);
     *done = true;
 }
 
-// The result object of a reply: the last member of the decrypted root.
-Json ResultOf(const std::string& reply) {
-    const size_t p = reply.find("D:::");
-    if (p == std::string::npos || reply.size() < p + 4 + 6) return Json();
-    const std::string c = reply.substr(p + 4 + 3, reply.size() - p - 4 - 6);
-    Json root = Json::parse(CS_Crypto().decrypt(c).text, nullptr, false);
-    if (!root.is_object() || root.empty()) return Json();
-    return root.back();
-}
-
 // A loopback port with nothing listening on it.
 int ClosedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
+    return testing_support::LoopbackPort(false).port();
 }
 
 class TransportTest : public ServerClientTest {
@@ -75,6 +53,9 @@ class TransportTest : public ServerClientTest {
         useServer(server->baseUrl(), kSecret);
     }
     void TearDown() override {
+        // The client's transfers go first: a connection it still holds open
+        // would keep the server's stop waiting for the read time-out.
+        engine::Scene::reset();
         server.reset();
         ServerClientTest::TearDown();
     }

@@ -196,7 +196,7 @@ TEST_F(GameSettingsHttpTest, ARefusedCheckOnlyReadsBackAndAFailedOneKeepsTheComp
         {"BATTLE_PASS_CURRENT_SEASON_END_TIME", stored.at("BATTLE_PASS_CURRENT_SEASON_END_TIME")},
         {"FIRST_CONTROLLER_TYPE", stored.at("FIRST_CONTROLLER_TYPE")},
     };
-    for (ScriptedReply failure : {ScriptedReply::Http(503), ScriptedReply::MaintenanceFor(60)}) {
+    for (const ScriptedReply& failure : {ScriptedReply::Http(503), ScriptedReply::MaintenanceFor(60)}) {
         relaunch();
         server->script("game_start_checker", failure);
         runStartCheck();

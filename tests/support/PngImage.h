@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -28,7 +29,7 @@ class PngImage {
     int height() const { return surface_->h; }
     // x from the left, y from the top.
     uint32_t at(int x, int y) const {
-        const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+        const auto* row = static_cast<const uint8_t*>(surface_->pixels) + std::ptrdiff_t{y} * surface_->pitch;
         return reinterpret_cast<const uint32_t*>(row)[x] & 0xffffff;
     }
     static int brightness(uint32_t p) { return std::max({(p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff}); }

@@ -2,6 +2,7 @@
 // A fresh scene and a manual wall clock for every test, so nothing leaks from
 // one test into the next.
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <functional>
 
@@ -30,7 +31,7 @@ class SceneTest : public ::testing::Test {
             scene().Step(loop.frameSeconds());
         }
     }
-    void seconds(double s) { frames(static_cast<int64_t>(s * 60.0 + 0.5)); }
+    void seconds(double s) { frames(std::llround(s * 60.0)); }
     // Frames until the condition holds after one, at most maxFrames; false if it never did.
     bool framesUntil(const std::function<bool()>& condition, int64_t maxFrames = 600) {
         for (int64_t i = 0; i < maxFrames; ++i) {

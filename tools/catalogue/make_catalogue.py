@@ -1,18 +1,26 @@
 #!/usr/bin/env python3
-"""Writes the four catalogue files of assets/catalogue/ from the tables below.
+"""Writes the four catalogue files of assets/catalogue/ from the tables below,
+and the id enumerations the game names them by (src/catalogue/ItemItems.h,
+src/catalogue/SkillSkills.h), so the two cannot drift apart.
 
-Run from the repository root: python3 tools/catalogue/make_catalogue.py
+    python3 tools/catalogue/make_catalogue.py          writes every file
+    python3 tools/catalogue/make_catalogue.py --check  only compares them (./test runs this)
+
 How the values were chosen is told in assets/catalogue/README.md.
 """
 import json
 import os
+import sys
 
 VERSION = 1
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "catalogue")
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+OUT = os.path.join(ROOT, "assets", "catalogue")
+SOURCES = os.path.join(ROOT, "src", "catalogue")
 ITEM_ATLAS = "Bramblekeep/Atlas/Bramblekeep/Atlas_Item_00"
 SKILL_ATLAS = "Bramblekeep/Atlas/Bramblekeep/Atlas_Skill_00"
 GRADE_WORDS = ["Normal", "Advanced", "Rare", "Epic", "Unique", "Legend"]
 SELL_PRICE = [100, 300, 800, 2000, 5000, 12000]  # gold, by grade
+SUBTYPE_WORDS = ["BASIC", "ADVANCE", "RARE", "EFIC", "UNIQUE", "LEGEND"]  # by grade
 
 
 def r(x, digits=4):
@@ -177,6 +185,10 @@ for g, word in enumerate(["NOMAL", "ADVANCE", "RARE", "EPIC"]):
         ETC.append((20000 + 100 * g + slot, name))
 
 
+# Codes that have a definition but no name in ItemEtcItems.
+UNNAMED_ETC = {110, 4000, 4001, 4002, 10008, 10009, 10010, 10100}
+
+
 def etc_record(code, name):
     grade = (code // 100) % 10 if code >= 20000 else 0
     return {
@@ -220,7 +232,7 @@ def item_lists():
     lists["typesOfUsedIDs"] = types
     subtypes = []
     for type_name, count in [("ItemWeapon", 6), ("ItemArmor", 4), ("ItemRing", 4)]:
-        for g, word in enumerate(["BASIC", "ADVANCE", "RARE", "EFIC", "UNIQUE", "LEGEND"]):
+        for g, word in enumerate(SUBTYPE_WORDS):
             subtypes.append({"name": word, "type": type_name,
                              "itemIDs": [1 + c + count * g for c in range(count)]})
     lists["subtypes"] = subtypes
@@ -415,19 +427,93 @@ def skill_lists():
     }
 
 
-def write(name, value):
-    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(value, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+# ---- The id enumerations ----------------------------------------------------------------------
+
+GENERATED = "// Written by tools/catalogue/make_catalogue.py from its tables: edit those and run it.\n"
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
-    write("VIDItemListsV32", item_lists())
-    write("ItemDatabaseV32", {"version": VERSION, "autoVidLists": "VIDItemListsV32"})
-    write("VIDSkillListsV32", skill_lists())
-    write("SkillDatabaseV32", {"version": VERSION, "autoVidLists": "VIDSkillListsV32"})
+def enum(name, entries, comment=None):
+    lines = [f"// {comment}"] if comment else []
+    lines.append(f"enum class {name} : int32_t {{")
+    lines += [f"    {key} = {value}," for key, value in entries]
+    lines.append("};")
+    return "\n".join(lines) + "\n"
+
+
+def equipment_names(kinds, count):
+    return [("None", 0)] + [(f"{kind[0]}_{grade + 1:02d}", 1 + code + count * grade)
+                            for grade in range(6) for code, kind in enumerate(kinds)]
+
+
+def item_header():
+    kinds = [("Weapon", WEAPONS, 6), ("Armor", GUARD_KINDS, 4), ("Ring", RINGS, 4), ("Helmet", GUARD_KINDS, 4),
+             ("Bracelet", BRACELETS, 4), ("Necklace", NECKLACES, 4), ("SubWeapon", SUB_WEAPONS, 4)]
+    parts = [enum(f"Item{kind}Items", equipment_names(table, count)) for kind, table, count in kinds]
+    etc = [("None", 0)] + [(name, code) for code, name in ETC if code not in UNNAMED_ETC]
+    parts.append(enum("ItemEtcItems", etc, "The etc definitions carry the item codes of DB_Item as their IDs."))
+    grades = list(zip(SUBTYPE_WORDS, range(6)))
+    parts += [enum(f"Item{kind}Subtypes", grades) for kind in ("Weapon", "Armor", "Ring")]
+    return ("#pragma once\n" + GENERATED +
+            "// Names of the item definitions' IDs. Equipment: ID = 1 + code + count x grade,\n"
+            "// named <Kind>_<grade + 1>. The IDs of different kinds overlap: a definition\n"
+            "// is identified by (type, itemID).\n"
+            "#include <cstdint>\n\nnamespace ItemSystem {\n\n" + "\n".join(parts) + "\n}  // namespace ItemSystem\n")
+
+
+def skill_header():
+    parts = [
+        enum("ActiveSkillSkills", [("None", 0)] + [("HERO_ARMING_SWORD_SKILL_" + k, v) for k, v in ACTIVE_IDS.items()]),
+        enum("PassiveSkillSkills", [("None", 0)] + list(PASSIVE_IDS.items())),
+        enum("BuffSkillSkills", [("None", 0)] + list(BUFF_IDS.items())),
+    ]
+    return ("#pragma once\n" + GENERATED +
+            "// The IDs of the skill definitions: the game looks skills up by these values.\n"
+            "#include <cstdint>\n\nnamespace SkillSystem {\n\n" + "\n".join(parts) + "\n}  // namespace SkillSystem\n")
+
+
+# ---- Output -----------------------------------------------------------------------------------
+
+def as_json(value):
+    return json.dumps(value, indent=1, ensure_ascii=False) + "\n"
+
+
+def outputs():
+    """Every file this script owns: path -> text."""
+    return {
+        os.path.join(OUT, "VIDItemListsV32.json"): as_json(item_lists()),
+        os.path.join(OUT, "ItemDatabaseV32.json"): as_json({"version": VERSION, "autoVidLists": "VIDItemListsV32"}),
+        os.path.join(OUT, "VIDSkillListsV32.json"): as_json(skill_lists()),
+        os.path.join(OUT, "SkillDatabaseV32.json"): as_json({"version": VERSION, "autoVidLists": "VIDSkillListsV32"}),
+        os.path.join(SOURCES, "ItemItems.h"): item_header(),
+        os.path.join(SOURCES, "SkillSkills.h"): skill_header(),
+    }
+
+
+def main(argv):
+    check = argv[1:] == ["--check"]
+    if argv[1:] and not check:
+        sys.exit("usage: make_catalogue.py [--check]")
+    stale = []
+    for path, text in outputs().items():
+        try:
+            with open(path, encoding="utf-8") as f:
+                same = f.read() == text
+        except FileNotFoundError:
+            same = False
+        if same:
+            continue
+        if check:
+            stale.append(os.path.relpath(path, ROOT))
+        else:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+    if stale:
+        print("make_catalogue: these files differ from the generator's tables; edit the tables in "
+              "tools/catalogue/make_catalogue.py, then run it:\n  " + "\n  ".join(stale), file=sys.stderr)
+        return 1
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv))

@@ -382,7 +382,7 @@ Json LocalGameServer::Serve(const std::string& action, const Json& envelope, std
         static const char* hex = "0123456789abcdef";
         std::string key;
         for (int i = 0; i < 32; ++i) key += hex[std::uniform_int_distribution<int>(0, 15)(random_)];
-        loginKeys_[uid] = key;
+        if (!store_->SaveLoginKey(uid, key)) return Refusal("db_write_failed", refusal);
         r["lk"] = key;
         r["nup"] = "0";
         if (gameSettings_) {
@@ -390,21 +390,22 @@ Json LocalGameServer::Serve(const std::string& action, const Json& envelope, std
         } else {
             r["gsv"] = Text(envelope, "gsv");
         }
+        const std::string gamesId = Text(envelope, "uidGPGS");
+        if (IsGamesServiceId(gamesId)) store_->RememberAccount(gamesId, uid);
         std::optional<Json> saved =
             Text(envelope, "firstLogin") == "1" ? FindCloudSave(*store_, envelope) : std::nullopt;
         r["save"] = "0";
         if (saved) {
             AddCloudRestore(r, *saved);
             // The client goes on as the restored user, under the key just issued.
-            const std::string restoredUid = Text(*saved, "uid");
-            if (!restoredUid.empty()) loginKeys_[restoredUid] = key;
+            if (!store_->SaveLoginKey(Text(*saved, "uid"), key)) return Refusal("db_write_failed", refusal);
         }
         return r;
     }
 
     // Every other action needs the login key of this user's last start check.
-    auto issued = loginKeys_.find(uid);
-    if (issued == loginKeys_.end() || !ConstantTimeEqual(Text(envelope, "lk"), issued->second))
+    const std::optional<std::string> issued = store_->LoginKey(uid);
+    if (!issued || !ConstantTimeEqual(Text(envelope, "lk"), *issued))
         return Refusal("login_key_invalid", refusal);
 
     if (action == "game_cloud_save") {

@@ -9,7 +9,8 @@
 // Replies go as "D:::" + three fillers + cipher text + three fillers, the
 // JSON root's last member being the result object.
 //
-// It keeps the cloud-save record per user, counters and run scores in SQLite,
+// It keeps the accounts, login keys, the cloud-save record per user, counters
+// and run scores in SQLite (a file keeps them across sessions),
 // serves the server clock at "/server_time_check.php", and can be scripted by
 // tests: canned results, refusals, maintenance, HTTP errors, empty, garbage
 // or slow replies.
@@ -153,7 +154,6 @@ class LocalGameServer {
     std::map<std::string, std::deque<ScriptedReply>> scripts_;
     std::optional<int64_t> maintenance_;
     std::optional<GameSettingsScript> gameSettings_;
-    std::map<std::string, std::string> loginKeys_;  // uid -> login key of its last start check
     std::vector<ReceivedRequest> received_;
     std::mt19937 random_{std::random_device{}()};
 };

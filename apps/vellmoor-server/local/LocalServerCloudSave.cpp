@@ -18,10 +18,6 @@ std::string Member(const Json& object, const char* key) {
     return it != object.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
-bool IsGamesServiceId(const std::string& id) {
-    return !id.empty() && id != "null";
-}
-
 // The roulette count as it was stored on the device; a count that is not a
 // number, or below the offset, comes back as 0.
 std::string RouletteCountStored(const std::string& sent) {
@@ -32,6 +28,10 @@ std::string RouletteCountStored(const std::string& sent) {
 }
 
 }  // namespace
+
+bool IsGamesServiceId(const std::string& id) {
+    return !id.empty() && id != "null";
+}
 
 Json CloudSaveRecord(const Json& envelope) {
     Json record = Json::object();
@@ -62,13 +62,19 @@ Json CloudRestoreRecord(const Json& saved) {
 }
 
 std::optional<Json> FindCloudSave(LocalServerStore& store, const Json& envelope) {
+    std::string owner = Member(envelope, "uid");
+    std::optional<std::string> text = store.LoadRecord(owner);
     const std::string gamesId = Member(envelope, "uidGPGS");
-    std::optional<std::string> text;
-    if (IsGamesServiceId(gamesId)) text = store.LoadRecordOfGamesServiceId(gamesId);
-    if (!text) text = store.LoadRecord(Member(envelope, "uid"));
+    if (!text && IsGamesServiceId(gamesId)) {
+        if (std::optional<std::string> account = store.AccountOf(gamesId); account && *account != owner) {
+            owner = *account;
+            text = store.LoadRecord(owner);
+        }
+    }
     if (!text) return std::nullopt;
     Json saved = Json::parse(*text, nullptr, false);
     if (!saved.is_object()) return std::nullopt;
+    saved["uid"] = owner;
     return saved;
 }
 

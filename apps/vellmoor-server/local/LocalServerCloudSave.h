@@ -4,10 +4,11 @@
 //
 // A save keeps, per user id, every member the client sent after the envelope's
 // own (the check digest left out), together with the envelope's uid and uidGPGS.
-// A start check of a device that asks for a copy (firstLogin "1") finds the
-// newest save of its games-service id, or else of its uid, and answers with it
-// as the restore reads it: the ring and helmet scrolls under the restore's
-// names, the roulette count less what the client added on the way out.
+// A start check of a device that asks for a copy (firstLogin "1") finds the save
+// of its own uid, or else that of its games-service player's account (the user
+// id the player first signed in with), and answers with it as the restore reads
+// it: the ring and helmet scrolls under the restore's names, the roulette count
+// less what the client added on the way out.
 
 #include <optional>
 #include <string>
@@ -24,9 +25,12 @@ nlohmann::ordered_json CloudSaveRecord(const nlohmann::ordered_json& envelope);
 // A kept record as the restore reads it.
 nlohmann::ordered_json CloudRestoreRecord(const nlohmann::ordered_json& saved);
 
-// The kept record for a start check's envelope: by its games-service id when it
-// has one (neither empty nor "null") and a save was made under it, else by its
-// uid; none when there is no such save or it does not read as an object.
+// A games-service player id: neither empty nor "null" (a guest's).
+bool IsGamesServiceId(const std::string& id);
+
+// The kept record for a start check's envelope: its uid's, else the account's of
+// its games-service id; none when there is no such save or it does not read as an
+// object. The record's uid is the user id it was saved under.
 std::optional<nlohmann::ordered_json> FindCloudSave(LocalServerStore& store,
                                                     const nlohmann::ordered_json& envelope);
 

@@ -45,16 +45,19 @@ LocalServerStore::LocalServerStore(const std::string& path) {
         db_ = nullptr;
         return;
     }
-    const bool ok = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") &&
-                    Exec(
-                        "CREATE TABLE IF NOT EXISTS cloud_save (uid TEXT PRIMARY KEY, record TEXT NOT NULL, "
-                        "saved_at INTEGER NOT NULL)") &&
-                    Exec(
-                        "CREATE TABLE IF NOT EXISTS counter (uid TEXT NOT NULL, action TEXT NOT NULL, "
-                        "count INTEGER NOT NULL, last_argument TEXT NOT NULL, PRIMARY KEY (uid, action))") &&
-                    Exec(
-                        "CREATE TABLE IF NOT EXISTS score (uid TEXT NOT NULL, ranking_type INTEGER NOT NULL, "
-                        "best INTEGER NOT NULL, PRIMARY KEY (uid, ranking_type))");
+    const bool ok =
+        Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") &&
+        Exec("CREATE TABLE IF NOT EXISTS account (games_id TEXT PRIMARY KEY, uid TEXT NOT NULL)") &&
+        Exec("CREATE TABLE IF NOT EXISTS login_key (uid TEXT PRIMARY KEY, key TEXT NOT NULL)") &&
+        Exec(
+            "CREATE TABLE IF NOT EXISTS cloud_save (uid TEXT PRIMARY KEY, record TEXT NOT NULL, "
+            "saved_at INTEGER NOT NULL)") &&
+        Exec(
+            "CREATE TABLE IF NOT EXISTS counter (uid TEXT NOT NULL, action TEXT NOT NULL, "
+            "count INTEGER NOT NULL, last_argument TEXT NOT NULL, PRIMARY KEY (uid, action))") &&
+        Exec(
+            "CREATE TABLE IF NOT EXISTS score (uid TEXT NOT NULL, ranking_type INTEGER NOT NULL, "
+            "best INTEGER NOT NULL, PRIMARY KEY (uid, ranking_type))");
     if (!ok) {
         sqlite3_close(db_);
         db_ = nullptr;
@@ -73,6 +76,35 @@ bool LocalServerStore::Exec(const char* sql) {
     return false;
 }
 
+bool LocalServerStore::RememberAccount(const std::string& gamesId, const std::string& uid) {
+    if (!db_) return false;
+    // The first id stays the account's: a later install signs in to it, never over it.
+    Statement s(db_, "INSERT INTO account (games_id, uid) VALUES (?1, ?2) ON CONFLICT(games_id) DO NOTHING");
+    return s.ok() && s.bind(1, gamesId).bind(2, uid).step() == SQLITE_DONE;
+}
+
+std::optional<std::string> LocalServerStore::AccountOf(const std::string& gamesId) {
+    if (!db_) return std::nullopt;
+    Statement s(db_, "SELECT uid FROM account WHERE games_id = ?1");
+    if (!s.ok() || s.bind(1, gamesId).step() != SQLITE_ROW) return std::nullopt;
+    return s.text(0);
+}
+
+bool LocalServerStore::SaveLoginKey(const std::string& uid, const std::string& key) {
+    if (!db_) return false;
+    Statement s(
+        db_,
+        "INSERT INTO login_key (uid, key) VALUES (?1, ?2) ON CONFLICT(uid) DO UPDATE SET key = excluded.key");
+    return s.ok() && s.bind(1, uid).bind(2, key).step() == SQLITE_DONE;
+}
+
+std::optional<std::string> LocalServerStore::LoginKey(const std::string& uid) {
+    if (!db_) return std::nullopt;
+    Statement s(db_, "SELECT key FROM login_key WHERE uid = ?1");
+    if (!s.ok() || s.bind(1, uid).step() != SQLITE_ROW) return std::nullopt;
+    return s.text(0);
+}
+
 bool LocalServerStore::SaveRecord(const std::string& uid, const std::string& recordJson, int64_t savedAt) {
     if (!db_) return false;
     Statement s(db_,
@@ -85,16 +117,6 @@ std::optional<std::string> LocalServerStore::LoadRecord(const std::string& uid) 
     if (!db_) return std::nullopt;
     Statement s(db_, "SELECT record FROM cloud_save WHERE uid = ?1");
     if (!s.ok() || s.bind(1, uid).step() != SQLITE_ROW) return std::nullopt;
-    return s.text(0);
-}
-
-std::optional<std::string> LocalServerStore::LoadRecordOfGamesServiceId(const std::string& uidGpgs) {
-    if (!db_) return std::nullopt;
-    Statement s(db_,
-                "SELECT record FROM cloud_save "
-                "WHERE CASE WHEN json_valid(record) THEN json_extract(record, '$.uidGPGS') END = ?1 "
-                "ORDER BY saved_at DESC, rowid DESC LIMIT 1");
-    if (!s.ok() || s.bind(1, uidGpgs).step() != SQLITE_ROW) return std::nullopt;
     return s.text(0);
 }
 

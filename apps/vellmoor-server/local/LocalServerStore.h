@@ -1,8 +1,10 @@
 #pragma once
 
 // Storage of the local game server in one SQLite file (or ":memory:"): the
-// cloud-save record per user, the counters and the run scores. Bound
-// parameters only; every write is its own transaction.
+// accounts, the login key of each user's last start check, the cloud-save
+// record per user, the counters and the run scores. A file keeps all of them
+// from one session of the server to the next. Bound parameters only; every
+// write is its own transaction.
 
 #include <cstdint>
 #include <optional>
@@ -23,10 +25,16 @@ class LocalServerStore {
     bool ok() const { return db_ != nullptr; }
     const std::string& error() const { return error_; }
 
+    // An account is the user id under which a games-service player first
+    // signed in; a later id of the same player (a fresh install) finds it.
+    bool RememberAccount(const std::string& gamesId, const std::string& uid);
+    std::optional<std::string> AccountOf(const std::string& gamesId);
+
+    bool SaveLoginKey(const std::string& uid, const std::string& key);
+    std::optional<std::string> LoginKey(const std::string& uid);
+
     bool SaveRecord(const std::string& uid, const std::string& recordJson, int64_t savedAt);
     std::optional<std::string> LoadRecord(const std::string& uid);
-    // The newest record whose member uidGPGS is the games-service id.
-    std::optional<std::string> LoadRecordOfGamesServiceId(const std::string& uidGpgs);
 
     bool BumpCounter(const std::string& uid, const std::string& action, const std::string& argument);
     int64_t Counter(const std::string& uid, const std::string& action);

@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/DiagnosticLog.h"
 
@@ -17,23 +20,52 @@ void freeChunk(AudioClip* clip) {
     delete clip;
 }
 
+// Points stderr at /dev/null for its lifetime.
+class QuietStderr {
+  public:
+    QuietStderr() : saved_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_;
+};
+
 int mixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        DiagnosticLog::error(
-            DiagnosticLog::line("Audio", "open", std::string("no audio output: ") + SDL_GetError()));
-        return nullptr;
+    std::string failure;
+    {
+        // Without a sound card the system's audio library writes a dozen lines
+        // of its own to stderr while the device is probed; SDL's error text
+        // says the same in one, so the probe runs with stderr closed.
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            failure = SDL_GetError();
+        } else {
+            Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
+            if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+                failure = Mix_GetError();
+                Mix_Quit();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        }
     }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (!failure.empty()) {
         DiagnosticLog::error(
-            DiagnosticLog::line("Audio", "open", std::string("mixer did not open: ") + Mix_GetError()));
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            DiagnosticLog::line("Audio", "open", "no sound device (" + failure + "); running silent"));
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);

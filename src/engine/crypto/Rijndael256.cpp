@@ -124,6 +124,7 @@ std::optional<Rijndael256> Rijndael256::FromKey(std::string_view key) {
 
 Rijndael256::Rijndael256(std::string_view key) {
     const std::size_t keyWords = key.size() / 4;
+    if (keyWords == 0) return;  // FromKey admits only 16 to 32 bytes; no schedule without a key
     for (std::size_t i = 0; i < keyWords; ++i) encryptKeys_[i] = Load(Bytes(key) + 4 * i);
     std::uint8_t roundConstant = 1;
     for (std::size_t i = keyWords; i < kScheduleWords; ++i) {

@@ -112,6 +112,8 @@ void readValues(const ComponentSpec& spec, void* target, ReadContext& ctx) {
 
 void checkNode(const TreeFile& tree, std::vector<const ChildSpec*>& chain, ReadContext& ctx) {
     SpecAccess access(tree, chain);
+    // The caller's view comes back on return, so ctx never keeps this frame's.
+    const auto* outer = ctx.tree;
     ctx.tree = &access;
     for (auto& spec : chain.back()->node->components) {
         readValues(spec, nullptr, ctx);
@@ -121,6 +123,7 @@ void checkNode(const TreeFile& tree, std::vector<const ChildSpec*>& chain, ReadC
         checkNode(tree, chain, ctx);
         chain.pop_back();
     }
+    ctx.tree = outer;
 }
 
 }  // namespace

@@ -146,11 +146,13 @@ Component* BuildAccess::component(std::string_view relPath, const ClassInfo& cls
                                   const ReadContext& ctx) const {
     GameObject* start = walk(relPath, ctx);
     for (GameObject* o = start; o; o = isTop(o) ? nullptr : o->parent()) {
-        for (auto& c : o->components())
-            if (!c->isDestroyed() && std::type_index(typeid(*c)) == cls.type) return c.get();
+        for (auto& c : o->components()) {
+            const Component& candidate = *c;
+            if (!c->isDestroyed() && std::type_index(typeid(candidate)) == cls.type) return c.get();
+        }
         if (!searchUp) break;
     }
-    ctx.fail("no " + cls.name + " component on \"" + start->name() + "\"" +
+    ctx.fail("no " + cls.name + " component on \"" + (start ? start->name() : std::string("the top")) + "\"" +
              (searchUp ? " or its parents" : ""));
 }
 

@@ -93,7 +93,9 @@ std::shared_ptr<NodeSpec> TreeParser::parseNode(const Json& j, const std::string
     node->file = file_;
     node->jsonPath = path;
     bool named = false;
-    for (auto& [key, v] : j.items()) {
+    for (auto& entry : j.items()) {
+        const std::string& key = entry.key();  // named, not bound: the lambdas below capture them
+        const Json& v = entry.value();
         std::string here = at(path, key);
         auto wrong = [&](const char* expected) {
             fail(here, key, std::string("wrong value type: expected ") + expected + ", got " + v.type_name());
@@ -135,7 +137,9 @@ std::shared_ptr<NodeSpec> TreeParser::parseNode(const Json& j, const std::string
 ChildSpec TreeParser::parseReference(const Json& j, const std::string& path) {
     ChildSpec c;
     std::string target, targetKey;
-    for (auto& [key, v] : j.items()) {
+    for (auto& entry : j.items()) {
+        const std::string& key = entry.key();  // named, not bound: the lambdas below capture them
+        const Json& v = entry.value();
         std::string here = at(path, key);
         if (key == "include" || key == "template") {
             if (!targetKey.empty()) fail(here, key, "a node has either \"include\" or \"template\"");

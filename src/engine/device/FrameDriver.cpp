@@ -44,13 +44,16 @@ bool savePng(SDL_Surface* surface, const std::string& path) {
     return true;
 }
 
-int runHeadless(Scene& scene, const RunOptions& opt) {
+// `why` says what kept the window closed.
+int runHeadless(Scene& scene, const RunOptions& opt, const std::string& why) {
     int64_t frames = opt.frames >= 0 ? opt.frames : (opt.screenshot.empty() ? 600 : 1);
+    if (opt.report) opt.report("running headless (" + why + "), " + std::to_string(frames) + " frames");
+    int64_t stepped = 0;
     RenderSystem& render = scene.system<RenderSystem>();
     NullRenderBackend nullBackend;
     render.setBackend(&nullBackend);
     int code = 0;
-    for (int64_t i = 0; i < frames && !device().quitRequested(); ++i) {
+    for (int64_t i = 0; i < frames && !device().quitRequested(); ++i, ++stepped) {
         bool last = i + 1 == frames;
         if (last && !opt.screenshot.empty()) {
             // Only the captured frame is drawn for real.
@@ -73,6 +76,7 @@ int runHeadless(Scene& scene, const RunOptions& opt) {
     }
     if (frames == 0 && !opt.screenshot.empty()) code = renderToPng(scene, opt.screenshot) ? 0 : 1;
     render.setBackend(nullptr);
+    if (opt.report) opt.report("headless run ended after " + std::to_string(stepped) + " frames");
     return code;
 }
 
@@ -170,7 +174,12 @@ int runWindow(Scene& scene, const RunOptions& opt, SDL_Window* window, SDL_Rende
 bool parseRunOptions(int argc, char** argv, RunOptions& out, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--frames" && i + 1 < argc) {
+        const bool takesValue = a == "--frames" || a == "--screenshot";
+        if (takesValue && (i + 1 >= argc || *argv[i + 1] == '\0')) {
+            error = a + (a == "--frames" ? " needs a value: a frame count" : " needs a value: a PNG file");
+            return false;
+        }
+        if (a == "--frames") {
             char* end = nullptr;
             out.frames = std::strtoll(argv[++i], &end, 10);
             if (!end || *end || out.frames < 0) {
@@ -179,7 +188,7 @@ bool parseRunOptions(int argc, char** argv, RunOptions& out, std::string& error)
             }
         } else if (a == "--headless") {
             out.headless = true;
-        } else if (a == "--screenshot" && i + 1 < argc) {
+        } else if (a == "--screenshot") {
             out.screenshot = argv[++i];
         } else {
             error = "unknown option " + a;
@@ -207,12 +216,11 @@ bool renderToPng(Scene& scene, const std::string& path) {
 int runFrames(Scene& scene, const RunOptions& opt) {
     scene.system<InputSystem>();
     scene.system<RenderSystem>();
-    if (opt.headless || !displayAvailable()) return runHeadless(scene, opt);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        DiagnosticLog::error(DiagnosticLog::line(
-            "Window", "open", std::string("no window (") + SDL_GetError() + "); running headless"));
-        return runHeadless(scene, opt);
-    }
+    if (opt.headless) return runHeadless(scene, opt, "--headless");
+    if (!displayAvailable())
+        return runHeadless(scene, opt, "no display: DISPLAY and WAYLAND_DISPLAY are unset");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return runHeadless(scene, opt, std::string("the window did not open: ") + SDL_GetError());
     SDL_Window* window = SDL_CreateWindow("Vellmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
                                           720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = nullptr;
@@ -221,11 +229,10 @@ int runFrames(Scene& scene, const RunOptions& opt) {
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
-        DiagnosticLog::error(DiagnosticLog::line(
-            "Window", "open", std::string("no window (") + SDL_GetError() + "); running headless"));
+        const std::string why = std::string("the window did not open: ") + SDL_GetError();
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return runHeadless(scene, opt);
+        return runHeadless(scene, opt, why);
     }
     // A capture run makes no sound.
     bool sound = false;

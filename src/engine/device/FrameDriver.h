@@ -9,6 +9,7 @@
 // software renderer. The window steps real time, except in a screenshot run,
 // which steps 1/60 s so frame N shows the same state in both modes.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -19,9 +20,13 @@ struct RunOptions {
     int64_t frames = -1;  // -1: until quit (headless: 600)
     bool headless = false;
     std::string screenshot;  // PNG path; empty: none
+    // Receives one line when a run goes headless (and why) and one when it ends;
+    // nothing is said when empty.
+    std::function<void(const std::string&)> report;
 };
 
-// Reads --frames N, --headless and --screenshot FILE; false with a message on a bad option.
+// Reads --frames N, --headless and --screenshot FILE; false with a message on
+// an unknown option or one whose value is missing or bad.
 bool parseRunOptions(int argc, char** argv, RunOptions& out, std::string& error);
 
 // Whether a desktop display can be reached.

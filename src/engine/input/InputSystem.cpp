@@ -204,7 +204,9 @@ void InputSystem::onInput() {
         apply(t);
     }
     pending_.insert(pending_.begin(), deferred.begin(), deferred.end());
-    for (auto& [finger, pos] : fingers_) {
+    for (auto& held : fingers_) {
+        const int finger = held.first;  // named, not bound: the lambda below captures it
+        const Vec2 pos = held.second;
         bool listed = std::any_of(touches_.begin(), touches_.end(),
                                   [&](const Touch& o) { return o.fingerId == finger; });
         if (!listed) touches_.push_back({finger, TouchPhase::Stationary, pos});

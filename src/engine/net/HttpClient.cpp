@@ -66,6 +66,23 @@ std::string CheckHttpAddress(std::string_view url) {
     return "Unsupported address scheme: " + parts.scheme;
 }
 
+std::string AddressForLog(std::string_view url) {
+    CURLU* u = curl_url();
+    if (!u) return "(address not shown)";
+    const std::string text(url);
+    std::string shown = "(an address that does not parse)";
+    if (curl_url_set(u, CURLUPART_URL, text.c_str(), 0) == CURLUE_OK) {
+        for (CURLUPart part :
+             {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS, CURLUPART_QUERY, CURLUPART_FRAGMENT})
+            curl_url_set(u, part, nullptr, 0);
+        char* plain = nullptr;
+        if (curl_url_get(u, CURLUPART_URL, &plain, 0) == CURLUE_OK) shown = plain;
+        curl_free(plain);
+    }
+    curl_url_cleanup(u);
+    return shown;
+}
+
 std::string_view HttpReasonPhrase(long status) {
     switch (status) {
         case 400:

@@ -101,6 +101,10 @@ class HttpClient {
 // "" when the rule admits the address, else why not.
 std::string CheckHttpAddress(std::string_view url);
 
+// The address without what may carry a secret (user name, password, query,
+// fragment), for log lines and messages.
+std::string AddressForLog(std::string_view url);
+
 // The reason phrase the server client's failure table expects for a status
 // ("Internal Server Error" for 500, "Gateway Time-out" for 504).
 std::string_view HttpReasonPhrase(long status);

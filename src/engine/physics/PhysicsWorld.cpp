@@ -23,7 +23,8 @@ namespace RC = RigidbodyConstraints2D;
 namespace {
 
 Collider2D* colliderOf(b2Fixture* f) {
-    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+    // Box2D keeps user data as an integer; it was made from this very pointer.
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 b2BodyType toB2Type(RigidbodyType2D t) {

@@ -50,8 +50,9 @@ static const auto kNeedyData = ComponentClass<Needy>("Needy")
 std::string dump(const engine::GameObject& o, int depth) {
     std::ostringstream out;
     auto p = o.transform().localPosition();
-    out << std::string(depth * 2, ' ') << o.name() << " tag=" << o.tag() << " layer=" << o.layer()
-        << " active=" << o.activeSelf() << " pos=" << p.x << "," << p.y << "," << p.z;
+    out << std::string(2 * static_cast<size_t>(depth), ' ') << o.name() << " tag=" << o.tag()
+        << " layer=" << o.layer() << " active=" << o.activeSelf() << " pos=" << p.x << "," << p.y << ","
+        << p.z;
     for (auto* probe : o.GetComponents<Probe>())
         out << " [Probe " << probe->sLabel << " target=" << (probe->target ? probe->target->name() : "-")
             << "]";
