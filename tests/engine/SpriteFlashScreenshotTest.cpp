@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -68,7 +69,8 @@ class SpriteFlashScreenshot : public ViewTest {
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x) {
                 const int dx = x - 32, dy = y - 32;
-                reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] =
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * s->pitch)[x] =
                     dx * dx + dy * dy < 28 * 28 ? 0xff801818u : 0x00000000u;
             }
         ASSERT_EQ(IMG_SavePNG(s, (dir / "atlas" / "FlashImage.png").string().c_str()), 0);

@@ -1,6 +1,6 @@
-// The texts that the Korean and Japanese tables take as given, exact to the
-// blank and the typo, composed texts included, each read from a singleton
-// whose first table is the language's own.
+// The texts that the Korean, Japanese and Chinese tables take as given,
+// exact to the blank and the typo, composed texts included, each read from a
+// singleton whose first table is the language's own.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/TD.h"
+#include "support/GivenChineseTexts.h"
 #include "support/TextSingletonFixture.h"
 
 namespace {
@@ -234,6 +235,54 @@ TEST_F(GivenTextsTest, JapaneseTextsAsGiven) {
              ")"},
     };
     for (const auto& [key, text] : rows) EXPECT_EQ(Text(td, key), text) << key;
+}
+
+// A first use of the singleton on a store whose language is Chinese runs that
+// table before it returns: the given texts are there at once, in its font.
+TEST_F(GivenTextsTest, SimplifiedChineseTextsAsGiven) {
+    const TD& td = FreshSingletonIn(LT::CHN);
+    EXPECT_EQ(TD::LANGUAGE, LT::CHN);
+    EXPECT_EQ(TD::UiFontName(), "Noto Sans CJK SC");
+    for (const auto& [key, text] : given_chinese::Simplified(td)) EXPECT_EQ(Text(td, key), text) << key;
+    EXPECT_TRUE(td.SILVER_KEY_PIECE_INFOMATION.ends_with("(" + td.SHOP + ")"))
+        << td.SILVER_KEY_PIECE_INFOMATION;
+    for (size_t grade = 0; grade < 6; ++grade) {
+        EXPECT_TRUE(td.ITEM_GRADE[grade].starts_with(td.GRADE_COLOR[grade])) << grade;
+        EXPECT_TRUE(td.ITEM_GRADE[grade].ends_with("[ffffff]")) << grade;
+    }
+    EXPECT_TRUE(td.MENU_SHOP_TREASURE_BOX_BASIC_NAME.starts_with(td.GRADE_COLOR[2]));
+    EXPECT_TRUE(td.MENU_SHOP_TREASURE_BOX_PRIMIUM_NAME.starts_with(td.GRADE_COLOR[3]));
+    EXPECT_TRUE(td.MENU_SHOP_TREASURE_BOX_EFIC_NAME.starts_with(td.GRADE_COLOR[3]));
+}
+
+TEST_F(GivenTextsTest, TraditionalChineseTextsAsGiven) {
+    const TD& td = FreshSingletonIn(LT::TWN);
+    EXPECT_EQ(TD::LANGUAGE, LT::TWN);
+    EXPECT_EQ(TD::UiFontName(), "Noto Sans CJK TC");
+    for (const auto& [key, text] : given_chinese::Traditional(td)) EXPECT_EQ(Text(td, key), text) << key;
+    // Given inside a text written here.
+    EXPECT_NE(td.AD_REWARDED_ADMOB_NEED_TIME.find("請稍等壹下後"), std::string::npos)
+        << td.AD_REWARDED_ADMOB_NEED_TIME;
+}
+
+// Both Chinese tables lay their chapter arrays out as the English chapter
+// names: three numbered stages and a hardcore stage for each of the first
+// three places, then the others, whose line under the name ends in "！".
+TEST_F(GivenTextsTest, ChineseChapterInformationRunsParallelToTheChapterNames) {
+    for (const LT language : {LT::CHN, LT::TWN}) {
+        TD::Release();
+        const TD& td = FreshSingletonIn(language);
+        SCOPED_TRACE(td.CURRENT_LANGUAGE);
+        ASSERT_EQ(td.CHAPTER_PLANETS.size(), 19u);
+        ASSERT_EQ(td.CHAPTER_PLANETS_INFOMATION.size(), 19u);
+        for (size_t i = 0; i < 19; ++i)
+            EXPECT_EQ(td.CHAPTER_PLANETS_INFOMATION[i], td.CHAPTER_PLANETS[i] + (i >= 12 ? "！" : "")) << i;
+        for (size_t place = 0; place < 3; ++place)
+            for (size_t stage = 0; stage < 3; ++stage)
+                EXPECT_TRUE(td.CHAPTER_PLANETS[place * 4 + stage].ends_with(
+                    std::to_string(stage + 1) + (language == LT::CHN ? "）" : ")")))
+                    << td.CHAPTER_PLANETS[place * 4 + stage];
+    }
 }
 
 }  // namespace

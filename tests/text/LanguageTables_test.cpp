@@ -80,9 +80,43 @@ const LanguageRules kJapanese = {
     .arrayLengths = {{"CHAPTER_PLANETS", 19}, {"CHAPTER_PLANETS_INFOMATION", 19}},
 };
 
+constexpr std::string_view kSimplifiedChineseLatin[] = {"APP_NAME", "TITLE_ERROR", "BUTTON_TOUCH_TO_START"};
+constexpr std::string_view kSimplifiedChineseLineBreaks[] = {
+    "MESSAGE_SERVER_CONNECTION_FAIL", "BATTLE_PASS_BUY_BUTTON", "GEM_CONSUME_PURCHASE"};
+constexpr std::string_view kChineseEmphasis[] = {"ITEM_MIX"};
+constexpr std::string_view kChineseNumbers[] = {"CHAPTER_PLANETS_INFOMATION"};
+const LanguageRules kSimplifiedChinese = {
+    .latinKeys = kSimplifiedChineseLatin,
+    .lineBreakKeys = kSimplifiedChineseLineBreaks,
+    .emphasisKeys = kChineseEmphasis,
+    .openColourKeys = kBoxNames,
+    .statesEnglishNumbers = true,
+    .numberKeys = kChineseNumbers,
+    .arrayLengths = {{"CHAPTER_PLANETS", 19}, {"CHAPTER_PLANETS_INFOMATION", 19}},
+};
+
+// "Google" stays the brand's own spelling, as Taiwan writes it.
+constexpr std::string_view kTraditionalChineseLatin[] = {"APP_NAME", "TITLE_ERROR", "OPTION_LANGUAGE",
+                                                         "LEVEL",    "GOOGLE",      "BUTTON_TOUCH_TO_START"};
+constexpr std::string_view kTraditionalChineseLineBreaks[] = {"BATTLE_PASS_BUY_BUTTON",
+                                                              "GEM_CONSUME_PURCHASE"};
+const LanguageRules kTraditionalChinese = {
+    .latinKeys = kTraditionalChineseLatin,
+    .lineBreakKeys = kTraditionalChineseLineBreaks,
+    .emphasisKeys = kChineseEmphasis,
+    .openColourKeys = kBoxNames,
+    .statesEnglishNumbers = true,
+    .numberKeys = kChineseNumbers,
+    .arrayLengths = {{"CHAPTER_PLANETS", 19}, {"CHAPTER_PLANETS_INFOMATION", 19}},
+};
+
 const Language kLanguages[] = {
     {"KOR", LT::KOR, "Noto Sans CJK KR", engine::FontLanguage::Korean, Script::HANGUL, &kKorean},
     {"JPN", LT::JPN, "Noto Sans CJK JP", engine::FontLanguage::Japanese, Script::KANA_OR_KANJI, &kJapanese},
+    {"CHN", LT::CHN, "Noto Sans CJK SC", engine::FontLanguage::ChineseSimplified, Script::HAN,
+     &kSimplifiedChinese},
+    {"TWN", LT::TWN, "Noto Sans CJK TC", engine::FontLanguage::ChineseTraditional, Script::HAN,
+     &kTraditionalChinese},
 };
 
 bool Listed(Keys keys, std::string_view key) {
@@ -241,25 +275,31 @@ TEST_P(LanguageTableTest, ChoosingItAgainRunsNoTable) {
 
 using LanguageSwitchTest = TextSingletonTest;
 
-// English, then every table in turn, then English again: each switch leaves
-// exactly the texts a fresh start in that language has, composed ones included.
-TEST_F(LanguageSwitchTest, SwitchingThroughTheTablesLeavesNoStaleKey) {
-    std::map<LT, std::vector<std::string>> fresh = {{LT::ENG, {}}};
-    for (const Language& l : kLanguages) fresh[l.value] = {};
-    for (auto& [language, snapshot] : fresh) {
+// Every ordered pair of the selected tables (English and every row above): a
+// switch from one to the other leaves exactly the texts that a fresh start in
+// the second has, composed ones included, so no key keeps the first's text.
+TEST_F(LanguageSwitchTest, EverySwitchBetweenTwoTablesLeavesNoStaleKey) {
+    std::vector<LT> selected = {LT::ENG};
+    for (const Language& l : kLanguages) selected.push_back(l.value);
+    std::map<LT, std::vector<std::string>> fresh;
+    for (LT language : selected) {
         TD::Release();
         device().stored = static_cast<int>(language);
-        snapshot = Snapshot(TD::Ins());
+        fresh[language] = Snapshot(TD::Ins());
     }
-    TD::Release();
-    device().stored = static_cast<int>(LT::ENG);
-    TD& td = TD::Ins();
-    for (const Language& l : kLanguages) {
-        td.ResetLanguage(l.value, false);
-        EXPECT_EQ(Snapshot(td), fresh[l.value]) << l.code;
+    int pairs = 0;
+    for (LT from : selected) {
+        for (LT to : selected) {
+            if (from == to) continue;
+            TD::Release();
+            device().stored = static_cast<int>(from);
+            TD& td = TD::Ins();
+            td.ResetLanguage(to, false);
+            EXPECT_EQ(Snapshot(td), fresh[to]) << static_cast<int>(from) << " -> " << static_cast<int>(to);
+            ++pairs;
+        }
     }
-    td.ResetLanguage(LT::ENG, false);
-    EXPECT_EQ(Snapshot(td), fresh[LT::ENG]);
+    EXPECT_EQ(pairs, 20);
 }
 
 // The keys that the checks above skip as unread are exactly the ones the
