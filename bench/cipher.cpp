@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+
 #include <string>
 
 #include "McryptCbc.h"
@@ -23,7 +25,7 @@ using bench_support::ZeroPadded;
 const std::string& Text() {
     static const std::string text = [] {
         std::string t = "{";
-        for (int i = 0; t.size() < 100 * 1024; ++i) {
+        for (int i = 0; t.size() < std::size_t{100} * 1024; ++i) {
             t += "\"key" + std::to_string(i) + "\":\"" + std::to_string(i * 7919) + " 한국어 日本語\", ";
         }
         t += "\"end\":\"1\"}";

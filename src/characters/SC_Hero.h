@@ -1,12 +1,12 @@
 #pragma once
 // The in-run hero: the state the run checkpoint and the skill choice read.
+// Its hit points, life and heals are the fighter's (Character::finalStat).
 #include <cstdint>
 
-#include "characters/Stat.h"
+#include "characters/Hero.h"
 #include "characters/WEAPON_TYPE.h"
-#include "engine/Component.h"
 
-class SC_Hero : public engine::Component {
+class SC_Hero : public Hero {
   public:
     enum class CHARACTER_RESURRECTION_STATUS : int32_t {
         NON_RESURRECTION = -123,
@@ -21,12 +21,14 @@ class SC_Hero : public engine::Component {
     int32_t skillPoint = 0;  // unspent skill points
     CHARACTER_RESURRECTION_STATUS resurrectionPopup = static_cast<CHARACTER_RESURRECTION_STATUS>(0);
     CHARACTER_RESURRECTION_STATUS resurrectionSkill = static_cast<CHARACTER_RESURRECTION_STATUS>(0);
-    Stat finalStat;  // hp is the current health
 
     void Level(int32_t value) { heroLevel = value; }
     // Refreshes the experience bar and label; until they exist it is counted.
     void ShowEXPLabel() { ++expLabelRefreshes; }
     int32_t expLabelRefreshes = 0;
+    // Experience for the run's level; until the level-ups exist the points are summed.
+    void Set_Exp(float exp) { expGained += exp; }
+    float expGained = 0;
     // The weapon the run fights with; the final stats set it from the run equipment.
     WEAPON_TYPE weaponType = WEAPON_TYPE::NUCKLE;
 };

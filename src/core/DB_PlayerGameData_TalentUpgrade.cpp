@@ -5,6 +5,7 @@
 #include "lobby/SC_Talent_Slot.h"
 #include "lobby/UIManagerMainCharacter.h"
 #include "lobby/UI_Controller.h"
+#include "lobby/UI_TouchBlock.h"
 #include "platform/QVManagerSound.h"
 
 // The step-wise talent upgrade.
@@ -51,7 +52,7 @@ engine::Task DB_PlayerGameData::TalentUpgrade(bool _isTestRecordingVideo) {
     if (isTestRecordingVideo) {
         randSelectEffectCount = 1;
     } else if (UI_Controller* ui = UI_Controller::Ins()) {
-        ui->uiTouchBlock.Show(3);
+        if (UI_TouchBlock* blocker = ui->uiTouchBlock.get()) blocker->Show(3);
     }
 
     // The jumps decide nothing; with every talent at its maximum there is nowhere to

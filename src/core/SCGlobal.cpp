@@ -8,8 +8,14 @@
 #include "core/TD.h"
 #include "engine/Clock.h"
 #include "engine/Singleton.h"
+#include "engine/data/ComponentClass.h"
 #include "lobby/SC_PopupMessage.h"
 #include "server/QVServerAction.h"
+
+namespace {
+const auto kSCGlobalData =
+    engine::data::ComponentClass<SCGlobal>("SCGlobal").required("scPopupMessage", &SCGlobal::scPopupMessage);
+}
 
 SCGlobal& SCGlobal::Ins() {
     SCGlobal& global = engine::FindOrCreateSingleton<SCGlobal>("SCGlobal");
@@ -24,9 +30,13 @@ DB_PlayerGameData& SCGlobal::dbPlayerData() {
     return *_dbPlayerData;
 }
 
+void SCGlobal::Awake() {
+    if (scPopupMessage) SC_PopupMessage::Ins = scPopupMessage;
+}
+
 void SCGlobal::Start() {
-    // The scene assigns the dialog after the component is added, so it is
-    // published here rather than on creation.
+    // Code that places the object assigns the dialog after the component is
+    // added, so it is published again here.
     if (scPopupMessage) SC_PopupMessage::Ins = scPopupMessage;
 }
 

@@ -30,8 +30,10 @@ class SCGlobal : public engine::Component {
     DB_PlayerGameData& dbPlayerData();
 
     // The scene's message dialog, assigned in the scene; published as
-    // SC_PopupMessage::Ins when this object starts.
+    // SC_PopupMessage::Ins when this object is created (a dialog assigned by
+    // code afterwards, when it starts).
     engine::Ref<SC_PopupMessage> scPopupMessage;
+    void Awake() override;
     void Start() override;
 
     // ---- Time constants (seconds) -----------------------------------------------

@@ -11,24 +11,25 @@ class UILabel;
 class UIPanel;
 }  // namespace engine
 
-// The scene's one-line timed message ("not enough gems", "network error"). It
-// shows for the given seconds of real time, fading out over the last second, then
-// hides its object.
+// The scene's fading message: one line of text ("not enough gems", "network
+// error") shown for the given seconds of real time, fully visible until its
+// last second and fading out over it, then hidden. A new show restarts it. It
+// is not a generic dialog: the back key still opens the exit dialog over it.
 class SC_ErrorMessage : public engine::Component {
   public:
-    // The message on the scene object "SC_ErrorMessage", created when there is none.
+    // The scene's message (an object "SC_ErrorMessage" is made when the scene has none).
     static SC_ErrorMessage& Ins();
 
-    // The widgets it drives, assigned in the scene; either may be absent.
-    engine::Ref<engine::UILabel> label;
-    engine::Ref<engine::UIPanel> panel;
+    // The widgets it drives, set in the scene; either may be absent.
+    engine::Ref<engine::UIPanel> Panel_ErroMessage;  // its opacity fades the message
+    engine::Ref<engine::UILabel> Label_ErroMessage;
 
     std::string errorMessage;  // the text now shown
-    float timer = 0;           // real seconds left
-    float alpha = 0;           // the panel's alpha: the seconds left, at most 1
+    float showTImer = 0;       // real seconds left
+    float alpha = 0;           // the panel's opacity: the seconds left, kept within 0 … 1
 
-    // Activates the object with the text for showTIme seconds at full alpha.
-    void Show(std::string_view errorMessage, float showTIme);
+    // Activates the object with the text for _showTIme seconds at full opacity.
+    void Show(std::string_view errorMessage, float _showTIme);
 
     void Update() override;
 };

@@ -3,6 +3,7 @@
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "engine/Singleton.h"
+#include "server/QVServerAction.h"
 
 UIManagerMain* UIManagerMain::Ins() {
     return engine::FindSingleton<UIManagerMain>();
@@ -11,6 +12,9 @@ UIManagerMain* UIManagerMain::Ins() {
 void UIManagerMain::PressPlayStart_Do(int32_t STAGE_ORDER, bool isConsumeActionPoint,
                                       BattleMain::BATTLE_MODE _battleMode) {
     newRunRequests.push_back({STAGE_ORDER, isConsumeActionPoint, _battleMode});
+    if (_battleMode == BattleMain::BATTLE_MODE::NORMAL &&
+        QVServerAction::TIME_SERVER_STATUS == QVConfig::SERVER_TIME_CONNECTED)
+        QVServerAction::Ins().game_start_playing_counter_doing();
 }
 
 void UIManagerMain::PlayStart(int32_t STAGE_ORDER, bool isLoad, BattleMain::BATTLE_MODE _battleMode) {

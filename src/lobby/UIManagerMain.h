@@ -54,7 +54,8 @@ class UIManagerMain : public engine::Component {
 
     // Run starts from the lobby: a new run (paying its action points when asked), and
     // the switch to the battle (isLoad continues the checkpointed run). Until the
-    // battle exists the requests are only recorded.
+    // battle exists the requests are only recorded. A new normal run tells the
+    // server's play counter while the server clock reads connected.
     struct PlayRequest {
         int32_t STAGE_ORDER;
         bool flag;  // isConsumeActionPoint for a new run, isLoad for a start

@@ -10,10 +10,12 @@
 
 class SC_Talent_Slot;
 namespace engine {
+class GameObject;
 class UIGrid;
 }  // namespace engine
 class PopUpAcheiveItem;
 class PopUpMainActionPoint;
+class PopupSupplyTimerReward;
 class SC_Equipment;
 class SC_EquipmentItem;
 
@@ -40,6 +42,14 @@ class UIManagerMainCharacter : public engine::Component {
     std::vector<engine::Ref<SC_Talent_Slot>> talentSlot;
     int32_t needUpgradeCoin = 0;   // price of the next talent, or one of DB_Talent's markers
     bool isTalentUpgrade = false;  // set by the upgrade button while an upgrade runs
+    // The upgrade button: with no upgrade under way and the coins for the price, it
+    // sets isTalentUpgrade and learns the next talent, from the fifth on only once
+    // the server's talent check has accepted it.
+    void PressTalentUpgrade();
+    // The lobby's idle supply popup and the supply button's reward mark, assigned in
+    // the scene; either may be absent.
+    engine::Ref<PopupSupplyTimerReward> popupSupplyTimerReward;
+    engine::Ref<engine::GameObject> Obj_Talent_Supply_Time_Reward_Mark;
     // Refreshes the talent panel: for now only the price of the next talent, from the
     // profile's talent total and account level.
     void Init_Talent();

@@ -17,6 +17,23 @@ struct OS_SupportSettings {
     std::string cafeJapaneseUrl = "https://social.vellmoor.example/ja";
     std::string cafeGlobalUrl = "https://social.vellmoor.example/global";
 
+    // The store pages the cross-marketing buttons open: the maker's listing and
+    // its two other titles, in the Android store's form (on Android) and in the
+    // other store's form (everywhere else). No store id is configured for the
+    // other store.
+    std::string developerPageAndroidUrl = "market://dev?id=vellmoor.example";
+    std::string developerPageIosUrl = "itms-apps://apps.apple.com/developer/id";
+    std::string firstTitleAndroidUrl = "market://details?id=com.vellmoor.quillfang";
+    std::string firstTitleIosUrl = "itms-apps://apps.apple.com/app/id";
+    std::string secondTitleAndroidUrl = "market://details?id=com.vellmoor.second";
+    std::string secondTitleIosUrl = "itms-apps://apps.apple.com/app/id";
+    // The community articles of the terms of service and the privacy statement:
+    // one for Korean, one for every other language.
+    std::string termsOfServiceKoreanUrl = "https://community.vellmoor.example/ko/terms";
+    std::string termsOfServiceUrl = "https://social.vellmoor.example/global/terms";
+    std::string privacyPolicyKoreanUrl = "https://community.vellmoor.example/ko/privacy";
+    std::string privacyPolicyUrl = "https://social.vellmoor.example/global/privacy";
+
     // Real seconds a sign-in request may stay unanswered before it counts as a refusal.
     float signInTimeoutSeconds = 30.0f;
 };

@@ -7,3 +7,11 @@ BattleMain* BattleMain::Ins() {
     if (!cached) cached = DB_PlayerGameData::Ins().BM;
     return cached.get();
 }
+
+void BattleMain::ShowBossHpLabel(const Stat& /*targetStat*/, bool /*isDamage*/) {
+    ++bossHpLabelRefreshes;
+}
+
+void BattleMain::GameOver() {
+    ++gameOverRequests;
+}

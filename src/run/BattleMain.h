@@ -5,9 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "characters/BuffSkill.h"
 #include "characters/ObjectBody.h"
 #include "characters/SC_Hero.h"
 #include "characters/SkillBase.h"
+#include "characters/Stat.h"
 #include "core/AcheiveItem.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -16,10 +18,14 @@
 // The battle controller of one run.
 class ChapterController;
 class DamageLebel;
+class PopUp_PlayingSkill;
+class SC_MiniMap;
 class SC_SpriteRenderer_Animation;
 namespace engine {
 class GameObject;
 class Transform;
+class UILabel;
+class VirtualCamera;
 }  // namespace engine
 
 class BattleMain : public engine::Component {
@@ -32,6 +38,26 @@ class BattleMain : public engine::Component {
 
     // Learned in this run: the shield skill, read on every hit on the hero.
     bool learnSkill_Shiled = false;
+
+    // What the rooms and the chain use.
+    engine::Ref<SC_MiniMap> chapterMiniMap;
+    engine::Ref<PopUp_PlayingSkill> popupPlayingSkill;
+    engine::Ref<engine::VirtualCamera> lensrigVirtualCamera;  // follows the hero inside the chain's shape
+    engine::Ref<engine::GameObject> Obj_BossHpBar;
+    engine::Ref<engine::UILabel> Label_RemainingEnemyCount;
+    std::vector<std::shared_ptr<BuffSkill>> InGameBuffSkillList;  // the buffs running
+    int32_t scheroMaxShieldPoint = 0;                             // the hero's full shield
+    bool learnSkill_Drain = false;                                // a kill heals the hero
+    int32_t stageHitCount = 0;                                    // hits taken in the room being fought
+    // The boss bar of a leader's stats; until the bar exists it is counted.
+    void ShowBossHpLabel(const Stat& targetStat, bool isDamage);
+    int32_t bossHpLabelRefreshes = 0;
+    // Ends the run (the last room cleared, or the hero lost); until the result
+    // popup exists it is counted.
+    void GameOver();
+    int32_t gameOverRequests = 0;
+    // The run checkpoint: a room's first clear and every focus loss.
+    void GameDataTempSave();
 
     // The hero's shield points. The getter loads them from the checkpoint while they
     // are unset; the setter also writes them there, in whole points.

@@ -24,6 +24,10 @@ void BattleMain::ShowHpLable(bool /*isDamage*/) {
     ++hpLabelRefreshes;
 }
 
+void BattleMain::GameDataTempSave() {
+    DB_PlayerGameData::Ins().SavePlayingData(false);
+}
+
 void BattleMain::OnApplicationFocus(bool hasFocus) {
-    if (!hasFocus && DB_PlayerGameData::isLoaded) DB_PlayerGameData::Ins().SavePlayingData(false);
+    if (!hasFocus && DB_PlayerGameData::isLoaded) GameDataTempSave();
 }

@@ -224,4 +224,51 @@ class QVServerAction : public engine::Component {
     // is not a valid date and time of years 1 to 9999.
     static std::optional<int64_t> ParseServerDateTime(std::string_view text);
     static std::string FormatDateTime(int64_t secondsSince1970);
+
+    // ---- Supply reward, talent check, ranking and counters ---------------------------
+    // An action's reply as its task reads it: the outcome (failure popups shown),
+    // the parsed root and the result object (the root's last child; an empty object
+    // when there is none).
+    struct ActionReply {
+        int outcome = REPLY_FAILED;
+        nlohmann::ordered_json root;
+        nlohmann::ordered_json result = nlohmann::ordered_json::object();
+    };
+    // Signs and posts the envelope, waits for the reply without stopping the frame
+    // loop and reads it into `reply`. Run it by co_await from an action task.
+    engine::Task PostAction(nlohmann::ordered_json json, ActionReply& reply);
+
+    // The idle supply claim, times 1 or 1.5 (after a rewarded video). The server
+    // only gives its time (st); the reward is the supply popup's own preview at that
+    // time (SupplyReward), granted with the reward popup, after which the popup
+    // closes and the supply timer restarts. A claim the gate refuses, the server
+    // refuses or answers without a time, or that fails, changes nothing stored and
+    // refreshes the popup, which releases its claim buttons.
+    void game_supply_get_doing(float times);
+    engine::Task game_supply_get(float times);
+
+    // The server's check before a talent from the fifth on is learned (tl: the next
+    // talent total). Accepted: the learning task starts, and a server time above 0
+    // moves the clock and restarts the supply timer. Every other end releases the
+    // talent button (isTalentUpgrade false).
+    void game_talent_check_doing(int TALENT_LEVEL);
+    engine::Task game_talent_check(int TALENT_LEVEL);
+
+    // The run's ranking (ranking type 1): UIManagerPlay::PLAY_RANKING becomes the
+    // reply's place ro, or its share rp when ro is -1.
+    void game_ranking_get_doing(int SCORE, int NEW_RECORD);
+    engine::Task game_ranking_get(int RANKING_TYPE, int SCORE, int NEW_RECORD);
+
+    // Counters that only inform the server; they show nothing. The stage-clear and
+    // tutorial counters go only while the remote switches TUTORIAL_RECORD_STAGE_CLEAR
+    // and TUTORIAL_RECORD_PHASE are 1, and log their analytics event first. A stage
+    // below the last one the server accepted (profile value LAST_CLEAR_STAGE_NO) is
+    // not sent; an accepted one is stored.
+    static constexpr std::string_view LAST_CLEAR_STAGE_NO = "LAST_CLEAR_STAGE_NO";
+    void game_start_playing_counter_doing();
+    engine::Task game_start_playing_counter();
+    void game_stage_clear_counter_doing(int STAGE_NO);
+    engine::Task game_stage_clear_counter(int STAGE_NO);
+    void game_tutorial_do_counter_doing(int ORDER);
+    engine::Task game_tutorial_do_counter(int ORDER);
 };

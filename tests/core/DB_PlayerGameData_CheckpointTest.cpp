@@ -16,6 +16,7 @@
 #include "run/ChapterController.h"
 #include "support/LogCapture.h"
 #include "support/ProfileFixture.h"
+#include "support/UIServicesFixture.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class CheckpointTest : public testing_support::ProfileTest {
     void SetUp() override {
         ProfileTest::SetUp();
         catalogue_testing::ForgetCatalogue();
-        ui = scene().CreateGameObject("UI")->AddComponent<UI_Controller>();
+        ui = testing_support::MakeUIServices(scene());
         lobby = scene().CreateGameObject("Lobby")->AddComponent<UIManagerMain>();
         makeBattle();
     }
@@ -133,7 +134,7 @@ TEST_F(CheckpointTest, ARunSavedBeforeARestartIsRestoredAfterIt) {
     EXPECT_EQ(hero->skillPoint, 2);
     EXPECT_EQ(battle->hpLabelRefreshes, 1);
     EXPECT_EQ(hero->expLabelRefreshes, 1);
-    EXPECT_EQ(ui->uiTouchBlock.shows, 0);
+    EXPECT_FALSE(UI_TouchBlock::isTouchBlocking);
 
     // The exact stored form.
     EXPECT_EQ(store.getString(key(Q::USER_GAME_IS_PLAYING_ACHIVEITEM), ""),
@@ -220,16 +221,18 @@ TEST_F(CheckpointTest, AShotDownRestoreBlocksTouchesOnlyPastTheFirstStage) {
     struct Case {
         int32_t stage;
         bool isShotDown;
-        int blocks;
-    } cases[] = {{1, true, 0}, {2, true, 1}, {2, false, 0}};
+        bool blocks;
+    } cases[] = {{1, true, false}, {2, true, true}, {2, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
-        ui->uiTouchBlock.shows = 0;
+        ui->uiTouchBlock->Show(0);
+        frames(1);
+        ASSERT_FALSE(UI_TouchBlock::isTouchBlocking);
         store.setInt(key(Q::USER_GAME_IS_PLAYING_STAGE), c.stage);
         profile().LoadPlayingData(0, c.isShotDown);
-        EXPECT_EQ(ui->uiTouchBlock.shows, c.blocks);
+        EXPECT_EQ(UI_TouchBlock::isTouchBlocking, c.blocks);
         if (c.blocks) {
-            EXPECT_FLOAT_EQ(ui->uiTouchBlock.lastDelay, 5.0f);
+            EXPECT_FLOAT_EQ(ui->uiTouchBlock->getDelay(), 5.0f);
         }
     }
 }

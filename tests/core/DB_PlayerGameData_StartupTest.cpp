@@ -17,6 +17,7 @@
 #include "server/QVServerAction.h"
 #include "support/LogCapture.h"
 #include "support/ProfileFixture.h"
+#include "support/UIServicesFixture.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ class FocusTest : public testing_support::ProfileTest {
   protected:
     void SetUp() override {
         ProfileTest::SetUp();
-        ui = scene().CreateGameObject("UI")->AddComponent<UI_Controller>();
+        ui = testing_support::MakeUIServices(scene());
         profile();
     }
     void loaded() { P::isLoaded = true; }
@@ -215,7 +216,7 @@ TEST_F(FocusTest, BeforeTheAccountIsLoadedFocusChangesDoNothing) {
     store.setInt(key("user_gem"), 77);
     focus(false);
     focus(true);
-    EXPECT_EQ(ui->progressBarShows, 0);
+    EXPECT_EQ(testing_support::NormalSpinnerLimit(*ui), 0) << "no spinner";
     EXPECT_TRUE(store.getBool(key(P::GAME_DATA_TEMP), false)) << "no restore ran";
     EXPECT_EQ(store.getInt(key("user_gem"), 0), 77) << "no snapshot was written";
 }
@@ -238,8 +239,7 @@ TEST_F(FocusTest, AGrantWhileInTheBackgroundSurvivesTheRestore) {
 
     profile().plusGem(100);  // a purchase completes while the game is away
     focus(true);
-    EXPECT_EQ(ui->progressBarShows, 1);
-    EXPECT_FLOAT_EQ(ui->lastProgressBarDelay, 0.5f);
+    EXPECT_FLOAT_EQ(testing_support::NormalSpinnerLimit(*ui), 0.5f);
     EXPECT_EQ(profile().getGem(), 110);
     EXPECT_EQ(store.getInt(key(Q::USER_GEM), 0), 110);
     EXPECT_EQ(profile().getUser_Scroll_Ring(), 4);
@@ -266,16 +266,17 @@ TEST_F(FocusTest, SceneLoadRestoresOnlyForTheMainSceneAfterTheAccountIsLoaded) {
     focus(false);
     profile().DB_OnSceneLoaded("SceneMain");
     seconds(2);
-    EXPECT_EQ(ui->progressBarShows, 0);
+    EXPECT_EQ(testing_support::NormalSpinnerLimit(*ui), 0);
     loaded();
     profile().DB_OnSceneLoaded("SceneOther");
     seconds(2);
-    EXPECT_EQ(ui->progressBarShows, 0);
+    EXPECT_EQ(testing_support::NormalSpinnerLimit(*ui), 0);
     profile().DB_OnSceneLoaded("SceneMain");
-    EXPECT_EQ(ui->progressBarShows, 1);
-    EXPECT_FLOAT_EQ(ui->lastProgressBarDelay, 1.0f);
+    EXPECT_FLOAT_EQ(testing_support::NormalSpinnerLimit(*ui), 1.0f);
     seconds(1.1);
-    EXPECT_EQ(ui->progressBarShows, 2) << "then the focus-gained restore";
+    const float restoreLimit = testing_support::NormalSpinnerLimit(*ui);
+    EXPECT_GT(restoreLimit, 0.3f) << "then the focus-gained restore shows it for 0.5 s";
+    EXPECT_LE(restoreLimit, 0.5f);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "server/QVServerAction.h"
 #include "support/ProfileFixture.h"
 #include "support/SoundRecord.h"
+#include "support/UIServicesFixture.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class TalentTest : public testing_support::ProfileTest {
         auto random = std::make_unique<engine::ScriptedRandomSource>();
         draws = random.get();
         engine::SetGeneralRandom(std::move(random));
-        ui = scene().CreateGameObject("UI_Controller")->AddComponent<UI_Controller>();
+        ui = testing_support::MakeUIServices(scene());
         screen = scene()
                      .CreateGameObject(std::string(UIManagerMainCharacter::OBJECT_NAME))
                      ->AddComponent<UIManagerMainCharacter>();
@@ -115,7 +116,8 @@ TEST_F(TalentTest, UpgradePaysThenLearnsTheNextTalentOfTheOrderAfterTheShow) {
     const int commits = store.commitCount();
     start();
     frames(1);
-    EXPECT_EQ(ui->uiTouchBlock.lastDelay, 3);
+    EXPECT_TRUE(UI_TouchBlock::isTouchBlocking);
+    EXPECT_GT(ui->uiTouchBlock->getDelay(), 2.9f) << "a block of 3 s, shown a frame ago";
     EXPECT_EQ(profile().getUserTalentTotalLevel(), 1) << "nothing learned during the show";
     EXPECT_EQ(lit(), 1);
     seconds(1.2);
@@ -220,7 +222,7 @@ TEST_F(TalentTest, RecordingModeMakesOneQuickJumpWithoutATouchBlock) {
     EXPECT_TRUE(cells[9]->isSelected);
     frames(1);
     EXPECT_EQ(lit(), 0);
-    EXPECT_EQ(ui->uiTouchBlock.shows, 0);
+    EXPECT_FALSE(UI_TouchBlock::isTouchBlocking) << "no block for a recording";
 }
 
 }  // namespace

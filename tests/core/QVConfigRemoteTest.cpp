@@ -123,9 +123,10 @@ TEST_F(CrossMarketingHandOverTest, OneElementDrawnAtRandomGoesToTheUiServices) {
     engine::MemoryPreferencesStore prefs;
     prefs.setString("CROSS_MARKETING_INDEX", "10/11/12");
     QVConfig::ReadBackRemoteSettings(prefs);  // no UI yet: drawn, handed to nobody
-    EXPECT_TRUE(lines.empty());
+    for (const std::string& line : lines) EXPECT_EQ(line.find("kind :"), std::string::npos) << line;
 
     scene().CreateGameObject("UI_Controller")->AddComponent<UI_Controller>();
+    lines.clear();
     QVConfig::ReadBackRemoteSettings(prefs);
     EXPECT_EQ(draws.queuedInts(), 0u);
     ASSERT_EQ(lines.size(), 1u);

@@ -59,7 +59,7 @@ class ConsumeTest : public testing_support::ProfileClockTest {
         SC_ErrorMessage& shown = SC_ErrorMessage::Ins();
         return shown.gameObject().activeSelf() ? shown.errorMessage : "";
     }
-    float messageSeconds() { return SC_ErrorMessage::Ins().timer; }
+    float messageSeconds() { return SC_ErrorMessage::Ins().showTImer; }
 
     SC_PopupMessage* dialog = nullptr;
     UIManagerMain* lobby = nullptr;
@@ -206,7 +206,7 @@ TEST_F(ConsumeTest, ShortOfGemsInTheShopOffersToOpenTheShopTab) {
     EXPECT_EQ(dialog->message, "go to the shop?");
     EXPECT_EQ(dialog->popupMessageType, SC_PopupMessage::PopupMessageType::OK_CANCLE);
     EXPECT_EQ(message(), "");
-    dialog->PressOK();
+    dialog->Press_Ok();
     EXPECT_EQ(lobby->shopTabShown, 1);
     EXPECT_EQ(profile().getGem(), 59);
 }
@@ -221,7 +221,7 @@ TEST_F(ConsumeTest, GemPurchaseDialogPaysAndGrantsOnlyOnOK) {
     EXPECT_EQ(dialog->message, "pay 60 gems?");
     EXPECT_EQ(profile().getGem(), 60) << "nothing is paid before the OK";
 
-    dialog->PressOK();
+    dialog->Press_Ok();
     EXPECT_EQ(profile().getGem(), 0);
     EXPECT_EQ(profile().getCoin(), 5000);
     EXPECT_EQ(store.getInt("U1" + std::string(QVConfig::USER_COIN), -1), 5000) << "saved at once";
@@ -229,7 +229,7 @@ TEST_F(ConsumeTest, GemPurchaseDialogPaysAndGrantsOnlyOnOK) {
     EXPECT_EQ(acquiredPopup->cells[0].itemCode, DB_Item::ITEM_TYPE_COIN);
     EXPECT_TRUE(acquiredPopup->gameObject().activeSelf());
 
-    dialog->PressOK();  // a closed dialog cannot pay twice
+    dialog->Press_Ok();  // a closed dialog cannot pay twice
     EXPECT_EQ(profile().getCoin(), 5000);
 }
 
@@ -243,7 +243,7 @@ TEST_F(ConsumeTest, OpenDialogPaysThePriceItShowedWhateverCameBetween) {
     // Another price is checked while the dialog stays open.
     EXPECT_TRUE(global().ConsumeItemBuy(AcheiveItem(GOODS, DB_Item::ITEM_TYPE_SILVER_KEY, 1), false, false));
     EXPECT_TRUE(dialog->isShown);
-    dialog->PressOK();
+    dialog->Press_Ok();
     EXPECT_EQ(profile().getGem(), 40);
     EXPECT_EQ(profile().getSilverKey(), 3);
     EXPECT_EQ(profile().getCoin(), 5000);
@@ -255,7 +255,7 @@ TEST_F(ConsumeTest, ConfirmingAfterTheClockWentOfflineNeitherPaysNorGrants) {
     global().ConsumeItemBuy(AcheiveItem(GOODS, DB_Item::ITEM_TYPE_GEM, 60), true, false,
                             AcheiveItem(GOODS, DB_Item::ITEM_TYPE_COIN, 5000));
     QVServerAction::TIME_SERVER_STATUS = QVConfig::SERVER_TIME_DISCONNECTED;
-    dialog->PressOK();
+    dialog->Press_Ok();
     EXPECT_EQ(message(), "network");
     EXPECT_EQ(profile().getGem(), 60);
     EXPECT_EQ(profile().getCoin(), 0);
@@ -267,7 +267,7 @@ TEST_F(ConsumeTest, ConfirmingAfterTheGemsWereSpentElsewherePaysNothingSilently)
     global().ConsumeItemBuy(AcheiveItem(GOODS, DB_Item::ITEM_TYPE_GEM, 60), true, false,
                             AcheiveItem(GOODS, DB_Item::ITEM_TYPE_COIN, 5000));
     profile().setGem(59);
-    dialog->PressOK();
+    dialog->Press_Ok();
     EXPECT_EQ(profile().getGem(), 59);
     EXPECT_EQ(profile().getCoin(), 0);
     EXPECT_EQ(message(), "");
@@ -278,7 +278,7 @@ TEST_F(ConsumeTest, DialogWithAnActionLeavesThePaymentToTheAction) {
     int actions = 0;
     EXPECT_TRUE(global().ConsumeItemBuy(AcheiveItem(GOODS, DB_Item::ITEM_TYPE_GEM, 60), true, false,
                                         std::nullopt, [&] { ++actions; }));
-    dialog->PressOK();
+    dialog->Press_Ok();
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(profile().getGem(), 60);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/UILabel.h"
 #include "lobby/UI_Controller.h"
 #include "support/SceneFixture.h"
+#include "support/UIServicesFixture.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(SmallUtilitiesSceneTest, CameraFilterTaskRunsItsCallbackEvenWhenTheFilter
 }
 
 TEST_F(SmallUtilitiesSceneTest, NewGiftFilterGoesAfterFiveSecondsAndTheStartFilterBlocksTouches) {
-    auto* ui = scene().CreateGameObject("UI")->AddComponent<UI_Controller>();
+    auto* ui = testing_support::MakeUIServices(scene());
     auto* camera = scene().CreateGameObject("Camera")->AddComponent<QVCameraController>();
     camera->OBJ_NEW_GIFT = scene().CreateGameObject("Gift");
     camera->ShowCameraFilter_NewGift();
@@ -95,8 +96,8 @@ TEST_F(SmallUtilitiesSceneTest, NewGiftFilterGoesAfterFiveSecondsAndTheStartFilt
     EXPECT_EQ(scene().Find("Gift"), nullptr);
 
     camera->ShowGameStart_CameraFilter_TV_Vcr(99);
-    EXPECT_EQ(ui->uiTouchBlock.shows, 1);
-    EXPECT_FLOAT_EQ(ui->uiTouchBlock.lastDelay, 1.8f);
+    EXPECT_TRUE(UI_TouchBlock::isTouchBlocking);
+    EXPECT_FLOAT_EQ(ui->uiTouchBlock->getDelay(), 1.8f);
 }
 
 TEST_F(SmallUtilitiesSceneTest, CameraControllerIsNeverCreated) {

@@ -111,7 +111,7 @@ TEST_F(ServerClockTest, WhileDisconnectedACallbackRequestRefusesWithoutFetching)
     const size_t before = clockRequests();
     int callbacks = 0;
     QVServerAction::Ins().server_time_check_doing([&] { ++callbacks; });
-    EXPECT_FLOAT_EQ(SC_ErrorMessage::Ins().timer, 3.0f);
+    EXPECT_FLOAT_EQ(SC_ErrorMessage::Ins().showTImer, 3.0f);
     frames(20);
     EXPECT_EQ(SC_ErrorMessage::Ins().errorMessage, td.NETWORK_ERROR_RETRY);
     EXPECT_EQ(clockRequests(), before);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace testing_support {
@@ -41,6 +42,22 @@ class PngImage {
             for (int x = std::max(0, x0); x < std::min(width(), x1); ++x, ++total)
                 if (brightness(at(x, y)) > threshold) ++bright;
         return total ? static_cast<double>(bright) / total : 0.0;
+    }
+
+    // Share of pixels within `tolerance` of the colour 0xRRGGBB in every channel
+    // (glyphs of that colour on any ground), in a rectangle clipped to the picture.
+    double colourShare(int x0, int y0, int x1, int y1, uint32_t rgb, int tolerance = 40) const {
+        const auto close = [&](uint32_t p, int shift) {
+            return std::abs(static_cast<int>((p >> shift) & 0xff) - static_cast<int>((rgb >> shift) & 0xff)) <
+                   tolerance;
+        };
+        int near = 0, total = 0;
+        for (int y = std::max(0, y0); y < std::min(height(), y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(width(), x1); ++x, ++total) {
+                const uint32_t p = at(x, y);
+                if (close(p, 16) && close(p, 8) && close(p, 0)) ++near;
+            }
+        return total ? static_cast<double>(near) / total : 0.0;
     }
 
   private:

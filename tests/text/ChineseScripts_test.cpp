@@ -36,6 +36,8 @@ class Conversion {
     Conversion(const Conversion&) = delete;
     Conversion& operator=(const Conversion&) = delete;
 
+    // The library marks a failed open with the handle -1.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     bool ok() const { return handle_ != reinterpret_cast<opencc_t>(-1); }
 
     std::string operator()(std::string_view text) const {

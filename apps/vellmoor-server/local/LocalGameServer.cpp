@@ -25,16 +25,6 @@ std::string Text(const Json& envelope, const char* key) {
     return it != envelope.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
-int64_t Integer(const std::string& text) {
-    try {
-        size_t used = 0;
-        const long long v = std::stoll(text, &used);
-        return used == text.size() ? v : 0;
-    } catch (...) {
-        return 0;
-    }
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -70,11 +60,6 @@ std::string FormField(std::string_view body, std::string_view name) {
         body.remove_prefix(amp + 1);
     }
     return "";
-}
-
-bool IsCounter(const std::string& action) {
-    return action == "game_start_playing_counter" || action == "game_stage_clear_counter" ||
-           action == "game_tutorial_do_counter";
 }
 
 }  // namespace
@@ -407,6 +392,7 @@ Json LocalGameServer::Serve(const std::string& action, const Json& envelope, std
     const std::optional<std::string> issued = store_->LoginKey(uid);
     if (!issued || !ConstantTimeEqual(Text(envelope, "lk"), *issued))
         return Refusal("login_key_invalid", refusal);
+    if (std::optional<Json> played = ServePlayAction(action, uid, envelope, refusal)) return *played;
 
     if (action == "game_cloud_save") {
         const Json record = CloudSaveRecord(envelope);
@@ -417,16 +403,6 @@ Json LocalGameServer::Serve(const std::string& action, const Json& envelope, std
         Json saved = record ? Json::parse(*record, nullptr, false) : Json();
         if (!saved.is_object()) return Refusal("no_cloud_save", refusal);
         AddCloudRestore(r, saved);
-    } else if (action == "game_supply_get" || action == "game_talent_check") {
-        r["st"] = std::to_string(now());
-    } else if (action == "game_ranking_get") {
-        auto rank = store_->SubmitScore(uid, Integer(Text(envelope, "rt")), Integer(Text(envelope, "sc")));
-        if (!rank) return Refusal("db_write_failed", refusal);
-        r["ro"] = std::to_string(rank->place);
-        r["rp"] = std::to_string(rank->players ? 100.0 * double(rank->place) / double(rank->players) : 0.0);
-    } else if (IsCounter(action)) {
-        const std::string argument = Text(envelope, action == "game_stage_clear_counter" ? "sno" : "o");
-        if (!store_->BumpCounter(uid, action, argument)) return Refusal("db_write_failed", refusal);
     } else if (action == "payload/payload_generate_v2") {
         r["sku"] = Text(envelope, "sku");
     } else if (action == "payload/payload_verify_v2") {

@@ -137,6 +137,11 @@ class LocalGameServer {
     Answer Scripted(const ScriptedReply& reply);
     Json Serve(const std::string& action, const Json& envelope, std::string& refusal);
     Json Refusal(const std::string& code, std::string& refusal);
+    // The answers around play (LocalServerPlayActions.cpp): the supply claim and
+    // the talent check give the server time st, the ranking the place ro and share
+    // rp, the counters count and keep their argument. None for any other action.
+    std::optional<Json> ServePlayAction(const std::string& action, const std::string& uid,
+                                        const Json& envelope, std::string& refusal);
     int64_t now() const;
     void log(std::string_view line) const;
     void waitFor(int ms);
