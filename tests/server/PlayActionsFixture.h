@@ -109,7 +109,7 @@ class PlayActionsTest : public GameSettingsTest {
     }
     static void ClearTimedMessage() {
         SC_ErrorMessage::Ins().errorMessage.clear();
-        SC_ErrorMessage::Ins().timer = 0;
+        SC_ErrorMessage::Ins().showTImer = 0;
     }
 
     UIManagerMainCharacter* character = nullptr;

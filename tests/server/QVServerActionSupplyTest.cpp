@@ -232,7 +232,7 @@ TEST_F(SupplyClaimTest, AClaimThatGrantsNothingChangesNothingAndReleasesTheClaim
         EXPECT_TRUE(supplyPopup->gameObject().activeSelf());
         EXPECT_EQ(SC_ErrorMessage::Ins().errorMessage, c.message);
         if (!c.message.empty()) {
-            EXPECT_NEAR(SC_ErrorMessage::Ins().timer, c.seconds, 0.05f);
+            EXPECT_NEAR(SC_ErrorMessage::Ins().showTImer, c.seconds, 0.05f);
         }
         EXPECT_EQ(!popups.empty(), c.popup);
     }
@@ -256,7 +256,7 @@ TEST_F(SupplyClaimTest, TheClaimButtonNeedsAWholeHourNoPendingClaimAndAClockNotD
     supplyPopup->Press_Reward_Get();
     EXPECT_FALSE(supplyPopup->isPressGet);
     EXPECT_EQ(SC_ErrorMessage::Ins().errorMessage, TD::Ins().NETWORK_ERROR_RETRY);
-    EXPECT_FLOAT_EQ(SC_ErrorMessage::Ins().timer, 3.0f);
+    EXPECT_FLOAT_EQ(SC_ErrorMessage::Ins().showTImer, 3.0f);
 
     QVServerAction::TIME_SERVER_STATUS = QVConfig::SERVER_TIME_CONNECTED;
     supplyPopup->isPressGet = true;  // a claim under way
