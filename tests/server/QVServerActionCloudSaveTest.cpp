@@ -359,7 +359,7 @@ TEST_F(CloudSaveSpacingTest, ADisconnectedClockRefusesEverySaveWithoutStamping) 
         SC_ErrorMessage::Ins().errorMessage.clear();
         save(force);
         EXPECT_EQ(SC_ErrorMessage::Ins().errorMessage, "retry");
-        EXPECT_EQ(SC_ErrorMessage::Ins().timer, 3.0f);
+        EXPECT_EQ(SC_ErrorMessage::Ins().showTImer, 3.0f);
     }
     frames(5);
     EXPECT_EQ(savesReceived(), 0);
