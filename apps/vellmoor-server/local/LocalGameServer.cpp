@@ -20,11 +20,6 @@ bool ConstantTimeEqual(const std::string& a, const std::string& b) {
     return diff == 0;
 }
 
-std::string Text(const Json& envelope, const char* key) {
-    auto it = envelope.find(key);
-    return it != envelope.end() && it->is_string() ? it->get<std::string>() : "";
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -63,6 +58,11 @@ std::string FormField(std::string_view body, std::string_view name) {
 }
 
 }  // namespace
+
+std::string Text(const Json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : "";
+}
 
 ScriptedReply ScriptedReply::Ok(Json members) {
     return {.members = std::move(members)};

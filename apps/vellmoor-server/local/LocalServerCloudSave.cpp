@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "local/LocalGameServer.h"
+
 namespace localserver {
 
 namespace {
@@ -12,11 +14,6 @@ using Json = nlohmann::ordered_json;
 
 // The client adds this to the roulette count it sends and stores what comes back as is.
 constexpr int64_t ROULETTE_COUNT_SENT_OFFSET = 10;
-
-std::string Member(const Json& object, const char* key) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : "";
-}
 
 // The roulette count as it was stored on the device; a count that is not a
 // number, or below the offset, comes back as 0.
@@ -35,8 +32,8 @@ bool IsGamesServiceId(const std::string& id) {
 
 Json CloudSaveRecord(const Json& envelope) {
     Json record = Json::object();
-    record["uid"] = Member(envelope, "uid");
-    record["uidGPGS"] = Member(envelope, "uidGPGS");
+    record["uid"] = Text(envelope, "uid");
+    record["uidGPGS"] = Text(envelope, "uidGPGS");
     bool afterEnvelope = false;
     for (const auto& [key, value] : envelope.items()) {
         if (afterEnvelope && key != "chk" && key != "uid" && key != "uidGPGS") record[key] = value;
@@ -62,9 +59,9 @@ Json CloudRestoreRecord(const Json& saved) {
 }
 
 std::optional<Json> FindCloudSave(LocalServerStore& store, const Json& envelope) {
-    std::string owner = Member(envelope, "uid");
+    std::string owner = Text(envelope, "uid");
     std::optional<std::string> text = store.LoadRecord(owner);
-    const std::string gamesId = Member(envelope, "uidGPGS");
+    const std::string gamesId = Text(envelope, "uidGPGS");
     if (!text && IsGamesServiceId(gamesId)) {
         if (std::optional<std::string> account = store.AccountOf(gamesId); account && *account != owner) {
             owner = *account;
