@@ -112,7 +112,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Scene& scene = engine::Scene::current();
-    OpenGameStores();                           // before any scene object, so none runs on a stand-in store
+    // Before any scene object, so none runs on a stand-in store.
+    if (!OpenGameStores()) {
+        std::fprintf(stderr, "vellmoor: the data folder is in use by another running game\n");
+        ShutdownGame();
+        return 1;
+    }
     if (!engine::data::loadGameScene(scene)) {  // every screen comes from assets/ui/Scene.json
         ShutdownGame();
         return 1;

@@ -255,10 +255,10 @@ void DB_PlayerGameData::LoadEquipmentItemFromDBToList(bool deleteAll) {
     listEquipment.clear();
     if (!records) {
         inventoryLoadFailed_ = true;
-        SetPrefString(INVENTORY_ITEM_BACKUP, text);
+        const std::string kept = BackUpPrefString(INVENTORY_ITEM_BACKUP, text);
         LogError("LoadEquipmentItemFromDBToList",
                  "stored inventory unreadable (" + error + "), kept and copied to " +
-                     std::string(INVENTORY_ITEM_BACKUP) + "; an empty inventory is used");
+                     (kept.empty() ? "no backup key (all taken)" : kept) + "; an empty inventory is used");
         listDBEquipmentJson.clear();
         RefreshInventoryScreen();
         return;
@@ -275,7 +275,7 @@ void DB_PlayerGameData::LoadEquipmentItemFromDBToList(bool deleteAll) {
         if (r.T <= 0) continue;
         if (const std::string problem = InventoryRecordProblem(r); !problem.empty()) {
             if (!backedUp) {
-                SetPrefString(INVENTORY_ITEM_BACKUP, text);
+                BackUpPrefString(INVENTORY_ITEM_BACKUP, text);
                 backedUp = true;
             }
             LogError("LoadEquipmentItemFromDBToList",

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,28 @@ TEST_F(GrantTest, RandomAndBasicCodesAreDrawnAndGiveTheGradeTheirDigitMeans) {
         }
     }
     ASSERT_EQ(DB_Item::SET_REWARD("RDW:5")->acheiveItemSubType, 20401);
+}
+
+TEST_F(GrantTest, ReceivedAmountsThatDrawPerUnitAreBoundedPerGrantAndTheExcessIsReported) {
+    // The reward text a reply's battle-pass row could carry.
+    const std::optional<AcheiveItem> scrolls = DB_Item::SET_REWARD("SCR:2000000000");
+    ASSERT_TRUE(scrolls);
+    int32_t drawn = 0;
+    for (const auto& [code, rise] : Grant({*scrolls, *scrolls})) drawn += rise;
+    EXPECT_EQ(drawn, DB_Item::MAX_SCROLL_DRAWS_PER_GRANT) << "one bound for the whole grant";
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_NE(log[0].find("amount 2000000000: 10000 drawn, 1999990000 over the bound"), std::string::npos)
+        << log[0];
+
+    log.clear();
+    PushIdentifiers(DB_Item::MAX_ITEM_DRAWS_PER_GRANT);
+    Grant({AcheiveItem(GOODS, DB_Item::ITEM_TYPE_NORMAL_GACHA_GEM, 2000000000),
+           AcheiveItem(GOODS, DB_Item::ITEM_TYPE_RANDOM_NORMAL_WEAPON_CODE, 5),
+           AcheiveItem(GOODS, DB_Item::ITEM_TYPE_COIN, 2000000000)});
+    EXPECT_EQ(Inventory().size(), static_cast<size_t>(DB_Item::MAX_ITEM_DRAWS_PER_GRANT))
+        << "boxes and equipment draws share their bound";
+    EXPECT_EQ(log.size(), 2u) << "both drawing entries reported";
+    EXPECT_GE(profile().getCoin(), 2000000000) << "a plain count is not drawn, so it is added whole";
 }
 
 TEST_F(GrantTest, RunPiecesAndZeroAmountsMakeNoItem) {
