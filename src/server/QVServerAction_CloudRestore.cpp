@@ -15,6 +15,7 @@
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "core/SCGlobal.h"
+#include "core/SaturatingInt.h"
 #include "engine/DiagnosticLog.h"
 #include "engine/PreferencesStore.h"
 #include "lobby/UIManagerMainCharacter.h"
@@ -27,7 +28,6 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-using cloud_save::SaturatingSubtract;
 
 // A reply that carries a stream's marker seed keeps the device's seed.
 constexpr int32_t SEED_MARKER_NORMAL = 1234;
@@ -170,10 +170,10 @@ void RestoreValuesAndTimers(const Record& r, DB_PlayerGameData& p) {
     p.setActionPointRecoveryTime(r.Long("timeActionPoint"));
     // The box setters take a duration from now; handing them the time less now
     // stores the time read.
-    p.setGachaNormalFreeTimer(SaturatingSubtract(r.Long("timeBoxNormal"), SCGlobal::getTimeNowSec()));
-    p.setGachaPrimiumFreeTimer(SaturatingSubtract(r.Long("timeBoxPremium"), SCGlobal::getTimeNowSec()));
+    p.setGachaNormalFreeTimer(SaturatingDifference64(r.Long("timeBoxNormal"), SCGlobal::getTimeNowSec()));
+    p.setGachaPrimiumFreeTimer(SaturatingDifference64(r.Long("timeBoxPremium"), SCGlobal::getTimeNowSec()));
     // Saved on the device's local clock; back to the corrected clock.
-    p.setSupplyTimer(SaturatingSubtract(r.Long("timeSupply"), cloud_save::WholeClockDifference()));
+    p.setSupplyTimer(SaturatingDifference64(r.Long("timeSupply"), cloud_save::WholeClockDifference()));
     SCGlobal::Ins().setDailyRewardDay(r.LoggedLong("timeDailyReward"));
     p.setDailyAttendanceRewardTimer(r.Long("timeAttendance"));
     p.setDailyPakageSupplyAds(r.LoggedInt("dailyR1"));

@@ -12,6 +12,7 @@
 #include "core/GControl.h"
 #include "core/QVConfig.h"
 #include "core/SCGlobal.h"
+#include "core/SaturatingInt.h"
 #include "core/TD.h"
 #include "engine/PreferencesStore.h"
 #include "lobby/SC_Equipment.h"
@@ -73,8 +74,7 @@ void AddCloudRecord(Json& json, QVServerAction& sa) {
     json["timeActionPoint"] = Number(p.getActionPointRecoveryTime());
     json["timeBoxNormal"] = Number(p.getGachaNormalFreeTimer());
     json["timeBoxPremium"] = Number(p.getGachaPrimiumFreeTimer());
-    json["timeSupply"] =
-        Number(cloud_save::SaturatingAdd(p.getSupplyTimer(), cloud_save::WholeClockDifference()));
+    json["timeSupply"] = Number(SaturatingSum64(p.getSupplyTimer(), cloud_save::WholeClockDifference()));
     json["timeDailyReward"] = Number(SCGlobal::Ins().getDailyRewardDay());
     json["timeAttendance"] = Number(p.getDailyAttendanceRewardTimer());
     json["gachaRndSeedNormal"] = Number(p.GACHA_RANDOM_SEED_NORMAL());
