@@ -21,7 +21,7 @@ thread_local Current gCurrent;
 }  // namespace
 
 namespace detail {
-void suspendCurrent(std::coroutine_handle<> h, TaskWait wait) {
+void suspendCurrent(std::coroutine_handle<> h, TaskWait&& wait) {
     auto* entry = static_cast<TaskScheduler::Entry*>(gCurrent.entry);
     if (!entry) {
         std::fprintf(stderr, "[ Task ] -> suspend - a wait was awaited outside a started task\n");
