@@ -700,6 +700,11 @@ class DB_PlayerGameData : public engine::Component {
         std::shared_ptr<SC_EquipmentItem> item;
     };
     std::vector<EquipmentEntry> listEquipment;
+    // The worn weapon's code + 1 and grade, and the worn armor's kind value, as the
+    // equipment cells last wrote them (0 after a release); in memory only.
+    int32_t Equip_Item_Weapon_Type = 0;
+    int32_t Equip_Item_Weapon_Grade = 0;
+    int32_t Equip_Item_Armor_Type = 0;
     std::vector<DB_Equipment_Json> listDBEquipmentJson;  // scratch: rebuilt by every save and load
     static constexpr std::string_view INVENTORY_ITEM_BACKUP = "INVENTORY_ITEM_BACKUP";
 

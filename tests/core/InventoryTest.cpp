@@ -228,11 +228,11 @@ TEST_F(InventoryTest, ObtainedItemsSaveAtOnceAlsoWhenTheyStayOutOfTheInventory) 
     EXPECT_EQ(p.listEquipment.size(), 1u);
     EXPECT_NE(shownOnly, nullptr);
     EXPECT_EQ(storedText(), R"([{"T":100003,"E":0,"G":2,"C":2,"U":1}])");
-    // A copy of an existing item joins with its own identity and no new-item effect.
+    // A copy of an existing item joins with its own identity and no new-item highlight.
     auto copy = p.AddEquipmentItemFromGetting(*kept);
     EXPECT_NE(copy->getIdentifier(), kept->getIdentifier());
-    EXPECT_FALSE(p.listEquipment.back().cell->isNewEffect);
-    EXPECT_TRUE(p.listEquipment.front().cell->isNewEffect);
+    EXPECT_FALSE(p.listEquipment.back().cell->Obj_Effect_Cash->activeSelf());
+    EXPECT_TRUE(p.listEquipment.front().cell->Obj_Effect_Cash->activeSelf());
     EXPECT_EQ(storedText(), R"([{"T":100003,"E":0,"G":2,"C":2,"U":1},{"T":100003,"E":0,"G":2,"C":2,"U":1}])");
 }
 
