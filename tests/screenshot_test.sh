@@ -6,8 +6,9 @@ build=${1:?usage: tests/screenshot_test.sh BUILD_DIR}
 run() { xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
 
 # The test scenes: not blank, glyphs in each language's label, a flash that covers only
-# the sprites' pixels; window and off-screen alike.
-run "$build/tests/engine_tests" --gtest_filter='Screenshot.*:SpriteFlashScreenshot.*' --gtest_brief=1
+# the sprites' pixels (window and off-screen alike); digits on the baseline of East
+# Asian glyphs.
+run "$build/tests/engine_tests" --gtest_filter='Screenshot.*:SpriteFlashScreenshot.*:TextBaselineScreenshot.*' --gtest_brief=1
 
 # The game's own capture through the window.
 shot="$build/play_window.png"

@@ -104,7 +104,12 @@ struct TaskWait {
 
 namespace detail {
 // Records the wait of the task that is running now; the scheduler owns it.
-void suspendCurrent(std::coroutine_handle<> h, TaskWait wait);
+// The wait is taken by reference, not by value: a by-value argument is a
+// temporary on the stack of the coroutine's resume call, and clang 14 at -O2
+// keeps that temporary's addresses in the coroutine frame across the
+// suspension, so the next resume (on another stack) writes through them into
+// whatever lives there now.
+void suspendCurrent(std::coroutine_handle<> h, TaskWait&& wait);
 }  // namespace detail
 
 struct WaitAwaitable {

@@ -22,7 +22,7 @@ thread_local Current gCurrent;
 }  // namespace
 
 namespace detail {
-void suspendCurrent(std::coroutine_handle<> h, TaskWait wait) {
+void suspendCurrent(std::coroutine_handle<> h, TaskWait&& wait) {
     auto* entry = static_cast<TaskScheduler::Entry*>(gCurrent.entry);
     if (!entry) {
         DiagnosticLog::error(

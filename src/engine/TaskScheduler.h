@@ -43,7 +43,7 @@ class TaskScheduler {
         bool running = false;
         bool cancelled = false;
     };
-    friend void detail::suspendCurrent(std::coroutine_handle<>, TaskWait);
+    friend void detail::suspendCurrent(std::coroutine_handle<>, TaskWait&&);
 
     bool ready(const Entry& e) const;
     bool ownerAlive(const Entry& e) const;

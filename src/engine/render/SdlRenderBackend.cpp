@@ -33,6 +33,14 @@ Color fillOverlay(const SpriteDraw& d) {
 
 constexpr size_t kMaxTextTextures = 2048;
 
+// SDL_ttf puts each font's baseline its own ascent below the rendered surface's top.
+// A line mixes fonts (a CJK face fills in what the Latin face lacks, and back) whose
+// ascents differ by a fifth of the size, so every piece is hung from the line's one
+// baseline rather than from the line's top.
+float glyphTop(TTF_Font* font, float baseline) {
+    return baseline - static_cast<float>(TTF_FontAscent(font));
+}
+
 }  // namespace
 
 SdlRenderBackend::~SdlRenderBackend() {
@@ -179,6 +187,7 @@ void SdlRenderBackend::writeName(const SpriteDraw& d) {
     bool corner = d.dst.h > 64 && d.dst.w > 128;
     float x = corner ? d.dst.x + 4 : d.dst.x + (d.dst.w - width) * 0.5f;
     float y = corner ? d.dst.y + 2 : d.dst.y + (d.dst.h - fonts().lineHeight(size)) * 0.5f;
+    float base = std::round(y + fonts().ascent(size));
     ScreenRect clip = d.clip ? d.clip->intersect(d.dst) : d.dst;
     setClip(clip);
     for (auto& s : spans) {
@@ -187,7 +196,8 @@ void SdlRenderBackend::writeName(const SpriteDraw& d) {
         if (!t.texture) continue;
         SDL_SetTextureColorMod(t.texture, byte(ink.r), byte(ink.g), byte(ink.b));
         SDL_SetTextureAlphaMod(t.texture, byte(ink.a));
-        SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(t.w), static_cast<float>(t.h)};
+        SDL_FRect dst{std::round(x), glyphTop(s.font, base), static_cast<float>(t.w),
+                      static_cast<float>(t.h)};
         SDL_RenderCopyF(r_, t.texture, nullptr, &dst);
         x += s.width;
     }
@@ -323,6 +333,7 @@ void SdlRenderBackend::drawText(const TextDraw& d) {
     for (const PlacedSpan& span : d.spans) {
         setClip(d.clip);
         float x = std::round(span.x);
+        float base = std::round(span.y + fonts().ascent(span.pixelSize));
         for (FontSpan& piece : fonts().spans(span.text, span.pixelSize, span.bold)) {
             if (!piece.font) continue;
             const TextTexture& t =
@@ -330,11 +341,10 @@ void SdlRenderBackend::drawText(const TextDraw& d) {
             if (!t.texture) continue;
             SDL_SetTextureColorMod(t.texture, byte(span.color.r), byte(span.color.g), byte(span.color.b));
             SDL_SetTextureAlphaMod(t.texture, byte(span.color.a));
-            SDL_FRect dst{x, std::round(span.y), static_cast<float>(t.w), static_cast<float>(t.h)};
+            SDL_FRect dst{x, glyphTop(piece.font, base), static_cast<float>(t.w), static_cast<float>(t.h)};
             SDL_RenderCopyF(r_, t.texture, nullptr, &dst);
             x += piece.width;
         }
-        float base = span.y + fonts().ascent(span.pixelSize);
         if (span.underline) line(span.x, base + 2, x - span.x, span.color, d.clip);
         if (span.strike) line(span.x, base - span.pixelSize * 0.3f, x - span.x, span.color, d.clip);
     }
