@@ -50,7 +50,7 @@ class PhysicsRoomTest : public ProfileTest {
     void SetUp() override {
         ProfileTest::SetUp();
         engine::data::library().install(scene());
-        battleMain = scene().CreateGameObject("BattleMain")->AddComponent<BattleMain>();
+        battleMain = BattleInARun<BattleMain>(scene().CreateGameObject("BattleMain"));
         profile().BM = battleMain;
     }
 
