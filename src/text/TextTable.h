@@ -12,7 +12,7 @@ class TD;
 
 // One language table made ready to run: its own text file, with the English
 // file filling in every key that the language's file does not give (the
-// languages whose texts are still to come show English key by key).
+// shipped files leave none to it; a table still to be written shows English).
 class TextTable {
   public:
     // The keys that only the five selected tables set.

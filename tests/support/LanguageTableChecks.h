@@ -4,18 +4,32 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/TD.h"
 #include "engine/ui/Fonts.h"
+#include "text/EmbeddedTexts.h"
+#include "text/TextTableFile.h"
 
 // What a translated text has to keep of its English row, measured the same
 // way for every language table: the placeholders the screens fill, the bold
 // and subscript tags, the line breaks, the numbers, the colour spans, and the
 // script it is written in. The checks of each table apply these to every key.
 namespace text_checks {
+
+inline bool Listed(std::span<const std::string_view> keys, std::string_view key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// A language table's file as the program embeds it.
+inline TextTableFile ParsedFile(std::string_view code) {
+    const std::string name = std::string(code) + ".txt";
+    return TextTableFile::Parse(name, FindEmbeddedText(name).value_or(""));
+}
 
 // Every text that the language tables set, by key: the one text of a text
 // key, or the entries of an array.
@@ -48,6 +62,18 @@ inline std::multiset<std::string> Placeholders(std::string_view text) {
 inline std::multiset<std::string> EmphasisTags(std::string_view text) {
     static const std::regex kPattern(R"(\[(b|B|sub|/sub)\])");
     return Matches(text, kPattern);
+}
+
+// Every markup tag of the text, lower-cased, as a set: a translation may order
+// and repeat its colour spans differently, but uses the same colours.
+inline std::set<std::string> MarkupTagSet(std::string_view text) {
+    static const std::regex kPattern(R"(\[([0-9a-fA-F]{6}|b|B|sub|/sub)\])");
+    std::set<std::string> out;
+    for (std::string tag : Matches(text, kPattern)) {
+        std::transform(tag.begin(), tag.end(), tag.begin(), [](unsigned char c) { return std::tolower(c); });
+        out.insert(std::move(tag));
+    }
+    return out;
 }
 
 inline int LineBreaks(std::string_view text) {
@@ -111,7 +137,7 @@ inline std::u32string CodePoints(std::string_view text) {
     return out;
 }
 
-enum class Script { HANGUL, KANA_OR_KANJI, HAN };
+enum class Script { HANGUL, KANA_OR_KANJI, HAN, LATIN, CYRILLIC, THAI };
 
 inline bool IsHangul(char32_t c) {
     return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
@@ -121,6 +147,17 @@ inline bool IsKana(char32_t c) {
 }
 inline bool IsHan(char32_t c) {
     return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF);
+}
+// Letters of the Latin alphabet, accented ones included.
+inline bool IsLatin(char32_t c) {
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
+           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+}
+inline bool IsCyrillic(char32_t c) {
+    return c >= 0x400 && c <= 0x4FF;
+}
+inline bool IsThai(char32_t c) {
+    return c >= 0xE00 && c <= 0xE7F;
 }
 
 // Whether the text holds at least one letter of the script.
@@ -134,6 +171,12 @@ inline bool WrittenIn(std::string_view text, Script script) {
                 return IsKana(c) || IsHan(c);
             case Script::HAN:
                 return IsHan(c);
+            case Script::LATIN:
+                return IsLatin(c);
+            case Script::CYRILLIC:
+                return IsCyrillic(c);
+            case Script::THAI:
+                return IsThai(c);
         }
         return false;
     });

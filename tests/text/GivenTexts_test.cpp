@@ -1,6 +1,7 @@
-// The texts that the Korean, Japanese and Chinese tables take as given,
-// exact to the blank and the typo, composed texts included, each read from a
-// singleton whose first table is the language's own.
+// The texts that the language tables take as given, exact to the blank and
+// the typo, composed texts included: each read from a singleton whose first
+// table is the language's own, or, for a table that no language value
+// selects, run directly after the English one.
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,79 @@
 #include "core/TD.h"
 #include "support/GivenChineseTexts.h"
 #include "support/TextSingletonFixture.h"
+#include "text/TD_POR.h"
+#include "text/TD_RUS.h"
+#include "text/TD_SPA.h"
+#include "text/TD_THA.h"
 
 namespace {
 
 using LT = TD::LANGUAGE_TYPE;
+// The Korean helmet options and ad-free title, which the Thai table also
+// takes as the Korean table has them.
+const std::map<std::string, std::string> kKoreanHelmetOptionsAndAdFreeTitle = {
+    {"AD_FREE_ITEM_ACTIONPOINT_TITLE", "[b]- 모든 [ffff00]광고[ffffff] 완벽하게 [ff005a]박멸[ffffff] -"},
+    {"ITEM_HELMET_OPTION[0]",
+     "스테이지 입장 시 [ffcc00]랜덤한 몬스터 중[ffffff] {0}개[ff0000](보스 제외)[ffffff]에 2초 동안 "
+     "공격력의 [ff0000]{1}%[ffffff]만큼 {2}회 [ff0000]화염 대미지[ffffff]를 준다."},
+    {"ITEM_HELMET_OPTION[1]", "스테이지 입장 시 캐릭터의 체력을 {0}% 만큼 회복."},
+    {"ITEM_HELMET_OPTION[2]",
+     "스테이지 입장 시 [ffcc00]랜덤한 몬스터 중[ffffff] {0}개[ff0000](보스 제외)[ffffff]에 공격력의 "
+     "[ffff00]50~60%[ffffff]만큼 [ff0000]{1}회[ffffff]의 [ffff00]감전 대미지[ffffff]를 준다."},
+    {"ITEM_HELMET_OPTION[3]",
+     "스테이지 입장 시 [ffcc00]랜덤한 몬스터 중[ffffff] {0}개[ff0000](보스 제외)[ffffff]에 몬스터최대 "
+     "체력의 [ff0000]{1}%[ffffff]만큼 대미지를 준다."},
+};
+
 class GivenTextsTest : public TextSingletonTest {
   protected:
     // The first use of the singleton runs the stored language's table.
     TD& FreshSingletonIn(LT language) {
         device().stored = static_cast<int>(language);
         return TD::Ins();
+    }
+    template <typename Table>
+    TD& AfterEnglish() {
+        TD& td = TD::Ins();
+        Table().Init();
+        return td;
+    }
+
+    // The Korean gem piece, the three shortage texts that begin with a piece's
+    // name and the three piece descriptions around the table's own SHOP.
+    static std::map<std::string, std::string> KoreanPieceTexts(const TD& td) {
+        return {
+            {"GEM_PIECE", "[ff5555]보석 조각[ffffff]"},
+            {"USER_GEM_PIECE_NOT_ENOUGH", "[ff5555]보석 조각[ffffff]이 부족합니다"},
+            {"USER_RANDOM_SCROLL_PIECE_NOT_ENOUGH", td.ITEM_RANDOM_SCROLL_PIECE + "이 부족합니다"},
+            {"USER_SILVER_KEY_PIECE_NOT_ENOUGH", td.SILVER_KEY_PIECE + "이 부족합니다"},
+            {"GEM_PIECE_INFOMATION", "보석 조각\n일정 수를 모으면 보석을 만들 수 있다.(" + td.SHOP + ")"},
+            {"ITEM_RANDOM_SCROLL_PIECE_INFOMATION",
+             "랜던 스크롤 조각\n일정 수를 모으면 강화 스크롤을 얻을 수 있다.(" + td.SHOP + ")"},
+            {"SILVER_KEY_PIECE_INFOMATION",
+             "백곰열쇠 조각\n 일정 수를 모으면 백곰열쇠를 만들 수 있다.(" + td.SHOP + ")"},
+        };
+    }
+
+    static void ExpectRows(const TD& td, const std::map<std::string, std::string>& rows) {
+        for (const auto& [key, text] : rows) EXPECT_EQ(Text(td, key), text) << key;
+    }
+
+    // What the four tables that no language value selects have in common:
+    // ten Korean chapter names, each information line the name and "!", and
+    // the Korean piece texts, the descriptions around the table's own SHOP.
+    static void ExpectTheUnselectedTablesKoreanTexts(const TD& td) {
+        const std::string names[] = {
+            "미로의 숲속",  "에메랄드 채석장", "고대왕의 무덤",  "잊혀진 전쟁터", "화염의 대지",
+            "서부혹한지대", "라자쿰사막",      "미카미공동묘지", "부유섬",        "마계"};
+        ASSERT_EQ(td.CHAPTER_PLANETS.size(), 10u);
+        ASSERT_EQ(td.CHAPTER_PLANETS_INFOMATION.size(), 10u);
+        for (size_t i = 0; i < 10; ++i) {
+            EXPECT_EQ(td.CHAPTER_PLANETS[i], names[i]) << i;
+            EXPECT_EQ(td.CHAPTER_PLANETS_INFOMATION[i], names[i] + "!") << i;
+        }
+        ExpectRows(td, KoreanPieceTexts(td));
+        EXPECT_EQ(td.APP_NAME, "Vellmoor");
     }
 };
 
@@ -69,17 +133,6 @@ TEST_F(GivenTextsTest, KoreanTextsAsGiven) {
         {"CHAPTER_PLANETS_INFOMATION[16]", "미카미 공동묘지!"},
         {"CHAPTER_PLANETS_INFOMATION[17]", "부유섬!"},
         {"CHAPTER_PLANETS_INFOMATION[18]", "마계!"},
-        {"AD_FREE_ITEM_ACTIONPOINT_TITLE", "[b]- 모든 [ffff00]광고[ffffff] 완벽하게 [ff005a]박멸[ffffff] -"},
-        {"ITEM_HELMET_OPTION[0]",
-         "스테이지 입장 시 [ffcc00]랜덤한 몬스터 중[ffffff] {0}개[ff0000](보스 제외)[ffffff]에 2초 동안 "
-         "공격력의 [ff0000]{1}%[ffffff]만큼 {2}회 [ff0000]화염 대미지[ffffff]를 준다."},
-        {"ITEM_HELMET_OPTION[1]", "스테이지 입장 시 캐릭터의 체력을 {0}% 만큼 회복."},
-        {"ITEM_HELMET_OPTION[2]",
-         "스테이지 입장 시 [ffcc00]랜덤한 몬스터 중[ffffff] {0}개[ff0000](보스 제외)[ffffff]에 공격력의 "
-         "[ffff00]50~60%[ffffff]만큼 [ff0000]{1}회[ffffff]의 [ffff00]감전 대미지[ffffff]를 준다."},
-        {"ITEM_HELMET_OPTION[3]",
-         "스테이지 입장 시 [ffcc00]랜덤한 몬스터 중[ffffff] {0}개[ff0000](보스 제외)[ffffff]에 몬스터최대 "
-         "체력의 [ff0000]{1}%[ffffff]만큼 대미지를 준다."},
         {"SERVER_CONNECTION_FAILD_AND_TRY_AGAIN_3", " 회)"},
         {"KORVANE_GAME_RATE_CONTENTS_2", "어떤점이 아쉬우셨나요?\n의견을 부탁드려요."},
         {"PLEASE_RATING_NOT_GOOD_P3", "어떤점이 아쉬우셨나요?\n의견을 부탁드려요."},
@@ -89,18 +142,10 @@ TEST_F(GivenTextsTest, KoreanTextsAsGiven) {
         // Composed texts.
         {"GACHA_EPIC_GET_COUNT", "[b]" + td.ITEM_GRADE[3] + "장비를 [feee00]{0}[ffffff]번에 얻으세요"},
         {"GACHA_EPIC_GET", "[b]" + td.ITEM_GRADE[3] + "을 얻으세요"},
-        {"USER_GEM_PIECE_NOT_ENOUGH",
-         "[ff5555]보석 조각[ffffff]"
-         "이 부족합니다"},
-        {"USER_RANDOM_SCROLL_PIECE_NOT_ENOUGH", td.ITEM_RANDOM_SCROLL_PIECE + "이 부족합니다"},
-        {"USER_SILVER_KEY_PIECE_NOT_ENOUGH", td.SILVER_KEY_PIECE + "이 부족합니다"},
-        {"GEM_PIECE_INFOMATION", "보석 조각\n일정 수를 모으면 보석을 만들 수 있다.(" + td.SHOP + ")"},
-        {"ITEM_RANDOM_SCROLL_PIECE_INFOMATION",
-         "랜던 스크롤 조각\n일정 수를 모으면 강화 스크롤을 얻을 수 있다.(" + td.SHOP + ")"},
-        {"SILVER_KEY_PIECE_INFOMATION",
-         "백곰열쇠 조각\n 일정 수를 모으면 백곰열쇠를 만들 수 있다.(" + td.SHOP + ")"},
     };
     for (const auto& [key, text] : rows) EXPECT_EQ(Text(td, key), text) << key;
+    ExpectRows(td, KoreanPieceTexts(td));
+    ExpectRows(td, kKoreanHelmetOptionsAndAdFreeTitle);
     for (const std::string& tip : td.GAME_TIPS) EXPECT_TRUE(tip.starts_with("[b]TIP : ")) << tip;
     // The grade names and the chest names of their own, in the colours the singleton sets.
     for (size_t grade = 0; grade < 6; ++grade) {
@@ -283,6 +328,101 @@ TEST_F(GivenTextsTest, ChineseChapterInformationRunsParallelToTheChapterNames) {
                     std::to_string(stage + 1) + (language == LT::CHN ? "）" : ")")))
                     << td.CHAPTER_PLANETS[place * 4 + stage];
     }
+}
+
+TEST_F(GivenTextsTest, PortugueseTextsAsGiven) {
+    const TD& td = AfterEnglish<TD_POR>();
+    ExpectTheUnselectedTablesKoreanTexts(td);
+    ExpectRows(td, {
+                       {"CURRENT_LANGUAGE", "Português"},
+                       {"ITEM_GRADE[0]", "[cccccc]Normal[ffffff]"},
+                       {"ITEM_GRADE[1]", "[00ff00]Avançado[ffffff]"},
+                       {"ITEM_GRADE[2]", "[0081cc]Raro[ffffff]"},
+                       {"ITEM_GRADE[3]", "[a840ff]Épico[ffffff]"},
+                       {"ITEM_GRADE[4]", "[ff0000]Único[ffffff]"},
+                       {"ITEM_GRADE[5]", "[ff8100]Lendário[ffffff]"},
+                       {"MENU_SHOP_TREASURE_BOX_BASIC_NAME", "[0081cc]Baú de urso branco"},
+                       {"MENU_SHOP_TREASURE_BOX_PRIMIUM_NAME", "[a840ff]Baú de rubi"},
+                       {"MENU_SHOP_TREASURE_BOX_EFIC_NAME", "[a840ff]Baú épico"},
+                       {"GACHA_EPIC_GET_COUNT",
+                        "[b]Consiga um equipamento[a840ff]Épico[ffffff][feee00]{0}[ffffff] vezes"},
+                       {"GACHA_EPIC_GET", "[b]Consiga um equipamento[a840ff]Épico[ffffff]"},
+                       {"USER_GEM_NOT_ENOUGH", "Não há [ff5555]Gemas[ffffff] suficientes"},
+                       {"USER_GOLD_NOT_ENOUGH", "Não há [00ffff]Moedas[ffffff] suficientes"},
+                       {"USER_ACTIONPOINT_NOT_ENOUGH", "Não há [ff5555]AP[ffffff] suficiente"},
+                   });
+}
+
+TEST_F(GivenTextsTest, RussianTextsAsGiven) {
+    const TD& td = AfterEnglish<TD_RUS>();
+    ExpectTheUnselectedTablesKoreanTexts(td);
+    ExpectRows(td, {
+                       {"CURRENT_LANGUAGE", "Русский"},
+                       {"ITEM_GRADE[0]", "[cccccc]Обычный[ffffff]"},
+                       {"ITEM_GRADE[1]", "[00ff00]Улучшенный[ffffff]"},
+                       {"ITEM_GRADE[2]", "[0081cc]Редкий[ffffff]"},
+                       {"ITEM_GRADE[3]", "[a840ff]Эпический[ffffff]"},
+                       {"ITEM_GRADE[4]", "[ff0000]Уникальный[ffffff]"},
+                       {"ITEM_GRADE[5]", "[ff8100]Легендарный[ffffff]"},
+                       {"MENU_SHOP_TREASURE_BOX_BASIC_NAME", "[0081cc]Сундук белого медведя"},
+                       {"MENU_SHOP_TREASURE_BOX_PRIMIUM_NAME", "[a840ff]Сундук с рубинами"},
+                       {"MENU_SHOP_TREASURE_BOX_EFIC_NAME", "[a840ff]Эпический сундук"},
+                       {"GACHA_EPIC_GET_COUNT",
+                        "[b] Получить [a840ff]Эпический[ffffff] механизм [feee00]{0}[ffffff] раз."},
+                       {"GACHA_EPIC_GET", "[b] Получить [a840ff]Эпический[ffffff] механизм "},
+                       {"USER_GEM_NOT_ENOUGH", "Недостаточно  [ff5555]самоцветов[ffffff]"},
+                       {"USER_GOLD_NOT_ENOUGH", "Недостаточно[00ffff]монет[ffffff]"},
+                       {"USER_ACTIONPOINT_NOT_ENOUGH", "Недостаточно[ff5555]ОД[ffffff]"},
+                   });
+}
+
+TEST_F(GivenTextsTest, SpanishTextsAsGiven) {
+    const TD& td = AfterEnglish<TD_SPA>();
+    ExpectTheUnselectedTablesKoreanTexts(td);
+    ExpectRows(td, {
+                       {"CURRENT_LANGUAGE", "Español"},
+                       {"ITEM_GRADE[0]", "[cccccc]Normal[ffffff]"},
+                       {"ITEM_GRADE[1]", "[00ff00]Avanzado[ffffff]"},
+                       {"ITEM_GRADE[2]", "[0081cc]Inusual[ffffff]"},
+                       {"ITEM_GRADE[3]", "[a840ff]Épico[ffffff]"},
+                       {"ITEM_GRADE[4]", "[ff0000]Único[ffffff]"},
+                       {"ITEM_GRADE[5]", "[ff8100]Legendario[ffffff]"},
+                       {"MENU_SHOP_TREASURE_BOX_BASIC_NAME", "[0081cc]Cofre del oso blanco"},
+                       {"MENU_SHOP_TREASURE_BOX_PRIMIUM_NAME", "[a840ff]Cofre rubí"},
+                       {"MENU_SHOP_TREASURE_BOX_EFIC_NAME", "[a840ff]Cofre épico"},
+                       {"GACHA_EPIC_GET_COUNT",
+                        "[b]Consigue un equipo[a840ff]Épico[ffffff]en [feee00]{0}[ffffff]veces."},
+                       {"GACHA_EPIC_GET", "[b]Consigue un equipo[a840ff]Épico[ffffff]."},
+                       {"MENU_SHOP_TREASURE_BOX_ONE_OPEN", "Abrir una vez"},
+                   });
+}
+
+TEST_F(GivenTextsTest, ThaiTextsAsGiven) {
+    const TD& td = AfterEnglish<TD_THA>();
+    ExpectTheUnselectedTablesKoreanTexts(td);
+    ExpectRows(td, kKoreanHelmetOptionsAndAdFreeTitle);
+    ExpectRows(td,
+               {
+                   {"CURRENT_LANGUAGE", "ภาษาอังกฤษ"},
+                   {"ITEM_GRADE[0]", "[cccccc]ปกติ[ffffff]"},
+                   {"ITEM_GRADE[1]", "[00ff00]ขั้นสูง[ffffff]"},
+                   {"ITEM_GRADE[2]", "[0081cc]หายาก[ffffff]"},
+                   {"ITEM_GRADE[3]", "[a840ff]สุดยอด[ffffff]"},
+                   {"ITEM_GRADE[4]", "[ff0000]หนึ่งเดียว[ffffff]"},
+                   {"ITEM_GRADE[5]", "[ff8100]ตำนาน[ffffff]"},
+                   {"MENU_SHOP_TREASURE_BOX_BASIC_NAME", "[0081cc]หีบหมีขาว"},
+                   {"MENU_SHOP_TREASURE_BOX_PRIMIUM_NAME", "[a840ff]หีบทับทิม"},
+                   {"MENU_SHOP_TREASURE_BOX_EFIC_NAME", "[a840ff]หีบในตำนาน"},
+                   {"GACHA_EPIC_GET_COUNT", "[b]รับอุปกรณ์ระดับ[a840ff]สุดยอด[ffffff]ได้ใน [feee00]{0}[ffffff]ครั้ง"},
+                   {"GACHA_EPIC_GET", "[b]รับอุปกรณ์ระดับ [a840ff]สุดยอด[ffffff]"},
+                   {"MENU_SHOP_TREASURE_BOX_BASIC_INFO",
+                    "[ffffff]บรรจุ 1ชิ้น [cccccc]เกราะธรรมดา[ffffff] หรือ[00ff00]เกราะขั้นสูง"},
+                   {"USER_GEM_NOT_ENOUGH", "[ff5555]อัญมณี[ffffff]ไม่เพียงพอ"},
+                   {"USER_GOLD_NOT_ENOUGH", "[00ffff]เหรียญ[ffffff]ไม่เพียงพอ"},
+                   {"USER_ACTIONPOINT_NOT_ENOUGH", "[ff5555]AP [ffffff]ไม่เพียงพอ"},
+                   {"TUTORIAL_STAGE_STEP_01", "Move and get all the coin."},
+                   {"THANK_YOU", "ありがとう ございます!!"},
+               });
 }
 
 }  // namespace

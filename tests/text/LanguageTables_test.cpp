@@ -1,11 +1,13 @@
 // What every translated language table must keep of the English one, checked
 // key by key: one line in kLanguages per table, with the keys its own rules
-// let differ.
+// let differ. The tables that no language value selects are run directly;
+// UnselectedTables_test.cpp checks the languages they mix.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <span>
@@ -19,20 +21,30 @@
 #include "support/TextKeysNoScreenReads.h"
 #include "support/TextSingletonFixture.h"
 #include "text/EmbeddedTexts.h"
+#include "text/TD_POR.h"
+#include "text/TD_RUS.h"
+#include "text/TD_SPA.h"
+#include "text/TD_THA.h"
+#include "text/TextTable.h"
 #include "text/TextTableFile.h"
 
 namespace {
 
+using text_checks::Listed;
+using text_checks::ParsedFile;
 using text_checks::Script;
 using LT = TD::LANGUAGE_TYPE;
 using Keys = std::span<const std::string_view>;
 
 // Where a table may differ from the English row, key by key.
 struct LanguageRules {
-    Keys latinKeys = {};       // written wholly in Latin letters
-    Keys lineBreakKeys = {};   // read keys with other line breaks than the English row
-    Keys emphasisKeys = {};    // read keys with other bold or subscript tags
-    Keys openColourKeys = {};  // keys that leave a colour span open
+    Keys leftUnset = {};              // keys the table does not set
+    Keys latinKeys = {};              // written wholly in Latin letters
+    Keys lineBreakKeys = {};          // read keys with other line breaks than the English row
+    Keys emphasisKeys = {};           // read keys with other bold or subscript tags
+    Keys openColourKeys = {};         // keys that leave a colour span open, or begin with "[ffffff]"
+    bool comparesColourTags = false;  // read keys use the English row's set of tags, colours included
+    Keys colourTagKeys = {};          // read keys exempt from that
     bool statesEnglishNumbers = false;
     Keys numberKeys = {};                                  // keys exempt from the numbers rule
     std::map<std::string_view, size_t> arrayLengths = {};  // where the English length does not hold
@@ -41,9 +53,10 @@ struct LanguageRules {
 struct Language {
     std::string_view code;  // names its text file
     LT value;
-    std::string_view fontFamily;  // what TD::FontName gives for it
-    engine::FontLanguage font;    // the face the UI then draws with
-    Script script;
+    void (*runDirectly)();         // a table no language value selects: how to run it, else null
+    std::string_view fontFamily;   // what TD::FontName gives for it; empty when never shown
+    engine::FontLanguage font;     // the face the UI then draws with
+    std::optional<Script> script;  // of every text; none for a table of several languages
     const LanguageRules* rules;
 };
 
@@ -110,36 +123,100 @@ const LanguageRules kTraditionalChinese = {
     .arrayLengths = {{"CHAPTER_PLANETS", 19}, {"CHAPTER_PLANETS_INFOMATION", 19}},
 };
 
-const Language kLanguages[] = {
-    {"KOR", LT::KOR, "Noto Sans CJK KR", engine::FontLanguage::Korean, Script::HANGUL, &kKorean},
-    {"JPN", LT::JPN, "Noto Sans CJK JP", engine::FontLanguage::Japanese, Script::KANA_OR_KANJI, &kJapanese},
-    {"CHN", LT::CHN, "Noto Sans CJK SC", engine::FontLanguage::ChineseSimplified, Script::HAN,
-     &kSimplifiedChinese},
-    {"TWN", LT::TWN, "Noto Sans CJK TC", engine::FontLanguage::ChineseTraditional, Script::HAN,
-     &kTraditionalChinese},
+// The four tables that no language value selects share these: the Korean
+// purchase prompt's line break, ten chapter names without numbers, and Korean
+// helmet options and ad-free title whose spans differ from the English rows.
+constexpr std::string_view kUnselectedLineBreaks[] = {"GEM_CONSUME_PURCHASE"};
+constexpr std::string_view kUnselectedNumbers[] = {"CHAPTER_PLANETS"};
+const std::map<std::string_view, size_t> kUnselectedArrayLengths = {{"CHAPTER_PLANETS", 10},
+                                                                    {"CHAPTER_PLANETS_INFOMATION", 10}};
+
+// The Portuguese, Russian and Thai shortage messages close their colour.
+constexpr std::string_view kClosedShortagesColourTags[] = {
+    "ITEM_HELMET_OPTION", "AD_FREE_ITEM_ACTIONPOINT_TITLE", "USER_GEM_NOT_ENOUGH", "USER_GOLD_NOT_ENOUGH",
+    "USER_ACTIONPOINT_NOT_ENOUGH"};
+const LanguageRules kPortugueseOrRussian = {
+    .leftUnset = TextTable::KEYS_OF_SELECTED_TABLES_ONLY,
+    .lineBreakKeys = kUnselectedLineBreaks,
+    .openColourKeys = kBoxNames,
+    .comparesColourTags = true,
+    .colourTagKeys = kClosedShortagesColourTags,
+    .statesEnglishNumbers = true,
+    .numberKeys = kUnselectedNumbers,
+    .arrayLengths = kUnselectedArrayLengths,
 };
 
-bool Listed(Keys keys, std::string_view key) {
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
+// The Spanish shortage messages leave their colour open as the English rows
+// do; the single opening is worded "una vez".
+constexpr std::string_view kSpanishOpenColour[] = {"MENU_SHOP_TREASURE_BOX_BASIC_NAME",
+                                                   "MENU_SHOP_TREASURE_BOX_PRIMIUM_NAME",
+                                                   "MENU_SHOP_TREASURE_BOX_EFIC_NAME",
+                                                   "USER_GEM_NOT_ENOUGH",
+                                                   "USER_GOLD_NOT_ENOUGH",
+                                                   "USER_ACTIONPOINT_NOT_ENOUGH"};
+constexpr std::string_view kCopiedColourTags[] = {"ITEM_HELMET_OPTION", "AD_FREE_ITEM_ACTIONPOINT_TITLE"};
+constexpr std::string_view kSpanishNumbers[] = {"CHAPTER_PLANETS", "MENU_SHOP_TREASURE_BOX_ONE_OPEN"};
+const LanguageRules kSpanish = {
+    .leftUnset = TextTable::KEYS_OF_SELECTED_TABLES_ONLY,
+    .lineBreakKeys = kUnselectedLineBreaks,
+    .openColourKeys = kSpanishOpenColour,
+    .comparesColourTags = true,
+    .colourTagKeys = kCopiedColourTags,
+    .statesEnglishNumbers = true,
+    .numberKeys = kSpanishNumbers,
+    .arrayLengths = kUnselectedArrayLengths,
+};
+
+// The given Thai description of the basic chest begins in white and leaves
+// its last colour open, as the English row does.
+constexpr std::string_view kThaiOpenColour[] = {
+    "MENU_SHOP_TREASURE_BOX_BASIC_NAME", "MENU_SHOP_TREASURE_BOX_PRIMIUM_NAME",
+    "MENU_SHOP_TREASURE_BOX_EFIC_NAME", "MENU_SHOP_TREASURE_BOX_BASIC_INFO"};
+const LanguageRules kThai = {
+    .leftUnset = TextTable::KEYS_OF_SELECTED_TABLES_ONLY,
+    .lineBreakKeys = kUnselectedLineBreaks,
+    .openColourKeys = kThaiOpenColour,
+    .comparesColourTags = true,
+    .colourTagKeys = kClosedShortagesColourTags,
+    .statesEnglishNumbers = true,
+    .numberKeys = kUnselectedNumbers,
+    .arrayLengths = kUnselectedArrayLengths,
+};
+
+const Language kLanguages[] = {
+    {"KOR", LT::KOR, nullptr, "Noto Sans CJK KR", engine::FontLanguage::Korean, Script::HANGUL, &kKorean},
+    {"JPN", LT::JPN, nullptr, "Noto Sans CJK JP", engine::FontLanguage::Japanese, Script::KANA_OR_KANJI,
+     &kJapanese},
+    {"CHN", LT::CHN, nullptr, "Noto Sans CJK SC", engine::FontLanguage::ChineseSimplified, Script::HAN,
+     &kSimplifiedChinese},
+    {"TWN", LT::TWN, nullptr, "Noto Sans CJK TC", engine::FontLanguage::ChineseTraditional, Script::HAN,
+     &kTraditionalChinese},
+    {"POR", LT::POR, [] { TD_POR().Init(); }, "", engine::FontLanguage::Latin, std::nullopt,
+     &kPortugueseOrRussian},
+    {"RUS", LT::RUS, [] { TD_RUS().Init(); }, "", engine::FontLanguage::Latin, std::nullopt,
+     &kPortugueseOrRussian},
+    {"SPA", LT::SPA, [] { TD_SPA().Init(); }, "", engine::FontLanguage::Latin, std::nullopt, &kSpanish},
+    {"THA", LT::THA, [] { TD_THA().Init(); }, "", engine::FontLanguage::Latin, std::nullopt, &kThai},
+};
 
 bool ReadByAScreen(std::string_view key) {
     return !Listed(kKeysNoScreenReads, key);
 }
 
-TextTableFile ParsedFile(std::string_view code) {
-    const std::string name = std::string(code) + ".txt";
-    return TextTableFile::Parse(name, FindEmbeddedText(name).value_or(""));
-}
-
 class LanguageTableTest : public TextSingletonTest, public ::testing::WithParamInterface<Language> {
   protected:
-    // The English texts, then the language's, both from a fresh singleton.
+    // The English texts, then the language's, both from a fresh singleton;
+    // the keys the table leaves unset are not its texts.
     void SetUp() override {
         TextSingletonTest::SetUp();
         english_ = text_checks::TextsOf(TD::Ins());
-        TD::Ins().ResetLanguage(GetParam().value, false);
+        if (GetParam().runDirectly) {
+            GetParam().runDirectly();
+        } else {
+            TD::Ins().ResetLanguage(GetParam().value, false);
+        }
         own_ = text_checks::TextsOf(TD::Ins());
+        for (std::string_view key : rules().leftUnset) own_.erase(std::string(key));
     }
 
     const LanguageRules& rules() const { return *GetParam().rules; }
@@ -176,13 +253,14 @@ TEST_P(LanguageTableTest, ItsFileSetsEveryKeyItselfInTheEnglishOrder) {
     for (const TextTableError& e : own.errors()) ADD_FAILURE() << e.ToString();
     std::vector<std::string> ownKeys, englishKeys;
     for (const TextAssignment& a : own.assignments()) ownKeys.push_back(a.key);
-    for (const TextAssignment& a : english.assignments()) englishKeys.push_back(a.key);
+    for (const TextAssignment& a : english.assignments())
+        if (!Listed(rules().leftUnset, a.key)) englishKeys.push_back(a.key);
     EXPECT_EQ(ownKeys, englishKeys);
-    EXPECT_EQ(ownKeys.size(), 606u);
+    EXPECT_EQ(ownKeys.size(), rules().leftUnset.empty() ? 606u : 600u);
 }
 
 TEST_P(LanguageTableTest, NoTextIsEmptyAndArraysHaveTheirLengths) {
-    ASSERT_EQ(own_.size(), english_.size());
+    ASSERT_EQ(own_.size() + rules().leftUnset.size(), english_.size());
     for (const auto& [key, texts] : own_) {
         SCOPED_TRACE(key);
         const auto length = rules().arrayLengths.find(key);
@@ -190,7 +268,9 @@ TEST_P(LanguageTableTest, NoTextIsEmptyAndArraysHaveTheirLengths) {
                   length != rules().arrayLengths.end() ? length->second : english_.at(key).size());
         for (const std::string& t : texts) EXPECT_FALSE(t.empty());
     }
-    // The chapter screens and the daily notification index both chapter arrays with 0 to 12.
+    // The chapter screens and the daily notification index both chapter arrays
+    // with 0 to 12; a table no language value selects is never shown.
+    if (GetParam().runDirectly) return;
     EXPECT_GE(own_.at("CHAPTER_PLANETS").size(), 13u);
     EXPECT_GE(own_.at("CHAPTER_PLANETS_INFOMATION").size(), 13u);
 }
@@ -204,6 +284,9 @@ TEST_P(LanguageTableTest, ReadTextsKeepThePlaceholdersTagsAndLineBreaksOfTheirEn
         }
         if (!Listed(rules().lineBreakKeys, key)) {
             EXPECT_EQ(text_checks::LineBreaks(own), text_checks::LineBreaks(english)) << own;
+        }
+        if (rules().comparesColourTags && !Listed(rules().colourTagKeys, key)) {
+            EXPECT_EQ(text_checks::MarkupTagSet(own), text_checks::MarkupTagSet(english)) << own;
         }
     });
     // The listed exceptions do differ, so no stale entry hides a fault.
@@ -219,7 +302,7 @@ TEST_P(LanguageTableTest, EveryColourSpanIsClosedButWhereTheTableLeavesItOpen) {
         for (const std::string& t : texts) {
             const std::string fault = text_checks::ColourSpanFault(t);
             if (mayStayOpen) {
-                EXPECT_NE(fault.find("never closed"), std::string::npos) << key << ": " << t;
+                EXPECT_NE(fault, "") << key << ": " << t;
             } else {
                 EXPECT_EQ(fault, "") << key << ": " << t;
             }
@@ -228,10 +311,11 @@ TEST_P(LanguageTableTest, EveryColourSpanIsClosedButWhereTheTableLeavesItOpen) {
 }
 
 TEST_P(LanguageTableTest, EveryTextIsWrittenInTheLanguagesScript) {
+    if (!GetParam().script) GTEST_SKIP() << "a table of several languages";
     for (const auto& [key, texts] : own_) {
         const bool latin = Listed(rules().latinKeys, key);
         for (const std::string& t : texts)
-            EXPECT_EQ(text_checks::WrittenIn(t, GetParam().script), !latin) << key << ": " << t;
+            EXPECT_EQ(text_checks::WrittenIn(t, *GetParam().script), !latin) << key << ": " << t;
     }
 }
 
@@ -244,6 +328,7 @@ TEST_P(LanguageTableTest, TextsStateTheNumbersOfTheirEnglishRows) {
 }
 
 TEST_P(LanguageTableTest, ItsFontHasAGlyphForEveryCharacter) {
+    if (GetParam().fontFamily.empty()) GTEST_SKIP() << "no language value shows this table";
     EXPECT_EQ(TD::UiFontName(), GetParam().fontFamily);
     engine::Fonts& fonts = engine::fonts();
     const engine::FontLanguage before = fonts.language();
@@ -264,6 +349,7 @@ TEST_P(LanguageTableTest, ItsFontHasAGlyphForEveryCharacter) {
 }
 
 TEST_P(LanguageTableTest, ChoosingItAgainRunsNoTable) {
+    if (GetParam().runDirectly) GTEST_SKIP() << "no language value selects this table";
     TD& td = TD::Ins();
     device().logOn = true;
     device().log.clear();
@@ -280,7 +366,8 @@ using LanguageSwitchTest = TextSingletonTest;
 // the second has, composed ones included, so no key keeps the first's text.
 TEST_F(LanguageSwitchTest, EverySwitchBetweenTwoTablesLeavesNoStaleKey) {
     std::vector<LT> selected = {LT::ENG};
-    for (const Language& l : kLanguages) selected.push_back(l.value);
+    for (const Language& l : kLanguages)
+        if (!l.runDirectly) selected.push_back(l.value);
     std::map<LT, std::vector<std::string>> fresh;
     for (LT language : selected) {
         TD::Release();

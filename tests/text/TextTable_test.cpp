@@ -86,7 +86,7 @@ TEST_F(TextTableTest, UnselectedTableLeavesTheKeysOfTheSelectedOnesAlone) {
     EXPECT_EQ(td.CURRENT_LANGUAGE, "Português");
     EXPECT_EQ(td.BATTLE_SKILL_SHILED, "kept");
     EXPECT_EQ(td.START_HARDCORE_MODE, "kept");
-    EXPECT_EQ(td.COIN, "Coin");
+    EXPECT_EQ(td.COIN, "Moeda");
 }
 
 // ---- Running a table -------------------------------------------------------------
