@@ -75,39 +75,15 @@ BattleMain* BattleMain::Ins() {
 
 bool BattleMain::BattleStart(bool isLoad, int32_t STAGE_ORDER, BATTLE_MODE _battleMode) {
     gameObject().SetActive(true);
+    // Only a NORMAL run is continued; HARDCORE and HELL always start at 0.
+    const bool normal = _battleMode == BATTLE_MODE::NORMAL;
     int32_t stage = STAGE_ORDER;
-    if (_battleMode == BATTLE_MODE::HARDCORE || _battleMode == BATTLE_MODE::HELL) {
-        DoResetFirstStart();
-        stage = 0;
-    } else if (isLoad && IsStoredStageValid(
-                             DB_PlayerGameData::Ins().GetPrefInt(QVConfig::USER_GAME_IS_PLAYING_STAGE, 0))) {
-        DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
-        // The re-learning below saves the checkpoint after every skill, and the
-        // shield skill fills the shield there: the run's own HP and shield are
-        // taken first, so what was stored is what comes back. All of it is one
-        // save, so a restart part way through keeps the checkpoint as it was.
-        DB_PlayerGameData::SaveScope scope;
-        Reset();
-        GameDataTempLoad();
-        const int32_t health = profile.GetPrefInt(QVConfig::USER_GAME_IS_PLAYING_HP, 0);
-        const int32_t shield = profile.GetPrefInt(QVConfig::USER_GAME_IS_PLAYING_SHIELD_POINT, 0);
-        // Each skill is applied with the list as it stood when it was learned,
-        // so the shield skill reads the max HP that the skills before it had raised.
-        std::vector<std::shared_ptr<SkillSystem::SkillBase>> learned = std::move(InGamelearnedSkillList);
-        InGamelearnedSkillList.clear();
-        for (const auto& entry : learned) {
-            if (!entry) continue;
-            InGamelearnedSkillList.push_back(entry);
-            InGameSkillLearn(entry, false, false);
-        }
-        if (scHero) scHero->finalStat.hp = static_cast<float>(health);
-        setHeroShieldPoint(static_cast<float>(shield));
-        ShowHpLable(false);
-    } else if (isLoad) {
-        DoResetFirstStart();  // the stored run was corrupt: kept aside, a fresh one at 0
-        stage = 0;
+    if (normal && isLoad &&
+        IsStoredStageValid(DB_PlayerGameData::Ins().GetPrefInt(QVConfig::USER_GAME_IS_PLAYING_STAGE, 0))) {
+        RestoreRun();
     } else {
         DoResetFirstStart();
+        if (!normal || isLoad) stage = 0;  // a corrupt stored run was kept aside: a fresh one at 0
     }
 
     if (!chapterController || !chapterController->Init(stage, static_cast<int32_t>(_battleMode))) {
@@ -117,6 +93,31 @@ bool BattleMain::BattleStart(bool isLoad, int32_t STAGE_ORDER, BATTLE_MODE _batt
     }
     if (chapterMiniMap) chapterMiniMap->Init();
     return true;
+}
+
+void BattleMain::RestoreRun() {
+    DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
+    // The re-learning below saves the checkpoint after every skill, and the
+    // shield skill fills the shield there: the run's own HP and shield are
+    // taken first, so what was stored is what comes back. All of it is one
+    // save, so a restart part way through keeps the checkpoint as it was.
+    DB_PlayerGameData::SaveScope scope;
+    Reset();
+    GameDataTempLoad();
+    const int32_t health = profile.GetPrefInt(QVConfig::USER_GAME_IS_PLAYING_HP, 0);
+    const int32_t shield = profile.GetPrefInt(QVConfig::USER_GAME_IS_PLAYING_SHIELD_POINT, 0);
+    // Each skill is applied with the list as it stood when it was learned,
+    // so the shield skill reads the max HP that the skills before it had raised.
+    std::vector<std::shared_ptr<SkillSystem::SkillBase>> learned = std::move(InGamelearnedSkillList);
+    InGamelearnedSkillList.clear();
+    for (const auto& entry : learned) {
+        if (!entry) continue;
+        InGamelearnedSkillList.push_back(entry);
+        InGameSkillLearn(entry, false, false);
+    }
+    if (scHero) scHero->finalStat.hp = static_cast<float>(health);
+    setHeroShieldPoint(static_cast<float>(shield));
+    ShowHpLable(false);
 }
 
 void BattleMain::Reset() {

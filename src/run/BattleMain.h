@@ -176,6 +176,8 @@ class BattleMain : public engine::Component {
     bool isGameOver() const { return isGameOver_; }
 
   private:
+    // A continued NORMAL run: the checkpoint read back, its skills applied again.
+    void RestoreRun();
     // A stored stage the chapter has a room for; a corrupt one is kept aside and reported.
     bool IsStoredStageValid(int32_t stage);
     void WriteFreshCheckpoint();

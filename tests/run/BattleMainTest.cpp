@@ -137,7 +137,9 @@ TEST_F(BattleMainTest, AStartIsFreshOrRestoredByModeAndOpensTheChapterOpening) {
         EXPECT_EQ(popup->gameObject().activeSelf(), c.opening == Opening::Blessing);
         EXPECT_EQ(roulette->gameObject().activeSelf(), c.opening == Opening::Roulette);
         EXPECT_EQ(profile().GetPrefBool(Q::USER_GAME_IS_PLAYING, false), !c.restored) << "the run flag";
-        if (!c.restored) EXPECT_EQ(StoredStage(), 0) << "a fresh run's own checkpoint";
+        if (!c.restored) {
+            EXPECT_EQ(StoredStage(), 0) << "a fresh run's own checkpoint";
+        }
     }
 }
 
