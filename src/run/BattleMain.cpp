@@ -128,17 +128,11 @@ void BattleMain::Reset() {
     playingAcheiveItemList.clear();
     InGamelearnedSkillList.clear();
     InGameBuffSkillList.clear();
-    passiveSkillStat = Stat();
     buffSkillStat = Stat();
     // Every learned-skill flag and the ranged-object factor start the run
     // cleared: a new run must not fight with the last run's instant kill or drain.
     learnSkill_Shiled = false;
-    learnSkill_Drain = false;
-    learnSkill_InstantKill = false;
-    learnSkill_Explosion = false;
-    learnSkillPatienceAttackSpeed = false;
-    learnSkillPatienceMoveSpeed = false;
-    learnSkillRangedObjectSpeed = QVConfig::RANGED_OBJECT_SPEED_RATE;
+    ClearPassiveEffects();
     if (engine::UIGrid* grid = grid_SkillIcon.get()) {
         engine::GameObject& g = grid->gameObject();
         for (const auto& icon : g.children())

@@ -176,6 +176,8 @@ class BattleMain : public engine::Component {
     bool isGameOver() const { return isGameOver_; }
 
   private:
+    // The passive bonuses and the flags the passive skills set, back to a run's start.
+    void ClearPassiveEffects();
     // A continued NORMAL run: the checkpoint read back, its skills applied again.
     void RestoreRun();
     // A stored stage the chapter has a room for; a corrupt one is kept aside and reported.

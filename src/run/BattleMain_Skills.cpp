@@ -27,13 +27,7 @@ void BattleMain::InGameSkillLearn(const std::shared_ptr<SkillSystem::SkillBase>&
         InGamelearnedSkillList.push_back(targetSkill);
     }
     // The passive effects are rebuilt from the whole list, in list order.
-    passiveSkillStat = Stat();
-    learnSkill_Drain = false;
-    learnSkill_InstantKill = false;
-    learnSkill_Explosion = false;
-    learnSkillPatienceAttackSpeed = false;
-    learnSkillPatienceMoveSpeed = false;
-    learnSkillRangedObjectSpeed = QVConfig::RANGED_OBJECT_SPEED_RATE;
+    ClearPassiveEffects();
     const auto learned = InGamelearnedSkillList;  // an application may not change the list under it
     for (const auto& entry : learned)
         if (entry) SkillApplication(*entry);
@@ -41,6 +35,16 @@ void BattleMain::InGameSkillLearn(const std::shared_ptr<SkillSystem::SkillBase>&
     BattleStatManager();
     DB_PlayerGameData::Ins().SavePlayingData(false);
     ShowHpLable(false);
+}
+
+void BattleMain::ClearPassiveEffects() {
+    passiveSkillStat = Stat();
+    learnSkill_Drain = false;
+    learnSkill_InstantKill = false;
+    learnSkill_Explosion = false;
+    learnSkillPatienceAttackSpeed = false;
+    learnSkillPatienceMoveSpeed = false;
+    learnSkillRangedObjectSpeed = QVConfig::RANGED_OBJECT_SPEED_RATE;
 }
 
 void BattleMain::SkillApplication(SkillSystem::SkillBase& targetSkill) {
