@@ -198,7 +198,7 @@ TEST_F(ChapterControllerTest, ARoomWithoutStageControllerStopsTheRun) {
 TEST_F(ChapterControllerTest, ARoomWithOneGateBoxStopsTheRun) {
     ExpectRunRefused(
         [this](const std::string& path) {
-            scene().registerTemplate(path, [this](engine::Scene& s, engine::GameObject* parent) {
+            scene().registerTemplate(path, [](engine::Scene& s, engine::GameObject* parent) {
                 engine::GameObject* room = BuildRoom(s, parent, "OneGate", {});
                 room->Find("Confiner")->GetComponents<engine::BoxCollider2D>()[0]->offset.x = 0;
                 return room;

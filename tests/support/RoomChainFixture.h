@@ -146,7 +146,7 @@ class RoomChainTest : public PhysicsRoomTest {
     // A template at `path` that builds a room to the plan; its root is named `path`'s last segment.
     void RegisterRoom(const std::string& path, const RoomPlan& plan) {
         const std::string name = path.substr(path.rfind('/') + 1);
-        scene().registerTemplate(path, [this, name, plan](engine::Scene& s, engine::GameObject* parent) {
+        scene().registerTemplate(path, [name, plan](engine::Scene& s, engine::GameObject* parent) {
             return BuildRoom(s, parent, name, plan);
         });
     }
