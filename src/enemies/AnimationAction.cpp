@@ -1,6 +1,17 @@
 #include "enemies/AnimationAction.h"
 
+#include "engine/data/ComponentClass.h"
 #include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+using Setting = AnimationAction::AnimationSetting;
+const auto kAnimationSettingData = engine::data::RecordType<Setting>("AnimationAction.AnimationSetting")
+                                       .field("animation", &Setting::animation)
+                                       .field("loop", &Setting::loop)
+                                       .field("speed", &Setting::speed);
+
+}  // namespace
 
 void AnimationAction::Start() {
     fillAlpha = engine::Shader::PropertyToID(engine::SpriteMaterial::kFillAlpha);

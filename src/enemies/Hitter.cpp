@@ -75,6 +75,11 @@ int32_t Hitter::GetLayerMask(SKILL_TARGET_TYPE type) {
     }
 }
 
+bool Hitter::IsSingleLayerOf(SKILL_TARGET_TYPE type, int layer) {
+    if (layer < 0 || layer > 31) return false;
+    return static_cast<uint32_t>(GetLayerMask(type)) == 1u << layer;
+}
+
 std::vector<engine::Collider2D*> Hitter::GetHitColliders(SKILL_TARGET_TYPE type, AREA shape,
                                                          engine::Vec2 position, engine::Vec2 size,
                                                          DIRECTION direction) {

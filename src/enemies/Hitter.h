@@ -22,6 +22,10 @@ class Hitter {
   public:
     // The hit-box layers a target side selects; 0 for a side that selects none.
     static int32_t GetLayerMask(SkillSystem::SKILL_TARGET_TYPE type);
+    // The side's mask is exactly the one bit of `layer`: what bullets and
+    // attack effects ask of a collider entering them. Never for an empty or
+    // a two-layer mask, so such a side collects nobody there.
+    static bool IsSingleLayerOf(SkillSystem::SKILL_TARGET_TYPE type, int layer);
 
     // Every collider of the side inside the area, in the query's order (never
     // null; empty when the mask is 0). Circles have the radius size.x / 2 and

@@ -19,8 +19,9 @@
 // through the fighter's floor marker. Fighters start alive (Init) with the
 // record they are given and, unless bare, a RecordedAnimation as picture
 // (so their set-up flash is its first record). The scene also has the run's BattleMain, linked
-// through the profile, with its pools of numbers and hit effects made from the game's templates
-// (ShownNumbers reads the numbers back), and the profile runs on memory stores (ProfileTest).
+// through the profile, with its effect panel (the root "PANEL_EFFECT") and its pools of numbers
+// and hit effects made from the game's templates (ShownNumbers reads the numbers back), and the
+// profile runs on memory stores (ProfileTest).
 #include <string>
 
 #include "characters/Stat.h"
@@ -50,7 +51,12 @@ class PhysicsRoomTest : public ProfileTest {
     void SetUp() override {
         ProfileTest::SetUp();
         engine::data::library().install(scene());
-        battleMain = BattleInARun<BattleMain>(scene().CreateGameObject("BattleMain"));
+        effectPanel = scene().CreateGameObject("PANEL_EFFECT");
+        engine::GameObject* host = scene().CreateGameObject("BattleMain");
+        host->SetActive(false);
+        battleMain = host->AddComponent<BattleMain>();
+        battleMain->PANEL_EFFECT = effectPanel;
+        SwitchOnInARun(host);  // the controller wakes: its pools are made
         profile().BM = battleMain;
     }
 
@@ -95,6 +101,7 @@ class PhysicsRoomTest : public ProfileTest {
     static float StandingOn(float top, engine::Vec2 size = FIGHTER_SIZE) { return top + size.y * 0.5f; }
 
     BattleMain* battleMain = nullptr;
+    engine::GameObject* effectPanel = nullptr;  // BattleMain.PANEL_EFFECT: bullets, detached effects
 
   private:
     template <class F>

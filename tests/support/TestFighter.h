@@ -5,7 +5,7 @@
 // TestFighter is a Character whose abstract steps (Idle, MoveStop) only count,
 // and which records every hit it is given before running the real pipeline.
 // RecordedAnimation is an AnimationAction that plays nothing and records the
-// calls, stamped with the frame they came in.
+// calls (flashes, colours, clips), stamped with the frame they came in.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,13 +25,15 @@ class TestFighter : public Character {
         engine::Vec2 velocity;
         Character* attacker = nullptr;
         bool isInstantKill = false;
+        int64_t frame = 0;  // the frame it came in
     };
 
     void Idle() override { ++idles; }
     void MoveStop() override { ++stops; }
     void Hit(const Stat& stat, DIRECTION pushDirection, engine::Vec2 velocity, Character* attacker,
              bool isInstantKill) override {
-        hits.push_back({&stat, stat.damage, pushDirection, velocity, attacker, isInstantKill});
+        hits.push_back({&stat, stat.damage, pushDirection, velocity, attacker, isInstantKill,
+                        engine::Time::frameCount()});
         Character::Hit(stat, pushDirection, velocity, attacker, isInstantKill);
     }
 
@@ -54,14 +56,16 @@ class RecordedAnimation : public AnimationAction {
     void SetShaderColor(engine::Color c, float opacity) override {
         shaders.push_back({engine::Time::frameCount(), c, opacity});
     }
-    void SetAnimation(const std::string& animation, bool loop) override {
-        name = animation;
-        looping = loop;
-        speed = 0;
-    }
+    struct Play {
+        int64_t frame = 0;
+        std::string name;
+        bool loop = false;
+        float speed = 0;  // 0 for the call without a duration
+    };
+
+    void SetAnimation(const std::string& animation, bool loop) override { Record(animation, loop, 0); }
     void SetAnimation(const std::string& animation, bool loop, float seconds) override {
-        SetAnimation(animation, loop);
-        speed = seconds;
+        Record(animation, loop, seconds);
     }
     void AddAnimation(const std::string& animation, bool, float, float) override {
         queued.push_back(animation);
@@ -79,9 +83,18 @@ class RecordedAnimation : public AnimationAction {
     std::string name;
     bool looping = false;
     float speed = 0;
+    std::vector<Play> plays;  // every SetAnimation, in order
     std::vector<std::string> queued;
     std::vector<Shader> shaders;
     std::vector<Shader> colors;  // SetRendererColor calls; opacity holds the alpha
+
+  private:
+    void Record(const std::string& animation, bool loop, float seconds) {
+        name = animation;
+        looping = loop;
+        speed = seconds;
+        plays.push_back({engine::Time::frameCount(), animation, loop, seconds});
+    }
 };
 
 }  // namespace testing_support
