@@ -1,10 +1,13 @@
 #pragma once
-// The in-run hero: the state the run checkpoint and the skill choice read.
-// Its hit points, life and heals are the fighter's (Character::finalStat).
+// The in-run hero: the run's level, experience, skill points and the two
+// revival states that the run checkpoint and the skill choice read. Its hit
+// points, life and heals are the fighter's (Character::finalStat).
 #include <cstdint>
 
 #include "characters/Hero.h"
 #include "characters/WEAPON_TYPE.h"
+
+class BattleMain;
 
 class SC_Hero : public Hero {
   public:
@@ -22,7 +25,12 @@ class SC_Hero : public Hero {
     CHARACTER_RESURRECTION_STATUS resurrectionPopup = static_cast<CHARACTER_RESURRECTION_STATUS>(0);
     CHARACTER_RESURRECTION_STATUS resurrectionSkill = static_cast<CHARACTER_RESURRECTION_STATUS>(0);
 
-    void Level(int32_t value) { heroLevel = value; }
+    // The level, shown in the battle's level label.
+    void Level(int32_t value);
+    // A run's set-up: level 1, no experience or skill points, the fighter's
+    // fresh stats at full HP, the HUD refreshed, the popup revival available
+    // and no skill revival. Cell has no effect.
+    void Init(int32_t Cell) override;
     // Refreshes the experience bar and label; until they exist it is counted.
     void ShowEXPLabel() { ++expLabelRefreshes; }
     int32_t expLabelRefreshes = 0;

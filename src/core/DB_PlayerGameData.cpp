@@ -6,7 +6,13 @@
 #include "engine/PreferencesBackup.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Singleton.h"
+#include "engine/data/ComponentClass.h"
 #include "platform/OS_Support.h"
+#include "run/BattleMain.h"
+
+// The scene links the profile to the battle controller.
+static const auto kProfileData =
+    engine::data::ComponentClass<DB_PlayerGameData>("DB_PlayerGameData").field("BM", &DB_PlayerGameData::BM);
 
 namespace {
 

@@ -135,6 +135,9 @@ void DB_PlayerGameData::LoadPlayingData(int32_t /*index*/, bool isShotDown) {
                 continue;
             }
             skill->skillLevel = stored.skillLevel;
+            // The levels the run had reached have healed already: the max-HP
+            // skill heals again only for a level above the stored one.
+            skill->beforeSkillLevel = stored.skillLevel;
             learned.push_back(std::move(skill));
         }
         battle->InGamelearnedSkillList = std::move(learned);

@@ -1,5 +1,17 @@
 #pragma once
-
+// The battle controller: the one scene component that holds the run in
+// progress. It starts a run fresh or restores it from the checkpoint kept in
+// the profile, resets the run state, hands a finished run to the result popup
+// once, collects the loot, keeps the hero's HP and shield labels and the boss
+// bar, owns the pools of floating numbers and hit effects, writes and re-reads
+// the checkpoint as the application loses and regains focus, and answers the
+// back key in a run with the exit dialog.
+//
+// It lives for the whole application in the one scene, but its object is
+// active only while a run is shown: it switches itself off while the profile
+// is not loaded (the scene's start), BattleStart switches it on and BattleEnd
+// off again. Its step-wise tasks (buffs, shake) belong to the run and all stop
+// at a reset and at the end of a run.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -15,59 +27,119 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 
-// The battle controller of one run.
 class ChapterController;
 class DamageLebel;
+class PopUpPlayingRouletteRobot;
 class PopUp_PlayingSkill;
 class SC_MiniMap;
 class SC_SpriteRenderer_Animation;
 namespace engine {
+class CameraNoise;
 class GameObject;
 class Transform;
+class UIGrid;
 class UILabel;
+class UIProgressBar;
 class VirtualCamera;
 }  // namespace engine
 
 class BattleMain : public engine::Component {
   public:
-    std::vector<AcheiveItem> playingAcheiveItemList;  // picked up in the run
-    // The skills learned in this run, in the order they were learned.
-    std::vector<std::shared_ptr<SkillSystem::SkillBase>> InGamelearnedSkillList;
-    engine::Ref<SC_Hero> scHero;  // the run's hero
+    // How a run is played; only NORMAL runs are continued from a checkpoint.
+    enum class BATTLE_MODE : int32_t { NORMAL = 0, HARDCORE = 1, HELL = 2 };
+    enum class BATTLE_PAUSE_TYPE : int32_t { HIT = 0, ATTACK = 1, SKILL = 2 };
+
+    // ---- Scene references (set in the scene) ----------------------------------------
     engine::Ref<ChapterController> chapterController;
-
-    // Learned in this run: the shield skill, read on every hit on the hero.
-    bool learnSkill_Shiled = false;
-
-    // What the rooms and the chain use.
     engine::Ref<SC_MiniMap> chapterMiniMap;
     engine::Ref<PopUp_PlayingSkill> popupPlayingSkill;
+    engine::Ref<PopUpPlayingRouletteRobot> popUpPlayingRoulette;
+    engine::Ref<SC_Hero> scHero;                              // the run's hero
     engine::Ref<engine::VirtualCamera> lensrigVirtualCamera;  // follows the hero inside the chain's shape
-    engine::Ref<engine::GameObject> Obj_BossHpBar;
+    engine::Ref<engine::UIGrid> grid_SkillIcon;               // one icon per running buff
+    // The HUD.
+    engine::Ref<engine::UILabel> Label_Hero_Level;
+    engine::Ref<engine::UIProgressBar> progressBarHeroShieldPoint;
+    engine::Ref<engine::UIProgressBar> progressBarHeroHP;
+    engine::Ref<engine::UILabel> Label_HeroHP;
+    engine::Ref<engine::UIProgressBar> progressBarHeroEXP;
+    engine::Ref<engine::UILabel> Label_HeroEXP;
+    engine::Ref<engine::UILabel> Label_InGame_Looting_Gold;
+    engine::Ref<engine::GameObject> Obj_BossHpBar;  // shown by a boss room
+    engine::Ref<engine::UIProgressBar> progressBarBossHP;
+    engine::Ref<engine::UILabel> Label_BossHP;
     engine::Ref<engine::UILabel> Label_RemainingEnemyCount;
+
+    // ---- Run state --------------------------------------------------------------------
+    // The skills learned in this run, in the order they were learned.
+    std::vector<std::shared_ptr<SkillSystem::SkillBase>> InGamelearnedSkillList;
     std::vector<std::shared_ptr<BuffSkill>> InGameBuffSkillList;  // the buffs running
     int32_t scheroMaxShieldPoint = 0;                             // the hero's full shield
-    bool learnSkill_Drain = false;                                // a kill heals the hero
-    int32_t stageHitCount = 0;                                    // hits taken in the room being fought
-    // The boss bar of a leader's stats; until the bar exists it is counted.
-    void ShowBossHpLabel(const Stat& targetStat, bool isDamage);
-    int32_t bossHpLabelRefreshes = 0;
-    // Ends the run (the last room cleared, or the hero lost); until the result
-    // popup exists it is counted.
-    void GameOver();
-    int32_t gameOverRequests = 0;
-    // The run checkpoint: a room's first clear and every focus loss.
-    void GameDataTempSave();
+    std::vector<AcheiveItem> playingAcheiveItemList;              // the loot: one entry per item code
+    Stat passiveSkillStat;                                        // sum of the passive-skill bonuses
+    Stat buffSkillStat;                                           // sum of the running buffs' stats
+    bool learnSkill_Shiled = false;  // the shield skill: read on every hit on the hero
+    bool learnSkill_Drain = false;   // a kill heals the hero
+    bool learnSkill_InstantKill = false;
+    float learnSkillRangedObjectSpeed = 1;  // enemies' ranged objects and fire traps
+    bool learnSkill_Explosion = false;
+    bool learnSkillPatienceAttackSpeed = false;
+    bool learnSkillPatienceMoveSpeed = false;
+    int32_t stageHitCount = 0;  // hits taken in the room being fought
 
-    // The hero's shield points. The getter loads them from the checkpoint while they
-    // are unset; the setter also writes them there, in whole points.
+    // ---- Starting, resetting and ending a run -----------------------------------------
+    // The scene's controller, taken from the profile's link while it has none.
+    static BattleMain* Ins();
+
+    // Starts (or, for a NORMAL isLoad, restores) a run and lays the chain out
+    // from the stage: STAGE_ORDER, or 0 for HARDCORE and HELL. A restore whose
+    // stored stage lies outside the chapter is corrupt: the checkpoint is kept
+    // under backup keys, reported, and the run starts fresh at 0. False when the
+    // chain could not be laid out (a missing or broken room template, already
+    // logged): the controller is switched off again and the run does not start.
+    bool BattleStart(bool isLoad, int32_t STAGE_ORDER, BATTLE_MODE _battleMode);
+    // Empties the run state: the hero set up anew, every task stopped, the
+    // loot, skills, buffs, their stats and icons and every learned-skill flag
+    // cleared, the equipment buffs started.
+    void Reset();
+    // A fresh start: Reset, a whole fresh checkpoint, the opening popup, the
+    // run flag.
+    void DoResetFirstStart();
+    // Ends the run once: the tasks stop and the result popup opens with the
+    // loot; later calls in the same run do nothing.
+    void GameOver();
+    void BattleEnd();  // switches the controller off; the return to the lobby is elsewhere
+    // Adds a pickup to the loot, merged by item code alone (the kind is not compared).
+    void InGameGetDropItem(const AcheiveItem& targetDropAcheiveItem);
+    // The run checkpoint: a room's first clear and every focus loss; read back at
+    // a continued start and every focus regain.
+    void GameDataTempSave();
+    void GameDataTempLoad();
+
+    // ---- Skills (the learning and buffs of the run grow on these) --------------------
+    // Learns (addSkillLevel: one level more, appended) or re-applies a skill,
+    // rebuilds the hero's stats, saves the checkpoint and refreshes the HP label.
+    void InGameSkillLearn(const std::shared_ptr<SkillSystem::SkillBase>& targetSkill, bool addSkillLevel,
+                          bool isRecovery);
+    void SkillApplication(SkillSystem::SkillBase& targetSkill);
+    // The hero's stats from the profile's final stats, the passive bonuses and
+    // the buffs; the current HP survives.
+    void BattleStatManager();
+    void EuiqpmentPassiveSkill();
+    static float InGameNextLevelExp(int32_t nowLevel) { return 10.0f * static_cast<float>(nowLevel); }
+
+    // ---- The hero's shield --------------------------------------------------------------
+    // The getter loads the points from the checkpoint while they are unset; the
+    // setter also writes them there, in whole points.
     float getHeroShieldPoint();
     void setHeroShieldPoint(float value);
-    // Refreshes the hero's health and shield bars; until the bars exist it is counted.
+
+    // ---- HUD -----------------------------------------------------------------------------
+    // The hero's HP bar (or, while a learned shield holds points, the shield
+    // bar) and label: "450 / 600", or " (450 / 600)  (120 / 120) " with a shield.
     void ShowHpLable(bool isDamage);
-    int32_t hpLabelRefreshes = 0;
-    // The battle is active only during a run: losing focus then saves the checkpoint.
-    void OnApplicationFocus(bool hasFocus) override;
+    // The boss bar and label of a leader's stats: "hp / maxHP".
+    void ShowBossHpLabel(const Stat& targetStat, bool isDamage);
 
     // Floating numbers and hit effects come from two fixed pools made when the
     // controller wakes, so combat makes no objects for them. Each show takes the
@@ -92,14 +164,26 @@ class BattleMain : public engine::Component {
     // Shows the next pooled hit effect on the target, facing the direction.
     void Hit_Effect_Contoroller(engine::Transform* targetTrs, ObjectBody::DIRECTION _characterDirection);
 
+    // ---- Lifecycle -------------------------------------------------------------------
     void Awake() override;
+    // Off at once while the profile is not loaded; else takes the camera's shake.
+    void OnEnable() override;
+    // The back key, after every other update: the exit dialog unless one is open.
+    void LateUpdate() override;
+    void OnApplicationFocus(bool hasFocus) override;
 
-    // The scene's controller, taken from the profile's link the first time.
-    static BattleMain* Ins();
-
-    // How a run is played; only NORMAL runs are continued from a checkpoint.
-    enum class BATTLE_MODE : int32_t { NORMAL = 0, HARDCORE = 1, HELL = 2 };
+    engine::Ref<engine::CameraNoise> cameraNoise;  // the rig's shake, taken when switched on
+    bool isGameOver() const { return isGameOver_; }
 
   private:
+    // The passive bonuses and the flags the passive skills set, back to a run's start.
+    void ClearPassiveEffects();
+    // A continued NORMAL run: the checkpoint read back, its skills applied again.
+    void RestoreRun();
+    // A stored stage the chapter has a room for; a corrupt one is kept aside and reported.
+    bool IsStoredStageValid(int32_t stage);
+    void WriteFreshCheckpoint();
+
     float heroShieldPoint_ = -1;  // -1: not loaded
+    bool isGameOver_ = false;     // the result of this run has been asked for
 };

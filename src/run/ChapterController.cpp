@@ -11,12 +11,17 @@
 #include "engine/GameObject.h"
 #include "engine/RandomSource.h"
 #include "engine/Scene.h"
+#include "engine/data/ComponentClass.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/CameraRig.h"
 #include "run/BattleMain.h"
 #include "run/SC_MiniMap.h"
 #include "run/StageController.h"
+
+static const auto kChapterControllerData =
+    engine::data::ComponentClass<ChapterController>("ChapterController")
+        .required("chapterConfinerCollider", &ChapterController::chapterConfinerCollider);
 
 namespace {
 

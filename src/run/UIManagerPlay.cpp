@@ -2,8 +2,15 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/data/ComponentClass.h"
+#include "run/PopUpPlayingResult.h"
+
+static const auto kUIManagerPlayData = engine::data::ComponentClass<UIManagerPlay>("UIManagerPlay")
+                                           .field("popUPPlayingResult", &UIManagerPlay::popUPPlayingResult)
+                                           .field("ObjDropPanel", &UIManagerPlay::ObjDropPanel);
 
 UIManagerPlay* UIManagerPlay::Ins() {
-    engine::GameObject* host = engine::Scene::current().FindByPath(OBJECT_NAME);
-    return host && host->activeInHierarchy() ? host->GetComponent<UIManagerPlay>() : nullptr;
+    // By name anywhere in the scene, among the active objects only.
+    engine::GameObject* host = engine::Scene::current().Find(OBJECT_NAME);
+    return host ? host->GetComponent<UIManagerPlay>() : nullptr;
 }

@@ -3,9 +3,16 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 
-// The holder of the in-run screens. So far only the ranking that the server's
-// ranking reply leaves for the run result.
+namespace engine {
+class GameObject;
+}
+class PopUpPlayingResult;
+
+// The holder of the in-run screens, on the play screen. So far the result the
+// end of a run opens, the layer the run's pickups lie on, and the ranking that
+// the server's ranking reply leaves for the run result.
 class UIManagerPlay : public engine::Component {
   public:
     // "UIManager (Playing) " followed by 27 heavy horizontal box-drawing lines.
@@ -16,6 +23,9 @@ class UIManagerPlay : public engine::Component {
 
     // The holder on its active scene object, or null while there is none.
     static UIManagerPlay* Ins();
+
+    engine::Ref<PopUpPlayingResult> popUPPlayingResult;
+    engine::Ref<engine::GameObject> ObjDropPanel;  // parent of the run's pickups, in the battle's space
 
     // The player's ranking from the last ranking reply: the place, or the share of
     // players when the server gives no place.

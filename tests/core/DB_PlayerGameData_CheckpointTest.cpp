@@ -10,6 +10,7 @@
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UILabel.h"
 #include "lobby/UIManagerMain.h"
 #include "lobby/UI_Controller.h"
 #include "run/BattleMain.h"
@@ -52,11 +53,13 @@ class CheckpointTest : public testing_support::ProfileTest {
     // A fresh battle as a run starts it, linked to the profile.
     void makeBattle() {
         engine::GameObject* host = scene().CreateGameObject("BattleMain");
-        battle = host->AddComponent<BattleMain>();
+        battle = BattleInARun<BattleMain>(host);
         battle->chapterController =
             scene().CreateGameObject("Chapter", host)->AddComponent<ChapterController>();
         hero = scene().CreateGameObject("Hero", host)->AddComponent<SC_Hero>();
         battle->scHero = hero;
+        battle->Label_HeroHP =
+            scene().CreateGameObject("Label_HeroHP", host)->AddComponent<engine::UILabel>();
         profile().BM = battle;
     }
     void restart() {
@@ -111,6 +114,7 @@ TEST_F(CheckpointTest, ARunSavedBeforeARestartIsRestoredAfterIt) {
     profile().SavePlayingData(false);
     restart();
     expectFresh();
+    hero->finalStat.maxHP = 600;
     profile().LoadPlayingData(0, false);
 
     ASSERT_EQ(battle->playingAcheiveItemList.size(), 2u);
@@ -122,6 +126,7 @@ TEST_F(CheckpointTest, ARunSavedBeforeARestartIsRestoredAfterIt) {
     ASSERT_EQ(battle->InGamelearnedSkillList.size(), 2u);
     EXPECT_EQ(battle->InGamelearnedSkillList[0]->skill_ID, SKILL_A);
     EXPECT_EQ(battle->InGamelearnedSkillList[0]->skillLevel, 2);
+    EXPECT_EQ(battle->InGamelearnedSkillList[0]->beforeSkillLevel, 2) << "the restored levels have healed";
     EXPECT_EQ(battle->InGamelearnedSkillList[1]->skill_ID, SKILL_B);
     EXPECT_EQ(battle->InGamelearnedSkillList[1]->skillLevel, 1);
     EXPECT_EQ(battle->chapterController->clearStage, 9);
@@ -132,7 +137,7 @@ TEST_F(CheckpointTest, ARunSavedBeforeARestartIsRestoredAfterIt) {
     EXPECT_EQ(hero->resurrectionPopup, Status::USED_RESURRECTION);
     EXPECT_EQ(hero->resurrectionSkill, Status::AVAILABLE_RESURRECTION);
     EXPECT_EQ(hero->skillPoint, 2);
-    EXPECT_EQ(battle->hpLabelRefreshes, 1);
+    EXPECT_EQ(battle->Label_HeroHP->text, "99 / 600") << "the HP display is refreshed";
     EXPECT_EQ(hero->expLabelRefreshes, 1);
     EXPECT_FALSE(UI_TouchBlock::isTouchBlocking);
 

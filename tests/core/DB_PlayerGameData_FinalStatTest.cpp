@@ -81,7 +81,7 @@ class FinalStatTest : public testing_support::EquipmentTest {
             slot[i] = scene().CreateGameObject("Slot " + std::to_string(i))->AddComponent<SC_Equipment>();
             *cells[i] = slot[i];
         }
-        battle = scene().CreateGameObject("BattleMain")->AddComponent<BattleMain>();
+        battle = BattleInARun<BattleMain>(scene().CreateGameObject("BattleMain"));
         hero = scene().CreateGameObject("Hero")->AddComponent<SC_Hero>();
         battle->scHero = hero;
         profile().BM = battle;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DB_PlayerGameData.h"
 #include "core/GControl.h"
 #include "core/TD.h"
 #include "engine/GameObject.h"
@@ -299,16 +300,11 @@ TEST_F(UIServicesTest, TheExitDialogsOkSavesTheStoreBeforeItQuitsAndCancelOnlyCl
     EXPECT_EQ(ui.platform().quits(), 1);
 }
 
-// Stands for the battle controller, which reads the back key after the update step.
-struct LateBackReader : Component {
-    void LateUpdate() override {
-        if (scene().system<InputSystem>().backPressed() && UI_PopUp::iPopUpCnt == 0)
-            UI_Controller::MakePopUp_GameExit();
-    }
-};
-
+// The battle controller reads the back key after the update step, while a run is shown.
 TEST_F(UIServicesTest, InABattleOneBackKeyPressOpensOneDialogAndATouchBlockDoesNotStopTheBattles) {
-    ui.scene().CreateGameObject("Battle")->AddComponent<LateBackReader>();
+    DB_PlayerGameData::isLoaded = true;
+    ui.find("BattleMain").SetActive(true);
+    ASSERT_TRUE(ui.activeSelf("BattleMain"));
     ui.back();
     EXPECT_EQ(UI_PopUp::iPopUpCnt, 1) << "the dialog counts from its creation";
     EXPECT_EQ(popUpsShown(), 1);
@@ -316,8 +312,16 @@ TEST_F(UIServicesTest, InABattleOneBackKeyPressOpensOneDialogAndATouchBlockDoesN
     ui.frames(1);
 
     services().SetTouchBlock(5);
+    for (int held = 0; held < 4; ++held) ui.back();
+    EXPECT_EQ(popUpsShown(), 1) << "the battle's reader does not test the block, and a held key opens one";
+    ui.seconds(6);
+
+    UI_PopUp::MakePopUp_OK("Note", "A dialog of the run");
+    const int open = popUpsShown();
+    services().SetTouchBlock(1);
     ui.back();
-    EXPECT_EQ(popUpsShown(), 1) << "the battle's reader does not test the block";
+    EXPECT_EQ(popUpsShown(), open) << "nothing while a dialog is open";
+    DB_PlayerGameData::isLoaded = false;
 }
 
 // ---- Link buttons -------------------------------------------------------------------

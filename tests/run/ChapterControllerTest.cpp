@@ -178,7 +178,7 @@ void ChapterControllerTest::ExpectRunRefused(const std::function<void(const std:
     EXPECT_EQ(hero->skillPoint, 1) << "no room was started";
     frames(2);
     EXPECT_EQ(chain->gameObject().childCount(), 0u) << "the rooms built are destroyed";
-    EXPECT_EQ(battleMain->gameOverRequests, 0);
+    EXPECT_EQ(result->shownCount, 0);
 }
 
 TEST_F(ChapterControllerTest, AMissingRoomStopsTheRun) {
@@ -198,7 +198,7 @@ TEST_F(ChapterControllerTest, ARoomWithoutStageControllerStopsTheRun) {
 TEST_F(ChapterControllerTest, ARoomWithOneGateBoxStopsTheRun) {
     ExpectRunRefused(
         [this](const std::string& path) {
-            scene().registerTemplate(path, [this](engine::Scene& s, engine::GameObject* parent) {
+            scene().registerTemplate(path, [](engine::Scene& s, engine::GameObject* parent) {
                 engine::GameObject* room = BuildRoom(s, parent, "OneGate", {});
                 room->Find("Confiner")->GetComponents<engine::BoxCollider2D>()[0]->offset.x = 0;
                 return room;
@@ -273,15 +273,15 @@ TEST_F(ChapterControllerTest, TheLastRoomsClearEndsTheRunOnceWhereverTheHeroIs) 
     WalkTo(AllyOf(TOTAL - 1).x);  // left of the left gate line
     ASSERT_LT(hero->transform().position().x, chain->clearStagePosX);
     Kill(RoomMonsters(TOTAL));
-    EXPECT_EQ(battleMain->gameOverRequests, 0);
+    EXPECT_EQ(result->shownCount, 0);
     frames(1);
-    EXPECT_EQ(battleMain->gameOverRequests, 1);
+    EXPECT_EQ(result->shownCount, 1);
     EXPECT_TRUE(chain->isEndStageClear);
     EXPECT_EQ(chain->clearStage, TOTAL);
 
     WalkTo(chain->nowStagePosX + 1);
     frames(10);
-    EXPECT_EQ(battleMain->gameOverRequests, 1);
+    EXPECT_EQ(result->shownCount, 1);
     ExpectIndices(TOTAL, TOTAL, TOTAL);
 }
 
@@ -376,7 +376,7 @@ TEST_F(ChapterControllerTest, LayoutKeepsTheBossBarOfTheFoughtBossRoom) {
     ASSERT_TRUE(chain->Init(4, 0));
     ExpectIndices(4, 5, 6);
     EXPECT_TRUE(bossBar->activeSelf());
-    EXPECT_EQ(battleMain->bossHpLabelRefreshes, 1);
+    EXPECT_EQ(bossLabel->text, "100 / 100");
 
     ClearAndAdvance();  // into room 6, a boss room too
     EXPECT_TRUE(bossBar->activeSelf());
@@ -418,7 +418,7 @@ TEST_F(ChapterControllerTest, DeactivationZeroesTheIndicesAndDestroysRoomsAndPic
     chain->gameObject().SetActive(true);
     frames(3);  // no chain: no per-frame work
     ExpectIndices(0, 0, 0);
-    EXPECT_EQ(battleMain->gameOverRequests, 0);
+    EXPECT_EQ(result->shownCount, 0);
 }
 
 TEST_F(ChapterControllerTest, ANewInitReplacesTheChainAndItsPickups) {

@@ -63,7 +63,7 @@ TEST_F(StageControllerTest, FirstStartCountsOrdinaryAndLeaderEnemiesAndShowsTheB
     EXPECT_TRUE(room->isBossStage);
     EXPECT_TRUE(room->isStageSetting);
     EXPECT_TRUE(bossBar->activeSelf());
-    EXPECT_EQ(battleMain->bossHpLabelRefreshes, 1);
+    EXPECT_EQ(bossLabel->text, "100 / 100");
     EXPECT_EQ(remainingLabel->text, "[b]5/5");
     EXPECT_TRUE(Awake(Monsters(room)));
     ASSERT_EQ(room->getStageTraps().size(), 2u);
@@ -96,7 +96,7 @@ TEST_F(StageControllerTest, AStartAsleepLeavesTheBossBarAlone) {
     room->StartStage(false);
     EXPECT_TRUE(room->isBossStage);
     EXPECT_TRUE(bossBar->activeSelf());
-    EXPECT_EQ(battleMain->bossHpLabelRefreshes, 0);
+    EXPECT_EQ(bossLabel->text, "") << "the bar keeps what it showed";
     EXPECT_TRUE(Asleep(Monsters(room)));
     EXPECT_TRUE(room->gameObject().activeSelf());
     EXPECT_EQ(remainingLabel->text, "") << "an asleep room does not write the label";

@@ -56,7 +56,7 @@ class PhysicsRoomTest : public ProfileTest {
         host->SetActive(false);
         battleMain = host->AddComponent<BattleMain>();
         battleMain->PANEL_EFFECT = effectPanel;
-        host->SetActive(true);  // the controller wakes: its pools are made
+        SwitchOnInARun(host);  // the controller wakes: its pools are made
         profile().BM = battleMain;
     }
 

@@ -34,13 +34,16 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/CameraRig.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "run/ChapterController.h"
+#include "run/PopUpPlayingResult.h"
 #include "run/PopUp_PlayingSkill.h"
 #include "run/SC_MiniMap.h"
 #include "run/StageController.h"
+#include "run/UIManagerPlay.h"
 #include "support/PhysicsRoomFixture.h"
 
 namespace testing_support {
@@ -65,7 +68,8 @@ class TestMonster : public Monster {
 struct RoomPlan {
     float left = -15, right = 15;  // x of the polygon's points 1 and 0
     int monsters = 0, leaders = 0, traps = 0;
-    float gateWidth = 1;  // the gate boxes' size.x; they sit half a width inside the extents
+    float gateWidth = 1;   // the gate boxes' size.x; they sit half a width inside the extents
+    bool picture = false;  // the floor and the monsters drawn with the battle's stand-in sprites
 };
 
 class RoomChainTest : public PhysicsRoomTest {
@@ -87,6 +91,7 @@ class RoomChainTest : public PhysicsRoomTest {
         engine::SetGeneralRandom(std::move(scripted));
 
         hero = Fighter<SC_Hero>("Hero", {0, 5}, Side::Ally, HERO_STAT);
+        hero->finalStat = HERO_STAT;  // the set-up took the profile's stats
         hero->heroLevel = 1;
         battleMain->scHero = hero;
 
@@ -110,6 +115,14 @@ class RoomChainTest : public PhysicsRoomTest {
         remainingLabel =
             scene().CreateGameObject("Label_RemainingEnemyCount")->AddComponent<engine::UILabel>();
         battleMain->Label_RemainingEnemyCount = remainingLabel;
+        bossLabel = scene().CreateGameObject("Label_BossHP", bossBar)->AddComponent<engine::UILabel>();
+        battleMain->Label_BossHP = bossLabel;
+
+        engine::GameObject* play = scene().CreateGameObject(std::string(UIManagerPlay::OBJECT_NAME));
+        engine::GameObject* resultObject = scene().CreateGameObject("PopUpPlayingResult", play);
+        resultObject->SetActive(false);
+        result = resultObject->AddComponent<PopUpPlayingResult>();
+        play->AddComponent<UIManagerPlay>()->popUPPlayingResult = result;
 
         engine::GameObject* mapObject = scene().CreateGameObject("MiniMap");
         miniMap = mapObject->AddComponent<SC_MiniMap>();
@@ -133,7 +146,7 @@ class RoomChainTest : public PhysicsRoomTest {
     // A template at `path` that builds a room to the plan; its root is named `path`'s last segment.
     void RegisterRoom(const std::string& path, const RoomPlan& plan) {
         const std::string name = path.substr(path.rfind('/') + 1);
-        scene().registerTemplate(path, [this, name, plan](engine::Scene& s, engine::GameObject* parent) {
+        scene().registerTemplate(path, [name, plan](engine::Scene& s, engine::GameObject* parent) {
             return BuildRoom(s, parent, name, plan);
         });
     }
@@ -196,11 +209,14 @@ class RoomChainTest : public PhysicsRoomTest {
     PopUp_PlayingSkill* popup = nullptr;
     engine::GameObject* bossBar = nullptr;
     engine::UILabel* remainingLabel = nullptr;
+    engine::UILabel* bossLabel = nullptr;  // what the boss bar shows
+    PopUpPlayingResult* result = nullptr;  // opened by the end of a run
     SC_MiniMap* miniMap = nullptr;
 
+  public:
     // The room of a plan, built under parent; the registered templates call it.
-    engine::GameObject* BuildRoom(engine::Scene& s, engine::GameObject* parent, const std::string& name,
-                                  const RoomPlan& plan) {
+    static engine::GameObject* BuildRoom(engine::Scene& s, engine::GameObject* parent,
+                                         const std::string& name, const RoomPlan& plan) {
         engine::GameObject* root = s.CreateGameObject(name, parent);
         root->SetActive(false);  // nothing wakes before the whole room exists
 
@@ -219,6 +235,7 @@ class RoomChainTest : public PhysicsRoomTest {
         floor->setTag(std::string(UNIT::TAG_MAP_FIELD_FLOOR));
         floor->transform().setLocalPosition({(plan.left + plan.right) * 0.5f, -0.5f, 0});
         floor->AddComponent<engine::BoxCollider2D>()->size = {plan.right - plan.left, 1};
+        if (plan.picture) Picture(*floor, "standin_floor", {plan.right - plan.left, 1});
         engine::GameObject* ally = s.CreateGameObject("Ally", root);
         ally->transform().setLocalPosition({plan.left + 3, StandingOn(0), 0});
 
@@ -234,6 +251,7 @@ class RoomChainTest : public PhysicsRoomTest {
             auto* capsule = o->AddComponent<engine::CapsuleCollider2D>();
             capsule->size = FIGHTER_SIZE;
             capsule->friction = 0;
+            if (plan.picture) Picture(*o, "standin_monster", FIGHTER_SIZE);
             auto* m = o->AddComponent<TestMonster>();
             m->finalStat = MONSTER_STAT;
             m->isLeader = i >= plan.monsters;
@@ -249,6 +267,15 @@ class RoomChainTest : public PhysicsRoomTest {
         room->trsAlly = ally;
         root->SetActive(true);
         return root;
+    }
+
+  private:
+    static void Picture(engine::GameObject& o, const char* sprite, engine::Vec2 size) {
+        auto* picture = o.AddComponent<engine::SpriteRenderer>();
+        picture->atlas = "Battle";
+        picture->spriteName = sprite;
+        picture->width = size.x * picture->pixelsPerUnit;  // sprite pixels
+        picture->height = size.y * picture->pixelsPerUnit;
     }
 };
 

@@ -1,0 +1,119 @@
+// Given the game's scene, when the lobby switches to the play screen and a run
+// starts on stand-in rooms, then the battle controller wakes only now, the HUD
+// shows the hero's numbers where the layout puts them, the boss bar comes with
+// a boss room, and every HUD widget lies on the screen (the picture is kept in
+// the build folder for a look).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "chapters/DB_Chapter.h"
+#include "core/DB_PlayerGameData.h"
+#include "enemies/DamageLebel.h"
+#include "enemies/SC_SpriteRenderer_Animation.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Fonts.h"
+#include "engine/ui/UIProgressBar.h"
+#include "harness/UIHarness.h"
+#include "run/BattleMain.h"
+#include "run/ChapterController.h"
+#include "run/UIManagerPlay.h"
+#include "support/PngImage.h"
+#include "support/RoomChainFixture.h"
+
+using ui_harness::UIHarness;
+
+namespace {
+
+const std::string kPlay = "UI Root/Panel_PlayScreen";
+const std::string kHud = kPlay + "/HUD";
+
+class PlayScreenTest : public testing::Test {
+  protected:
+    void TearDown() override { DB_PlayerGameData::isLoaded = false; }
+
+    // Stand-in rooms for every stage path of chapter row 0, a boss in room 2.
+    void RegisterRooms() {
+        const Chapter& chapter = DB_Chapter::Ins().CHAPTER.at(0);
+        for (size_t i = 0; i < chapter.chapterStagePath.size(); ++i) {
+            const std::string path = chapter.chapterStagePath[i] + "_A";
+            const std::string name = path.substr(path.rfind('/') + 1);
+            const testing_support::RoomPlan plan{.monsters = 2, .leaders = i == 2 ? 1 : 0, .picture = true};
+            ui.scene().registerTemplate(path, [name, plan](engine::Scene& s, engine::GameObject* parent) {
+                return testing_support::RoomChainTest::BuildRoom(s, parent, name, plan);
+            });
+        }
+    }
+    // What the lobby's run start does with the screens.
+    BattleMain& StartRun(int stage) {
+        DB_PlayerGameData::isLoaded = true;
+        ui.find("UI Root/Boot").SetActive(false);
+        ui.find(kPlay).SetActive(true);
+        BattleMain& battle = *DB_PlayerGameData::Ins().BM;
+        EXPECT_TRUE(battle.BattleStart(false, stage, BattleMain::BATTLE_MODE::NORMAL));
+        return battle;
+    }
+
+    UIHarness ui;
+};
+
+TEST_F(PlayScreenTest, TheBattleSleepsUntilARunStartsAndItsLinksComeFromTheScene) {
+    ui.frames(2);
+    BattleMain* battle = BattleMain::Ins();
+    ASSERT_TRUE(battle);
+    EXPECT_FALSE(ui.activeSelf("BattleMain")) << "off while the profile is not loaded";
+    EXPECT_FALSE(ui.activeSelf(kPlay));
+    EXPECT_EQ(UIManagerPlay::Ins(), nullptr) << "found only while the play screen shows";
+    EXPECT_EQ(battle->ARRAY_DAMAGE_LABEL.back()->gameObject().parent(), battle->OBJ_PANEL_DAMAGE.get());
+    EXPECT_EQ(battle->ARRAY_HIT_EFFECT.back()->gameObject().parent(), battle->PANEL_EFFECT.get());
+
+    RegisterRooms();
+    StartRun(0);
+    ui.frames(2);
+    EXPECT_TRUE(ui.activeSelf("BattleMain"));
+    ASSERT_TRUE(UIManagerPlay::Ins());
+    EXPECT_EQ(UIManagerPlay::Ins()->ObjDropPanel.get(), &ui.find("BattleMain/Battle/ObjDropPanel"));
+    EXPECT_EQ(battle->chapterController->targetChapterStageList.size(),
+              DB_Chapter::Ins().CHAPTER.at(0).chapterStagePath.size());
+    EXPECT_EQ(ui.plainText(kHud + "/HeroPlate/Label_HeroHP"), "600 / 600");
+    EXPECT_EQ(ui.plainText(kHud + "/HeroPlate/LevelBadge/Label_Hero_Level"), "1");
+    EXPECT_EQ(ui.plainText(kHud + "/Gold/Label_InGame_Looting_Gold"), "0");
+    EXPECT_EQ(ui.plainText(kHud + "/Label_RemainingEnemyCount"), "2/2");
+    EXPECT_FALSE(ui.active(kHud + "/Obj_BossHpBar"));
+    EXPECT_TRUE(battle->cameraNoise) << "the rig's shake is taken when the battle wakes";
+
+    battle->BattleEnd();
+    EXPECT_FALSE(ui.activeSelf("BattleMain"));
+}
+
+TEST_F(PlayScreenTest, TheHudOfABossRoomIsDrawnOnTheScreen) {
+    if (!engine::fonts().provides(U'0')) GTEST_SKIP() << "no font installed";
+    RegisterRooms();
+    BattleMain& battle = StartRun(1);  // the boss room is the one fought
+    battle.InGameGetDropItem(AcheiveItem(100000000, 0, 125));
+    battle.scHero->finalStat.hp = 430;
+    battle.ShowHpLable(true);
+    ui.seconds(1);
+
+    EXPECT_TRUE(ui.active(kHud + "/Obj_BossHpBar"));
+    EXPECT_EQ(ui.plainText(kHud + "/Obj_BossHpBar/Label_BossHP"), "100 / 100");
+    EXPECT_EQ(ui.plainText(kHud + "/HeroPlate/Label_HeroHP"), "430 / 600");
+    EXPECT_EQ(ui.plainText(kHud + "/Gold/Label_InGame_Looting_Gold"), "125");
+    for (const char* widget :
+         {"/HeroPlate", "/Gold", "/chapterMiniMap/progressbarMinimap", "/Obj_BossHpBar/progressBarBossHP"}) {
+        SCOPED_TRACE(widget);
+        const engine::Vec2 at = ui.position(kHud + widget);
+        EXPECT_LT(std::abs(at.x), 640.0f);
+        EXPECT_LT(std::abs(at.y), 360.0f);
+    }
+
+    const std::string file = std::string(VELLMOOR_BINARY_DIR) + "/play_screen.png";
+    std::remove(file.c_str());
+    ui.screenshot(file);
+    testing_support::PngImage img(file);
+    EXPECT_TRUE(img.loaded()) << file;
+}
+
+}  // namespace
