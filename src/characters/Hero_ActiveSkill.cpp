@@ -16,24 +16,20 @@ namespace {
 using Skill = SkillSystem::ActiveSkillSkills;
 
 // How much larger the hit area is, by the weapon the skill record names (not
-// the hero's); nullopt leaves the size as recorded.
+// the hero's); a weapon not listed leaves the size as recorded.
+struct AreaFactorRow {
+    WEAPON_TYPE recordWeapon;
+    float factor;
+};
+constexpr AreaFactorRow AREA_FACTORS[] = {
+    {WEAPON_TYPE::RAPIER, 2.0f}, {WEAPON_TYPE::NUCKLE, 1.0f},     {WEAPON_TYPE::ARMING_SWORD, 1.8f},
+    {WEAPON_TYPE::HAMMER, 1.8f}, {WEAPON_TYPE::KING_BLADE, 2.3f}, {WEAPON_TYPE::PIKE, 2.8f},
+};
+
 std::optional<float> AreaFactor(WEAPON_TYPE recordWeapon) {
-    switch (recordWeapon) {
-        case WEAPON_TYPE::RAPIER:
-            return 2.0f;
-        case WEAPON_TYPE::NUCKLE:
-            return 1.0f;
-        case WEAPON_TYPE::ARMING_SWORD:
-            return 1.8f;
-        case WEAPON_TYPE::HAMMER:
-            return 1.8f;
-        case WEAPON_TYPE::KING_BLADE:
-            return 2.3f;
-        case WEAPON_TYPE::PIKE:
-            return 2.8f;
-        default:
-            return std::nullopt;
-    }
+    for (const AreaFactorRow& row : AREA_FACTORS)
+        if (row.recordWeapon == recordWeapon) return row.factor;
+    return std::nullopt;
 }
 
 bool OneOf(Skill s, std::initializer_list<Skill> skills) {
