@@ -44,6 +44,13 @@ class RecordingReporter : public benchmark::ConsoleReporter {
         return std::nullopt;
     }
 
+    // The seconds per iteration of each recorded run of `name`, in the order
+    // they ran (one per repetition); empty when it did not run.
+    std::vector<double> runs(const std::string& name) const {
+        auto it = runs_.find(name);
+        return it == runs_.end() ? std::vector<double>{} : it->second;
+    }
+
   private:
     std::map<std::string, std::vector<double>> runs_;
     std::map<std::string, double> medianAggregates_;
@@ -57,6 +64,40 @@ inline bool runAll(int argc, char** argv, RecordingReporter& reporter) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return true;
+}
+
+// Like runAll, with `repetitions` repetitions of every benchmark run in a
+// shuffled order, so benchmarks compared with each other share the machine's
+// moments alike. Options given on the command line win.
+inline bool runInterleaved(int argc, char** argv, RecordingReporter& reporter, int repetitions) {
+    std::vector<std::string> defaults = {"--benchmark_enable_random_interleaving=true",
+                                         "--benchmark_repetitions=" + std::to_string(repetitions)};
+    std::vector<char*> args = {argv[0]};
+    for (std::string& option : defaults) args.push_back(option.data());
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+    return runAll(static_cast<int>(args.size()), args.data(), reporter);
+}
+
+// The middle value and the ends of a set of measurements.
+struct Spread {
+    double median = 0, low = 0, high = 0;
+};
+
+inline std::optional<Spread> spreadOf(std::vector<double> values) {
+    if (values.empty()) return std::nullopt;
+    std::sort(values.begin(), values.end());
+    return Spread{values[values.size() / 2], values.front(), values.back()};
+}
+
+// slow / fast, repetition by repetition: runs of the same round share the
+// machine's moment, so their ratio is steadier than a ratio of two medians.
+inline std::optional<Spread> ratioOf(const RecordingReporter& reporter, const std::string& slow,
+                                     const std::string& fast) {
+    const std::vector<double> a = reporter.runs(slow), b = reporter.runs(fast);
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (b[i] > 0) ratios.push_back(a[i] / b[i]);
+    return spreadOf(ratios);
 }
 
 }  // namespace bench_support

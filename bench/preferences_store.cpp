@@ -1,10 +1,11 @@
 // One profile write as the game makes it (set one value, save at once) on the
-// SQLite store, against the simple alternative of rewriting a whole 200-key
-// file through a temporary file, fsync and rename on every save. The store must
-// be at least 20 times faster; the run fails otherwise.
+// SQLite store, against rewriting the whole 300-key profile as one JSON file
+// through a temporary file, fsync and rename on every save. The two run
+// interleaved, repetition by repetition; the store must be at least 50 times
+// faster at the median ratio, or the run fails.
 //
 // Files are made in a fresh folder under the current folder (bench/run runs
-// from the build tree), so the test measures the real disk, not a tmpfs.
+// from the build tree), so both measure the same real disk, not a tmpfs.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -12,17 +13,19 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "BenchSupport.h"
 #include "engine/SqlitePreferencesStore.h"
 
 namespace {
 
-constexpr double kRequiredRatio = 20.0;
-constexpr int kKeys = 200;
+constexpr double kRequiredRatio = 50.0;
+constexpr int kKeys = 300;
+constexpr int kRepetitions = 9;
 
 std::filesystem::path benchFolder() {
     static const std::filesystem::path folder = [] {
@@ -54,16 +57,15 @@ void StoreSetAndSave(benchmark::State& state) {
 }
 BENCHMARK(StoreSetAndSave)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-void RewriteWholeFileWithFsync(benchmark::State& state) {
-    const std::filesystem::path file = benchFolder() / "preferences.txt";
-    const std::filesystem::path temp = benchFolder() / "preferences.txt.tmp";
-    std::map<std::string, std::string> values;
-    for (int i = 0; i < kKeys; ++i) values[keyName(i)] = std::to_string(i);
+void RewriteWholeJsonWithFsync(benchmark::State& state) {
+    const std::filesystem::path file = benchFolder() / "preferences.json";
+    const std::filesystem::path temp = benchFolder() / "preferences.json.tmp";
+    nlohmann::ordered_json profile = nlohmann::ordered_json::object();
+    for (int i = 0; i < kKeys; ++i) profile[keyName(i)] = i;
     int value = 0;
     for (auto _ : state) {
-        values[keyName(value % kKeys)] = std::to_string(value);
-        std::string text;
-        for (const auto& [key, v] : values) text += key + "=" + v + "\n";
+        profile[keyName(value % kKeys)] = value;
+        const std::string text = profile.dump();
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
             ::fsync(fd) != 0 || ::close(fd) != 0 || std::rename(temp.c_str(), file.c_str()) != 0) {
@@ -73,27 +75,30 @@ void RewriteWholeFileWithFsync(benchmark::State& state) {
         ++value;
     }
 }
-BENCHMARK(RewriteWholeFileWithFsync)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(RewriteWholeJsonWithFsync)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bench_support::RecordingReporter reporter;
-    if (!bench_support::runAll(argc, argv, reporter)) return 1;
+    if (!bench_support::runInterleaved(argc, argv, reporter, kRepetitions)) return 1;
     std::error_code ignored;
     std::filesystem::remove_all(benchFolder(), ignored);
 
-    const std::optional<double> store = reporter.median("StoreSetAndSave");
-    const std::optional<double> rewrite = reporter.median("RewriteWholeFileWithFsync");
-    if (!store || !rewrite) {
+    const auto store = bench_support::spreadOf(reporter.runs("StoreSetAndSave"));
+    const auto rewrite = bench_support::spreadOf(reporter.runs("RewriteWholeJsonWithFsync"));
+    const auto ratio = bench_support::ratioOf(reporter, "RewriteWholeJsonWithFsync", "StoreSetAndSave");
+    if (!store || !rewrite || !ratio) {
         std::printf("preferences store: ratio not checked (a benchmark was filtered out or failed)\n");
         return 0;
     }
-    const double ratio = *rewrite / *store;
     std::printf(
-        "preferences store: set+save %.1f us, rewrite+fsync+rename %.1f us, %.1fx faster (needs %.0fx)\n",
-        *store * 1e6, *rewrite * 1e6, ratio, kRequiredRatio);
-    if (ratio < kRequiredRatio) {
+        "preferences store: set+save %.1f us (%.1f-%.1f), JSON rewrite+fsync+rename %.1f us (%.1f-%.1f)\n",
+        store->median * 1e6, store->low * 1e6, store->high * 1e6, rewrite->median * 1e6, rewrite->low * 1e6,
+        rewrite->high * 1e6);
+    std::printf("preferences store: %.1fx faster, range %.1f-%.1fx (needs %.0fx)\n", ratio->median,
+                ratio->low, ratio->high, kRequiredRatio);
+    if (ratio->median < kRequiredRatio) {
         std::printf("preferences store: FAILED, below the required ratio\n");
         return 1;
     }

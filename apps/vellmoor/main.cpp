@@ -1,6 +1,7 @@
 // vellmoor: the game executable. Boots the scene and runs the frame loop.
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/device/FrameDriver.h"
 #include "engine/net/HttpClient.h"
 #include "lobby/GameBoot.h"
+#include "lobby/ItemCellTemplates.h"
 #include "platform/SoundPathTable.h"
 #include "server/QVServerSettings.h"
 
@@ -49,7 +51,9 @@ int CheckData() {
     if (!sounds) std::fprintf(stderr, "error: %s\n", sounds.error.describe().c_str());
     std::printf("checked the sound path table %s: %s\n", std::string(SoundPathTable::FILE).c_str(),
                 sounds ? "no errors" : "errors (above)");
-    return trees == 0 && definitions && sounds ? 0 : 1;
+    const bool cells = CheckItemCellTemplates(engine::data::library(), std::cerr);
+    std::printf("checked the item cell templates: %s\n", cells ? "no errors" : "errors (above)");
+    return trees == 0 && definitions && sounds && cells ? 0 : 1;
 }
 
 }  // namespace
@@ -111,8 +115,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vellmoor: the item and skill definitions did not load\n");
         return 1;
     }
+    // Nor without the cells that show what the player owns.
+    if (!CheckItemCellTemplates(engine::data::library(), std::cerr)) {
+        std::fprintf(stderr, "vellmoor: the item cell templates did not load\n");
+        return 1;
+    }
     engine::Scene& scene = engine::Scene::current();
-    OpenGameStores();                           // before any scene object, so none runs on a stand-in store
+    // Before any scene object, so none runs on a stand-in store.
+    if (!OpenGameStores()) {
+        std::fprintf(stderr, "vellmoor: the data folder is in use by another running game\n");
+        ShutdownGame();
+        return 1;
+    }
     if (!engine::data::loadGameScene(scene)) {  // every screen comes from assets/ui/Scene.json
         ShutdownGame();
         return 1;

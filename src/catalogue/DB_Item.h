@@ -459,6 +459,13 @@ class DB_Item {
     // Equipment codes whose digits name no catalogue item, a negative amount and
     // codes without a row grant nothing. The shop's piece labels are refreshed
     // afterwards; with popUpActive the acquired-items popup shows what was granted.
+    // An amount may come from a server reply or a remote setting, so the rows that
+    // draw once per unit are bounded per call: all entries together draw at most
+    // MAX_SCROLL_DRAWS_PER_GRANT all-random scrolls and MAX_ITEM_DRAWS_PER_GRANT
+    // boxes and equipment draws; the units past a bound are not drawn and are
+    // reported in the log. Plain counts are added whole (their sums saturate).
+    static constexpr int32_t MAX_SCROLL_DRAWS_PER_GRANT = 10000;
+    static constexpr int32_t MAX_ITEM_DRAWS_PER_GRANT = 100;
     static void Acheive_Completed(const std::vector<AcheiveItem>& _acheiveItemList, bool isTouch,
                                   bool popUpActive, bool isCashItem);
 

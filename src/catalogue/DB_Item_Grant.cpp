@@ -1,4 +1,5 @@
 // The reward grant: the one place where reward records become player property.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -87,13 +88,34 @@ void Keep(Equipment& acquired, std::shared_ptr<SC_EquipmentItem> item) {
     if (item) acquired.push_back(std::move(item));
 }
 
+// What one grant may still draw once per unit.
+struct DrawBudget {
+    int32_t scrolls = DB_Item::MAX_SCROLL_DRAWS_PER_GRANT;
+    int32_t items = DB_Item::MAX_ITEM_DRAWS_PER_GRANT;
+};
+
+// The units of an entry that are drawn: its amount, or what the grant has left of
+// the bound, the rest being reported.
+int32_t UnitsToDraw(const AcheiveItem& entry, int32_t& left, int32_t bound) {
+    const int32_t units = std::min(entry.value, left);
+    left -= units;
+    if (units < entry.value) {
+        engine::DiagnosticLog::error("[ DB_Item ] -> Acheive_Completed - code " +
+                                     std::to_string(entry.acheiveItemSubType) + " amount " +
+                                     std::to_string(entry.value) + ": " + std::to_string(units) + " drawn, " +
+                                     std::to_string(entry.value - units) + " over the bound of " +
+                                     std::to_string(bound) + " per grant not drawn");
+    }
+    return units;
+}
+
 void PlusScroll(Profile& profile, int32_t slotIndex, int32_t amount) {
     // A slot outside the seven has no scroll to add to.
     if (auto plus = PlusOf(DB_Item::ITEM_TYPE_SCROLL_WEAPON + slotIndex)) (profile.*plus)(amount);
 }
 
 // Grants one goods entry of the grant list (by position: rules append to the list).
-void GrantGoods(std::vector<AcheiveItem>& grant, size_t position, Equipment& acquired) {
+void GrantGoods(std::vector<AcheiveItem>& grant, size_t position, Equipment& acquired, DrawBudget& budget) {
     const AcheiveItem entry = grant[position];
     const int32_t code = entry.acheiveItemSubType;
     const int32_t amount = entry.value;
@@ -126,7 +148,8 @@ void GrantGoods(std::vector<AcheiveItem>& grant, size_t position, Equipment& acq
         }
         case DB_Item::ITEM_TYPE_ALL_RANDOM_SCROLL: {
             std::array<int32_t, SCROLL_KINDS> counts{};
-            for (int32_t unit = 0; unit < amount; ++unit)
+            const int32_t units = UnitsToDraw(entry, budget.scrolls, DB_Item::MAX_SCROLL_DRAWS_PER_GRANT);
+            for (int32_t unit = 0; unit < units; ++unit)
                 ++counts[engine::GeneralRandom().nextInt(0, SCROLL_KINDS)];
             for (int32_t k = 0; k < SCROLL_KINDS; ++k)
                 if (counts[k] >= 1)
@@ -138,10 +161,11 @@ void GrantGoods(std::vector<AcheiveItem>& grant, size_t position, Equipment& acq
             for (int32_t k = 0; k < SCROLL_KINDS; ++k) PlusScroll(profile, k, amount);
             return;
         case DB_Item::ITEM_TYPE_NORMAL_GACHA_GEM:
-        case DB_Item::ITEM_TYPE_PRIMIUM_GACHA_GEM:
-            for (int32_t unit = 0; unit < amount; ++unit)
-                Keep(acquired, OS_Support::GetGachaItem(code, true));
+        case DB_Item::ITEM_TYPE_PRIMIUM_GACHA_GEM: {
+            const int32_t units = UnitsToDraw(entry, budget.items, DB_Item::MAX_ITEM_DRAWS_PER_GRANT);
+            for (int32_t unit = 0; unit < units; ++unit) Keep(acquired, OS_Support::GetGachaItem(code, true));
             return;
+        }
         default:
             break;
     }
@@ -165,7 +189,8 @@ void GrantGoods(std::vector<AcheiveItem>& grant, size_t position, Equipment& acq
         return;
     }
     if (IsBasicRunItem(code) || IsRandomEquipmentCode(code)) {
-        for (int32_t unit = 0; unit < amount; ++unit) Keep(acquired, OS_Support::GetGachaItem(code, true));
+        const int32_t units = UnitsToDraw(entry, budget.items, DB_Item::MAX_ITEM_DRAWS_PER_GRANT);
+        for (int32_t unit = 0; unit < units; ++unit) Keep(acquired, OS_Support::GetGachaItem(code, true));
         return;
     }
     // A specific item made directly takes its grade digit as the 1-based grade.
@@ -185,6 +210,7 @@ void DB_Item::Acheive_Completed(const std::vector<AcheiveItem>& _acheiveItemList
     for (const AcheiveItem& item : _acheiveItemList) grant.push_back(item.Clone());
 
     // The length is read afresh at every step: the all-random scroll appends entries.
+    DrawBudget budget;
     for (size_t position = 0; position < grant.size(); ++position) {
         const int32_t kind = grant[position].acheiveItemType;
         if (IsEquipmentKind(kind) || kind == ITEM_TYPE_ETC) continue;
@@ -192,7 +218,7 @@ void DB_Item::Acheive_Completed(const std::vector<AcheiveItem>& _acheiveItemList
             if (OS_Support::LOG_DB) engine::DiagnosticLog::error("Purchase_Completed Non Item");
             continue;
         }
-        GrantGoods(grant, position, acquired);
+        GrantGoods(grant, position, acquired, budget);
     }
 
     if (UIManagerMainShop* shop = UIManagerMainShop::Ins()) shop->Piece_LC();

@@ -3,6 +3,7 @@
 #include "core/QVConfig.h"
 #include "engine/DiagnosticLog.h"
 #include "engine/MemoryPreferencesStore.h"
+#include "engine/PreferencesBackup.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Singleton.h"
 #include "platform/OS_Support.h"
@@ -67,7 +68,8 @@ void DB_PlayerGameData::Save() {
         return;
     }
     // A failed save keeps the changes pending in the store, so the next save retries them.
-    if (!ProfileStore().save()) {
+    // A store that refuses saves after a failed read has said so once already.
+    if (!ProfileStore().save() && !ProfileStore().readFailed()) {
         engine::DiagnosticLog::error(engine::DiagnosticLog::line("DB_PlayerGameData", "Save",
                                                                  "failed, changes kept for the next save"));
     }
@@ -142,6 +144,12 @@ std::string DB_PlayerGameData::SetPrefString(std::string_view KEY, std::string_v
 
 void DB_PlayerGameData::DeletePref(std::string_view KEY) {
     ProfileStore().deleteKey(AccountKey(KEY));
+}
+
+std::string DB_PlayerGameData::BackUpPrefString(std::string_view KEY, std::string_view text) {
+    const std::string kept = engine::KeepBackupCopy(ProfileStore(), AccountKey(KEY), text);
+    Save();
+    return kept.empty() ? kept : kept.substr(OS_Support::UID.size());
 }
 
 // ---- Values ------------------------------------------------------------------------

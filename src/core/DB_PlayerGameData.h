@@ -76,6 +76,11 @@ class DB_PlayerGameData : public engine::Component {
     std::string SetPrefString(std::string_view KEY, std::string_view BASE);  // returns BASE
     // Not saved: the next write's save commits the deletion.
     void DeletePref(std::string_view KEY);
+    // Keeps a stored text that cannot be read under the first free key of the
+    // account's backup family KEY (KEY, KEY_1, ... see engine::KeepBackupCopy), so
+    // an earlier copy is never overwritten, and saves. Returns the account-less key
+    // the text is kept under, or empty when the family is full.
+    std::string BackUpPrefString(std::string_view KEY, std::string_view text);
 
     // Groups the writes made while it lives into one save (one store transaction),
     // for operations whose values must change together or not at all: a fusion, a
@@ -377,7 +382,11 @@ class DB_PlayerGameData : public engine::Component {
     // Both are stored as 64-bit entries and read back in full.
     static constexpr double USER_LEVEL_CURVE_RATE = static_cast<double>(1.2f);
     int32_t user_level = -1;  // user_exp is with the 64-bit caches above
+    // A stored level below 1 (a damaged or edited store) reads as 1 and is reported:
+    // the level-up check passes every level below 1, so it would climb from there one
+    // saved level at a time. Levels above stay as stored, since nothing caps them.
     int32_t getUserLevel();
+    static int32_t StoredLevel(int32_t stored);
     // Stores the level, then refreshes the lobby's level label and experience bar and
     // the character screen's talent panel (the level gates talent learning).
     void setUserLevel(int32_t level);
@@ -558,8 +567,9 @@ class DB_PlayerGameData : public engine::Component {
     // -1) and every later call of the run makes its items from that snapshot, so the run
     // fights with what it started with, also after a restart; the snapshot's weapon also
     // sets the in-run hero's weapon type. Without an active battle controller a stored
-    // snapshot yields no items. A snapshot that cannot be read is kept under the backup
-    // key and taken again from the slots; records of unknown kinds or grades are skipped.
+    // snapshot yields no items. A snapshot that cannot be read is kept under the next free
+    // key of its backup family (BackUpPrefString) and taken again from the slots; records
+    // of unknown kinds or grades are skipped.
     Stat FinalStat(bool isInventory);
     static constexpr std::string_view USER_GAME_IS_PLAYING_EQUIPMENT_ITEM_BACKUP =
         "USER_GAME_IS_PLAYING_EQUIPMENT_ITEM_BACKUP";
@@ -657,6 +667,8 @@ class DB_PlayerGameData : public engine::Component {
     std::vector<int32_t> RandomSeed_Supply(int32_t MIN, int32_t MAX, int32_t randomArrayLength);
 
   private:
+    // Moves the run counters past draw n: U with B when they were level, B always.
+    void AdvancePlayCounts(int32_t n);
     static int32_t BoxDraw(engine::ReplayableStream& stream, int32_t seed, int32_t& count, int32_t lastCount,
                            int32_t MIN, int32_t MAX);
 
@@ -678,16 +690,21 @@ class DB_PlayerGameData : public engine::Component {
     // ones).
     //
     // A stored text that is not an array of records is kept as it is (and copied to
-    // INVENTORY_ITEM_BACKUP), reported, and an empty inventory is used in memory;
-    // an empty inventory is then never saved over it, while the first save with items
-    // stores them (the unread text stays under the backup key). Records of an
-    // unknown kind, grade or code are skipped on load and reported, the text being
-    // copied to the backup key first.
+    // the INVENTORY_ITEM_BACKUP family, BackUpPrefString), reported, and an empty
+    // inventory is used in memory; an empty inventory is then never saved over it,
+    // while the first save with items stores them (the unread text stays under its
+    // backup key). Records of an unknown kind, grade or code are skipped on load and
+    // reported, the text being copied to the backup family first.
     struct EquipmentEntry {
         engine::Ref<SC_Equipment> cell;
         std::shared_ptr<SC_EquipmentItem> item;
     };
     std::vector<EquipmentEntry> listEquipment;
+    // The worn weapon's code + 1 and grade, and the worn armor's kind value, as the
+    // equipment cells last wrote them (0 after a release); in memory only.
+    int32_t Equip_Item_Weapon_Type = 0;
+    int32_t Equip_Item_Weapon_Grade = 0;
+    int32_t Equip_Item_Armor_Type = 0;
     std::vector<DB_Equipment_Json> listDBEquipmentJson;  // scratch: rebuilt by every save and load
     static constexpr std::string_view INVENTORY_ITEM_BACKUP = "INVENTORY_ITEM_BACKUP";
 
@@ -781,10 +798,10 @@ class DB_PlayerGameData : public engine::Component {
     // saved by the roulette robot's exit.
     void SavePlayingData(bool isSkill);
     // Restores the checkpoint into the battle and its hero (index is not used). A list
-    // text that does not parse is kept, copied to its key + CHECKPOINT_BACKUP_SUFFIX and
-    // reported, and that list stays as the run has it while the rest is restored; a
-    // skill id the catalogue no longer knows is skipped. isShotDown blocks touches for
-    // 5 s past stage 1.
+    // text that does not parse is kept, copied to the backup family of its key +
+    // CHECKPOINT_BACKUP_SUFFIX and reported, and that list stays as the run has it while the rest is
+    // restored; a skill id the catalogue no longer knows is skipped. isShotDown blocks touches for 5 s past
+    // stage 1.
     void LoadPlayingData(int32_t index, bool isShotDown);
     // Forgets the checkpoint (the deletions become durable with the next write) and,
     // with isPanelPlanet, switches the lobby to its main tab.

@@ -39,10 +39,10 @@ void DB_PlayerGameData::plusActionPoint(int32_t amount) {
 
 void DB_PlayerGameData::subActionPoint(int32_t amount) {
     const int32_t max = QVConfig::USER_FIRST_ACCOUNT_ACTIONPOINT_MAX;
-    if (getActionPoint() >= max && getActionPoint() - amount < max)
+    if (getActionPoint() >= max && SaturatingDifference(getActionPoint(), amount) < max)
         setActionPointRecoveryTime(SCGlobal::getTimeNowSec() +
                                    QVConfig::USER_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER);
-    setActionPoint(getActionPoint() - amount);
+    setActionPoint(SaturatingDifference(getActionPoint(), amount));
     // The points-full notification is scheduled here once the notification
     // wrapper exists.
 }
@@ -53,8 +53,12 @@ int64_t DB_PlayerGameData::getActionPointRecoveryTime() {
         const int64_t stored = GetPrefLong(QVConfig::USER_ACTIONPOINT_REACOVERY_TIER,
                                            QVConfig::USER_FIRST_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER);
         const int64_t disconnected = GetPrefLong(QVConfig::DIS_CONNECTED_INTERNET_TIMER, now);
-        if (stored - now > QVConfig::USER_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER && ServerClockConnected())
-            setActionPointRecoveryTime(stored - (disconnected - now));
+        // Stored times may lie at the ends of the range (a damaged or restored
+        // profile): the sums saturate there instead of wrapping.
+        if (SaturatingDifference64(stored, now) > QVConfig::USER_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER &&
+            ServerClockConnected())
+            setActionPointRecoveryTime(
+                SaturatingDifference64(stored, SaturatingDifference64(disconnected, now)));
         else
             user_actionpoint_recovery_timer = stored;
     }
@@ -66,12 +70,14 @@ void DB_PlayerGameData::setActionPointRecoveryTime(int64_t value) {
     const int64_t stored = GetPrefLong(QVConfig::USER_ACTIONPOINT_REACOVERY_TIER,
                                        QVConfig::USER_FIRST_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER);
     const int64_t disconnected = GetPrefLong(QVConfig::DIS_CONNECTED_INTERNET_TIMER, now);
-    const int64_t written = (stored < value || ServerClockConnected()) ? value : disconnected + value - now;
+    const int64_t written = (stored < value || ServerClockConnected())
+                                ? value
+                                : SaturatingDifference64(SaturatingSum64(disconnected, value), now);
     WriteThrough(user_actionpoint_recovery_timer, QVConfig::USER_ACTIONPOINT_REACOVERY_TIER, written);
 }
 
 void DB_PlayerGameData::plusActionPointRecoveryTime(int64_t seconds) {
-    setActionPointRecoveryTime(getActionPointRecoveryTime() + seconds);
+    setActionPointRecoveryTime(SaturatingSum64(getActionPointRecoveryTime(), seconds));
 }
 
 // ---- Daily counters ------------------------------------------------------------------

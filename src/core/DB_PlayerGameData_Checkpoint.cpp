@@ -60,8 +60,8 @@ std::optional<std::vector<Record>> ReadRunList(DB_PlayerGameData& profile, std::
     std::string error;
     std::optional<std::vector<Record>> list = Record::ListFromJson(text, &error);
     if (!list) {
-        profile.SetPrefString(std::string(KEY) + std::string(DB_PlayerGameData::CHECKPOINT_BACKUP_SUFFIX),
-                              text);
+        profile.BackUpPrefString(std::string(KEY) + std::string(DB_PlayerGameData::CHECKPOINT_BACKUP_SUFFIX),
+                                 text);
         Report("LoadPlayingData", std::string(KEY) + " " + error + ": kept and backed up, not restored");
     }
     return list;

@@ -144,7 +144,7 @@ Stat DB_PlayerGameData::FinalStat(bool isInventory) {
         freeze = !isInventory;
     } else if (const auto records = DB_Equipment_Json::ParseList(text, &error); !records) {
         // Kept aside rather than lost; the run goes on with what is equipped now.
-        SetPrefString(USER_GAME_IS_PLAYING_EQUIPMENT_ITEM_BACKUP, text);
+        BackUpPrefString(USER_GAME_IS_PLAYING_EQUIPMENT_ITEM_BACKUP, text);
         Report("snapshot unreadable, kept under the backup key and taken again: " + error);
         slots = CurrentSlots();
         freeze = true;

@@ -85,24 +85,26 @@ std::shared_ptr<SC_EquipmentItem> DB_PlayerGameData::MakeInventoryItem(int32_t E
     auto item = std::make_shared<SC_EquipmentItem>(EQUIPED, ITEM_TYPE, ITEM_GRADE, ITEM_CODE, ITEM_UPGRADE);
     if (!isAddInventory) return item;
 
-    engine::Scene& scene = engine::Scene::current();
-    engine::GameObject& parent = InventoryCellParent();
-    engine::GameObject* object = scene.hasTemplate(QVConfig::URL_INVENTORY_ITEM_SLOT)
-                                     ? scene.Instantiate(QVConfig::URL_INVENTORY_ITEM_SLOT, &parent)
-                                     : nullptr;
-    if (!object) object = scene.CreateGameObject("Inventory_Slot", &parent);
-    SC_Equipment* cell = object->GetComponent<SC_Equipment>();
-    if (!cell) cell = object->AddComponent<SC_Equipment>();
+    // The start-up data check refuses a missing or broken cell template, so a
+    // cell is always made; should one still fail, the item is kept (and saved)
+    // without a cell rather than lost.
+    engine::GameObject* object =
+        engine::Scene::current().Instantiate(QVConfig::URL_INVENTORY_ITEM_SLOT, &InventoryCellParent());
+    SC_Equipment* cell = object ? object->GetComponent<SC_Equipment>() : nullptr;
+    if (!cell)
+        LogError("MakeInventoryItem", "no inventory cell from " +
+                                          std::string(QVConfig::URL_INVENTORY_ITEM_SLOT) +
+                                          "; the item is kept without one");
 
     if (EQUIPED > DB_Item::UNEQUIPED) {
         if (EQUIPED >= DB_Item::EQUIPED) {
-            cell->Equip(item, EQUIPED);
+            if (cell) cell->Equip(item, EQUIPED);
             const bool ringSide = ITEM_TYPE == static_cast<int32_t>(Kind::RING) &&
                                   (EQUIPED == DB_Item::EQUIPED_LEFT || EQUIPED == DB_Item::EQUIPED_RIGHT);
             if (UIManagerMainCharacter* screen = UIManagerMainCharacter::Ins())
                 screen->EquipmentItemEquip(item, ringSide ? EQUIPED : DB_Item::EQUIPED);
         }
-    } else {
+    } else if (cell) {
         cell->Init(item, isNewEffect);
     }
     listEquipment.push_back({engine::Ref<SC_Equipment>(cell), item});
@@ -252,10 +254,10 @@ void DB_PlayerGameData::LoadEquipmentItemFromDBToList(bool deleteAll) {
     listEquipment.clear();
     if (!records) {
         inventoryLoadFailed_ = true;
-        SetPrefString(INVENTORY_ITEM_BACKUP, text);
+        const std::string kept = BackUpPrefString(INVENTORY_ITEM_BACKUP, text);
         LogError("LoadEquipmentItemFromDBToList",
                  "stored inventory unreadable (" + error + "), kept and copied to " +
-                     std::string(INVENTORY_ITEM_BACKUP) + "; an empty inventory is used");
+                     (kept.empty() ? "no backup key (all taken)" : kept) + "; an empty inventory is used");
         listDBEquipmentJson.clear();
         RefreshInventoryScreen();
         return;
@@ -272,7 +274,7 @@ void DB_PlayerGameData::LoadEquipmentItemFromDBToList(bool deleteAll) {
         if (r.T <= 0) continue;
         if (const std::string problem = RecordProblem(r); !problem.empty()) {
             if (!backedUp) {
-                SetPrefString(INVENTORY_ITEM_BACKUP, text);
+                BackUpPrefString(INVENTORY_ITEM_BACKUP, text);
                 backedUp = true;
             }
             LogError("LoadEquipmentItemFromDBToList",

@@ -1,15 +1,28 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
+#include "core/SaturatingInt.h"
+#include "engine/DiagnosticLog.h"
 #include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerMainCharacter.h"
 
 // Account level and experience, and the profile's interpolation helpers.
 
 int32_t DB_PlayerGameData::getUserLevel() {
-    return LoadOnce(user_level, -1, QVConfig::USER_LEVEL, QVConfig::USER_FIRST_ACCOUNT_LEVEL);
+    if (user_level == -1)
+        user_level = StoredLevel(GetPrefInt(QVConfig::USER_LEVEL, QVConfig::USER_FIRST_ACCOUNT_LEVEL));
+    return user_level;
+}
+
+int32_t DB_PlayerGameData::StoredLevel(int32_t stored) {
+    if (stored >= 1) return stored;
+    engine::DiagnosticLog::error(
+        engine::DiagnosticLog::line("DB_PlayerGameData", "USER_LEVEL",
+                                    "stored level " + std::to_string(stored) + " is below 1; read as 1"));
+    return 1;
 }
 
 void DB_PlayerGameData::setUserLevel(int32_t level) {
@@ -23,7 +36,7 @@ void DB_PlayerGameData::setUserLevel(int32_t level) {
 }
 
 void DB_PlayerGameData::USER_LEVEL_UP(int32_t value) {
-    setUserLevel(getUserLevel() + value);
+    setUserLevel(SaturatingSum(getUserLevel(), value));
     LoadTalent();
 }
 

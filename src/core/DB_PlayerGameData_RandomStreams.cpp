@@ -2,6 +2,7 @@
 
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
+#include "core/SaturatingInt.h"
 #include "engine/RandomSource.h"
 #include "platform/OS_Support.h"
 
@@ -73,13 +74,13 @@ int32_t DB_PlayerGameData::GetFNV1aHashCode(int32_t KIND, std::string_view str) 
     std::u16string text = Utf16(str);
     const auto kind = static_cast<size_t>(KIND < 0 ? 0 : KIND);
     // A text not longer than KIND is padded with letters "a" first, so a text of
-    // KIND - 1 units hashes "a" and one of KIND units hashes the empty text.
+    // KIND units hashes the empty text and a shorter one hashes "a". That is
+    // what is hashed, without making the padding: KIND may be as large as the
+    // 32-bit range.
     if (text.size() > kind) {
         text.erase(0, kind);
     } else {
-        const size_t shortBy = kind - text.size();
-        text.append(shortBy + 1, u'a');
-        text = text.substr(kind, shortBy);
+        text = text.size() == kind ? u"" : u"a";
     }
     auto h = static_cast<uint32_t>(text.size());
     for (const char16_t unit : text) h = (h ^ unit) * 16777619u;
@@ -153,6 +154,14 @@ void DB_PlayerGameData::setSavePlayRandomBefroeUsingCount(int32_t value) {
 
 // ---- Run stream ----------------------------------------------------------------------
 
+void DB_PlayerGameData::AdvancePlayCounts(int32_t n) {
+    // A count at the top of the range (a damaged store) stays there rather than
+    // wrapping to a negative count, which would draw nothing from then on.
+    const int32_t next = SaturatingSum(n, 1);
+    if (getPlayRandomBeforeUsingCount() == getPlayRandomUsingCount()) setPlayRandomUsingCount(next);
+    setPlayRandomBeroeUsingCount(next);
+}
+
 int32_t DB_PlayerGameData::RandomSeedPlay(int32_t MIN, int32_t MAX) {
     const int32_t seed = getPlayRandomSeed();
     const int32_t used = getPlayRandomUsingCount();
@@ -164,8 +173,7 @@ int32_t DB_PlayerGameData::RandomSeedPlay(int32_t MIN, int32_t MAX) {
         result = playStream_.nextInt(MIN, MAX);
     }
     if (playDrawHook_) result = playDrawHook_->OnDraw(MIN, MAX, result);
-    if (getPlayRandomBeforeUsingCount() == getPlayRandomUsingCount()) setPlayRandomUsingCount(n + 1);
-    setPlayRandomBeroeUsingCount(n + 1);
+    AdvancePlayCounts(n);
     return result;
 }
 
@@ -180,8 +188,7 @@ float DB_PlayerGameData::RandomSeedPlay(float MIN, float MAX) {
         result = playStream_.nextFloat(MIN, MAX);
     }
     if (playDrawHook_) result = playDrawHook_->OnDraw(MIN, MAX, result);
-    if (getPlayRandomBeforeUsingCount() == getPlayRandomUsingCount()) setPlayRandomUsingCount(n + 1);
-    setPlayRandomBeroeUsingCount(n + 1);
+    AdvancePlayCounts(n);
     return result;
 }
 

@@ -18,7 +18,12 @@ constexpr int32_t BUILT_IN_KILLS_PER_PASS_LEVEL = 300;
 template <size_t N>
 void LoadCounts(DB_PlayerGameData& profile, std::vector<int32_t>& cache, size_t entries,
                 const std::array<std::string_view, N>& keys) {
-    if (!cache.empty()) return;
+    // A shorter array set earlier (a restored record, say) is padded, so every
+    // reader may index each pack.
+    if (!cache.empty()) {
+        if (cache.size() < entries) cache.resize(entries, 0);
+        return;
+    }
     cache.assign(entries, 0);
     for (size_t i = 0; i < entries; ++i) cache[i] = profile.GetPrefInt(keys[i], 0);
 }

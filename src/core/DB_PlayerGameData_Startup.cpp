@@ -50,7 +50,7 @@ const StartValue START_VALUES[] = {
     {Q::USER_MOVE_BUTTON_TYPE, 0, [](P& p, int32_t v) { p.setUserMoveButtonType(v); }},
     {Q::OPEN_CHAPTER, 0, [](P& p, int32_t v) { p.setOpenChapter(v); }},
     {Q::SELECTED_CHAPTER, 0, [](P& p, int32_t v) { p.setSelectedChapter(v); }},
-    {Q::USER_LEVEL, Q::USER_FIRST_ACCOUNT_LEVEL, [](P& p, int32_t v) { p.setUserLevel(v); }},
+    {Q::USER_LEVEL, Q::USER_FIRST_ACCOUNT_LEVEL, [](P& p, int32_t v) { p.setUserLevel(P::StoredLevel(v)); }},
     {Q::USER_EXP, Q::USER_FIRST_ACCOUNT_EXP, nullptr, [](P& p, int64_t v) { p.USER_EXP(v); }},
     {Q::USER_ACTIONPOINT, Q::USER_FIRST_ACCOUNT_ACTIONPOINT, [](P& p, int32_t v) { p.setActionPoint(v); }},
     {Q::USER_GEM, Q::USER_FIRST_ACCOUNT_GEM, [](P& p, int32_t v) { p.setGem(v); }},

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Scene.h"
+#include "engine/device/Device.h"
 #include "platform/OS_Support.h"
 #include "text/TD_CHN.h"
 #include "text/TD_ENG.h"
@@ -78,7 +79,7 @@ TD::Services TD::DefaultServices() {
         return DB_PlayerGameData::ProfileStore().getInt("GAME_LANGUAGE", def);
     };
     s.setStoredLanguage = [](int value) { DB_PlayerGameData::ProfileStore().setInt("GAME_LANGUAGE", value); };
-    s.systemLanguage = [] { return std::string("en"); };
+    s.systemLanguage = [] { return engine::device().systemLanguage(); };
     s.logOn = [] { return OS_Support::LOG; };
     s.nativeLogOn = [] { return OS_Support::LOG_NATIVE; };
     // Warnings get here only while a log switch is on, so both are written.

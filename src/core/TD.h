@@ -144,9 +144,9 @@ class TD : public engine::Component {
         std::function<void(LogLevel, std::string_view)> writeLog;
     };
     // The profile store's device-wide "GAME_LANGUAGE" (written without a save:
-    // the profile's next save makes it durable), an English device until the
-    // platform reports its language, the log switches of OS_Support, lines to
-    // the engine's diagnostic log.
+    // the profile's next save makes it durable), the system language the
+    // engine's device reports (on the desktop, from the locale), the log
+    // switches of OS_Support, lines to the engine's diagnostic log.
     static Services DefaultServices();
     static void SetServices(Services services);
     static const Services& services();

@@ -3,13 +3,15 @@
 #include <cstdio>
 #include <mutex>
 #include <set>
+#include <string>
 
 namespace engine {
 namespace {
 
 // Worker threads (analytics set-up, ad callbacks) may log too, hence the lock.
+// It is recursive so that a sink may read the switches while it runs.
 struct LogState {
-    std::mutex mutex;
+    std::recursive_mutex mutex;
     std::set<std::string, std::less<>> switchesOn;
     DiagnosticLog::Sink sink;
 };
@@ -19,14 +21,31 @@ LogState& state() {
     return s;
 }
 
+void writeStderr(std::string_view line) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+// Set while this thread runs the sink.
+thread_local bool inSink = false;
+
 void emit(std::string_view line) {
+    if (inSink) {
+        // A sink that logs would call itself without end; its line goes to stderr.
+        writeStderr("[ DiagnosticLog ] -> emit - a log sink wrote to the log; not passed to the sink: " +
+                    std::string(line));
+        return;
+    }
     LogState& s = state();
     std::lock_guard lock(s.mutex);
-    if (s.sink) {
-        s.sink(line);
-    } else {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    if (!s.sink) {
+        writeStderr(line);
+        return;
     }
+    struct SinkScope {
+        SinkScope() { inSink = true; }
+        ~SinkScope() { inSink = false; }
+    } scope;
+    s.sink(line);
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ class DiagnosticLog {
     // Always written, whatever the switches say.
     static void error(std::string_view text);
 
-    // An empty sink restores stderr. A sink must not write to the log itself.
+    // An empty sink restores stderr. A sink may read the switches; a line it
+    // writes to the log itself is refused (it goes to stderr with a note), so a
+    // sink that logs neither deadlocks nor calls itself without end.
     static void setSink(Sink sink);
 };
 

@@ -4,9 +4,10 @@
 
 namespace engine {
 
-std::optional<PreferenceValue> MemoryPreferencesStore::readSaved(std::string_view key) const {
-    if (auto it = saved_.find(key); it != saved_.end()) return it->second;
-    return std::nullopt;
+PreferencesStore::SavedRead MemoryPreferencesStore::readSaved(std::string_view key) const {
+    if (readFails_) return {std::nullopt, "simulated read failure"};
+    if (auto it = saved_.find(key); it != saved_.end()) return {it->second, {}};
+    return {};
 }
 
 bool MemoryPreferencesStore::commit(const Changes& changes) {

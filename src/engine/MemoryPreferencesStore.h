@@ -13,10 +13,12 @@ class MemoryPreferencesStore final : public PreferencesStore {
   public:
     // Stands for a restart of the game: pending changes are lost, saved values
     // remain.
-    void reopen() { dropPendingChanges(); }
+    void reopen() { restartSession(); }
 
     // While on, every save fails as a full disk would (changes stay pending).
     void setSaveFails(bool fails) { saveFails_ = fails; }
+    // While on, every read of a saved value fails as an unreadable disk would.
+    void setReadFails(bool fails) { readFails_ = fails; }
 
     // The values a restart would find.
     const std::map<std::string, PreferenceValue, std::less<>>& saved() const { return saved_; }
@@ -24,12 +26,13 @@ class MemoryPreferencesStore final : public PreferencesStore {
     int commitCount() const { return commits_; }
 
   protected:
-    std::optional<PreferenceValue> readSaved(std::string_view key) const override;
+    SavedRead readSaved(std::string_view key) const override;
     bool commit(const Changes& changes) override;
 
   private:
     std::map<std::string, PreferenceValue, std::less<>> saved_;
     bool saveFails_ = false;
+    bool readFails_ = false;
     int commits_ = 0;
 };
 

@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <type_traits>
+
+#include "engine/DiagnosticLog.h"
 
 namespace engine {
 namespace {
@@ -50,10 +53,35 @@ std::optional<T> asNumber(const PreferenceValue& value) {
         value);
 }
 
+// A stored integer outside the range of the integer type it is read as: the
+// read gives the nearest end, and says so, since what the caller gets is not
+// the stored value.
+template <typename T>
+void reportIfOutOfRange(std::string_view key, const PreferenceValue& value) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        std::visit(
+            [key](const auto& stored) {
+                using S = std::decay_t<decltype(stored)>;
+                if constexpr (std::is_integral_v<S> && !std::is_same_v<S, bool>) {
+                    const bool below = stored < std::numeric_limits<T>::min();
+                    if (!below && stored <= std::numeric_limits<T>::max()) return;
+                    const T nearest = below ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+                    DiagnosticLog::error(
+                        DiagnosticLog::line("PreferencesStore", "read",
+                                            std::string(key) + " holds " + std::to_string(stored) +
+                                                ", outside the " + std::to_string(sizeof(T) * 8) +
+                                                "-bit range; read as " + std::to_string(nearest)));
+                }
+            },
+            value);
+    }
+}
+
 template <typename T>
 T read(const PreferencesStore& store, std::string_view key, T fallback) {
     const std::optional<PreferenceValue> value = store.find(key);
     if (!value) return fallback;
+    reportIfOutOfRange<T>(key, *value);
     return asNumber<T>(*value).value_or(fallback);
 }
 
@@ -115,10 +143,26 @@ bool PreferencesStore::hasKey(std::string_view key) const {
 
 std::optional<PreferenceValue> PreferencesStore::find(std::string_view key) const {
     if (auto it = pending_.find(key); it != pending_.end()) return it->second;
-    return readSaved(key);
+    SavedRead saved = readSaved(key);
+    if (!saved.failure.empty()) {
+        noteReadFailure(key, saved.failure);
+        return std::nullopt;
+    }
+    return std::move(saved.value);
+}
+
+void PreferencesStore::noteReadFailure(std::string_view key, std::string_view failure) const {
+    if (readFailed_) return;
+    readFailed_ = true;
+    DiagnosticLog::error(DiagnosticLog::line(
+        "PreferencesStore", "read",
+        "reading " + std::string(key) + " failed: " + std::string(failure) +
+            "; every save is refused for the rest of this session, so nothing is written over values "
+            "that could not be read"));
 }
 
 bool PreferencesStore::save() {
+    if (readFailed_) return false;
     if (pending_.empty()) return true;
     if (!commit(pending_)) return false;
     pending_.clear();

@@ -1,7 +1,9 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
+
+#include "engine/DiagnosticLog.h"
 
 namespace engine {
 
@@ -173,8 +175,8 @@ GameObject* Scene::Instantiate(std::string_view path, GameObject* parent) {
             it = templates_.emplace(std::string(path), std::move(f)).first;
     }
     if (it == templates_.end()) {
-        std::fprintf(stderr, "[ Scene ] -> Instantiate - no template at \"%.*s\"\n",
-                     static_cast<int>(path.size()), path.data());
+        DiagnosticLog::error(
+            DiagnosticLog::line("Scene", "Instantiate", "no template at \"" + std::string(path) + "\""));
         return nullptr;
     }
     return it->second(*this, parent);

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <type_traits>
@@ -41,9 +44,11 @@ std::optional<PreferenceValue> decode(sqlite3_stmt* row) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     switch (type) {
         case kInt: {
+            // Only an edited file holds a 32-bit entry out of range; it is handed
+            // on whole, so the 32-bit read reports it as it clamps it.
             const sqlite3_int64 v = sqlite3_column_int64(row, 1);
-            if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-            if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+            if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+                return static_cast<std::int64_t>(v);
             return static_cast<std::int32_t>(v);
         }
         case kLong:
@@ -95,42 +100,97 @@ void bindKey(sqlite3_stmt* statement, std::string_view key) {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
 }
 
+// The tables of both key spaces, made together when the file opens.
+constexpr PreferencesSpace kSpaces[] = {PreferencesSpace::Profile, PreferencesSpace::Plain};
+
+void report(const std::filesystem::path& file, std::string_view action, std::string_view details) {
+    DiagnosticLog::error(
+        DiagnosticLog::line("SqlitePreferencesStore", action, file.string() + ": " + std::string(details)));
+}
+
+bool isBusy(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 }  // namespace
 
-SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path file, PreferencesSpace space)
-    : file_(std::move(file)), space_(space) {
-    if (file_.has_parent_path()) {
-        std::error_code ignored;  // a failure shows when the file is opened
-        std::filesystem::create_directories(file_.parent_path(), ignored);
-    }
-    OpenResult result = open();
-    if (result == OpenResult::Damaged) {
-        close();
-        if (moveAside()) result = open();
-    }
-    if (result != OpenResult::Ok) close();
-}
+struct SqlitePreferencesStore::Connection {
+    // Ok, or why the file did not open. Newer: the file was written by a later
+    // build with a schema this one does not know; it is moved aside whole rather
+    // than written with the old schema. InUse: another process holds its lock.
+    enum class OpenResult { Ok, Damaged, Newer, InUse, Failed };
 
-SqlitePreferencesStore::~SqlitePreferencesStore() {
-    close();
-}
+    explicit Connection(std::filesystem::path path) : file(std::move(path)) {
+        if (file.has_parent_path()) {
+            std::error_code ignored;  // a failure shows when the file is opened
+            std::filesystem::create_directories(file.parent_path(), ignored);
+        }
+        OpenResult result = open();
+        if (result == OpenResult::Damaged || result == OpenResult::Newer) {
+            close();
+            const bool moved = result == OpenResult::Damaged
+                                   ? moveAside(".corrupt-", "the damaged file")
+                                   : moveAside(".newer-", "the file of a newer build");
+            if (moved) result = open();
+        }
+        inUse = result == OpenResult::InUse;
+        if (result != OpenResult::Ok) close();
+    }
+    ~Connection() { close(); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
 
-SqlitePreferencesStore::OpenResult SqlitePreferencesStore::open() {
-    int code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The connection of `path` in this process, opened when there is none.
+    static std::shared_ptr<Connection> of(const std::filesystem::path& path) {
+        static std::mutex mutex;
+        static std::map<std::string, std::weak_ptr<Connection>> open;
+        std::error_code ignored;
+        const std::string key = std::filesystem::absolute(path, ignored).lexically_normal().string();
+        std::lock_guard lock(mutex);
+        if (std::shared_ptr<Connection> shared = open[key].lock()) return shared;
+        auto made = std::make_shared<Connection>(path);
+        open[key] = made;
+        return made;
+    }
+
+    OpenResult open();
+    void close() {
+        sqlite3_close(db);
+        db = nullptr;
+    }
+    bool moveAside(std::string_view suffix, std::string_view reason);
+
+    std::filesystem::path file;
+    sqlite3* db = nullptr;
+    std::filesystem::path movedAside;
+    bool inUse = false;
+};
+
+SqlitePreferencesStore::Connection::OpenResult SqlitePreferencesStore::Connection::open() {
+    int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
-        report("open", sqlite3_errstr(code));
+        report(file, "open", sqlite3_errstr(code));
         return isDamage(code) ? OpenResult::Damaged : OpenResult::Failed;
     }
-    sqlite3_extended_result_codes(db_, 1);
-    // The profile and plain stores are two connections to one file.
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_extended_result_codes(db, 1);
+    // Another game that is closing may hold the lock a moment longer.
+    sqlite3_busy_timeout(db, 2000);
 
+    auto failure = [this](int failed, std::string_view action, std::string_view details) {
+        if (isBusy(failed)) {
+            report(file, "open", "already in use by another running game; close it and start again");
+            return OpenResult::InUse;
+        }
+        report(file, action, details);
+        return isDamage(failed) ? OpenResult::Damaged : OpenResult::Failed;
+    };
     // The first statements read the file's header and pages, so a file that is
-    // not a database or is damaged shows here.
+    // not a database or is damaged shows here, and one that another game holds.
     auto queryText = [this, &code](const char* sql) -> std::string {
         sqlite3_stmt* statement = nullptr;
         std::string result;
-        code = sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr);
+        code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
         if (code == SQLITE_OK) {
             code = sqlite3_step(statement);
             if (code == SQLITE_ROW) {
@@ -144,43 +204,111 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::open() {
         sqlite3_finalize(statement);
         return result;
     };
+    // Exclusive before the journal is first used: the WAL then keeps its index in
+    // this process's memory and the file's lock is taken here, once.
+    queryText("PRAGMA locking_mode=EXCLUSIVE");
     const std::string mode = queryText("PRAGMA journal_mode=WAL");
-    if (code != SQLITE_OK || mode != "wal") {
-        report("open", code != SQLITE_OK ? sqlite3_errmsg(db_) : "the WAL journal is not available");
-        return isDamage(code) ? OpenResult::Damaged : OpenResult::Failed;
-    }
+    if (code != SQLITE_OK || mode != "wal")
+        return failure(code, "open",
+                       code != SQLITE_OK ? sqlite3_errmsg(db) : "the WAL journal is not available");
     const std::string check = queryText("PRAGMA quick_check");
     if (code != SQLITE_OK || check != "ok") {
-        report("check", code != SQLITE_OK ? sqlite3_errmsg(db_) : check);
-        return (code == SQLITE_OK || isDamage(code)) ? OpenResult::Damaged : OpenResult::Failed;
+        if (code == SQLITE_OK) {
+            report(file, "check", check);
+            return OpenResult::Damaged;
+        }
+        return failure(code, "check", sqlite3_errmsg(db));
     }
 
-    const std::string table = tableName(space_);
-    const std::string schema =
+    // The version is read inside the schema's transaction, so a file of a newer
+    // build is left as it was: the transaction is rolled back unwritten.
+    auto exec = [this, &code](const std::string& sql) {
+        char* message = nullptr;
+        code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+        std::string text = message ? message : sqlite3_errstr(code);
+        sqlite3_free(message);
+        if (code != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return text;
+    };
+    std::string error = exec(
         "PRAGMA synchronous=NORMAL;"
         "BEGIN IMMEDIATE;"
         "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL);"
         "INSERT INTO schema_version (version) SELECT " +
-        std::to_string(kSchemaVersion) +
-        " WHERE NOT EXISTS (SELECT 1 FROM schema_version);"
-        "CREATE TABLE IF NOT EXISTS " +
-        table +
-        " (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
-        "COMMIT;";
-    char* message = nullptr;
-    code = sqlite3_exec(db_, schema.c_str(), nullptr, nullptr, &message);
-    if (code != SQLITE_OK) {
-        report("schema", message ? message : sqlite3_errstr(code));
-        sqlite3_free(message);
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        return isDamage(code) ? OpenResult::Damaged : OpenResult::Failed;
-    }
+        std::to_string(kSchemaVersion) + " WHERE NOT EXISTS (SELECT 1 FROM schema_version);");
+    if (code != SQLITE_OK) return failure(code, "schema", error);
     const std::string version = queryText("SELECT MAX(version) FROM schema_version");
     if (version != std::to_string(kSchemaVersion)) {
-        report("schema", "the file has schema version " + version + ", this build knows " +
-                             std::to_string(kSchemaVersion));
+        report(file, "schema",
+               "the file has schema version " + version + ", this build knows " +
+                   std::to_string(kSchemaVersion));
+        if (std::atoll(version.c_str()) > kSchemaVersion) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return OpenResult::Newer;
+        }
     }
+    std::string tables;
+    for (PreferencesSpace space : kSpaces)
+        tables += std::string("CREATE TABLE IF NOT EXISTS ") + tableName(space) +
+                  " (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;";
+    error = exec(tables + "COMMIT;");
+    if (code != SQLITE_OK) return failure(code, "schema", error);
+    return OpenResult::Ok;
+}
 
+bool SqlitePreferencesStore::Connection::moveAside(std::string_view suffix, std::string_view reason) {
+    std::error_code error;
+    std::filesystem::path target;
+    for (int n = 1;; ++n) {
+        target = file;
+        target += std::string(suffix) + std::to_string(n);
+        std::filesystem::path wal = target;
+        wal += "-wal";
+        if (!std::filesystem::exists(target, error) && !std::filesystem::exists(wal, error)) break;
+    }
+    std::filesystem::rename(file, target, error);
+    if (error) {
+        report(file, "move aside",
+               "cannot move " + std::string(reason) + " to " + target.string() + ": " + error.message());
+        return false;
+    }
+    // The journal files belong to the moved file; they go with it.
+    for (const char* journal : {"-wal", "-shm"}) {
+        std::filesystem::path from = file;
+        from += journal;
+        std::filesystem::path to = target;
+        to += journal;
+        if (std::filesystem::exists(from, error)) std::filesystem::rename(from, to, error);
+    }
+    movedAside = target;
+    report(file, "move aside",
+           std::string(reason) + " was moved to " + target.string() + "; starting on a fresh store");
+    return true;
+}
+
+SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path file, PreferencesSpace space)
+    : connection_(Connection::of(file)), space_(space) {
+    if (connection_->db && !prepare()) finalize();
+}
+
+SqlitePreferencesStore::~SqlitePreferencesStore() {
+    finalize();
+}
+
+bool SqlitePreferencesStore::inUse() const {
+    return connection_->inUse;
+}
+
+const std::filesystem::path& SqlitePreferencesStore::file() const {
+    return connection_->file;
+}
+
+const std::filesystem::path& SqlitePreferencesStore::movedAsideTo() const {
+    return connection_->movedAside;
+}
+
+bool SqlitePreferencesStore::prepare() {
+    const std::string table = tableName(space_);
     const std::string statements[] = {
         "SELECT type, value FROM " + table + " WHERE key = ?1",
         "INSERT INTO " + table +
@@ -193,85 +321,51 @@ SqlitePreferencesStore::OpenResult SqlitePreferencesStore::open() {
     };
     sqlite3_stmt** targets[] = {&select_, &upsert_, &delete_, &begin_, &commit_, &rollback_};
     for (std::size_t i = 0; i < std::size(statements); ++i) {
-        code = sqlite3_prepare_v3(db_, statements[i].c_str(), -1, SQLITE_PREPARE_PERSISTENT, targets[i],
-                                  nullptr);
-        if (code != SQLITE_OK) {
-            report("prepare", sqlite3_errmsg(db_));
-            return isDamage(code) ? OpenResult::Damaged : OpenResult::Failed;
+        if (sqlite3_prepare_v3(connection_->db, statements[i].c_str(), -1, SQLITE_PREPARE_PERSISTENT,
+                               targets[i], nullptr) != SQLITE_OK) {
+            report(file(), "prepare", sqlite3_errmsg(connection_->db));
+            return false;
         }
     }
-    return OpenResult::Ok;
+    return true;
 }
 
-void SqlitePreferencesStore::close() {
+void SqlitePreferencesStore::finalize() {
     for (sqlite3_stmt** statement : {&select_, &upsert_, &delete_, &begin_, &commit_, &rollback_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
-    sqlite3_close(db_);
-    db_ = nullptr;
-}
-
-bool SqlitePreferencesStore::moveAside() {
-    std::error_code error;
-    std::filesystem::path target;
-    for (int n = 1;; ++n) {
-        target = file_;
-        target += ".corrupt-" + std::to_string(n);
-        std::filesystem::path wal = target;
-        wal += "-wal";
-        if (!std::filesystem::exists(target, error) && !std::filesystem::exists(wal, error)) break;
-    }
-    std::filesystem::rename(file_, target, error);
-    if (error) {
-        report("move aside", "cannot move the damaged file to " + target.string() + ": " + error.message());
-        return false;
-    }
-    // The journal files belong to the damaged file; they go with it.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path from = file_;
-        from += suffix;
-        std::filesystem::path to = target;
-        to += suffix;
-        if (std::filesystem::exists(from, error)) std::filesystem::rename(from, to, error);
-    }
-    movedAside_ = target;
-    report("move aside", "the damaged file was moved to " + target.string() + "; starting on a fresh store");
-    return true;
-}
-
-void SqlitePreferencesStore::report(std::string_view action, std::string_view details) const {
-    DiagnosticLog::error(
-        DiagnosticLog::line("SqlitePreferencesStore", action, file_.string() + ": " + std::string(details)));
 }
 
 bool SqlitePreferencesStore::run(sqlite3_stmt* statement) const {
     const int code = sqlite3_step(statement);
     const bool done = code == SQLITE_DONE || code == SQLITE_ROW;
-    if (!done) report("save", sqlite3_errmsg(db_));
+    if (!done) report(file(), "save", sqlite3_errmsg(connection_->db));
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return done;
 }
 
-std::optional<PreferenceValue> SqlitePreferencesStore::readSaved(std::string_view key) const {
-    if (db_ == nullptr) return std::nullopt;
+PreferencesStore::SavedRead SqlitePreferencesStore::readSaved(std::string_view key) const {
+    if (!isOpen()) return {};
     bindKey(select_, key);
-    std::optional<PreferenceValue> value;
+    SavedRead read;
     const int code = sqlite3_step(select_);
     if (code == SQLITE_ROW) {
-        value = decode(select_);
+        read.value = decode(select_);
     } else if (code != SQLITE_DONE) {
-        report("read", sqlite3_errmsg(db_));
+        read.failure = file().string() + ": " + sqlite3_errmsg(connection_->db);
     }
     sqlite3_reset(select_);
     sqlite3_clear_bindings(select_);
-    return value;
+    return read;
 }
 
 bool SqlitePreferencesStore::commit(const Changes& changes) {
-    if (db_ == nullptr) {
-        report("save", "the store is not open; changes stay in memory");
+    if (!isOpen()) {
+        report(file(), "save",
+               inUse() ? "the file is in use by another running game; changes stay in memory"
+                       : "the store is not open; changes stay in memory");
         return false;
     }
     if (!run(begin_)) return false;

@@ -1,10 +1,11 @@
 #include "engine/TaskScheduler.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/DiagnosticLog.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
@@ -24,7 +25,8 @@ namespace detail {
 void suspendCurrent(std::coroutine_handle<> h, TaskWait wait) {
     auto* entry = static_cast<TaskScheduler::Entry*>(gCurrent.entry);
     if (!entry) {
-        std::fprintf(stderr, "[ Task ] -> suspend - a wait was awaited outside a started task\n");
+        DiagnosticLog::error(
+            DiagnosticLog::line("Task", "suspend", "a wait was awaited outside a started task"));
         return;
     }
     entry->resumePoint = h;
@@ -100,9 +102,10 @@ void TaskScheduler::run(uint64_t id, std::coroutine_handle<> point) {
             try {
                 std::rethrow_exception(e.root.promise().error);
             } catch (const std::exception& ex) {
-                std::fprintf(stderr, "[ Task ] -> run - task ended by an exception: %s\n", ex.what());
+                DiagnosticLog::error(DiagnosticLog::line(
+                    "Task", "run", std::string("task ended by an exception: ") + ex.what()));
             } catch (...) {
-                std::fprintf(stderr, "[ Task ] -> run - task ended by an exception\n");
+                DiagnosticLog::error(DiagnosticLog::line("Task", "run", "task ended by an exception"));
             }
         }
         destroy(id);

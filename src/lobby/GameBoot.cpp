@@ -31,11 +31,12 @@ T* Ensure(engine::Scene& scene, const std::string& name) {
 
 }  // namespace
 
-void OpenGameStores() {
+bool OpenGameStores() {
     const auto file = engine::PreferencesFilePath();
     gProfile = std::make_unique<engine::SqlitePreferencesStore>(file, engine::PreferencesSpace::Profile);
     gPlain = std::make_unique<engine::SqlitePreferencesStore>(file, engine::PreferencesSpace::Plain);
     DB_PlayerGameData::UseStores(gProfile.get(), gPlain.get());
+    return !gProfile->inUse();
 }
 
 void BootGame(engine::Scene& scene) {

@@ -9,8 +9,10 @@ class Scene;
 }  // namespace engine
 
 // Opens the two stores in the install's data folder (engine::DataDirectory()) and
-// hands them to the profile. Call before any scene object is made.
-void OpenGameStores();
+// hands them to the profile. Call before any scene object is made. False when
+// another running game holds the folder's store (reported in the log): this
+// game must not start beside it, since none of its saves could be kept.
+bool OpenGameStores();
 // Makes the title, lobby and profile objects the scene does not have yet and starts
 // sign-in on the title screen, which in turn loads the profile.
 void BootGame(engine::Scene& scene);

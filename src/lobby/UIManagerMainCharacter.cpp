@@ -4,6 +4,37 @@
 #include "core/DB_PlayerGameData.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/data/ComponentClass.h"
+#include "engine/ui/UIGrid.h"
+#include "lobby/PopUpAcheiveItem.h"
+#include "lobby/PopUpMainActionPoint.h"
+#include "lobby/PopUpMainCharacterEquipmentInfo.h"
+#include "lobby/PopUpMainCharacterEquipmentMix.h"
+#include "lobby/PopUpMainCharacterEtcItemInfo.h"
+#include "lobby/SC_Equipment.h"
+
+namespace {
+
+using Screen = UIManagerMainCharacter;
+
+const auto kScreenData =
+    engine::data::ComponentClass<Screen>("UIManagerMainCharacter")
+        .field("popUpMainCharacterEquipmentInfo", &Screen::popUpMainCharacterEquipmentInfo)
+        .field("popUpMainCharacterEtcItemInfo", &Screen::popUpMainCharacterEtcItemInfo)
+        .field("popUpAcheiveItemList", &Screen::popUpAcheiveItemList)
+        .field("popUpMainActionPoint", &Screen::popUpMainActionPoint)
+        .field("popupEquipmentMix", &Screen::popupEquipmentMix)
+        .field("Grid_Character_Inventory", &Screen::Grid_Character_Inventory)
+        .field("Equip_Weapon", &Screen::Equip_Weapon)
+        .field("Equip_Armor", &Screen::Equip_Armor)
+        .field("Equip_Ring_1", &Screen::Equip_Ring_1)
+        .field("Equip_Ring_2", &Screen::Equip_Ring_2)
+        .field("Equip_Helmet", &Screen::Equip_Helmet)
+        .field("Equip_Bracelet", &Screen::Equip_Bracelet)
+        .field("Equip_Necklace", &Screen::Equip_Necklace)
+        .field("Equip_SubWeapon", &Screen::Equip_SubWeapon);
+
+}  // namespace
 
 UIManagerMainCharacter* UIManagerMainCharacter::Ins() {
     engine::GameObject* host = engine::Scene::current().FindByPath(OBJECT_NAME);

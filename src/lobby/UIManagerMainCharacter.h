@@ -15,6 +15,9 @@ class UIGrid;
 }  // namespace engine
 class PopUpAcheiveItem;
 class PopUpMainActionPoint;
+class PopUpMainCharacterEquipmentInfo;
+class PopUpMainCharacterEquipmentMix;
+class PopUpMainCharacterEtcItemInfo;
 class PopupSupplyTimerReward;
 class SC_Equipment;
 class SC_EquipmentItem;
@@ -55,9 +58,12 @@ class UIManagerMainCharacter : public engine::Component {
     void Init_Talent();
     int32_t initTalentCount = 0;  // how often the panel was refreshed
 
-    // The popups the screen holds, assigned in the scene; either may be absent.
-    engine::Ref<PopUpAcheiveItem> popUpAcheiveItemList;      // the acquired-items popup
-    engine::Ref<PopUpMainActionPoint> popUpMainActionPoint;  // the action-point purchase popup
+    // The popups the screen holds, assigned in the scene; each may be absent.
+    engine::Ref<PopUpMainCharacterEquipmentInfo> popUpMainCharacterEquipmentInfo;  // equipment info
+    engine::Ref<PopUpMainCharacterEtcItemInfo> popUpMainCharacterEtcItemInfo;      // goods info
+    engine::Ref<PopUpAcheiveItem> popUpAcheiveItemList;                            // the acquired-items popup
+    engine::Ref<PopUpMainActionPoint> popUpMainActionPoint;         // the action-point purchase popup
+    engine::Ref<PopUpMainCharacterEquipmentMix> popupEquipmentMix;  // the fusion panel
 
     // Refreshes the left-hand button column, whose first-purchase and attendance
     // buttons depend on the server clock; counted until the column exists.
@@ -87,6 +93,11 @@ class UIManagerMainCharacter : public engine::Component {
     // Equip_Ring_1 for EQUIPED_LEFT and Equip_Ring_2 for EQUIPED_RIGHT, and into no
     // slot for any other state. The slot is emptied first.
     void EquipmentItemEquip(std::shared_ptr<SC_EquipmentItem> _equipmentItem, int32_t equipType);
+    // Refreshes the eight slots' upgrade marks and tells whether one is shown; every
+    // equipment cell asks when it shows. Until the marks exist none is shown (false),
+    // and the passes are counted.
+    bool IsEquipmentItemUpgrade();
+    int32_t upgradeMarkPasses = 0;
     // The grid's order and marks, and the item texts in the current language;
     // counted until the screen draws them.
     void ViewInventoryEquipmentItemEuqip();

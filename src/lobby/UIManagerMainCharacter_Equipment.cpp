@@ -39,6 +39,11 @@ void UIManagerMainCharacter::EquipmentItemEquip(std::shared_ptr<SC_EquipmentItem
     (*slot)->Equip(std::move(_equipmentItem), state);
 }
 
+bool UIManagerMainCharacter::IsEquipmentItemUpgrade() {
+    ++upgradeMarkPasses;
+    return false;
+}
+
 void UIManagerMainCharacter::ViewInventoryEquipmentItemEuqip() {
     ++inventoryViewRebuilds;
 }

@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <cstdint>
+
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "core/SCGlobal.h"
+#include "core/SaturatingInt.h"
 #include "lobby/UIManagerMain.h"
 #include "server/QVServerAction.h"
 
@@ -23,6 +27,18 @@ struct TimerClaim {
     TimerClaim& operator=(const TimerClaim&) = delete;
 };
 
+// The points a check catches up at once: one per period passed since the
+// recovery time, up to the maximum. The same as taking them one period at a
+// time, but a count far below the maximum (a damaged store) costs one step, not
+// one saved point per step.
+int32_t PointsDue(int32_t points, int64_t recoveryTime) {
+    const int64_t period = QVConfig::USER_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER;
+    const int64_t late = SaturatingDifference64(SCGlobal::getTimeNowSec(), recoveryTime);
+    const int64_t missing = int64_t{QVConfig::USER_FIRST_ACCOUNT_ACTIONPOINT_MAX} - points;
+    const int64_t periods = period > 0 ? late / period + 1 : missing;
+    return static_cast<int32_t>(std::min({periods, missing, int64_t{INT32_MAX}}));
+}
+
 // The task outlives neither its owner (the profile) nor, through this handle, the
 // lobby whose label and flag it drives.
 engine::Task ActionPointTimer(engine::Ref<UIManagerMain> lobby) {
@@ -42,8 +58,10 @@ engine::Task ActionPointTimer(engine::Ref<UIManagerMain> lobby) {
     int64_t noted = -1;  // the second last noted, so a check within it writes nothing
     while (profile.getActionPoint() < max) {
         if (SCGlobal::getTimeNowSec() >= profile.getActionPointRecoveryTime()) {
-            profile.plusActionPointRecoveryTime(QVConfig::USER_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER);
-            profile.plusActionPoint(1);
+            const int32_t points = PointsDue(profile.getActionPoint(), profile.getActionPointRecoveryTime());
+            profile.plusActionPointRecoveryTime(
+                SaturatingProduct64(points, QVConfig::USER_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER));
+            profile.plusActionPoint(points);
             lobby->Label_Main_User_ActionPoint_Timer.clear();
         } else {
             co_await engine::WaitForSeconds(0.33f);

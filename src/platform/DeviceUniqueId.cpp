@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/DiagnosticLog.h"
+#include "engine/PreferencesBackup.h"
 #include "engine/PreferencesStore.h"
 
 namespace {
@@ -63,7 +64,7 @@ std::string DeviceUniqueIdentifier(engine::PreferencesStore& platformPrefs) {
     if (IsUuidText(stored)) return stored;
     if (!stored.empty()) {
         // Kept aside rather than overwritten, so a damaged value can still be looked at.
-        platformPrefs.setString(std::string(DEVICE_UNIQUE_ID) + "_BACKUP", stored);
+        engine::KeepBackupCopy(platformPrefs, std::string(DEVICE_UNIQUE_ID) + "_BACKUP", stored);
         engine::DiagnosticLog::error("[ DeviceUniqueId ] -> stored id is not a UUID; a new one is made");
     }
     std::string id = FormatUuidV4(source() ? source()() : systemRandomBytes());

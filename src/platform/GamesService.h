@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-// The games service that signs the player in, as sign-in uses it. No flow asks
-// it for an id token.
+// The games service that signs the player in, as sign-in uses it, and its own
+// achievement and leaderboard screens. No flow asks it for an id token.
 class GamesService {
   public:
     // The answer to a sign-in request. It may come on any thread, late, or never.
@@ -23,4 +23,8 @@ class GamesService {
     // The signed-in player's id and user name.
     virtual std::string UserId() const = 0;
     virtual std::string UserName() const = 0;
+    virtual void SignOut() = 0;
+    // Opens the service's own screens over the game.
+    virtual void ShowAchievementsUI() = 0;
+    virtual void ShowLeaderboardUI() = 0;
 };

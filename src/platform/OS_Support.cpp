@@ -7,6 +7,7 @@
 
 #include "core/DB_PlayerGameData.h"
 #include "engine/DiagnosticLog.h"
+#include "engine/PreferencesBackup.h"
 #include "engine/PreferencesStore.h"
 #include "engine/Singleton.h"
 #include "lobby/UIManagerTitle.h"
@@ -176,7 +177,7 @@ void OS_Support::StartGuestLogin(int32_t CALLER) {
     if (UID != NULL_TEXT && !IsUsableUserId(UID)) {
         // An id the start check and the profile could never run on (an empty one
         // makes both wait for ever): kept aside, and the device signs in as new.
-        prefs.setString(std::string(PREF_UID) + "_BACKUP", UID);
+        engine::KeepBackupCopy(prefs, std::string(PREF_UID) + "_BACKUP", UID);
         engine::DiagnosticLog::error(engine::DiagnosticLog::line(
             AREA, "StartGuestLogin()", "stored user id unusable; signing in as new"));
         UID = NULL_TEXT;

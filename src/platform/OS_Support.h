@@ -168,6 +168,25 @@ class OS_Support : public engine::Component {
     engine::Task DoVibrationCoroutine(HapticTypes hapticType, int32_t LOOP, float LOOP_DELAY, float PRE_WAIT);
     engine::Task DoVibration_Do(HapticTypes VIBRATION_TYPE, int32_t LOOP, float LOOP_DELAY);
 
+    // ---- Games-service rows that no flow calls (each may be bound to a control) --
+    // Signs the player out of the games service, then quits in order (GameExit_Tollwick).
+    void SignOut();
+    // Opens the games service's achievements or leaderboards screen. A player who is
+    // not signed in is first asked to sign in, with the screen opened again when that
+    // succeeds; the screen is asked for in any case, also when the request fails.
+    void ShowAchievementUI();
+    void ShowLeaderboardUI();
+    // Opens the market page of the games service's app through the URL opener.
+    static void GotoGooglePlayInstallGameService();
+    // There is no id-token row: nothing would start it, and it would keep the token
+    // in the clear and send it over plain http to a development host.
+    // Achievements and scores are not kept: these do nothing.
+    void UnlockAchievement_MaxHit(int32_t score);
+    void UnlockAchievement_MaxCombo(int32_t score);
+    void UnlockAchievement_AccHit(int32_t score);
+    void UnlockAchievement_AccCoin(int32_t score);
+    void ReportScore_HitRanking(int32_t score);
+
     // The exit dialogs' OK: time scale 1 (a paused battle too), then SaveAndClose.
     void GameExit_Tollwick();
     // Flushes the store, waits a step and 0.5 s, then ends the application.

@@ -16,6 +16,8 @@ struct OS_SupportSettings {
     std::string cafeKoreanUrl = "https://community.vellmoor.example/ko";
     std::string cafeJapaneseUrl = "https://social.vellmoor.example/ja";
     std::string cafeGlobalUrl = "https://social.vellmoor.example/global";
+    // The market page of the games service's own app.
+    std::string gamesServiceInstallUrl = "market://details?id=com.google.android.play.games";
 
     // The store pages the cross-marketing buttons open: the maker's listing and
     // its two other titles, in the Android store's form (on Android) and in the

@@ -8,6 +8,7 @@ SimulatedGamesService::SimulatedGamesService(Outcome outcome, std::string id, st
     switch (outcome) {
         case Outcome::Unavailable:
             failingSetups = -1;
+            requestThrows = true;
             break;
         case Outcome::AlreadySignedIn:
             signedIn = true;
@@ -29,6 +30,7 @@ SimulatedGamesService::SimulatedGamesService(Outcome outcome, std::string id, st
 
 void SimulatedGamesService::Initialize() {
     ++setupCalls;
+    received.emplace_back("Initialize");
     if (failingSetups < 0) throw std::runtime_error("games service not available");
     if (failingSetups > 0) {
         --failingSetups;
@@ -38,6 +40,7 @@ void SimulatedGamesService::Initialize() {
 
 void SimulatedGamesService::Authenticate(AuthenticateResult onResult) {
     ++authenticateCalls;
+    received.emplace_back("Authenticate");
     if (requestThrows) throw std::runtime_error("sign-in request failed");
     switch (answer) {
         case Answer::Success:
@@ -60,4 +63,9 @@ bool SimulatedGamesService::answerKeptRequest(bool success, const std::string& e
     if (success) signedIn = true;
     onResult(success, errorText);
     return true;
+}
+
+void SimulatedGamesService::SignOut() {
+    received.emplace_back("SignOut");
+    signedIn = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/GamesService.h"
 
@@ -10,7 +11,7 @@
 class SimulatedGamesService final : public GamesService {
   public:
     enum class Outcome {
-        Unavailable,      // every set-up throws (a build without the service)
+        Unavailable,      // every set-up and request throws (a build without the service)
         AlreadySignedIn,  // the player is signed in before any request
         Succeeds,         // a request is answered with success
         Refuses,          // a request is answered with a refusal
@@ -31,6 +32,9 @@ class SimulatedGamesService final : public GamesService {
 
     int setupCalls = 0;
     int authenticateCalls = 0;
+    // Every call received, by name in order ("Initialize", "Authenticate",
+    // "SignOut", "ShowAchievementsUI", "ShowLeaderboardUI"), so tests see them.
+    std::vector<std::string> received;
 
     // Answers a request kept by Answer::None (a late answer); false when none is kept.
     bool answerKeptRequest(bool success, const std::string& errorText = "");
@@ -40,6 +44,9 @@ class SimulatedGamesService final : public GamesService {
     void Authenticate(AuthenticateResult onResult) override;
     std::string UserId() const override { return playerId; }
     std::string UserName() const override { return playerName; }
+    void SignOut() override;
+    void ShowAchievementsUI() override { received.emplace_back("ShowAchievementsUI"); }
+    void ShowLeaderboardUI() override { received.emplace_back("ShowLeaderboardUI"); }
 
   private:
     AuthenticateResult kept_;

@@ -85,9 +85,24 @@ engine::WaitAwaitable QVWaitForTransfer(QVHttpTransfer transfer) {
     return engine::WaitUntil(finished);
 }
 
-engine::Task QVHttpPost::connectToServer(std::string& body) {
-    QVHttpTransfer transfer = connectToServer_IE();
+namespace {
+
+// A free task, so nothing of the request it came from is touched after the start.
+engine::Task AwaitBody(QVHttpTransfer transfer, std::shared_ptr<QVHttpBody> reply) {
     if (!transfer->done()) co_await QVWaitForTransfer(transfer);
-    body = transfer->result().body;
+    const engine::HttpPostResult& r = transfer->result();
+    reply->body = r.body;
+    if (r.hasError) {
+        reply->error = r.error.empty() ? "transfer failed" : r.error;
+        ServerLog("[ QVHttpPost ] transfer error : " + reply->error);
+    }
+    reply->done = true;
+}
+
+}  // namespace
+
+engine::Task QVHttpPost::connectToServer(std::shared_ptr<QVHttpBody> reply) {
+    QVHttpTransfer transfer = connectToServer_IE();
     server.reset();
+    return AwaitBody(std::move(transfer), std::move(reply));
 }

@@ -27,6 +27,14 @@ struct QVHttpForm {
     std::string encoded() const;
 };
 
+// What the body-only form of a POST brings back, shared by the task that waits
+// for the transfer and its caller.
+struct QVHttpBody {
+    bool done = false;  // the transfer has ended
+    std::string body;   // the reply body alone
+    std::string error;  // the transfer's error text; empty when it had none
+};
+
 class QVHttpPost {
   public:
     QVHttpTransfer server;  // the running or finished transfer; none before the start and after getResult
@@ -47,10 +55,13 @@ class QVHttpPost {
     // started, or still running, which is then cancelled) "SERVER_CONNECT_FAIL".
     std::string getResult();
 
-    // Starts the same POST, waits for it step by step (the frame loop goes
-    // on) and puts the body alone in `body`: no failure markers, the error
-    // text not looked at. Run it by co_await from a step-wise task.
-    engine::Task connectToServer(std::string& body);
+    // Starts the same POST and returns the task that waits for it step by step
+    // (the frame loop goes on) and then fills `reply`: the body alone, without
+    // failure markers, and the transfer's error text, which is reported like
+    // getResult's. The task holds the transfer and the reply itself, so neither
+    // this request nor the caller's frame need outlive it. Run it by co_await
+    // from a step-wise task, or start it on a component.
+    engine::Task connectToServer(std::shared_ptr<QVHttpBody> reply);
 };
 
 // Resumes the awaiting task on the first frame on which the transfer has

@@ -50,12 +50,21 @@ void ReportBadValue(const std::string& details) {
 
 // ---- Store --------------------------------------------------------------------------
 
+// A 32-bit value of the reply; a whole number outside that range reads as 0, and
+// is reported rather than taken silently.
+int32_t ReceivedInt(const std::string& name, const std::string& text) {
+    const int32_t value = QVReply::AsInt(text);
+    if (value == 0 && QVReply::AsLong(text) != 0)
+        ReportBadValue(name + " " + text + " is outside the 32-bit range; read as 0");
+    return value;
+}
+
 // Integer, long and float conversions of a reply text.
 void StoreNumber(engine::PreferencesStore& prefs, const std::string& preference, Conversion conversion,
                  const std::string& text) {
     switch (conversion) {
         case Conversion::Integer:
-            prefs.setInt(preference, QVReply::AsInt(text));
+            prefs.setInt(preference, ReceivedInt(preference, text));
             break;
         case Conversion::Long:
             prefs.setLong(preference, QVReply::AsLong(text));
@@ -111,7 +120,7 @@ void StoreGlobal(const GlobalSetting& s, const Json& result, engine::Preferences
 }
 
 void StoreChapters(const Json& result, engine::PreferencesStore& prefs) {
-    const int32_t count = QVReply::AsInt(QVReply::Text(result, "normalChapterCnt"));
+    const int32_t count = ReceivedInt("normalChapterCnt", QVReply::Text(result, "normalChapterCnt"));
     prefs.setInt(kChapterCount, count);
     // Chapters past the four-digit numbers cannot be written in the format; a
     // count up there would otherwise write billions of keys.
@@ -276,7 +285,7 @@ void QVServerAction::InitGameSettingVersion(bool FROM_SERVER, const nlohmann::or
         static const Json kNoResult = Json::object();
         const Json* found = QVReply::LastChild(root);
         const Json& result = found ? *found : kNoResult;
-        const int32_t version = QVReply::AsInt(QVReply::Text(result, "gsv"));
+        const int32_t version = ReceivedInt("gsv", QVReply::Text(result, "gsv"));
         const int32_t stored = prefs.getInt(kVersion, 0);
         if (version >= 1 && version != stored) {
             StoreGameSettings(result, version, prefs);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -13,10 +16,13 @@
 namespace {
 
 // The game executable on a data folder of its own, headless.
-int RunGame(const std::filesystem::path& dataDir) {
+// The game's exit status; its output goes to `output` (discarded when empty).
+int RunGame(const std::filesystem::path& dataDir, const std::filesystem::path& output = {}) {
+    const std::string to = output.empty() ? "/dev/null" : "'" + output.string() + "'";
     const std::string command = "VELLMOOR_DATA_DIR='" + dataDir.string() + "' '" + VELLMOOR_BINARY_DIR +
-                                "/apps/vellmoor' --headless --frames 180 >/dev/null 2>&1";
-    return std::system(command.c_str());
+                                "/apps/vellmoor' --headless --frames 180 >" + to + " 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Every row of the profile table as "type:value" text.
@@ -73,6 +79,25 @@ TEST(VellmoorBoot, AFirstStartCreatesTheProfileAndASecondStartLoadsItUnchanged) 
     expected[uid + std::string(QVConfig::USER_COIN)] = "1:777";
     ASSERT_EQ(RunGame(data.path()), 0);
     EXPECT_EQ(ProfileRows(file), expected);
+}
+
+TEST(VellmoorBoot, ASecondGameOnTheSameDataFolderStopsWithAClearErrorAndChangesNothing) {
+    testing_support::TempDirectory data;
+    ASSERT_EQ(RunGame(data.path()), 0);
+    const std::filesystem::path file = data / "preferences.sqlite3";
+    const auto before = ProfileRows(file);
+    {
+        // The first game, still running.
+        engine::SqlitePreferencesStore running(file, engine::PreferencesSpace::Profile);
+        ASSERT_TRUE(running.isOpen());
+        const std::filesystem::path output = data / "second.txt";
+        EXPECT_EQ(RunGame(data.path(), output), 1);
+        std::ifstream in(output);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_NE(text.find("in use by another running game"), std::string::npos) << text;
+    }
+    EXPECT_EQ(ProfileRows(file), before);
+    EXPECT_FALSE(std::filesystem::exists(data / "preferences.sqlite3.corrupt-1"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,14 @@
 #include "engine/DiagnosticLog.h"
 #include "engine/GameObject.h"
 #include "engine/RandomSource.h"
+#include "engine/data/DataLibrary.h"
+#include "engine/ui/UISprite.h"
 #include "lobby/PopUpAcheiveItem.h"
 #include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerMainCharacter.h"
 #include "platform/OS_Support.h"
 #include "shop/UIManagerMainShop.h"
+#include "support/AcquiredPopupCells.h"
 #include "support/EquipmentFixture.h"
 
 namespace {
@@ -54,8 +58,10 @@ class GrantTest : public testing_support::EquipmentTest {
         shop = scene().CreateGameObject("UIManagerMainShop")->AddComponent<UIManagerMainShop>();
         character =
             scene().CreateGameObject("UIManager (Main Character)")->AddComponent<UIManagerMainCharacter>();
-        popup = scene().CreateGameObject("AcquiredPopup")->AddComponent<PopUpAcheiveItem>();
-        popup->gameObject().SetActive(false);
+        engine::data::DataLibrary& data = engine::data::library();
+        popup = data.build(*data.tree("ui/PopUpAcheiveItem.json"), scene(), nullptr)
+                    .front()
+                    ->GetComponent<PopUpAcheiveItem>();
         character->popUpAcheiveItemList = popup;
         engine::DiagnosticLog::setSink([this](std::string_view line) { log.emplace_back(line); });
     }
@@ -91,12 +97,8 @@ class GrantTest : public testing_support::EquipmentTest {
     void PushIdentifiers(int n) {
         for (int i = 0; i < n; ++i) random->pushInt(1000 + i);
     }
-    std::vector<int32_t> PopupCodes() {
-        std::vector<int32_t> codes;
-        for (const PopUpAcheiveItem::Cell& cell : popup->cells)
-            if (!cell.equipment) codes.push_back(cell.itemCode);
-        return codes;
-    }
+    std::vector<int32_t> PopupCodes() { return testing_support::ShownGoodsCodes(*popup); }
+    std::vector<testing_support::ShownCell> PopupCells() { return testing_support::ShownCells(*popup); }
 
     engine::ScriptedRandomSource* random = nullptr;
     UIManagerMain* lobby = nullptr;
@@ -160,7 +162,7 @@ TEST_F(GrantTest, AllRandomScrollDrawsAKindPerUnitAndAppendsOneEntryPerKind) {
     EXPECT_EQ(Grant(list), (std::map<int32_t, int32_t>{{0, 1}, {100, 2}, {103, 2}, {106, 1}}));
     EXPECT_EQ(PopupCodes(), (std::vector<int32_t>{0, 100, 103, 106}))
         << "appended in slot order, after the list";
-    EXPECT_EQ(popup->cells[1].amount, 2);
+    EXPECT_EQ(PopupCells()[1].count, 2);
     EXPECT_EQ(list[0].acheiveItemSubType, DB_Item::ITEM_TYPE_ALL_RANDOM_SCROLL)
         << "the caller's list is unchanged";
     EXPECT_EQ(list.size(), 2u);
@@ -204,7 +206,7 @@ TEST_F(GrantTest, PieceLabelsAreRefreshedWithoutThePopup) {
     Grant({AcheiveItem(GOODS, DB_Item::ITEM_TYPE_GEM_PIECE, 3)}, false);
     EXPECT_EQ(shop->gemPiece.Label_Piece.substr(0, 2), "3/");
     EXPECT_FALSE(popup->gameObject().activeSelf());
-    EXPECT_TRUE(popup->cells.empty());
+    EXPECT_TRUE(PopupCells().empty());
 }
 
 TEST_F(GrantTest, PopupShowsSevenCellsForAllScrollsAndSizesItsBackground) {
@@ -212,8 +214,8 @@ TEST_F(GrantTest, PopupShowsSevenCellsForAllScrollsAndSizesItsBackground) {
            AcheiveItem(GOODS, DB_Item::ITEM_TYPE_EXP, 5)});
     EXPECT_TRUE(popup->gameObject().activeSelf());
     EXPECT_EQ(PopupCodes(), (std::vector<int32_t>{100, 101, 102, 103, 104, 105, 106}));
-    EXPECT_FLOAT_EQ(popup->backgroundWidth, 480);  // two records
-    EXPECT_FLOAT_EQ(popup->backgroundHeight, 320);
+    EXPECT_EQ(popup->Sprite_PopUp_BG->width, 480);  // two records
+    EXPECT_EQ(popup->Sprite_PopUp_BG->height, 320);
 }
 
 TEST_F(GrantTest, AnEquipmentKindAsACodeMakesOneItemFromThePackedAmount) {
@@ -221,8 +223,8 @@ TEST_F(GrantTest, AnEquipmentKindAsACodeMakesOneItemFromThePackedAmount) {
     Grant({AcheiveItem(GOODS, 100002, 23)});
     ASSERT_EQ(Inventory(), (std::vector<std::array<int32_t, 4>>{{100002, 1, 2, 1}}));
     EXPECT_EQ(profile().listEquipment[0].item->iItemEquiped, DB_Item::UNEQUIPED);
-    ASSERT_EQ(popup->cells.size(), 1u);
-    EXPECT_EQ(popup->cells[0].equipment, profile().listEquipment[0].item);
+    ASSERT_EQ(PopupCells().size(), 1u);
+    EXPECT_EQ(PopupCells()[0].equipment, profile().listEquipment[0].item);
     EXPECT_NE(store.getString(key(QVConfig::INVENTORY_ITEM), ""), "") << "the inventory is saved";
 }
 
@@ -264,7 +266,7 @@ TEST_F(GrantTest, BoxesOpenOnePerUnitAndEveryTenthPremiumBoxIsEpic) {
     EXPECT_EQ(items[9][1], 3) << "the tenth open is epic";
     for (size_t i = 0; i < 10; ++i) EXPECT_GE(items[i][1], 1) << "premium boxes give advanced or better";
     for (size_t i = 10; i < 13; ++i) EXPECT_LE(items[i][1], 1) << "normal boxes give normal or advanced";
-    EXPECT_EQ(popup->cells.size(), 13u);
+    EXPECT_EQ(PopupCells().size(), 13u);
     EXPECT_EQ(random->queuedInts(), 0u);
 }
 
@@ -301,13 +303,35 @@ TEST_F(GrantTest, RandomAndBasicCodesAreDrawnAndGiveTheGradeTheirDigitMeans) {
     ASSERT_EQ(DB_Item::SET_REWARD("RDW:5")->acheiveItemSubType, 20401);
 }
 
+TEST_F(GrantTest, ReceivedAmountsThatDrawPerUnitAreBoundedPerGrantAndTheExcessIsReported) {
+    // The reward text a reply's battle-pass row could carry.
+    const std::optional<AcheiveItem> scrolls = DB_Item::SET_REWARD("SCR:2000000000");
+    ASSERT_TRUE(scrolls);
+    int32_t drawn = 0;
+    for (const auto& [code, rise] : Grant({*scrolls, *scrolls})) drawn += rise;
+    EXPECT_EQ(drawn, DB_Item::MAX_SCROLL_DRAWS_PER_GRANT) << "one bound for the whole grant";
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_NE(log[0].find("amount 2000000000: 10000 drawn, 1999990000 over the bound"), std::string::npos)
+        << log[0];
+
+    log.clear();
+    PushIdentifiers(DB_Item::MAX_ITEM_DRAWS_PER_GRANT);
+    Grant({AcheiveItem(GOODS, DB_Item::ITEM_TYPE_NORMAL_GACHA_GEM, 2000000000),
+           AcheiveItem(GOODS, DB_Item::ITEM_TYPE_RANDOM_NORMAL_WEAPON_CODE, 5),
+           AcheiveItem(GOODS, DB_Item::ITEM_TYPE_COIN, 2000000000)});
+    EXPECT_EQ(Inventory().size(), static_cast<size_t>(DB_Item::MAX_ITEM_DRAWS_PER_GRANT))
+        << "boxes and equipment draws share their bound";
+    EXPECT_EQ(log.size(), 2u) << "both drawing entries reported";
+    EXPECT_GE(profile().getCoin(), 2000000000) << "a plain count is not drawn, so it is added whole";
+}
+
 TEST_F(GrantTest, RunPiecesAndZeroAmountsMakeNoItem) {
     Grant({AcheiveItem(GOODS, DB_Item::ITEM_TYPE_PLAYING_GEM_PIECE, 3),
            AcheiveItem(GOODS, DB_Item::ITEM_TYPE_PLAYING_SILVER_KEY_PIECE, 1),
            AcheiveItem(GOODS, DB_Item::ITEM_TYPE_RANDOM_NORMAL_WEAPON_CODE, 0),
            AcheiveItem(GOODS, DB_Item::ITEM_TYPE_PRIMIUM_GACHA_GEM, 0)});
     EXPECT_TRUE(Inventory().empty());
-    EXPECT_TRUE(popup->cells.empty());
+    EXPECT_TRUE(PopupCells().empty());
 }
 
 }  // namespace

@@ -201,8 +201,19 @@ TEST_F(CheckpointTest, AListThatDoesNotParseIsKeptBackedUpAndLeftOutWhileTheRest
         EXPECT_EQ(hero->heroLevel, 4);
         EXPECT_EQ(hero->skillPoint, 2);
         EXPECT_EQ(store.getString(key(c.key), ""), c.text) << "the stored text is kept";
-        EXPECT_EQ(store.getString(key(c.key) + "_BACKUP", ""), c.text);
         EXPECT_TRUE(log.contains(std::string(c.key))) << "and reported";
+        // Read twice, the same text is backed up once.
+        profile().LoadPlayingData(0, false);
+    }
+    // Two different texts per list: each keeps its own copy.
+    for (const std::string_view list :
+         {Q::USER_GAME_IS_PLAYING_ACHIVEITEM, Q::USER_GAME_IS_PLAYING_LEARN_SKILL}) {
+        std::vector<std::string> texts;
+        for (const Case& c : cases)
+            if (c.key == list) texts.emplace_back(c.text);
+        EXPECT_EQ(store.getString(key(list) + "_BACKUP", ""), texts[0]);
+        EXPECT_EQ(store.getString(key(list) + "_BACKUP_1", ""), texts[1]);
+        EXPECT_FALSE(store.hasKey(key(list) + "_BACKUP_2"));
     }
 }
 

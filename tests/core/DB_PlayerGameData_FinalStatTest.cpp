@@ -207,6 +207,17 @@ TEST_F(FinalStatTest, AnUnreadableSnapshotIsKeptAsideAndTakenAgain) {
               "[{\"T\":1000");
     EXPECT_EQ(snapshot().substr(0, 24), R"([{"T":100000,"E":1,"G":0)");
     EXPECT_TRUE(log.contains("snapshot unreadable"));
+
+    // A second unreadable snapshot keeps the first copy; the same one read by a
+    // second reader is not copied again.
+    const std::string backup(DB_PlayerGameData::USER_GAME_IS_PLAYING_EQUIPMENT_ITEM_BACKUP);
+    for (const char* text : {"not json", "not json", "[{\"T\":1000"}) {
+        storeSnapshot(text);
+        profile().FinalStat(false);
+    }
+    EXPECT_EQ(store.getString(key(backup), ""), "[{\"T\":1000");
+    EXPECT_EQ(store.getString(key(backup + "_1"), ""), "not json");
+    EXPECT_FALSE(store.hasKey(key(backup + "_2")));
 }
 
 TEST_F(FinalStatTest, SnapshotRecordsOfUnknownKindsOrGradesAreSkipped) {

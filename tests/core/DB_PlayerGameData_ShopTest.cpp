@@ -42,9 +42,13 @@ TEST_F(ShopValuesTest, CountArraysWriteOneKeyPerEntryThatHasAName) {
         EXPECT_EQ(store.getInt(key("BUY_DIAMOND_COUNT_" + std::to_string(i)), 0), i + 1);
 
     profile().setBuyDailyPakagePurchaseCount({7});
-    EXPECT_EQ(profile().getBuyDailyPakagePurchaseCount(), std::vector<int32_t>{7})
-        << "the short array is cached";
+    EXPECT_EQ(profile().getBuyDailyPakagePurchaseCount(), (std::vector<int32_t>{7, 0}))
+        << "a short array reads padded with zeros, so no reader indexes past it";
     EXPECT_FALSE(store.hasKey(key("BUY_DAULY_PAKAGE_PURCHASE_CONFIRMATION_1")));
+    profile().setBuyDiamondCount({9});
+    EXPECT_EQ(profile().getBuyDiamondCount(), (std::vector<int32_t>{9, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(profile().isFirstCashItemBuy());
+    profile().setBuyDiamondCount({1, 2, 3, 4, 5, 6});
 
     profile().setBuyDailyPakagePurchaseCount({1, 1, 1, 1, 1, 1, 1});  // more entries than key names
     EXPECT_TRUE(store.hasKey(key("BUY_DAULY_PAKAGE_PURCHASE_CONFIRMATION_4")));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/DB_PlayerGameData.h"
@@ -194,6 +196,85 @@ TEST_F(StartupTest, AnExperienceTotalPastThe32BitRangeSurvivesTheStart) {
     ASSERT_TRUE(P::isLoaded);
     EXPECT_EQ(profile().USER_EXP(), int64_t{3'000'000'000});
     EXPECT_EQ(saved(Q::USER_EXP), int64_t{3'000'000'000});
+}
+
+TEST_F(StartupTest, AStoreWhoseReadsFailKeepsEveryValueOnDiskAndTheGameRunsOn) {
+    store.setInt(key(Q::USER_COIN), 9000);
+    store.setLong(key(Q::USER_LEVEL), 26);
+    store.setLong(key(Q::USER_EXP), 50000);
+    store.setString(key(Q::INVENTORY_ITEM), "[{\"E\":0,\"T\":100000,\"G\":2,\"C\":1,\"U\":7}]");
+    store.save();
+    const auto onDisk = store.saved();
+    relaunch();
+
+    testing_support::LogCapture log;
+    store.setReadFails(true);  // the file cannot be read from the start-up on
+    signIn();
+    profile().Init_Start();
+    runStartup();
+    ASSERT_TRUE(P::isLoaded) << "the start-up completes on first-account values in memory";
+    EXPECT_EQ(profile().getCoin(), Q::USER_FIRST_ACCOUNT_COIN);
+    profile().plusCoin(5);  // play goes on
+    EXPECT_EQ(profile().getCoin(), Q::USER_FIRST_ACCOUNT_COIN + 5);
+
+    EXPECT_EQ(store.saved(), onDisk) << "no default is written over a value that could not be read";
+    int failures = 0;
+    for (const std::string& line : log.lines) failures += line.find("every save is refused") != std::string::npos;
+    EXPECT_EQ(failures, 1) << "the failure is reported once, not once per save";
+
+    store.setReadFails(false);
+    relaunch();  // the next start reads the player's real values
+    signIn();
+    profile().Init_Start();
+    runStartup();
+    EXPECT_EQ(profile().getCoin(), 9000);
+    EXPECT_EQ(profile().USER_EXP(), 50000);
+    EXPECT_EQ(profile().listEquipment.size(), 1u);
+}
+
+TEST_F(StartupTest, StoredExtremesOfLevelAndActionPointTimesGiveBoundedValues) {
+    constexpr int64_t lowest = std::numeric_limits<int64_t>::min();
+    constexpr int64_t highest = std::numeric_limits<int64_t>::max();
+    struct Case {
+        const char* name;
+        int64_t level;
+        int32_t expectedLevel;
+        int32_t points;
+        int64_t recovery, disconnected;
+        int32_t status;
+    } cases[] = {
+        {"level -2^31, no points, times at the low end", std::numeric_limits<int32_t>::min(), 1,
+         std::numeric_limits<int32_t>::min(), lowest, lowest, Q::SERVER_TIME_CONNECTED},
+        {"level 0, times at the high end", 0, 1, 3, highest, highest, Q::SERVER_TIME_CONNECTED},
+        {"level 2^31-1, mixed ends offline", std::numeric_limits<int32_t>::max(),
+         std::numeric_limits<int32_t>::max(), 3, highest, lowest, Q::SERVER_TIME_DISCONNECTED},
+        {"level below the 32-bit range, mixed ends offline", int64_t{-5'000'000'000}, 1, 3, lowest, highest,
+         Q::SERVER_TIME_DISCONNECTED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.setLong(key(Q::USER_LEVEL), c.level);
+        store.setInt(key(Q::USER_ACTIONPOINT), c.points);
+        store.setLong(key(Q::USER_ACTIONPOINT_REACOVERY_TIER), c.recovery);
+        store.setLong(key(Q::DIS_CONNECTED_INTERNET_TIMER), c.disconnected);
+        store.save();
+        relaunch();
+        QVServerAction::TIME_SERVER_STATUS = c.status;
+        signIn();
+        profile().Init_Start();
+        runStartup();
+        ASSERT_TRUE(P::isLoaded);
+        EXPECT_EQ(profile().getUserLevel(), c.expectedLevel)
+            << "a level below 1 reads as 1; above, as stored";
+        // Points long due are caught up at once, up to the maximum; none is lost.
+        const int32_t points = profile().getActionPoint();
+        EXPECT_GE(points, std::min(c.points, 3));
+        EXPECT_LE(points, Q::USER_FIRST_ACCOUNT_ACTIONPOINT_MAX);
+        if (c.recovery == lowest) {
+            EXPECT_EQ(points, Q::USER_FIRST_ACCOUNT_ACTIONPOINT_MAX);
+        }
+        frames(30);  // the action-point timer runs on
+    }
 }
 
 // ---- Focus ------------------------------------------------------------------------------

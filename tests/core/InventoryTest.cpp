@@ -133,8 +133,12 @@ TEST_F(InventoryTest, RecordsNamingNoItemAreSkippedReportedAndKeptInTheBackup) {
 }
 
 TEST_F(InventoryTest, AnUnreadableInventoryIsKeptBackedUpAndNeverOverwrittenWithAnEmptyOne) {
-    for (const std::string& text :
-         {std::string(R"([{"T":100000,"E":1,"G":1)"), std::string(R"({"T":100000})")}) {
+    const std::string texts[] = {R"([{"T":100000,"E":1,"G":1)", R"({"T":100000})"};
+    // Each unreadable text keeps its own copy: a later failure (after a restore,
+    // say) never overwrites the first.
+    const std::string_view backups[] = {P::INVENTORY_ITEM_BACKUP, "INVENTORY_ITEM_BACKUP_1"};
+    for (int i = 0; i < 2; ++i) {
+        const std::string& text = texts[i];
         SCOPED_TRACE(text);
         storeText(text);
         relaunch();
@@ -143,8 +147,13 @@ TEST_F(InventoryTest, AnUnreadableInventoryIsKeptBackedUpAndNeverOverwrittenWith
         p.LoadEquipmentItemFromDBToList(true);
         EXPECT_TRUE(p.listEquipment.empty());
         EXPECT_TRUE(p.InventoryLoadFailed());
-        EXPECT_EQ(saved(P::INVENTORY_ITEM_BACKUP), text);
+        EXPECT_EQ(saved(backups[i]), text);
         EXPECT_TRUE(log.contains("stored inventory unreadable"));
+        EXPECT_TRUE(log.contains(std::string(backups[i]))) << "the report names the copy";
+
+        // The same text read again is not copied again.
+        p.LoadEquipmentItemFromDBToList(true);
+        EXPECT_EQ(saved("INVENTORY_ITEM_BACKUP_" + std::to_string(i + 1)), "<absent>");
 
         // Saving the empty inventory leaves the stored text in place.
         EXPECT_EQ(p.SaveEquipmentItemFromListToDB(), text);
@@ -152,16 +161,16 @@ TEST_F(InventoryTest, AnUnreadableInventoryIsKeptBackedUpAndNeverOverwrittenWith
         EXPECT_EQ(storedText(), text);
 
         // An item obtained since is stored, so it survives the next load; the text
-        // that could not be read stays under the backup key.
+        // that could not be read stays under its backup key.
         p.AddEquipmentItemFromGetting(DB_Item::UNEQUIPED, ARMOR, 1, 2, 1, true);
         EXPECT_FALSE(p.InventoryLoadFailed());
         EXPECT_EQ(storedText(), R"([{"T":100001,"E":0,"G":1,"C":2,"U":1}])");
-        EXPECT_EQ(saved(P::INVENTORY_ITEM_BACKUP), text);
         relaunch();
         profile().LoadEquipmentItemFromDBToList(true);
         EXPECT_EQ(records(), (std::vector<DB_Equipment_Json>{{ARMOR, 1, 1, 2, 1}}));
-        EXPECT_EQ(saved(P::INVENTORY_ITEM_BACKUP), text);
     }
+    EXPECT_EQ(saved(P::INVENTORY_ITEM_BACKUP), texts[0]);
+    EXPECT_EQ(saved("INVENTORY_ITEM_BACKUP_1"), texts[1]);
 }
 
 TEST_F(InventoryTest, RemovalMatchesTheIdentifierNotJustTheFirstEqualItem) {
@@ -219,11 +228,11 @@ TEST_F(InventoryTest, ObtainedItemsSaveAtOnceAlsoWhenTheyStayOutOfTheInventory) 
     EXPECT_EQ(p.listEquipment.size(), 1u);
     EXPECT_NE(shownOnly, nullptr);
     EXPECT_EQ(storedText(), R"([{"T":100003,"E":0,"G":2,"C":2,"U":1}])");
-    // A copy of an existing item joins with its own identity and no new-item effect.
+    // A copy of an existing item joins with its own identity and no new-item highlight.
     auto copy = p.AddEquipmentItemFromGetting(*kept);
     EXPECT_NE(copy->getIdentifier(), kept->getIdentifier());
-    EXPECT_FALSE(p.listEquipment.back().cell->isNewEffect);
-    EXPECT_TRUE(p.listEquipment.front().cell->isNewEffect);
+    EXPECT_FALSE(p.listEquipment.back().cell->Obj_Effect_Cash->activeSelf());
+    EXPECT_TRUE(p.listEquipment.front().cell->Obj_Effect_Cash->activeSelf());
     EXPECT_EQ(storedText(), R"([{"T":100003,"E":0,"G":2,"C":2,"U":1},{"T":100003,"E":0,"G":2,"C":2,"U":1}])");
 }
 

@@ -12,7 +12,12 @@
 #include "catalogue/SC_EquipmentItem.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
+#include "engine/GameObject.h"
 #include "engine/SqlitePreferencesStore.h"
+#include "engine/data/DataLibrary.h"
+#include "engine/ui/UIGrid.h"
+#include "lobby/SC_Equipment.h"
+#include "lobby/UIManagerMainCharacter.h"
 #include "platform/OS_Support.h"
 #include "support/SceneFixture.h"
 #include "support/TempDirectory.h"
@@ -131,6 +136,44 @@ TEST_F(ProfileRestartTest, EveryWrittenValueAndItemComesBackInItsOwnWidthAfterAC
     EXPECT_EQ(item.iItemGrade, 2) << "stored 1-based, held 0-based";
     EXPECT_EQ(item.iItemCode, 1);
     EXPECT_EQ(item.iItemLevel, 7);
+}
+
+TEST_F(ProfileRestartTest, InventoryCellsComeBackFromTheSameTextAfterARestart) {
+    // The character screen's grid, where the inventory's cells are made from their template.
+    auto makeScreen = [&] {
+        engine::data::library().install(scene());
+        engine::GameObject* host = scene().CreateGameObject(std::string(UIManagerMainCharacter::OBJECT_NAME));
+        auto* screen = host->AddComponent<UIManagerMainCharacter>();
+        screen->Grid_Character_Inventory =
+            scene().CreateGameObject("Grid_Character_Inventory", host)->AddComponent<engine::UIGrid>();
+        return screen;
+    };
+    UIManagerMainCharacter* screen = makeScreen();
+    startUp();
+    profile().AddEquipmentItemFromGetting(DB_Item::UNEQUIPED, 100002, 4, 3, 11, true);
+    profile().AddEquipmentItemFromGetting(DB_Item::EQUIPED_LEFT, 100002, 2, 1, 2, true);
+    profile().AddEquipmentItemFromGetting(DB_Item::UNEQUIPED, 100006, 1, 2, 1, true);
+    const std::string text = profileStore->getString("U1" + std::string(Q::INVENTORY_ITEM), "");
+    ASSERT_EQ(profile().listEquipment.size(), 4u);
+
+    // Nothing of the old process is left: its screen and cells go with the profile.
+    scene().DestroyImmediate(&screen->gameObject());
+    crashAndRestart();
+    screen = makeScreen();
+    startUp();
+    EXPECT_EQ(profileStore->getString("U1" + std::string(Q::INVENTORY_ITEM), ""), text)
+        << "a load writes nothing";
+    const auto& entries = profile().listEquipment;
+    ASSERT_EQ(entries.size(), 4u);
+    for (const auto& entry : entries) {
+        ASSERT_NE(entry.cell.get(), nullptr);
+        EXPECT_EQ(entry.cell->gameObject().parent(), &screen->Grid_Character_Inventory->gameObject());
+        EXPECT_EQ(entry.cell->getEquipmentItem(), entry.item) << "each cell shows its own record";
+    }
+    EXPECT_EQ(entries[1].item->iItemGrade, 3);
+    EXPECT_EQ(entries[1].item->iItemLevel, 11);
+    EXPECT_EQ(entries[2].item->iItemEquiped, DB_Item::EQUIPED_LEFT);
+    EXPECT_EQ(profile().SaveEquipmentItemFromListToDB(), text);
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ TEST_F(RandomStreamsTest, DefaultSeedsHashTheUserIdWithoutItsFirstKindUnits) {
         {3, "ab", (1u ^ 'a') * 16777619u},           // KIND - 1 long: the letter "a"
         {1, "x\xC3\xA9", (1u ^ 0xE9u) * 16777619u},  // "é" is one UTF-16 unit
         {2, "", 0u},
+        // The far end of the kinds: what is hashed is known without padding 2^31 units.
+        {2147483647, "abc", (1u ^ 'a') * 16777619u},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(P::GetFNV1aHashCode(c.kind, c.text), static_cast<int32_t>(c.hash))

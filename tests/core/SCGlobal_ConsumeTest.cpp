@@ -3,11 +3,13 @@
 #include <string>
 
 #include "catalogue/DB_Item.h"
+#include "catalogue/ItemSystemUtility.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "core/SCGlobal.h"
 #include "core/TD.h"
 #include "engine/GameObject.h"
+#include "engine/data/DataLibrary.h"
 #include "lobby/PopUpAcheiveItem.h"
 #include "lobby/PopUpMainActionPoint.h"
 #include "lobby/SC_ErrorMessage.h"
@@ -15,6 +17,7 @@
 #include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerMainCharacter.h"
 #include "server/QVServerAction.h"
+#include "support/AcquiredPopupCells.h"
 #include "support/ProfileClockFixture.h"
 
 namespace {
@@ -43,13 +46,19 @@ class ConsumeTest : public testing_support::ProfileClockTest {
         engine::GameObject* characterHost = scene().CreateGameObject("UIManager (Main Character)");
         character = characterHost->AddComponent<UIManagerMainCharacter>();
         actionPointPopup = scene().CreateGameObject("ActionPointPopup")->AddComponent<PopUpMainActionPoint>();
-        acquiredPopup = scene().CreateGameObject("AcquiredPopup")->AddComponent<PopUpAcheiveItem>();
+        engine::data::DataLibrary& data = engine::data::library();
+        data.install(scene());
+        acquiredPopup = data.build(*data.tree("ui/PopUpAcheiveItem.json"), scene(), nullptr)
+                            .front()
+                            ->GetComponent<PopUpAcheiveItem>();
         character->popUpMainActionPoint = actionPointPopup;
         character->popUpAcheiveItemList = acquiredPopup;
         QVServerAction::TIME_SERVER_STATUS = QVConfig::SERVER_TIME_CONNECTED;
     }
     void TearDown() override {
         SC_PopupMessage::Ins.reset();
+        ItemSystem::ItemSystemUtility::UnloadItemDatabase();  // the popup's cells read the catalogue
+        DB_Item::ClearCatalogueLists();
         ProfileClockTest::TearDown();
     }
 
@@ -225,8 +234,10 @@ TEST_F(ConsumeTest, GemPurchaseDialogPaysAndGrantsOnlyOnOK) {
     EXPECT_EQ(profile().getGem(), 0);
     EXPECT_EQ(profile().getCoin(), 5000);
     EXPECT_EQ(store.getInt("U1" + std::string(QVConfig::USER_COIN), -1), 5000) << "saved at once";
-    ASSERT_EQ(acquiredPopup->cells.size(), 1u);
-    EXPECT_EQ(acquiredPopup->cells[0].itemCode, DB_Item::ITEM_TYPE_COIN);
+    const auto cells = testing_support::ShownCells(*acquiredPopup);
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0].goodsCode, DB_Item::ITEM_TYPE_COIN);
+    EXPECT_EQ(cells[0].count, 5000);
     EXPECT_TRUE(acquiredPopup->gameObject().activeSelf());
 
     dialog->Press_Ok();  // a closed dialog cannot pay twice

@@ -11,6 +11,7 @@
 #include "engine/MemoryPreferencesStore.h"
 #include "engine/Scene.h"
 #include "engine/TextFormat.h"
+#include "engine/device/Device.h"
 #include "platform/OS_Support.h"
 #include "support/TextSingletonFixture.h"
 
@@ -188,6 +189,30 @@ TEST_F(TDTest, DeviceLanguageTagsMapToLanguageValues) {
         {"hu", LT::HUN},         {"nl-NL", LT::ENG},   {"", LT::ENG},      {"-", LT::ENG},
     };
     for (const auto& [tag, value] : cases) EXPECT_EQ(TD::LanguageFromTag(tag), value) << tag;
+}
+
+TEST_F(TDTest, TheDesktopLocaleChoosesTheLanguageOfAFirstStart) {
+    const std::pair<const char*, LT> cases[] = {
+        {"ko_KR.UTF-8", LT::KOR}, {"ja_JP.eucJP", LT::JPN}, {"zh_CN.UTF-8", LT::CHN}, {"zh_SG", LT::CHN},
+        {"zh_TW", LT::TWN},       {"zh_HK.Big5", LT::TWN},  {"zh", LT::ENG},          {"en_GB", LT::ENG},
+        {"de_DE@euro", LT::GER},  {"pt_BR", LT::POR},       {"fr", LT::FRA},          {"th_TH", LT::THA},
+        {"C.UTF-8", LT::ENG},     {"POSIX", LT::ENG},       {"nl_NL", LT::ENG},
+    };
+    for (const auto& [locale, value] : cases)
+        EXPECT_EQ(TD::LanguageFromTag(engine::Device::languageTagFromLocale(locale)), value) << locale;
+
+    // The built-in service asks the engine's device, which the desktop fills from the locale.
+    TD::Services services = TD::DefaultServices();
+    services.getStoredLanguage = [](int def) { return def; };
+    services.setStoredLanguage = [](int) {};
+    TD::SetServices(std::move(services));
+    const std::string before = engine::device().systemLanguage();
+    engine::device().setSystemLanguage(engine::Device::languageTagFromLocale("ko_KR.UTF-8"));
+    const TD& td = TD::Ins();
+    engine::device().setSystemLanguage(before);
+    EXPECT_EQ(TD::LANGUAGE, LT::KOR);
+    EXPECT_EQ(TD::UiFontName(), "Noto Sans CJK KR");
+    EXPECT_EQ(td.CURRENT_LANGUAGE, "한국어");
 }
 
 TEST_F(TDTest, FirstStartTakesTheDeviceLanguageAndStoresIt) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -38,24 +44,65 @@ TEST(Device, OnlyWebMailAndStoreLinksAreOpened) {
     EXPECT_EQ(d.openedURLs(), handed);
 }
 
-TEST(Device, LanguageFollowsTheLocaleName) {
+TEST(Device, TheLocaleNameBecomesALanguageTag) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ko_KR.UTF-8", "ko-KR"},
+        {"ja_JP", "ja-JP"},
+        {"zh_CN.UTF-8", "zh-Hans-CN"},
+        {"zh_TW.Big5", "zh-Hant-TW"},
+        {"zh_HK", "zh-Hant-HK"},
+        {"zh_MO", "zh-Hant-MO"},
+        {"zh_SG", "zh-Hans-SG"},
+        {"zh", "zh"},
+        {"en_US.UTF-8", "en-US"},
+        {"de_DE@euro", "de-DE"},
+        {"pt_br", "pt-BR"},
+        {"C", "en"},
+        {"C.UTF-8", "en"},
+        {"POSIX", "en"},
+        {"kok_IN", "kok-IN"},
+    };
+    for (const auto& [locale, tag] : cases) EXPECT_EQ(Device::languageTagFromLocale(locale), tag) << locale;
+}
+
+TEST(Device, TheSystemLanguageIsReadFromTheFirstLocaleVariableThatIsSet) {
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(name);
+        saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+    }
     struct Case {
-        const char* locale;
-        SystemLanguage language;
+        const char *all, *messages, *lang, *tag;
+    } cases[] = {
+        {"ja_JP.UTF-8", "zh_TW", "ko_KR", "ja-JP"},
+        {"", "zh_TW.UTF-8", "ko_KR", "zh-Hant-TW"},
+        {nullptr, nullptr, "ko_KR.UTF-8", "ko-KR"},
+        {nullptr, nullptr, nullptr, "en"},
     };
-    const Case cases[] = {
-        {"ko_KR.UTF-8", SystemLanguage::Korean},
-        {"ja_JP", SystemLanguage::Japanese},
-        {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
-        {"zh_TW.Big5", SystemLanguage::ChineseTraditional},
-        {"zh_HK", SystemLanguage::ChineseTraditional},
-        {"en_US.UTF-8", SystemLanguage::English},
-        {"C", SystemLanguage::English},
-        {"th_TH", SystemLanguage::Thai},
-        {"de_DE", SystemLanguage::Unknown},
-        {"kok_IN", SystemLanguage::Unknown},
-    };
-    for (const Case& c : cases) EXPECT_EQ(Device::languageFromLocale(c.locale), c.language) << c.locale;
+    Device d;
+    for (const Case& c : cases) {
+        const char* values[] = {c.all, c.messages, c.lang};
+        for (int i = 0; i < 3; ++i) {
+            if (values[i]) {
+                setenv(saved[i].name, values[i], 1);
+            } else {
+                unsetenv(saved[i].name);
+            }
+        }
+        d.reset();
+        EXPECT_EQ(d.systemLanguage(), c.tag);
+    }
+    for (const Saved& s : saved) {
+        if (s.value) {
+            setenv(s.name, s.value->c_str(), 1);
+        } else {
+            unsetenv(s.name);
+        }
+    }
 }
 
 TEST(Device, ScreenSizeResetsTheSafeAreaAndQuitIsRecorded) {

@@ -153,9 +153,14 @@ TEST_P(PreferencesStoreContract, AValueReadAsAnotherTypeFollowsTheDocumentedConv
     ASSERT_TRUE(store().save());
     restart();
 
+    testing_support::LogCapture log;
     EXPECT_EQ(store().getInt("exp", 0), 123456) << "a 64-bit value that fits reads as the same 32-bit number";
+    EXPECT_TRUE(log.lines.empty());
     EXPECT_EQ(store().getInt("exp big", 0), std::numeric_limits<std::int32_t>::max());
+    EXPECT_TRUE(log.contains("exp big holds 3000000000, outside the 32-bit range; read as 2147483647"))
+        << "a clamp is reported, never silent";
     EXPECT_EQ(store().getInt("exp low", 0), std::numeric_limits<std::int32_t>::min());
+    EXPECT_TRUE(log.contains("exp low holds -3000000000"));
     EXPECT_EQ(store().getLong("level", 0), 42);
     EXPECT_EQ(store().getFloat("level", 0), 42.0f);
     EXPECT_EQ(store().getDouble("exp", 0), 123456.0);
@@ -190,4 +195,34 @@ TEST(MemoryPreferencesStore, AFailedSaveKeepsTheChangesForTheNextSave) {
     store.reopen();
     EXPECT_EQ(store.getInt("gem", 0), 30);
     EXPECT_EQ(store.commitCount(), 1);
+}
+
+TEST(MemoryPreferencesStore, AReadThatFailsIsReportedOnceAndRefusesEverySaveOfTheSession) {
+    engine::MemoryPreferencesStore store;
+    store.setInt("uidCOIN", 5000);
+    store.setString("uidINVENTORY_ITEM", "[{...}]");
+    ASSERT_TRUE(store.save());
+    const auto before = store.saved();
+
+    testing_support::LogCapture log;
+    store.setReadFails(true);
+    EXPECT_EQ(store.getInt("uidCOIN", 500), 500) << "what could not be read reads as the default";
+    EXPECT_FALSE(store.hasKey("uidINVENTORY_ITEM"));
+    EXPECT_TRUE(store.readFailed());
+    store.setReadFails(false);  // later reads work again, the session stays refused
+
+    store.setInt("uidCOIN", 500);  // the default written back, as a start-up would
+    EXPECT_EQ(store.getInt("uidCOIN", 0), 500) << "the game runs on what it holds in memory";
+    EXPECT_FALSE(store.save());
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(store.saved(), before) << "nothing is written over values that could not be read";
+    ASSERT_EQ(log.lines.size(), 1u) << "reported once";
+    EXPECT_TRUE(log.contains("reading uidCOIN failed"));
+    EXPECT_TRUE(log.contains("every save is refused"));
+
+    store.reopen();  // the next start
+    EXPECT_FALSE(store.readFailed());
+    EXPECT_EQ(store.getInt("uidCOIN", 0), 5000);
+    store.setInt("uidCOIN", 5100);
+    EXPECT_TRUE(store.save());
 }

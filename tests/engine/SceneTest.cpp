@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Singleton.h"
+#include "support/LogCapture.h"
 #include "support/SceneFixture.h"
 
 using namespace engine;
@@ -203,7 +204,9 @@ TEST_F(SceneObjectTest, TemplatesInstantiateByPathAndMissingOnesYieldNone) {
     ASSERT_NE(b, nullptr);
     EXPECT_NE(a, b);
     EXPECT_EQ(b->parent(), a);
+    testing_support::LogCapture log;
     EXPECT_EQ(scene().Instantiate("Prefabs/Missing"), nullptr);
+    EXPECT_TRUE(log.contains("[ Scene ] -> Instantiate - no template at \"Prefabs/Missing\""));
 }
 
 struct Manager : Component {

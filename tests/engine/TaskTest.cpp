@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Task.h"
 #include "engine/Time.h"
+#include "support/LogCapture.h"
 #include "support/SceneFixture.h"
 
 using namespace engine;
@@ -31,6 +33,12 @@ Task WaitReal(float s, bool* done) {
 Task Sleeper(std::vector<std::string>* log, float s, std::string name) {
     co_await WaitForSeconds(s);
     log->push_back(name);
+}
+
+Task ThrowsAfter(float s, bool* destroyed) {
+    Probe probe{destroyed};
+    co_await WaitForSeconds(s);
+    throw std::runtime_error("stored level out of range");
 }
 
 class TaskTest : public testing_support::SceneTest {
@@ -206,3 +214,17 @@ TEST_F(TaskTest, StopCoroutineIsIdempotent) {
 }
 
 }  // namespace
+
+TEST_F(TaskTest, ATaskEndedByAnExceptionIsReportedInTheLogAndTheOthersRunOn) {
+    testing_support::LogCapture log;
+    Host* h = host();
+    bool destroyed = false, other = false;
+    h->StartCoroutine(ThrowsAfter(0.1f, &destroyed));
+    h->StartCoroutine(WaitGame(0.5f, &other));
+    frames(10);
+    EXPECT_TRUE(destroyed) << "its frame is destroyed with it";
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0], "[ Task ] -> run - task ended by an exception: stored level out of range");
+    frames(30);
+    EXPECT_TRUE(other);
+}

@@ -66,6 +66,14 @@ TEST_F(UIRender, SpriteRendererInsideTheUIDrawsInItsPanelByItsSortingOrder) {
     EXPECT_FLOAT_EQ(item("sparkle")->rect.w, 64);  // one virtual pixel per sprite pixel
 }
 
+TEST_F(UIRender, ASpriteWithoutASpriteNameDrawsNothing) {
+    sprite("frame", 0);
+    UISprite* cleared = sprite("overlay", 5);
+    cleared->atlas.clear();  // a released cell's foreground frame
+    cleared->spriteName.clear();
+    EXPECT_EQ(drawn(), std::vector<std::string>{"frame"});
+}
+
 TEST_F(UIRender, PanelAlphaFadesItsWidgetsAndClippingHidesWhatLiesOutside) {
     GameObject* p = make("Panel");
     auto* panel = p->AddComponent<UIPanel>();

@@ -226,6 +226,15 @@ TEST_F(DeviceServicesTest, DamagedStoredDeviceIdIsKeptAsideAndReplaced) {
     EXPECT_EQ(id, deviceId(1));
     EXPECT_EQ(plain.getString("DEVICE_UNIQUE_ID_BACKUP", ""), "garbage");
     EXPECT_TRUE(log.contains("not a UUID"));
+
+    // Later damage keeps every earlier copy, and the same damage is kept once.
+    for (const char* damaged : {"rubbish", "garbage", "rubbish"}) {
+        plain.setString("DEVICE_UNIQUE_ID", damaged);
+        DeviceUniqueIdentifier(plain);
+    }
+    EXPECT_EQ(plain.getString("DEVICE_UNIQUE_ID_BACKUP", ""), "garbage");
+    EXPECT_EQ(plain.getString("DEVICE_UNIQUE_ID_BACKUP_1", ""), "rubbish");
+    EXPECT_FALSE(plain.hasKey("DEVICE_UNIQUE_ID_BACKUP_2"));
 }
 
 TEST(UuidTextTest, FormAndBits) {

@@ -111,6 +111,9 @@ class ThreadAnsweringGamesService final : public GamesService {
     }
     std::string UserId() const override { return "g-thread"; }
     std::string UserName() const override { return "Tam"; }
+    void SignOut() override {}
+    void ShowAchievementsUI() override {}
+    void ShowLeaderboardUI() override {}
 
     std::thread worker;
 };
@@ -239,6 +242,15 @@ TEST_F(SignInTest, UnusableStoredUserIdIsKeptAsideAndTheDeviceSignsInAsNew) {
     EXPECT_EQ(stored("UID_BACKUP"), "");
     EXPECT_EQ(startChecks, std::vector<bool>{true});
     EXPECT_TRUE(log.contains("stored user id unusable"));
+
+    // Another unusable id later keeps the first copy; the same one is kept once.
+    for (const char* unusable : {"null\n", "", "null\n"}) {
+        prefs.setString("UID", unusable);
+        OS_Support::Ins().StartGuestLogin(OS_Support::CALLER_REFUSED);
+    }
+    EXPECT_EQ(stored("UID_BACKUP"), "");
+    EXPECT_EQ(stored("UID_BACKUP_1"), "null\n");
+    EXPECT_EQ(stored("UID_BACKUP_2"), "<absent>");
 }
 
 TEST(UsableUserIdTest, FollowsTheIdentityRule) {

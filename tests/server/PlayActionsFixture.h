@@ -12,6 +12,7 @@
 #include "GameSettingsFixture.h"
 #include "core/SCGlobal.h"
 #include "engine/GameObject.h"
+#include "engine/data/DataLibrary.h"
 #include "lobby/PopUpAcheiveItem.h"
 #include "lobby/SC_ErrorMessage.h"
 #include "lobby/UIManagerMainCharacter.h"
@@ -33,7 +34,11 @@ class PlayActionsTest : public GameSettingsTest {
         supplyPopup =
             scene().CreateGameObject("Popup Supply Timer Reward")->AddComponent<PopupSupplyTimerReward>();
         character->popupSupplyTimerReward = supplyPopup;
-        rewardPopup = scene().CreateGameObject("PopUp Acheive Item")->AddComponent<PopUpAcheiveItem>();
+        engine::data::DataLibrary& data = engine::data::library();
+        data.install(scene());
+        rewardPopup = data.build(*data.tree("ui/PopUpAcheiveItem.json"), scene(), nullptr)
+                          .front()
+                          ->GetComponent<PopUpAcheiveItem>();
         character->popUpAcheiveItemList = rewardPopup;
         supplyMark = scene().CreateGameObject("Supply Reward Mark");
         character->Obj_Talent_Supply_Time_Reward_Mark = supplyMark;

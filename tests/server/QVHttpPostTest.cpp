@@ -27,11 +27,6 @@ using server_testing::RunPost;
 using server_testing::ServerClientTest;
 using Json = nlohmann::ordered_json;
 
-engine::Task RunBodyOnly(QVHttpPost* post, std::string* body, bool* done) {
-    co_await post->connectToServer(*body);
-    *done = true;
-}
-
 // A loopback port with nothing listening on it.
 int ClosedPort() {
     return testing_support::LoopbackPort(false).port();
@@ -135,6 +130,24 @@ TEST_F(TransportTest, CloudSavesAreKeptPerUser) {
     OS_Support::UID = "uid-2";
     EXPECT_EQ(ResultOf(startCheck("1"))["save"], "0");
     EXPECT_EQ(ResultOf(sendAction("game_cloud_load"))["MESSAGE"], "no_cloud_save");
+}
+
+TEST_F(TransportTest, ASavedMemberNamedLikeAReplyMemberNeverChangesTheAnswer) {
+    startCheck();
+    const Json saved = ResultOf(
+        sendAction("game_cloud_save",
+                   {{"nickname", "Ann"}, {"RESULT", "false"}, {"save", "0"}, {"nup", "1"}, {"scd", "9"}}));
+    ASSERT_EQ(saved["RESULT"], "true");
+    const Json answer = ResultOf(startCheck("1"));
+    EXPECT_EQ(answer["RESULT"], "true");
+    EXPECT_EQ(answer["save"], "1");
+    EXPECT_EQ(answer["nup"], "0");
+    EXPECT_EQ(answer["lk"].get<std::string>().size(), 32u);
+    EXPECT_EQ(answer["nickname"], "Ann") << "the record's own members still travel";
+
+    const Json loaded = ResultOf(sendAction("game_cloud_load"));
+    EXPECT_EQ(loaded["RESULT"], "true");
+    EXPECT_EQ(loaded["nickname"], "Ann");
 }
 
 TEST_F(TransportTest, ServerRefusesABadDigestOrAMissingLoginKey) {
@@ -284,16 +297,27 @@ TEST_F(TransportTest, FramesAdvanceDuringASlowReply) {
     EXPECT_GT(engine::Time::frameCount() - before, 40);
 }
 
-TEST_F(TransportTest, BodyOnlyFormIgnoresTheErrorText) {
+TEST_F(TransportTest, BodyOnlyFormGivesTheBodyAndReportsTheErrorAfterItsRequestIsGone) {
+    testing_support::LogCapture log;
+    OS_Support::LOG_SERVER = true;
     server->script("", ScriptedReply::Http(500, "D:::oops"));
     QVServerAction& sa = QVServerAction::Ins();
-    Json json = sa.MakeSendingJsonClass("payload/payload_generate_v2");
-    QVHttpPost post = sa.MakeHttpPost(json);
-    std::string body;
-    bool done = false;
-    sa.StartCoroutine(RunBodyOnly(&post, &body, &done));
-    ASSERT_TRUE(framesUntil([&] { return done; }));
-    EXPECT_EQ(body, "D:::oops");
+    auto reply = std::make_shared<QVHttpBody>();
+    {
+        Json json = sa.MakeSendingJsonClass("payload/payload_generate_v2");
+        QVHttpPost post = sa.MakeHttpPost(json);
+        sa.StartCoroutine(post.connectToServer(reply));
+    }  // the request and the frame that made it are gone; the task holds what it needs
+    ASSERT_TRUE(framesUntil([&] { return reply->done; }));
+    EXPECT_EQ(reply->body, "D:::oops") << "the body alone, no failure marker";
+    EXPECT_EQ(reply->error, "500 Internal Server Error");
+    EXPECT_TRUE(log.contains("transfer error : 500"));
+
+    auto good = std::make_shared<QVHttpBody>();
+    sa.StartCoroutine(sa.MakeHttpPostFree("server_time_check.php").connectToServer(good));
+    ASSERT_TRUE(framesUntil([&] { return good->done; }));
+    EXPECT_EQ(good->body, "2023-11-14 22:13:20");
+    EXPECT_EQ(good->error, "");
 }
 
 TEST_F(TransportTest, ServerClockAnswersPlainDateTime) {

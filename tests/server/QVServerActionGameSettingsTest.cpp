@@ -115,6 +115,23 @@ TEST_F(GameSettingsCaseTest, AChapterCountPastFourDigitsStoresUpToChapter9999) {
     EXPECT_EQ(profile->getInt("GAME_SETTING_VERSION", 0), 1);
 }
 
+TEST_F(GameSettingsCaseTest, AWholeNumberOutsideThe32BitRangeReadsAsZeroAndIsReported) {
+    Store({{"gsv", "1"},
+           {"normalChapterCnt", "-5000000000"},
+           {"tpn", "3000000000"},
+           {"tcs", "2147483647"},
+           {"rrpc", "twelve"}});
+    EXPECT_EQ(profile->getInt("GAME_SETTING_VERSION", 0), 1);
+    EXPECT_EQ(profile->getInt("TUTORIAL_RECORD_PHASE", -1), 0);
+    EXPECT_EQ(profile->getInt("TUTORIAL_RECORD_STAGE_CLEAR", -1), 2147483647);
+    EXPECT_EQ(profile->getInt("NORMAL_CHAPTER_COUNT", -1), 0);
+    EXPECT_TRUE(log.contains("TUTORIAL_RECORD_PHASE 3000000000 is outside the 32-bit range; read as 0"));
+    EXPECT_TRUE(log.contains("normalChapterCnt -5000000000 is outside the 32-bit range"));
+    EXPECT_FALSE(log.contains("TUTORIAL_RECORD_STAGE_CLEAR 2147483647"))
+        << "a value in range is not reported";
+    EXPECT_FALSE(log.contains("twelve is outside")) << "a text that is no number is not a range fault";
+}
+
 TEST_F(GameSettingsCaseTest, ANoticeShowsOncePerNumberNeverForZeroAndOnlyWithANewVersion) {
     const TD& td = TD::Ins();
     struct Step {
@@ -307,12 +324,12 @@ class CommitLog final : public engine::PreferencesStore {
     std::vector<std::set<std::string>> commits;
     bool fails = false;
     // The game ends: what was not saved is gone.
-    void restart() { dropPendingChanges(); }
+    void restart() { restartSession(); }
 
   protected:
-    std::optional<PreferenceValue> readSaved(std::string_view key) const override {
+    SavedRead readSaved(std::string_view key) const override {
         auto it = saved_.find(key);
-        return it == saved_.end() ? std::nullopt : std::optional(it->second);
+        return it == saved_.end() ? SavedRead{} : SavedRead{it->second, {}};
     }
     bool commit(const Changes& changes) override {
         if (fails) return false;

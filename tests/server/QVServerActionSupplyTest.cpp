@@ -9,6 +9,7 @@
 
 #include "PlayActionsFixture.h"
 #include "core/SupplyReward.h"
+#include "support/AcquiredPopupCells.h"
 #include "support/SupplyDraws.h"
 
 namespace {
@@ -35,13 +36,19 @@ class SupplyClaimTest : public PlayActionsTest {
         p.setUserTalentSupply(level);
         p.setSupplyTimer(kServerNow - age);
     }
-    // One claim, to its end.
-    void claim(float times) { runToEnd(QVServerAction::Ins().game_supply_get(times)); }
+    // One claim, to its end, after the player closed the reward popup of the last one
+    // (its cells stay until then).
+    void claim(float times) {
+        rewardPopup->Exit();
+        frames(1);
+        runToEnd(QVServerAction::Ins().game_supply_get(times));
+    }
 
     // What the reward popup shows: the granted records, in order.
     std::vector<Record> granted() const {
         std::vector<Record> out;
-        for (const PopUpAcheiveItem::Cell& c : rewardPopup->cells) out.push_back({c.itemCode, c.amount});
+        for (const testing_support::ShownCell& c : testing_support::ShownCells(*rewardPopup))
+            out.push_back({c.goodsCode, c.count});
         return out;
     }
     // The records a claim should grant from the stored counts, by the plain
@@ -170,6 +177,8 @@ TEST_F(SupplyClaimTest, ThePopupsPreviewShowsWhatTheClaimButtonGrants) {
         for (size_t k = 0; k < scrolls.size(); ++k)
             if (scrolls[k] > 0) shown.push_back({SupplyReward::SCROLL_KINDS[k], scrolls[k]});
 
+        rewardPopup->Exit();  // the last claim's reward, closed
+        frames(1);
         const int32_t inits = supplyPopup->initCount;
         supplyPopup->Press_Reward_Get();
         EXPECT_TRUE(supplyPopup->isPressGet);
@@ -228,7 +237,7 @@ TEST_F(SupplyClaimTest, AClaimThatGrantsNothingChangesNothingAndReleasesTheClaim
         EXPECT_EQ(p.GACHA_RANDOM_USING_COUNT_SCROLL(), 4);
         EXPECT_EQ(SCGlobal::SERVER_CLIENT_TIME_SEC_DIFF, offset);
         EXPECT_EQ(Goods(), goods);
-        EXPECT_TRUE(rewardPopup->cells.empty());
+        EXPECT_TRUE(testing_support::ShownCells(*rewardPopup).empty());
         EXPECT_TRUE(supplyPopup->gameObject().activeSelf());
         EXPECT_EQ(SC_ErrorMessage::Ins().errorMessage, c.message);
         if (!c.message.empty()) {
@@ -239,7 +248,7 @@ TEST_F(SupplyClaimTest, AClaimThatGrantsNothingChangesNothingAndReleasesTheClaim
 
     // Released for real: the next press claims.
     supplyPopup->Press_Reward_Get();
-    ASSERT_TRUE(framesUntil([&] { return !rewardPopup->cells.empty(); }));
+    ASSERT_TRUE(framesUntil([&] { return !testing_support::ShownCells(*rewardPopup).empty(); }));
     EXPECT_EQ(p.getSupplyTimer(), kServerNow);
 }
 

@@ -2,7 +2,10 @@
 // The profile fixture with a small equipment catalogue in memory: every ID the
 // game makes for each of the seven kinds (36 weapons, 24 of every other kind),
 // each entry's grade and base stats following from its ID, so a test can tell
-// which entry an item copied. The text singleton is fresh per test.
+// which entry an item copied, and the goods the popups show (ID = goods code,
+// icon "goods_<code>"). Templates come from the game's data, so inventory
+// items get their real cells. The text singleton is fresh per test.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,6 +13,7 @@
 #include "catalogue/ItemSystemUtility.h"
 #include "core/TD.h"
 #include "engine/RandomSource.h"
+#include "engine/data/DataLibrary.h"
 #include "support/ProfileFixture.h"
 
 namespace testing_support {
@@ -20,6 +24,7 @@ class EquipmentTest : public ProfileTest {
         ProfileTest::SetUp();
         TD::Release();
         InstallCatalogue();
+        engine::data::library().install(scene());
     }
     void TearDown() override {
         ItemSystem::ItemSystemUtility::itemDatabase.reset();
@@ -70,6 +75,15 @@ class EquipmentTest : public ProfileTest {
              [](ItemNecklace& e, float id) { e.necklaceBaseStat.maxHP = 100 * id; });
         fill(lists->autoItemSubWeapon, 4,
              [](ItemSubWeapon& e, float id) { e.subWeaponBaseStat.damage = 5 * id; });
+        for (int32_t code :
+             {0, 1, 2, 3, 5, 10, 11, 12, 13, 14, 100, 101, 102, 103, 104, 105, 106, 110, 150, 151, 152}) {
+            auto good = std::make_shared<ItemBase>();
+            good->itemID = code;
+            good->itemName = "goods " + std::to_string(code);
+            good->itemAtlas = "Atlas_Goods";
+            good->itemIcon = "goods_" + std::to_string(code);
+            lists->autoItemEtc.push_back(good);
+        }
         auto database = std::make_shared<ItemDatabaseV32>();
         database->autoVidLists = lists;
         ItemSystemUtility::vidLists = lists;

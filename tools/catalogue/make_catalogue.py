@@ -12,6 +12,10 @@ import json
 import os
 import sys
 
+sys.dont_write_bytecode = True  # no cache files in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from generated_files import write_or_check  # noqa: E402
+
 VERSION = 1
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 OUT = os.path.join(ROOT, "assets", "catalogue")
@@ -490,29 +494,9 @@ def outputs():
 
 
 def main(argv):
-    check = argv[1:] == ["--check"]
-    if argv[1:] and not check:
-        sys.exit("usage: make_catalogue.py [--check]")
-    stale = []
-    for path, text in outputs().items():
-        try:
-            with open(path, encoding="utf-8") as f:
-                same = f.read() == text
-        except FileNotFoundError:
-            same = False
-        if same:
-            continue
-        if check:
-            stale.append(os.path.relpath(path, ROOT))
-        else:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
-    if stale:
-        print("make_catalogue: these files differ from the generator's tables; edit the tables in "
-              "tools/catalogue/make_catalogue.py, then run it:\n  " + "\n  ".join(stale), file=sys.stderr)
-        return 1
-    return 0
+    return write_or_check(argv, outputs(), ROOT, "make_catalogue",
+                          "these files differ from the generator's tables; edit the tables in "
+                          "tools/catalogue/make_catalogue.py, then run it")
 
 
 if __name__ == "__main__":

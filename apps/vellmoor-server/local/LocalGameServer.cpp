@@ -61,6 +61,15 @@ std::string FormField(std::string_view body, std::string_view name) {
     return "";
 }
 
+// A stored cloud save travels in the reply beside the server's own members; a
+// record member named like one of them (RESULT, save, nup, ...) never replaces
+// what the server answers.
+void AddRecordMembers(Json& reply, const Json& record) {
+    if (!record.is_object()) return;
+    for (const auto& [k, v] : record.items())
+        if (!reply.contains(k)) reply[k] = v;
+}
+
 }  // namespace
 
 ScriptedReply ScriptedReply::Ok(Json members) {
@@ -387,11 +396,9 @@ Json LocalGameServer::Serve(const std::string& action, const Json& envelope, std
         }
         Json saved = record ? Json::parse(*record, nullptr, false) : Json();
         r["save"] = saved.is_object() ? "1" : "0";
-        if (saved.is_object()) {
-            // The restore takes the account's identity with its record.
-            if (account && !saved.contains("uid")) r["uid"] = owner;
-            for (const auto& [k, v] : saved.items()) r[k] = v;
-        }
+        // The restore takes the account's identity with its record.
+        if (saved.is_object() && account && !saved.contains("uid")) r["uid"] = owner;
+        AddRecordMembers(r, saved);
         return r;
     }
 
@@ -415,7 +422,7 @@ Json LocalGameServer::Serve(const std::string& action, const Json& envelope, std
         std::optional<std::string> record = store_->LoadRecord(uid);
         Json saved = record ? Json::parse(*record, nullptr, false) : Json();
         if (!saved.is_object()) return Refusal("no_cloud_save", refusal);
-        for (const auto& [k, v] : saved.items()) r[k] = v;
+        AddRecordMembers(r, saved);
     } else if (action == "payload/payload_generate_v2") {
         r["sku"] = Text(envelope, "sku");
     } else if (action == "payload/payload_verify_v2") {

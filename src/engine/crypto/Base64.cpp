@@ -22,23 +22,25 @@ constexpr std::array<std::uint8_t, 256> kValues = MakeValues();
 }  // namespace
 
 std::string Base64::Encode(std::string_view bytes) {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
+    std::string text((bytes.size() + 2) / 3 * 4, '=');
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    char* out = text.data();
     std::size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        const std::uint32_t group = (std::uint32_t{static_cast<unsigned char>(bytes[i])} << 16) |
-                                    (std::uint32_t{static_cast<unsigned char>(bytes[i + 1])} << 8) |
-                                    std::uint32_t{static_cast<unsigned char>(bytes[i + 2])};
-        for (int shift = 18; shift >= 0; shift -= 6) text += kAlphabet[(group >> shift) & 0x3f];
+    for (; i + 3 <= bytes.size(); i += 3, out += 4) {
+        const std::uint32_t group =
+            (std::uint32_t{in[i]} << 16) | (std::uint32_t{in[i + 1]} << 8) | in[i + 2];
+        out[0] = kAlphabet[group >> 18];
+        out[1] = kAlphabet[(group >> 12) & 0x3f];
+        out[2] = kAlphabet[(group >> 6) & 0x3f];
+        out[3] = kAlphabet[group & 0x3f];
     }
     const std::size_t rest = bytes.size() - i;
     if (rest > 0) {
-        std::uint32_t group = std::uint32_t{static_cast<unsigned char>(bytes[i])} << 16;
-        if (rest == 2) group |= std::uint32_t{static_cast<unsigned char>(bytes[i + 1])} << 8;
-        text += kAlphabet[(group >> 18) & 0x3f];
-        text += kAlphabet[(group >> 12) & 0x3f];
-        text += rest == 2 ? kAlphabet[(group >> 6) & 0x3f] : '=';
-        text += '=';
+        std::uint32_t group = std::uint32_t{in[i]} << 16;
+        if (rest == 2) group |= std::uint32_t{in[i + 1]} << 8;
+        out[0] = kAlphabet[group >> 18];
+        out[1] = kAlphabet[(group >> 12) & 0x3f];
+        if (rest == 2) out[2] = kAlphabet[(group >> 6) & 0x3f];  // the rest stays "="
     }
     return text;
 }
@@ -48,21 +50,32 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
     std::size_t padding = 0;
     if (!text.empty() && text.back() == '=')
         padding = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
-    const std::size_t significant = text.size() - padding;
 
-    std::string bytes;
-    bytes.reserve(text.size() / 4 * 3);
-    std::uint32_t group = 0;
-    int bits = 0;
-    for (std::size_t i = 0; i < significant; ++i) {
-        const std::uint8_t value = kValues[static_cast<unsigned char>(text[i])];
-        if (value == kNotInAlphabet) return std::nullopt;  // also a "=" before the padding
-        group = (group << 6) | value;
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            bytes += static_cast<char>((group >> bits) & 0xff);
-        }
+    std::string bytes(text.size() / 4 * 3 - padding, '\0');
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    auto* out = reinterpret_cast<unsigned char*>(bytes.data());
+    const std::size_t whole = (text.size() - padding) / 4 * 4;  // groups without padding
+    for (std::size_t i = 0; i < whole; i += 4, out += 3) {
+        const std::uint8_t a = kValues[in[i]], b = kValues[in[i + 1]], c = kValues[in[i + 2]],
+                           d = kValues[in[i + 3]];
+        // Any character outside the alphabet (a "=" before the padding too) sets the high bits.
+        if ((a | b | c | d) & 0xc0) return std::nullopt;
+        const std::uint32_t group =
+            (std::uint32_t{a} << 18) | (std::uint32_t{b} << 12) | (std::uint32_t{c} << 6) | d;
+        out[0] = static_cast<unsigned char>(group >> 16);
+        out[1] = static_cast<unsigned char>(group >> 8);
+        out[2] = static_cast<unsigned char>(group);
+    }
+    if (padding > 0) {
+        // The last group: 2 or 3 characters that carry 1 or 2 bytes.
+        const std::size_t i = whole;
+        const std::uint8_t a = kValues[in[i]], b = kValues[in[i + 1]];
+        const std::uint8_t c = padding == 1 ? kValues[in[i + 2]] : 0;
+        if ((a | b | c) & 0xc0) return std::nullopt;
+        const std::uint32_t group =
+            (std::uint32_t{a} << 18) | (std::uint32_t{b} << 12) | (std::uint32_t{c} << 6);
+        out[0] = static_cast<unsigned char>(group >> 16);
+        if (padding == 1) out[1] = static_cast<unsigned char>(group >> 8);
     }
     // Left-over bits of a padded group carry nothing; they are not checked.
     return bytes;

@@ -1,6 +1,7 @@
 #include "engine/crypto/Rijndael256.h"
 
 #include <bit>
+#include <cstring>
 
 namespace engine {
 
@@ -111,6 +112,17 @@ std::uint8_t* Bytes(std::string& text) {
     return reinterpret_cast<std::uint8_t*>(text.data());
 }
 
+// block ^= chain, 32 bytes, a word at a time.
+void XorBlock(std::uint8_t* block, const std::uint8_t* chain) {
+    for (std::size_t i = 0; i < Rijndael256::kBlockBytes; i += sizeof(std::uint64_t)) {
+        std::uint64_t a, b;
+        std::memcpy(&a, block + i, sizeof a);
+        std::memcpy(&b, chain + i, sizeof b);
+        a ^= b;
+        std::memcpy(block + i, &a, sizeof a);
+    }
+}
+
 }  // namespace
 
 bool Rijndael256::IsValidKeySize(std::size_t bytes) {
@@ -155,23 +167,31 @@ void Rijndael256::EncryptBlock(BlockIn in, BlockOut out) const {
     const auto& sbox = kTables.sbox;
     std::uint32_t s[kColumns];
     std::uint32_t t[kColumns];
+    // The column loops are unrolled at every optimisation level: with constant
+    // columns the rotations of ShiftRows fold away and the state stays in
+    // registers, which the release build's level would not do by itself.
+#pragma GCC unroll 8
     for (std::size_t c = 0; c < kColumns; ++c) s[c] = Load(in.data() + 4 * c) ^ encryptKeys_[c];
     for (int round = 1; round < kRounds; ++round) {
         const std::uint32_t* key = &encryptKeys_[round * kColumns];
+#pragma GCC unroll 8
         for (std::size_t c = 0; c < kColumns; ++c) {
             t[c] = te[0][Byte(s[c], 0)] ^ te[1][Byte(s[(c + kShift1) % kColumns], 1)] ^
                    te[2][Byte(s[(c + kShift2) % kColumns], 2)] ^ te[3][Byte(s[(c + kShift3) % kColumns], 3)] ^
                    key[c];
         }
+#pragma GCC unroll 8
         for (std::size_t c = 0; c < kColumns; ++c) s[c] = t[c];
     }
     const std::uint32_t* key = &encryptKeys_[kRounds * kColumns];
+#pragma GCC unroll 8
     for (std::size_t c = 0; c < kColumns; ++c) {
         t[c] =
             Column(sbox[Byte(s[c], 0)], sbox[Byte(s[(c + kShift1) % kColumns], 1)],
                    sbox[Byte(s[(c + kShift2) % kColumns], 2)], sbox[Byte(s[(c + kShift3) % kColumns], 3)]) ^
             key[c];
     }
+#pragma GCC unroll 8
     for (std::size_t c = 0; c < kColumns; ++c) Store(t[c], out.data() + 4 * c);
 }
 
@@ -182,54 +202,70 @@ void Rijndael256::DecryptBlock(BlockIn in, BlockOut out) const {
     const auto& inv = kTables.invSbox;
     std::uint32_t s[kColumns];
     std::uint32_t t[kColumns];
+#pragma GCC unroll 8
     for (std::size_t c = 0; c < kColumns; ++c) s[c] = Load(in.data() + 4 * c) ^ decryptKeys_[c];
     for (int round = 1; round < kRounds; ++round) {
         const std::uint32_t* key = &decryptKeys_[round * kColumns];
+#pragma GCC unroll 8
         for (std::size_t c = 0; c < kColumns; ++c) {
             t[c] = td[0][Byte(s[c], 0)] ^ td[1][Byte(s[(c + back1) % kColumns], 1)] ^
                    td[2][Byte(s[(c + back2) % kColumns], 2)] ^ td[3][Byte(s[(c + back3) % kColumns], 3)] ^
                    key[c];
         }
+#pragma GCC unroll 8
         for (std::size_t c = 0; c < kColumns; ++c) s[c] = t[c];
     }
     const std::uint32_t* key = &decryptKeys_[kRounds * kColumns];
+#pragma GCC unroll 8
     for (std::size_t c = 0; c < kColumns; ++c) {
         t[c] = Column(inv[Byte(s[c], 0)], inv[Byte(s[(c + back1) % kColumns], 1)],
                       inv[Byte(s[(c + back2) % kColumns], 2)], inv[Byte(s[(c + back3) % kColumns], 3)]) ^
                key[c];
     }
+#pragma GCC unroll 8
     for (std::size_t c = 0; c < kColumns; ++c) Store(t[c], out.data() + 4 * c);
+}
+
+void Rijndael256::EncryptCbcInPlace(std::string_view iv, std::span<std::uint8_t> data) const {
+    const std::uint8_t* chain = Bytes(iv);
+    for (std::size_t offset = 0; offset + kBlockBytes <= data.size(); offset += kBlockBytes) {
+        std::uint8_t* block = data.data() + offset;
+        XorBlock(block, chain);
+        EncryptBlock(BlockIn(block, kBlockBytes), BlockOut(block, kBlockBytes));
+        chain = block;
+    }
+}
+
+void Rijndael256::DecryptCbcInPlace(std::string_view iv, std::span<std::uint8_t> data) const {
+    // Each block's cipher text is the next block's chain; it is kept before the
+    // block is decrypted over it.
+    std::array<std::uint8_t, kBlockBytes> chain, next;
+    std::memcpy(chain.data(), iv.data(), kBlockBytes);
+    for (std::size_t offset = 0; offset + kBlockBytes <= data.size(); offset += kBlockBytes) {
+        std::uint8_t* block = data.data() + offset;
+        std::memcpy(next.data(), block, kBlockBytes);
+        DecryptBlock(BlockIn(block, kBlockBytes), BlockOut(block, kBlockBytes));
+        XorBlock(block, chain.data());
+        chain = next;
+    }
 }
 
 std::optional<std::string> Rijndael256::EncryptCbcZeroPadded(std::string_view iv,
                                                              std::string_view plain) const {
     if (iv.size() != kIvBytes) return std::nullopt;
     const std::size_t blocks = (plain.size() + kBlockBytes - 1) / kBlockBytes;
-    std::string cipher(blocks * kBlockBytes, '\0');
-    cipher.replace(0, plain.size(), plain);
-    std::uint8_t* data = Bytes(cipher);
-    const std::uint8_t* chain = Bytes(iv);
-    for (std::size_t b = 0; b < blocks; ++b) {
-        std::uint8_t* block = data + b * kBlockBytes;
-        for (std::size_t i = 0; i < kBlockBytes; ++i) block[i] ^= chain[i];
-        EncryptBlock(BlockIn(block, kBlockBytes), BlockOut(block, kBlockBytes));
-        chain = block;
-    }
+    std::string cipher;
+    cipher.reserve(blocks * kBlockBytes);
+    cipher.append(plain);
+    cipher.append(blocks * kBlockBytes - plain.size(), '\0');
+    EncryptCbcInPlace(iv, std::span(Bytes(cipher), cipher.size()));
     return cipher;
 }
 
 std::optional<std::string> Rijndael256::DecryptCbc(std::string_view iv, std::string_view cipher) const {
     if (iv.size() != kIvBytes || cipher.size() % kBlockBytes != 0) return std::nullopt;
-    std::string plain(cipher.size(), '\0');
-    std::uint8_t* out = Bytes(plain);
-    const std::uint8_t* in = Bytes(cipher);
-    const std::uint8_t* chain = Bytes(iv);
-    for (std::size_t offset = 0; offset < cipher.size(); offset += kBlockBytes) {
-        std::uint8_t* block = out + offset;
-        DecryptBlock(BlockIn(in + offset, kBlockBytes), BlockOut(block, kBlockBytes));
-        for (std::size_t i = 0; i < kBlockBytes; ++i) block[i] ^= chain[i];
-        chain = in + offset;
-    }
+    std::string plain(cipher);
+    DecryptCbcInPlace(iv, std::span(Bytes(plain), plain.size()));
     return plain;
 }
 

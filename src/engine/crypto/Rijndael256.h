@@ -37,6 +37,11 @@ class Rijndael256 {
     void EncryptBlock(BlockIn in, BlockOut out) const;
     void DecryptBlock(BlockIn in, BlockOut out) const;
 
+    // CBC over whole blocks of `data`, in place; a last part block is left as it
+    // is. The IV must be 32 bytes (the caller checks).
+    void EncryptCbcInPlace(std::string_view iv, std::span<std::uint8_t> data) const;
+    void DecryptCbcInPlace(std::string_view iv, std::span<std::uint8_t> data) const;
+
     // CBC over the whole byte string, padded with zero bytes up to the next
     // whole block (nothing added when it already is whole; empty in, empty out).
     // None when `iv` is not 32 bytes.

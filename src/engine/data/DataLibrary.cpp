@@ -1,6 +1,5 @@
 #include "engine/data/DataLibrary.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -18,7 +17,7 @@ namespace engine::data {
 namespace {
 
 void logError(const std::string& what) {
-    std::fprintf(stderr, "[ Data ] -> %s\n", what.c_str());
+    DiagnosticLog::error("[ Data ] -> " + what);
 }
 
 struct Pending {

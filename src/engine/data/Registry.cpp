@@ -1,8 +1,9 @@
 #include "engine/data/Registry.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
+
+#include "engine/DiagnosticLog.h"
 
 namespace engine::data {
 
@@ -21,8 +22,7 @@ std::string FieldList::names() const {
 void addField(ClassInfo& cls, FieldInfo field) {
     if (field.name == "class" || field.name == "enabled" || field.name == "bind" ||
         cls.fields.find(field.name)) {
-        std::fprintf(stderr, "[ Data ] -> %s: the field name \"%s\" is taken\n", cls.name.c_str(),
-                     field.name.c_str());
+        DiagnosticLog::error("[ Data ] -> " + cls.name + ": the field name \"" + field.name + "\" is taken");
         std::abort();
     }
     cls.fields.fields.push_back(std::move(field));
@@ -41,7 +41,7 @@ Registry& Registry::instance() {
 
 ClassInfo& Registry::addClass(std::string name, std::type_index type) {
     if (classes_.count(name) || classByType_.count(type)) {
-        std::fprintf(stderr, "[ Data ] -> component class \"%s\" is registered twice\n", name.c_str());
+        DiagnosticLog::error("[ Data ] -> component class \"" + name + "\" is registered twice");
         std::abort();
     }
     auto info = std::make_unique<ClassInfo>();
@@ -71,7 +71,7 @@ std::vector<const ClassInfo*> Registry::classes() const {
 
 RecordInfo& Registry::addRecord(std::type_index type, std::string name) {
     if (records_.count(type)) {
-        std::fprintf(stderr, "[ Data ] -> record type \"%s\" is registered twice\n", name.c_str());
+        DiagnosticLog::error("[ Data ] -> record type \"" + name + "\" is registered twice");
         std::abort();
     }
     auto info = std::make_unique<RecordInfo>();
@@ -88,7 +88,7 @@ const RecordInfo* Registry::findRecord(std::type_index type) const {
 
 void Registry::addEnum(std::type_index type, EnumInfo info) {
     if (enums_.count(type)) {
-        std::fprintf(stderr, "[ Data ] -> enum \"%s\" is registered twice\n", info.name.c_str());
+        DiagnosticLog::error("[ Data ] -> enum \"" + info.name + "\" is registered twice");
         std::abort();
     }
     enums_.emplace(type, std::move(info));

@@ -6,10 +6,10 @@
 namespace engine {
 namespace {
 
-SystemLanguage languageOfEnvironment() {
+std::string languageOfEnvironment() {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* v = std::getenv(var); v && *v) return Device::languageFromLocale(v);
-    return SystemLanguage::English;
+        if (const char* v = std::getenv(var); v && *v) return Device::languageTagFromLocale(v);
+    return "en";
 }
 
 bool startsWithNoCase(std::string_view s, std::string_view prefix) {
@@ -27,29 +27,22 @@ void Device::setScreenSize(int width, int height) {
     safeArea_ = {0, 0, static_cast<float>(width), static_cast<float>(height)};
 }
 
-SystemLanguage Device::languageFromLocale(std::string_view locale) {
-    std::string lang;
-    for (char c : locale) {
-        if (c == '.' || c == '@') break;
-        lang += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    auto is = [&](std::string_view code) {
-        return lang == code || (lang.size() > code.size() && lang.compare(0, code.size(), code) == 0 &&
-                                (lang[code.size()] == '_' || lang[code.size()] == '-'));
-    };
-    if (is("ko")) return SystemLanguage::Korean;
-    if (is("ja")) return SystemLanguage::Japanese;
-    if (is("zh")) {
-        bool traditional = lang.find("tw") != std::string::npos || lang.find("hk") != std::string::npos ||
-                           lang.find("mo") != std::string::npos || lang.find("hant") != std::string::npos;
-        return traditional ? SystemLanguage::ChineseTraditional : SystemLanguage::ChineseSimplified;
-    }
-    if (is("pt")) return SystemLanguage::Portuguese;
-    if (is("ru")) return SystemLanguage::Russian;
-    if (is("es")) return SystemLanguage::Spanish;
-    if (is("th")) return SystemLanguage::Thai;
-    if (is("en") || lang == "c" || lang == "posix") return SystemLanguage::English;
-    return SystemLanguage::Unknown;
+std::string Device::languageTagFromLocale(std::string_view locale) {
+    // language[_territory][.codeset][@modifier]
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    const size_t cut = locale.find_first_of("_-");
+    std::string language, region;
+    for (char c : locale.substr(0, cut))
+        language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (cut != std::string_view::npos)
+        for (char c : locale.substr(cut + 1))
+            region += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (language.empty() || language == "c" || language == "posix") return "en";
+    std::string tag = language;
+    if (language == "zh" && !region.empty())
+        tag += region == "TW" || region == "HK" || region == "MO" ? "-Hant" : "-Hans";
+    if (!region.empty()) tag += "-" + region;
+    return tag;
 }
 
 bool Device::isOpenableURL(std::string_view url) {

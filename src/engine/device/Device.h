@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -13,19 +14,6 @@ namespace engine {
 struct PixelRect {
     float x = 0, y = 0, width = 0, height = 0;
     constexpr bool operator==(const PixelRect&) const = default;
-};
-
-enum class SystemLanguage {
-    Unknown,
-    English,
-    Korean,
-    Japanese,
-    ChineseSimplified,
-    ChineseTraditional,
-    Portuguese,
-    Russian,
-    Spanish,
-    Thai,
 };
 
 class Device {
@@ -37,10 +25,16 @@ class Device {
     PixelRect safeArea() const { return safeArea_; }
     void setSafeArea(PixelRect area) { safeArea_ = area; }
 
-    SystemLanguage systemLanguage() const { return language_; }
-    void setSystemLanguage(SystemLanguage language) { language_ = language; }
-    // From a POSIX locale name such as "ko_KR.UTF-8" or "zh_TW".
-    static SystemLanguage languageFromLocale(std::string_view locale);
+    // The system language as an IETF language tag ("ko-KR", "zh-Hant-TW"). The
+    // desktop reports it through the locale: LC_ALL, then LC_MESSAGES, then LANG,
+    // the first that is set and not empty; "en" when none is.
+    const std::string& systemLanguage() const { return language_; }
+    void setSystemLanguage(std::string tag) { language_ = std::move(tag); }
+    // The tag of a POSIX locale name such as "ko_KR.UTF-8", "zh_TW" or "C": the
+    // language, Chinese with the script its region writes (Hant for Taiwan, Hong
+    // Kong and Macau, Hans otherwise), then the region. The C and POSIX locales
+    // are English.
+    static std::string languageTagFromLocale(std::string_view locale);
 
     // Opens a web, mail or store link. Only http, https, mailto, market and
     // itms-apps links without blanks or control characters are handed on;
@@ -68,7 +62,7 @@ class Device {
   private:
     int width_ = 1280, height_ = 720;
     PixelRect safeArea_{0, 0, 1280, 720};
-    SystemLanguage language_ = SystemLanguage::English;
+    std::string language_ = "en";
     std::vector<std::string> opened_;
     std::function<void(const std::string&)> opener_;
     bool quitRequested_ = false;

@@ -183,6 +183,7 @@ void RenderSystem::drawUI(RenderBackend& b, UIRoot& root, const View& v) {
             applySpriteMaterial(*sr, d);
             b.drawSprite(d);
         } else if (auto* sp = dynamic_cast<UISprite*>(e.widget)) {
+            if (sp->spriteName.empty()) continue;  // no sprite: nothing to draw, as in the world
             const AtlasSprite& as = sp->atlasSprite();
             SpriteDraw d;
             d.sprite = &as;

@@ -3,7 +3,7 @@
 // keep their size), tiled (repeated at its native size from the top-left
 // corner, cut at the far edges) or filled (a fill amount crops it
 // horizontally, vertically or as a pie). A sprite the atlas lacks draws as a
-// placeholder.
+// placeholder; an empty sprite name draws nothing.
 #include <string>
 
 #include "engine/render/Atlas.h"

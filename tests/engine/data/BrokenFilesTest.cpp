@@ -6,6 +6,7 @@
 
 #include "DataFixture.h"
 #include "engine/data/ResourcePath.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using namespace data_test;
@@ -300,9 +301,11 @@ TEST_F(BrokenFilesTest, EachErrorNamesFilePathAndField) {
         EXPECT_TRUE(scene().roots().empty()) << "a failed load leaves nothing behind";
         // At run time the same template is logged and yields none.
         library.install(scene());
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(scene().Instantiate("T"), nullptr);
-        testing::internal::GetCapturedStderr();
+        {
+            testing_support::LogCapture log;
+            EXPECT_EQ(scene().Instantiate("T"), nullptr);
+            EXPECT_FALSE(log.lines.empty());
+        }
         scene().setTemplateResolver(nullptr);
     }
 }
@@ -321,20 +324,22 @@ TEST_F(BrokenFilesTest, ASceneWithOneBrokenPartIsNotStarted) {
 TEST_F(BrokenFilesTest, TheGameSceneStartsWholeOrNotAtAll) {
     TempAssets assets;
     data::DataLibrary library(assets.root());
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(data::loadGameScene(scene(), library)) << "the game has no screens without its scene";
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("ui/Scene.json: /: the game's scene is missing"),
-              std::string::npos);
+    {
+        testing_support::LogCapture log;
+        EXPECT_FALSE(data::loadGameScene(scene(), library)) << "the game has no screens without its scene";
+        EXPECT_TRUE(log.contains("ui/Scene.json: /: the game's scene is missing"));
+    }
     assets.write("templates/T.json", tree(R"({"name": "T"})"));
     EXPECT_NE(scene().Instantiate("T"), nullptr) << "the resolver is installed";
     scene().DestroyImmediate(scene().FindByPath("T"));
 
     assets.write("ui/Scene.json", R"({"version": 1, "roots": [{"name": "A"}, {"include": "ui/B"}]})");
     assets.write("ui/B.json", tree(R"({"name": "B", "components": [{"class": "Probe", "mood": "Sad"}]})"));
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(data::loadGameScene(scene(), library));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("ui/B.json: /root/components/0/mood"),
-              std::string::npos);
+    {
+        testing_support::LogCapture log;
+        EXPECT_FALSE(data::loadGameScene(scene(), library));
+        EXPECT_TRUE(log.contains("ui/B.json: /root/components/0/mood"));
+    }
     EXPECT_TRUE(scene().roots().empty());
 
     assets.write("ui/B.json", tree(R"({"name": "B", "components": [{"class": "Probe", "mood": "Calm"}]})"));
@@ -355,12 +360,14 @@ TEST(ResourcePathTest, UnsafeFormsAreRefused) {
 
 TEST_F(BrokenFilesTest, TheResolverNeverLeavesTheTemplateFolder) {
     // templates/../templates/Test/Slot.json exists on disk, but the path is refused.
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(scene().Instantiate("../templates/Test/Slot"), nullptr);
-    EXPECT_EQ(scene().Instantiate("/Test/Slot"), nullptr);
-    EXPECT_EQ(scene().Instantiate("Test//Slot"), nullptr);
-    EXPECT_EQ(scene().Instantiate("Test\\Slot"), nullptr);
-    testing::internal::GetCapturedStderr();
+    {
+        testing_support::LogCapture log;
+        EXPECT_EQ(scene().Instantiate("../templates/Test/Slot"), nullptr);
+        EXPECT_EQ(scene().Instantiate("/Test/Slot"), nullptr);
+        EXPECT_EQ(scene().Instantiate("Test//Slot"), nullptr);
+        EXPECT_EQ(scene().Instantiate("Test\\Slot"), nullptr);
+        EXPECT_GE(log.lines.size(), 4u) << "each refusal is in the log";
+    }
     EXPECT_THROW(lib->instantiate("../templates/Test/Slot", scene()), data::DataError);
     EXPECT_TRUE(scene().roots().empty());
     EXPECT_NE(scene().Instantiate("Test/Slot"), nullptr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DataFixture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using namespace data_test;
@@ -125,12 +126,11 @@ TEST_F(TreeLoadTest, ATemplateIsParsedOnceAndAMissingOneYieldsNone) {
     auto first = lib->templateTree("Test/Slot");
     for (int i = 0; i < 3; ++i) ASSERT_NE(scene().Instantiate("Test/Slot"), nullptr);
     EXPECT_EQ(lib->templateTree("Test/Slot"), first);
-    testing::internal::CaptureStderr();
+    testing_support::LogCapture log;
     EXPECT_EQ(scene().Instantiate("Test/NoSuchThing"), nullptr);
     EXPECT_EQ(scene().Instantiate("../Test/Slot"), nullptr);
-    std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("Test/NoSuchThing"), std::string::npos);
-    EXPECT_NE(log.find("unsafe template path"), std::string::npos);
+    EXPECT_TRUE(log.contains("Test/NoSuchThing"));
+    EXPECT_TRUE(log.contains("unsafe template path"));
 }
 
 TEST_F(TreeLoadTest, UnderAnInactiveParentNothingAwakes) {
