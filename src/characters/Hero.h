@@ -146,4 +146,5 @@ class Hero : public Character {
     // `effect` shown with the hero as owner, when it exists.
     void ShowEffect(const engine::Ref<ActionEffect>& effect, std::shared_ptr<const ActiveSkill> activeSkill);
     bool IsPlaying(const Clips& table);
+    engine::Task WhileClipPlays(const Clips& table);
 };

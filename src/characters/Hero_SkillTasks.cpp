@@ -29,6 +29,11 @@ void Hero::ShowEffect(const engine::Ref<ActionEffect>& effect,
     if (ActionEffect* e = effect.get()) e->Init(this, std::move(activeSkill), nullptr);
 }
 
+// Until the clip of `table` has played once, another clip took over, or the hero died.
+engine::Task Hero::WhileClipPlays(const Clips& table) {
+    co_await engine::WaitWhile([this, &table] { return isLive && IsPlaying(table) && !IsCompleteAction(); });
+}
+
 engine::Task Hero::RunBaseAttack(std::shared_ptr<ActiveSkill> activeSkill) {
     // The step follows the one running, not the button pressed.
     Skill step = Skill::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_01;
@@ -102,8 +107,7 @@ engine::Task Hero::RunAdditionalUpper(std::shared_ptr<ActiveSkill> activeSkill) 
     SetVelocity(activeSkill->momentumVelocity);
     co_await engine::WaitForSeconds(activeSkill->restDelay);
 
-    co_await engine::WaitWhile(
-        [this] { return isLive && IsPlaying(additional_upper_Animations) && !IsCompleteAction(); });
+    co_await WhileClipPlays(additional_upper_Animations);
     co_await StopActiveSkill(state);
 }
 
@@ -127,8 +131,7 @@ engine::Task Hero::RunGroundHit(std::shared_ptr<ActiveSkill> activeSkill) {
     }
     co_await engine::WaitForSeconds(activeSkill->restDelay);
 
-    co_await engine::WaitWhile(
-        [this] { return isLive && IsPlaying(ground_hit_Animations) && !IsCompleteAction(); });
+    co_await WhileClipPlays(ground_hit_Animations);
     state = Skill::None;
     if (isLive) Idle();
 }
@@ -152,8 +155,7 @@ engine::Task Hero::RunMagicWave(std::shared_ptr<ActiveSkill> activeSkill) {
     }
     co_await engine::WaitForSeconds(activeSkill->restDelay);
 
-    co_await engine::WaitWhile(
-        [this] { return isLive && IsPlaying(sword_wave_Animations) && !IsCompleteAction(); });
+    co_await WhileClipPlays(sword_wave_Animations);
     co_await StopActiveSkill(state);
 }
 
