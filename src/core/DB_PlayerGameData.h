@@ -733,6 +733,11 @@ class DB_PlayerGameData : public engine::Component {
     // Stores the inventory text and returns it; after a failed load, while the
     // inventory is empty, leaves the stored text and returns it unchanged.
     std::string SaveEquipmentItemFromListToDB();
+    // The records of the inventory text for the items held now, without storing them.
+    std::vector<DB_Equipment_Json> InventoryRecords() const;
+    // Why a record of an inventory text (grade and code 1-based) names no item of the
+    // catalogue, as "kind 7", "grade 9" or "code 0"; empty when it names one.
+    static std::string InventoryRecordProblem(const DB_Equipment_Json& record);
     // Rebuilds the inventory from the stored text; no text yet gives the first-account
     // item (an equipped grade-1 weapon), saved at once. Saves nothing otherwise.
     void LoadEquipmentItemFromDBToList(bool deleteAll);

@@ -28,17 +28,6 @@ void LogError(std::string_view action, std::string_view details) {
     engine::DiagnosticLog::error(engine::DiagnosticLog::line("DB_PlayerGameData", action, details));
 }
 
-// Why a stored record names no item (kind, 1-based grade and code), or empty
-// when it names one.
-std::string RecordProblem(const DB_Equipment_Json& r) {
-    if (r.T < static_cast<int32_t>(Kind::WEAPON) || r.T > static_cast<int32_t>(Kind::SUB_WEAPON))
-        return "kind " + std::to_string(r.T);
-    if (r.G < 1 || r.G > DB_Item::ITEM_TYPE_EQUIPMENT_GRADE_MAX + 1) return "grade " + std::to_string(r.G);
-    const int32_t codes = DB_Item::EquipmentCountOfSlot(DB_Item::EquipmentSlot(static_cast<Kind>(r.T)));
-    if (r.C < 1 || r.C > codes) return "code " + std::to_string(r.C);
-    return {};
-}
-
 int32_t MaxLevelOf(int32_t grade1Based) {
     const int32_t grade = grade1Based - 1;
     if (grade < 0 || grade >= static_cast<int32_t>(DB_Item::GRADE_MAX_LEVEL.size())) return INT32_MAX;
@@ -46,6 +35,15 @@ int32_t MaxLevelOf(int32_t grade1Based) {
 }
 
 }  // namespace
+
+std::string DB_PlayerGameData::InventoryRecordProblem(const DB_Equipment_Json& r) {
+    if (r.T < static_cast<int32_t>(Kind::WEAPON) || r.T > static_cast<int32_t>(Kind::SUB_WEAPON))
+        return "kind " + std::to_string(r.T);
+    if (r.G < 1 || r.G > DB_Item::ITEM_TYPE_EQUIPMENT_GRADE_MAX + 1) return "grade " + std::to_string(r.G);
+    const int32_t codes = DB_Item::EquipmentCountOfSlot(DB_Item::EquipmentSlot(static_cast<Kind>(r.T)));
+    if (r.C < 1 || r.C > codes) return "code " + std::to_string(r.C);
+    return {};
+}
 
 // ---- Identifiers ---------------------------------------------------------------------
 
@@ -209,14 +207,19 @@ void DB_PlayerGameData::AllResetEquipmentItem() {
 
 // ---- Saving and loading --------------------------------------------------------------
 
-std::string DB_PlayerGameData::SaveEquipmentItemFromListToDB() {
-    listDBEquipmentJson.clear();
+std::vector<DB_Equipment_Json> DB_PlayerGameData::InventoryRecords() const {
+    std::vector<DB_Equipment_Json> records;
     for (const EquipmentEntry& entry : listEquipment) {
         if (!entry.item) continue;
         const SC_EquipmentItem& item = *entry.item;
-        listDBEquipmentJson.push_back(
+        records.push_back(
             {item.iItemType, item.iItemEquiped, item.iItemGrade + 1, item.iItemCode + 1, item.iItemLevel});
     }
+    return records;
+}
+
+std::string DB_PlayerGameData::SaveEquipmentItemFromListToDB() {
+    listDBEquipmentJson = InventoryRecords();
     std::string text = DB_Equipment_Json::WriteList(listDBEquipmentJson);
     if (OS_Support::LOG_DB) {
         engine::DiagnosticLog::error("listEquipment.Count : " + std::to_string(listEquipment.size()));
@@ -272,7 +275,7 @@ void DB_PlayerGameData::LoadEquipmentItemFromDBToList(bool deleteAll) {
     for (size_t i = 0; i < listDBEquipmentJson.size(); ++i) {
         const DB_Equipment_Json& r = listDBEquipmentJson[i];
         if (r.T <= 0) continue;
-        if (const std::string problem = RecordProblem(r); !problem.empty()) {
+        if (const std::string problem = InventoryRecordProblem(r); !problem.empty()) {
             if (!backedUp) {
                 BackUpPrefString(INVENTORY_ITEM_BACKUP, text);
                 backedUp = true;

@@ -149,6 +149,10 @@ class QVServerAction : public engine::Component {
     int RefineData(std::string_view text, bool bLOG_SERVER);
     // The parsed reply, once; none when it was taken already.
     std::optional<nlohmann::ordered_json> getJsonData();
+    // Signs and posts the envelope, waits for the reply without stopping the frame
+    // loop, classifies it and takes the parsed root (an empty node when there is
+    // none). Awaited by an action's task, whose outcome and root it fills.
+    engine::Task PostAndClassify(nlohmann::ordered_json json, int& outcome, nlohmann::ordered_json& root);
     // The popup for a refusal, from the error code in MESSAGE of the result object.
     void showErrorLog(const nlohmann::ordered_json& root);
 
@@ -158,8 +162,45 @@ class QVServerAction : public engine::Component {
     // then the stored values are read back into the constants, prices, enemy
     // experience and chapter tables, bounded before use.
     void InitGameSettingVersion(bool FROM_SERVER, const nlohmann::ordered_json& root);
-    // The cloud restore, handed over to by the start check.
+
+    // ---- Cloud save and cloud restore -----------------------------------------------
+    // Device-clock seconds (GControl) at which the last forced save started. Memory
+    // only and 0 at start, so the first forced save of a run always goes.
+    double dForceCloudSaveTimeSec = 0.0;
+    // Device-wide preference: device-clock seconds of the last successful manual save.
+    static constexpr const char* BEFORE_CLOUD_SAVE_TIME_SEC = "BEFORE_CLOUD_SAVE_TIME_SEC";
+    static constexpr double FORCE_CLOUD_SAVE_SPACING_SEC = 3.0;
+    static constexpr double MANUAL_CLOUD_SAVE_SPACING_SEC = 60.0;
+
+    // Uploads the whole profile as the 71-key cloud record. Nothing goes while the
+    // server clock reads disconnected. Forced saves (FORCE_SAVE true: a purchase, a
+    // reward, a run result) are silent and start only more than 3 s after the last
+    // forced start; the manual save (the settings button) waits 60 s after the last
+    // successful one, tells the player how long is left, and reports its success.
+    // CALLER only goes to the log. A dropped save is not retried.
+    void game_cloud_save_doing(bool FORCE_SAVE, int CALLER);
+    // The save task, not started: the validation gate, the record read from the
+    // profile at once, the post, and the outcome. Saves in flight each handle their
+    // own reply.
+    engine::Task game_cloud_save(bool FORCE_SAVE);
+    // The owned equipment as a JSON array of {T, E, G, C, U} in inventory order,
+    // grade and code 1-based; "[]" when nothing is owned.
+    std::string GenerateInventoryJson();
+
+    // The cloud restore, handed over to by the start check with the reply root: the
+    // user identity, every value the record carries and the inventory, all in one
+    // save, so a launch that ends part-way keeps the old profile whole. A record
+    // whose uid the game cannot run on is not applied at all (and is reported).
     void CloudLoadToSaveClinet(const nlohmann::ordered_json& root);
+    // Rebuilds the inventory from an inventory text. A text that is missing, not an
+    // array or names no usable item keeps the current inventory; entries of an
+    // unknown kind, grade or code are skipped and reported. One or two entries are
+    // restored equipped.
+    void GenerateInventoryFromJson(const std::string& jsonInventory);
+    // A cloud load of its own. Nothing starts it, and the request guard refuses it in
+    // this game, so it ends without sending.
+    void game_cloud_load_doing();
+    engine::Task game_cloud_load();
 
     // The start-check task; game_start_checker_doing starts it on this object.
     engine::Task game_start_checker(bool IS_NEED_CLOUD_LOAD);

@@ -137,3 +137,16 @@ void QVServerAction::showErrorLog(const nlohmann::ordered_json& root) {
     if (title.empty() || text.empty()) return;
     ServerClientHooks::Get().PopUpOK(title, text, {});
 }
+
+engine::Task QVServerAction::PostAndClassify(nlohmann::ordered_json json, int& outcome,
+                                             nlohmann::ordered_json& root) {
+    QVHttpPost post = MakeHttpPost(json);
+    QVHttpTransfer transfer = post.connectToServer_IE();
+    engine::WaitAwaitable finished = QVWaitForTransfer(transfer);
+    co_await finished;
+    // Taken in the same step as the classification, so another request in flight
+    // cannot take this one's reply.
+    outcome = RefineData(post.getResult());
+    std::optional<nlohmann::ordered_json> taken = getJsonData();
+    root = taken ? std::move(*taken) : nlohmann::ordered_json();
+}

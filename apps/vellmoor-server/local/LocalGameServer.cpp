@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "engine/crypto/Md5.h"
+#include "local/LocalServerCloudSave.h"
 #include "server/CS_Crypto.h"
 
 namespace localserver {
@@ -17,11 +18,6 @@ bool ConstantTimeEqual(const std::string& a, const std::string& b) {
     unsigned char diff = 0;
     for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
     return diff == 0;
-}
-
-std::string Text(const Json& envelope, const char* key) {
-    auto it = envelope.find(key);
-    return it != envelope.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
 int HexDigit(char c) {
@@ -61,16 +57,12 @@ std::string FormField(std::string_view body, std::string_view name) {
     return "";
 }
 
-// A stored cloud save travels in the reply beside the server's own members; a
-// record member named like one of them (RESULT, save, nup, ...) never replaces
-// what the server answers.
-void AddRecordMembers(Json& reply, const Json& record) {
-    if (!record.is_object()) return;
-    for (const auto& [k, v] : record.items())
-        if (!reply.contains(k)) reply[k] = v;
-}
-
 }  // namespace
+
+std::string Text(const Json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : "";
+}
 
 ScriptedReply ScriptedReply::Ok(Json members) {
     return {.members = std::move(members)};
@@ -383,22 +375,16 @@ Json LocalGameServer::Serve(const std::string& action, const Json& envelope, std
         } else {
             r["gsv"] = Text(envelope, "gsv");
         }
-        // A new install of a known games-service player is offered its account's record.
         const std::string gamesId = Text(envelope, "uidGPGS");
-        const bool player = !gamesId.empty() && gamesId != "null";
-        if (player) store_->RememberAccount(gamesId, uid);
-        const std::string owner = player ? store_->AccountOf(gamesId).value_or(uid) : uid;
-        std::optional<std::string> record;
-        bool account = false;  // the record is the account's, saved under its first id
-        if (Text(envelope, "firstLogin") == "1") {
-            record = store_->LoadRecord(uid);
-            if (!record && owner != uid) account = (record = store_->LoadRecord(owner)).has_value();
+        if (IsGamesServiceId(gamesId)) store_->RememberAccount(gamesId, uid);
+        std::optional<Json> saved =
+            Text(envelope, "firstLogin") == "1" ? FindCloudSave(*store_, envelope) : std::nullopt;
+        r["save"] = "0";
+        if (saved) {
+            AddCloudRestore(r, *saved);
+            // The client goes on as the restored user, under the key just issued.
+            if (!store_->SaveLoginKey(Text(*saved, "uid"), key)) return Refusal("db_write_failed", refusal);
         }
-        Json saved = record ? Json::parse(*record, nullptr, false) : Json();
-        r["save"] = saved.is_object() ? "1" : "0";
-        // The restore takes the account's identity with its record.
-        if (saved.is_object() && account && !saved.contains("uid")) r["uid"] = owner;
-        AddRecordMembers(r, saved);
         return r;
     }
 
@@ -409,20 +395,14 @@ Json LocalGameServer::Serve(const std::string& action, const Json& envelope, std
     if (std::optional<Json> played = ServePlayAction(action, uid, envelope, refusal)) return *played;
 
     if (action == "game_cloud_save") {
-        // The record: every member after the common ones, chk left out.
-        Json record = Json::object();
-        bool after = false;
-        for (const auto& [key, value] : envelope.items()) {
-            if (after && key != "chk") record[key] = value;
-            if (key == "sum") after = true;
-        }
+        const Json record = CloudSaveRecord(envelope);
         if (!store_->SaveRecord(uid, record.dump(-1, ' ', false, Json::error_handler_t::replace), now()))
             return Refusal("db_write_failed", refusal);
     } else if (action == "game_cloud_load") {
         std::optional<std::string> record = store_->LoadRecord(uid);
         Json saved = record ? Json::parse(*record, nullptr, false) : Json();
         if (!saved.is_object()) return Refusal("no_cloud_save", refusal);
-        AddRecordMembers(r, saved);
+        AddCloudRestore(r, saved);
     } else if (action == "payload/payload_generate_v2") {
         r["sku"] = Text(envelope, "sku");
     } else if (action == "payload/payload_verify_v2") {

@@ -44,6 +44,10 @@ namespace localserver {
 
 using Json = nlohmann::ordered_json;
 
+// The text member `key` of an envelope or record; the empty text when it is
+// missing or not a text.
+std::string Text(const Json& object, const char* key);
+
 struct LocalServerConfig {
     std::string checkSecret;  // required; the client's request-check secret
     std::string actionPath = "/game_action.php";

@@ -9,11 +9,6 @@ namespace localserver {
 
 namespace {
 
-std::string Member(const Json& envelope, const char* key) {
-    auto it = envelope.find(key);
-    return it != envelope.end() && it->is_string() ? it->get<std::string>() : "";
-}
-
 int64_t Integer(const std::string& text) {
     try {
         size_t used = 0;
@@ -41,13 +36,12 @@ std::optional<Json> LocalGameServer::ServePlayAction(const std::string& action, 
     if (action == "game_supply_get" || action == "game_talent_check") {
         r["st"] = std::to_string(now());
     } else if (action == "game_ranking_get") {
-        auto rank =
-            store_->SubmitScore(uid, Integer(Member(envelope, "rt")), Integer(Member(envelope, "sc")));
+        auto rank = store_->SubmitScore(uid, Integer(Text(envelope, "rt")), Integer(Text(envelope, "sc")));
         if (!rank) return Refusal("db_write_failed", refusal);
         r["ro"] = std::to_string(rank->place);
         r["rp"] = std::to_string(rank->players ? 100.0 * double(rank->place) / double(rank->players) : 0.0);
     } else if (const char* argument = CounterArgument(action)) {
-        const std::string value = *argument ? Member(envelope, argument) : "";
+        const std::string value = *argument ? Text(envelope, argument) : "";
         if (!store_->BumpCounter(uid, action, value)) return Refusal("db_write_failed", refusal);
     } else {
         return std::nullopt;
