@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "characters/Hero.h"
-#include "characters/WEAPON_TYPE.h"
 
 class BattleMain;
 
@@ -37,6 +36,4 @@ class SC_Hero : public Hero {
     // Experience for the run's level; until the level-ups exist the points are summed.
     void Set_Exp(float exp) { expGained += exp; }
     float expGained = 0;
-    // The weapon the run fights with; the final stats set it from the run equipment.
-    WEAPON_TYPE weaponType = WEAPON_TYPE::NUCKLE;
 };

@@ -157,7 +157,8 @@ Stat DB_PlayerGameData::FinalStat(bool isInventory) {
                 continue;
             }
             slots[slot] = StatsOf(*MakeInventoryItem(record, false, false));
-            if (slot == WEAPON && slots[slot] && BM->scHero) BM->scHero->weaponType = slots[slot]->weaponType;
+            if (slot == WEAPON && slots[slot] && BM->scHero)
+                BM->scHero->setWeaponType(slots[slot]->weaponType);
         }
     }
     if (freeze) {

@@ -172,7 +172,7 @@ TEST_F(FinalStatTest, ARunKeepsTheEquipmentItStartedWith) {
     for (SC_Equipment* cell : slot) cell->equipmentItem.reset();
     equip(0, Kind::WEAPON, 0, 0, 1);
     ExpectSame(profile().FinalStat(false), started);
-    EXPECT_EQ(hero->weaponType, WEAPON_TYPE::HAMMER) << "the snapshot's weapon";
+    EXPECT_EQ(hero->getWeaponType(), WEAPON_TYPE::HAMMER) << "the snapshot's weapon";
     EXPECT_EQ(profile().FinalStat(true).damage, 160) << "the screen shows what is equipped now";
 
     relaunch();  // the run is continued after a restart

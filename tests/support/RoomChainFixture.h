@@ -91,7 +91,8 @@ class RoomChainTest : public PhysicsRoomTest {
         engine::SetGeneralRandom(std::move(scripted));
 
         hero = Fighter<SC_Hero>("Hero", {0, 5}, Side::Ally, HERO_STAT);
-        hero->finalStat = HERO_STAT;  // the set-up took the profile's stats
+        // The hero's set-up takes the profile's final stats; these rooms fight with their own.
+        hero->finalStat = HERO_STAT;
         hero->heroLevel = 1;
         battleMain->scHero = hero;
 
