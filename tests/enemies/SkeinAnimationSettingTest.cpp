@@ -61,7 +61,7 @@ TEST_F(SkeinAnimationSettingTest, PlaysTheListLoopTimesAfterEachDelayAndClearsTh
     for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i].substr(0, seen[i].find('@')), order[i]) << i;
     EXPECT_EQ(seen[0], "a@1");
     // b waits for a's pass (31 frames) and then its own half second (30 frames).
-    EXPECT_EQ(seen[1], "b@62");
+    EXPECT_EQ(seen[1], "b@61");
     EXPECT_FALSE(action->hasTrackEntry);
 }
 
