@@ -6,6 +6,7 @@
 // planet's sequences cycle while it shows and stop when it is hidden.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -279,7 +280,7 @@ TEST_F(UIManagerMainChapterTest, TheWalkThroughTheDungeonTabAndTheChapterSelectS
             const int y0 = static_cast<int>(360 - c.y - size.y / 2),
                       y1 = static_cast<int>(360 - c.y + size.y / 2);
             const engine::Color k = label.color;
-            const auto byte = [](float v) { return static_cast<uint32_t>(v * 255.0f + 0.5f); };
+            const auto byte = [](float v) { return static_cast<uint32_t>(std::lround(v * 255.0f)); };
             const double ink = img.colourShare(x0, y0, x1, y1, byte(k.r) << 16 | byte(k.g) << 8 | byte(k.b));
             EXPECT_GT(ink, 0.03) << name << ": " << path << " shows no glyphs";
             EXPECT_LT(ink, 0.6) << name << ": " << path << " is a filled block";
