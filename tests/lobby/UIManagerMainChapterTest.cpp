@@ -42,7 +42,7 @@ const std::string kSelect = kChapter + "/Panel_Main_Planet_Select";
 const std::string kCarousel = kSelect + "/PanelChapterSelect";
 
 std::string Planet(int i) {
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "/Planet_%02d", i + 1);
     return kCarousel + "/Planets" + name;
 }
