@@ -1,6 +1,7 @@
 #include "run/ChapterController.h"
 
 #include <cmath>
+#include <vector>
 
 #include "chapters/Chapter.h"
 #include "chapters/DB_Chapter.h"
@@ -305,6 +306,14 @@ void ChapterController::DestroyDropItems() {
     for (const auto& drop : dropItemList)
         if (drop) scene().Destroy(&drop->gameObject());
     dropItemList.clear();
+}
+
+void ChapterController::GotDropItem(SC_ItemDrop* _ItemDrop) {
+    if (!_ItemDrop) return;
+    std::erase_if(dropItemList,
+                  [_ItemDrop](const engine::Ref<SC_ItemDrop>& drop) { return drop == _ItemDrop; });
+    scene().Destroy(&_ItemDrop->gameObject());
+    if (StageController* room = GetStage(nowStage)) room->Clear();
 }
 
 void ChapterController::NowStageDestroy() {

@@ -64,6 +64,9 @@ class ChapterController : public engine::Component {
     void ChapterItemDropSetting() {}
     void MonsterItemDrop(Monster* /*monster*/) { ++monsterItemDrops; }
     void ChapterStageClear() { ++stageClearFlights; }
+    // A pickup reached the hero: off the list, destroyed, and the fought
+    // room's clear checked again.
+    void GotDropItem(SC_ItemDrop* _ItemDrop);
     int32_t monsterItemDrops = 0;
     int32_t stageClearFlights = 0;
 
