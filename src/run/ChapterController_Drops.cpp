@@ -39,6 +39,15 @@ constexpr int32_t COIN_100 = 100;
 constexpr int32_t COIN_10 = 10;
 constexpr int32_t COIN_10_FROM = 11;
 
+// A kind with an amount range takes the entry's rate, minimum and maximum
+// (converted to float for the float-counted kinds).
+template <typename T>
+void Fill(const DropItem& entry, float& rate, T& min, T& max) {
+    rate = entry.itemDropRate;
+    min = static_cast<T>(entry.itemMinValue);
+    max = static_cast<T>(entry.itemMaxValue);
+}
+
 }  // namespace
 
 // ---- Drop rates ----------------------------------------------------------------------
@@ -55,50 +64,34 @@ void ChapterController::ChapterItemDropSetting() {
             target = &bossDropRate;
         if (!target) continue;
         ItemDropRate& r = *target;
-        const float rate = entry.itemDropRate;
-        const int32_t min = entry.itemMinValue;
-        const int32_t max = entry.itemMaxValue;
         switch (entry.itemDropItem) {
             case DB_Chapter::DROP_ITEM_EXP:
-                r.expRate = rate;
+                r.expRate = entry.itemDropRate;
                 break;
             case DB_Chapter::DROP_ITEM_EQUIPMENT_ITEM:
-                r.euipmentItemRate = rate;
-                r.dropEuipmentItemMinValue = static_cast<float>(min);
-                r.dropEuipmentItemMaxValue = static_cast<float>(max);
+                Fill(entry, r.euipmentItemRate, r.dropEuipmentItemMinValue, r.dropEuipmentItemMaxValue);
                 break;
             case DB_Chapter::DROP_ITEM_SCROLL:
-                r.scrollRate = rate;
-                r.dropScrollMinValue = static_cast<float>(min);
-                r.dropScrollMaxValue = static_cast<float>(max);
+                Fill(entry, r.scrollRate, r.dropScrollMinValue, r.dropScrollMaxValue);
                 break;
             case DB_Chapter::DROP_ITEM_GOLD:
-                r.goldRate = rate;
-                r.goldMinValue = min;
-                r.goldMaxValue = max;
+                Fill(entry, r.goldRate, r.goldMinValue, r.goldMaxValue);
                 break;
             case DB_Chapter::DROP_ITEM_RECOVERY_KIT:
-                r.recoveryKitRate = rate;
+                r.recoveryKitRate = entry.itemDropRate;
                 break;
             case DB_Chapter::DROP_ITEM_GEM_PIECE:
-                r.gemPieceRate = rate;
-                r.gemPieceMinValue = min;
-                r.gemPieceMaxValue = max;
+                Fill(entry, r.gemPieceRate, r.gemPieceMinValue, r.gemPieceMaxValue);
                 break;
             case DB_Chapter::DROP_ITEM_RANDOM_SCROLL_PIECE:
-                r.randomScrollPieceRate = rate;
-                r.randomScrollPieceMinValue = min;
-                r.randomScrollPieceMaxValue = max;
+                Fill(entry, r.randomScrollPieceRate, r.randomScrollPieceMinValue,
+                     r.randomScrollPieceMaxValue);
                 break;
             case DB_Chapter::DROP_ITEM_SILVER_KEY_PIECE:
-                r.silverKeyPieceRate = rate;
-                r.silverKeyPieceMinValue = min;
-                r.silverKeyPieceMaxValue = max;
+                Fill(entry, r.silverKeyPieceRate, r.silverKeyPieceMinValue, r.silverKeyPieceMaxValue);
                 break;
             case DB_Chapter::DROP_ITEM_GOLD_KEY_PIECE:
-                r.goldKeyPieceRate = rate;
-                r.goldKeyPieceMinValue = min;
-                r.goldKeyPieceMaxValue = max;
+                Fill(entry, r.goldKeyPieceRate, r.goldKeyPieceMinValue, r.goldKeyPieceMaxValue);
                 break;
             default:
                 break;
