@@ -84,6 +84,8 @@ void SC_SkillButton::Start() {
             icon->spriteName = activeSkill->skillIcon;
         }
         coolDownTimer = coolDownDuration;
+        // A press in the first frame, before the first update, spends the cooldown too.
+        actioveSillCoolDown = coolDownDuration;
     }
     if (Label_CoolDown) Label_CoolDown->text.clear();
 }
