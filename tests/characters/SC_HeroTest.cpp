@@ -103,6 +103,13 @@ TEST_F(SC_HeroTest, ExperienceRaisesAtMostOneLevelPerGainAndShowsTheProgressInsi
     }
 }
 
+TEST_F(SC_HeroTest, AHitRefreshesTheHpDisplayAndCountsForTheRoom) {
+    const Stat blow{100, 1, 0, 0, 0, 0, 0, 0, 0};
+    hero->Hit(blow, ObjectBody::DIRECTION::RIGHT, {0, 0}, nullptr, false);
+    EXPECT_EQ(hpLabel->text, "500 / 600");
+    EXPECT_EQ(battleMain->stageHitCount, 1);
+}
+
 TEST_F(SC_HeroTest, WithTheResurrectionLearnedTheFirstDeathRevivesTheSecondOffersThePopupTheThirdEndsTheRun) {
     hero->resurrectionSkill = Status::AVAILABLE_RESURRECTION;
 
