@@ -143,14 +143,14 @@ TEST_F(StageControllerTest, EachDeathCountsDownDropsGivesExperienceAndRefreshesT
     EXPECT_EQ(room->iEnemyCnt, 2);
     EXPECT_EQ(remainingLabel->text, "[b]2/3");
     EXPECT_EQ(Pickups(), 1u);
-    EXPECT_EQ(hero->expGained, 1);
+    EXPECT_EQ(hero->heroExperience, 1);
     EXPECT_FALSE(chain->dropItemList[0]->isMagnetic);
 
     Kill({monsters[0], monsters[1]});
     EXPECT_EQ(room->iEnemyTotalCount, 0);
     EXPECT_EQ(remainingLabel->text, "[b][ff0000][s]0/3");
     EXPECT_EQ(Pickups(), 3u);
-    EXPECT_EQ(hero->expGained, 3);
+    EXPECT_EQ(hero->heroExperience, 3);
     EXPECT_TRUE(PickupsFly()) << "the last death calls the pickups";
 }
 
