@@ -27,4 +27,6 @@ struct ItemDropRate {
     float goldKeyPieceRate = 0;
     int goldKeyPieceMinValue = 0;
     int goldKeyPieceMaxValue = 0;
+
+    bool operator==(const ItemDropRate&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "run/ChapterController.h"
 
 #include <cmath>
+#include <vector>
 
 #include "chapters/Chapter.h"
 #include "chapters/DB_Chapter.h"
@@ -88,6 +89,12 @@ bool ChapterController::Init(int32_t clear, int32_t /*battleMode*/) {
     // A new list for the new run; the pickups the old one still holds are
     // destroyed with it, or they would lie in the new run for good.
     DestroyDropItems();
+    // A drop is made only while the stream's replay cursor equals its draw
+    // count. The lobby sets only the draw count at a new run, and stored or
+    // stale counters may disagree: a cursor above the count would draw the
+    // first value at every draw and confirm no drop for the whole run.
+    DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
+    profile.setPlayRandomBeroeUsingCount(profile.getPlayRandomUsingCount());
     ChapterItemDropSetting();
     return MapStageSetting(row, clear);
 }

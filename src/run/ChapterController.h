@@ -11,13 +11,19 @@
 // ends the run as won when the last room is cleared. Each room decides its
 // own clear (StageController).
 //
-// The other half, the run's drop rates and the pickups lying in the rooms,
-// comes with the drops; so far it is the members the chain and the rooms call.
+// The other half is the run's drops (ChapterController_Drops.cpp): the drop
+// rates of the selected chapter, the rolls on the run's replayable stream at
+// each death, the pickups lying in the rooms, their flight at a room's clear
+// and their collection.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "chapters/DropItem.h"
+#include "chapters/ItemDropRate.h"
+#include "enemies/SC_ItemDrop.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -25,7 +31,6 @@ class ConfinerPolygon;
 }  // namespace engine
 struct Chapter;
 class Monster;
-class SC_ItemDrop;
 class StageController;
 
 class ChapterController : public engine::Component {
@@ -42,7 +47,12 @@ class ChapterController : public engine::Component {
     float confinerSoftMoveTimer = 0;  // game seconds of easing since the last room change
     bool isEndStageClear = false;     // the last room was cleared: the run is won
 
-    std::vector<engine::Ref<SC_ItemDrop>> dropItemList;  // pickups lying in the run
+    // Every pickup created in the run and not yet collected, in creation order.
+    std::vector<engine::Ref<SC_ItemDrop>> dropItemList;
+    // The selected chapter's drop list, shared with the chapter table (null before Init).
+    const std::vector<DropItem>* chapterDropItemList = nullptr;
+    ItemDropRate monsterDropRate;  // monsters that are not leaders
+    ItemDropRate bossDropRate;     // leaders
 
     // Builds the chain for the selected chapter (and the drop rates): at every
     // run start, clearStage 0, and at every restore, the checkpoint's stage.
@@ -59,13 +69,37 @@ class ChapterController : public engine::Component {
     // Room `index` of the chain; null outside it or once destroyed.
     StageController* GetStage(int32_t index) const;
 
-    // The drop half, as far as the chain and the rooms call it. Until the
-    // drop rolls and the pickups' flight exist the calls are counted.
-    void ChapterItemDropSetting() {}
-    void MonsterItemDrop(Monster* /*monster*/) { ++monsterItemDrops; }
-    void ChapterStageClear() { ++stageClearFlights; }
-    int32_t monsterItemDrops = 0;
-    int32_t stageClearFlights = 0;
+    // ---- Drops --------------------------------------------------------------
+    // Both rate records from the selected chapter's drop list, at every Init.
+    void ChapterItemDropSetting();
+    // A monster died: its loot at its world position, with the boss rates for a leader.
+    void MonsterItemDrop(Monster* targetMonster);
+    // Draws the amounts, then runs the kind droppers. Every draw advances the
+    // run's replayable stream, so the order of the draws is behaviour.
+    void ItemDrop(engine::Vec3 dropPos, const ItemDropRate& targetDropRate);
+    // The kind droppers in their fixed order; the two equipment values are not used.
+    void ItemDrop(engine::Vec3 dropPos, float rateExp, float rateGold, int32_t rateGoldValue,
+                  float rateEquipment, float dropEquipmentValue, float rateScroll, float dropScrollValue,
+                  float rateRecoveryKit, float rateDropGemPiece, int32_t rateDropGemPieceValue,
+                  float rateDropRandomScrollPiece, int32_t rateDropRandomScrollPieceValue,
+                  float rateDropSilverKeyPiece, int32_t rateDropSilverKeyPieceValue,
+                  float rateDropGoldKeyPiece, int32_t rateDropGoldPieceValue);
+    void ItemDropExp(engine::Vec3 dropPos, float rate);
+    void ItemDropGold(engine::Vec3 dropPos, float rate, int32_t value);
+    void ItemDropScroll(engine::Vec3 dropPos, float rate, float count);
+    void ItemDropRecoveryKit(engine::Vec3 dropPos, float rate);
+    void ItemDropGemPiece(engine::Vec3 dropPos, float rate, int32_t count);
+    void ItemDropScrollPiece(engine::Vec3 dropPos, float rate, int32_t count);
+    void ItemDropSilvierKeyPiece(engine::Vec3 dropPos, float rate, int32_t count);
+    void ItemDropGoldKeyPiece(engine::Vec3 dropPos, float rate, int32_t count);
+    // The coin values of a gold amount (after the hero's bonus): large
+    // denominations first, adding up to the amount; none below 1.
+    static std::vector<int32_t> GoldCoins(int32_t amount);
+    // The fought room's last enemy died: every listed pickup flies to the hero.
+    void ChapterStageClear();
+    // A pickup reached the hero and its loot joined the run: it is forgotten
+    // and destroyed, and the room behind the hero is asked for its Clear().
+    void GotDropItem(SC_ItemDrop* _ItemDrop);
 
     void Update() override;
     // The run's objects were switched off: indices 0, rooms and pickups destroyed.
@@ -82,4 +116,10 @@ class ChapterController : public engine::Component {
     float LeftGateLine(StageController& room);
     float RightGateLine(StageController& room);
     void DestroyDropItems();
+    // One pickup from the drop template under the drop panel, at dropPos.
+    void CreateDropItem(engine::Vec3 dropPos, SC_ItemDrop::ITEM_DROP type, int32_t value, bool isBoss);
+    // One rate roll; true when it succeeded and, if `confirm`, the draw was a new one.
+    static bool RateRoll(float rate, bool confirm);
+    static bool DrawConfirmed();
+    void PerUnitDrop(engine::Vec3 dropPos, float rate, int32_t count, SC_ItemDrop::ITEM_DROP type);
 };

@@ -4,9 +4,11 @@
 #include "engine/Scene.h"
 #include "engine/data/ComponentClass.h"
 #include "run/PopUpPlayingResult.h"
+#include "run/PopUpResurrection.h"
 
 static const auto kUIManagerPlayData = engine::data::ComponentClass<UIManagerPlay>("UIManagerPlay")
                                            .field("popUPPlayingResult", &UIManagerPlay::popUPPlayingResult)
+                                           .field("popUpResurrection", &UIManagerPlay::popUpResurrection)
                                            .field("ObjDropPanel", &UIManagerPlay::ObjDropPanel);
 
 UIManagerPlay* UIManagerPlay::Ins() {

@@ -9,10 +9,11 @@ namespace engine {
 class GameObject;
 }
 class PopUpPlayingResult;
+class PopUpResurrection;
 
 // The holder of the in-run screens, on the play screen. So far the result the
-// end of a run opens, the layer the run's pickups lie on, and the ranking that
-// the server's ranking reply leaves for the run result.
+// end of a run opens, the resurrection offer a death opens, the layer the run's pickups lie on, and the
+// ranking that the server's ranking reply leaves for the run result.
 class UIManagerPlay : public engine::Component {
   public:
     // "UIManager (Playing) " followed by 27 heavy horizontal box-drawing lines.
@@ -25,6 +26,7 @@ class UIManagerPlay : public engine::Component {
     static UIManagerPlay* Ins();
 
     engine::Ref<PopUpPlayingResult> popUPPlayingResult;
+    engine::Ref<PopUpResurrection> popUpResurrection;
     engine::Ref<engine::GameObject> ObjDropPanel;  // parent of the run's pickups, in the battle's space
 
     // The player's ranking from the last ranking reply: the place, or the share of

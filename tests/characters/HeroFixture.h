@@ -103,9 +103,10 @@ class HeroTest : public testing_support::PhysicsRoomTest {
         throw std::runtime_error("no record");
     }
 
-    // A hero standing at x with `weapon`, set up (Init) and landed. Its final
-    // stats are the profile's, with the attack cooldown above.
-    Hero* MakeHero(WEAPON_TYPE weapon, float x = 0) {
+    // A hero (Hero or SC_Hero) standing at x with `weapon`, set up (Init) and
+    // landed. Its final stats are the profile's, with the attack cooldown above.
+    template <class H = Hero>
+    H* MakeHero(WEAPON_TYPE weapon, float x = 0) {
         engine::GameObject* o = scene().CreateGameObject("Hero");
         o->setLayer(ALLY_HIT_LAYER);
         o->setTag(std::string(UNIT::TAG_ALLY_HITBOX));
@@ -119,7 +120,7 @@ class HeroTest : public testing_support::PhysicsRoomTest {
         dust = HiddenEffect(o, "Dust");
         explosion = HiddenEffect(o, "Explosion");
         dashDust = HiddenEffect(o, "DashDust");
-        auto* h = o->AddComponent<Hero>();
+        auto* h = o->AddComponent<H>();
         h->additional_upper_dust_Effect = dust;
         h->ground_hit_explosion_Effect = explosion;
         h->dash_dust_Effect = dashDust;

@@ -60,6 +60,8 @@ class CheckpointTest : public testing_support::ProfileTest {
         battle->scHero = hero;
         battle->Label_HeroHP =
             scene().CreateGameObject("Label_HeroHP", host)->AddComponent<engine::UILabel>();
+        battle->Label_HeroEXP =
+            scene().CreateGameObject("Label_HeroEXP", host)->AddComponent<engine::UILabel>();
         profile().BM = battle;
     }
     void restart() {
@@ -138,7 +140,7 @@ TEST_F(CheckpointTest, ARunSavedBeforeARestartIsRestoredAfterIt) {
     EXPECT_EQ(hero->resurrectionSkill, Status::AVAILABLE_RESURRECTION);
     EXPECT_EQ(hero->skillPoint, 2);
     EXPECT_EQ(battle->Label_HeroHP->text, "99 / 600") << "the HP display is refreshed";
-    EXPECT_EQ(hero->expLabelRefreshes, 1);
+    EXPECT_EQ(battle->Label_HeroEXP->text, "75.00%") << "and the experience display";
     EXPECT_FALSE(UI_TouchBlock::isTouchBlocking);
 
     // The exact stored form.

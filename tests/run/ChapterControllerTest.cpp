@@ -356,6 +356,9 @@ TEST_F(ChapterControllerTest, TheHelmetSparesTheRoomAheadAtLayout) {
 // which clears, and not to the room just left.
 TEST_F(ChapterControllerTest, HelmetKillsAtARoomsEntryCountInThatRoom) {
     RegisterChapter(0, {.monsters = 2});
+    DB_Chapter& table = DB_Chapter::Ins();
+    table.CHAPTER_DROP_ITEM_LIST.at(0) = {
+        {DB_Chapter::DROP_TARGET_MONSTER, DB_Chapter::DROP_ITEM_EXP, 1.0f, 0, 0}};
     hero->finalStat.addAgrroRangeRandomAttackFireDamage = 100;
     hero->finalStat.addRangeRandomAttackTargetHitCount = 2;
     ASSERT_TRUE(chain->Init(0, 0));
@@ -363,7 +366,9 @@ TEST_F(ChapterControllerTest, HelmetKillsAtARoomsEntryCountInThatRoom) {
     ExpectIndices(1, 2, 3);
     EXPECT_EQ(Room(1)->iEnemyTotalCount, 0);
     EXPECT_EQ(Room(2)->iEnemyTotalCount, 0);
-    EXPECT_EQ(chain->stageClearFlights, 2) << "one clear per room";
+    ASSERT_EQ(chain->dropItemList.size(), 4u);
+    for (const auto& drop : chain->dropItemList)
+        EXPECT_TRUE(drop && drop->isMagnetic) << "each room's clear calls its pickups";
 
     WalkTo(chain->nowStagePosX);
     ExpectIndices(2, 3, 4);

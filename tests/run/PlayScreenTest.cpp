@@ -95,7 +95,13 @@ TEST_F(PlayScreenTest, TheHudOfABossRoomIsDrawnOnTheScreen) {
     battle.InGameGetDropItem(AcheiveItem(100000000, 0, 125));
     battle.scHero->finalStat.hp = 430;
     battle.ShowHpLable(true);
+    // The battle buttons take touches where they show, from the screen's
+    // first frame: the sword wave's cooldown runs.
+    const std::string wave = kPlay + "/BattleButtons/Button_SwordWave";
+    ui.touchDown(ui.position(wave), 1);
+    ui.touchUp(ui.position(wave), 1);
     ui.seconds(1);
+    EXPECT_EQ(ui.plainText(wave + "/Label_CoolDown"), "4.0s");
 
     EXPECT_TRUE(ui.active(kHud + "/Obj_BossHpBar"));
     EXPECT_EQ(ui.plainText(kHud + "/Obj_BossHpBar/Label_BossHP"), "100 / 100");

@@ -21,7 +21,17 @@ class StageControllerTest : public testing_support::RoomChainTest {
         room->Init();
         chain->targetChapterStageList = {room};
         chain->nowStage = 0;
+        // Every death leaves one experience pickup, so the drops can be counted.
+        chain->monsterDropRate.expRate = 1;
+        chain->bossDropRate.expRate = 1;
         return room;
+    }
+    size_t Pickups() const { return chain->dropItemList.size(); }
+    // Whether every pickup lying in the run flies to the hero.
+    bool PickupsFly() const {
+        for (const auto& drop : chain->dropItemList)
+            if (!drop || !drop->isMagnetic) return false;
+        return !chain->dropItemList.empty();
     }
     std::vector<TestMonster*> Monsters(StageController* room) {
         return room->gameObject().GetComponentsInChildren<TestMonster>(true);
@@ -132,16 +142,16 @@ TEST_F(StageControllerTest, EachDeathCountsDownDropsGivesExperienceAndRefreshesT
     EXPECT_EQ(room->iBossCnt, 0);
     EXPECT_EQ(room->iEnemyCnt, 2);
     EXPECT_EQ(remainingLabel->text, "[b]2/3");
-    EXPECT_EQ(chain->monsterItemDrops, 1);
-    EXPECT_EQ(hero->expGained, 1);
-    EXPECT_EQ(chain->stageClearFlights, 0);
+    EXPECT_EQ(Pickups(), 1u);
+    EXPECT_EQ(hero->heroExperience, 1);
+    EXPECT_FALSE(chain->dropItemList[0]->isMagnetic);
 
     Kill({monsters[0], monsters[1]});
     EXPECT_EQ(room->iEnemyTotalCount, 0);
     EXPECT_EQ(remainingLabel->text, "[b][ff0000][s]0/3");
-    EXPECT_EQ(chain->monsterItemDrops, 3);
-    EXPECT_EQ(hero->expGained, 3);
-    EXPECT_EQ(chain->stageClearFlights, 1) << "the last death calls the pickups";
+    EXPECT_EQ(Pickups(), 3u);
+    EXPECT_EQ(hero->heroExperience, 3);
+    EXPECT_TRUE(PickupsFly()) << "the last death calls the pickups";
 }
 
 TEST_F(StageControllerTest, DrainHealsHalfAPercentOfMaxHpPerKill) {
@@ -171,7 +181,7 @@ TEST_F(StageControllerTest, NoHitClearRaisesPerfectBattleBuffsBelowTheirMaximum)
     EXPECT_EQ(full->skillLevel, 5);
     EXPECT_EQ(full->skillUsageStatus, SkillSystem::SKILL_USAGE_STATUS::ACTIVE);
     EXPECT_EQ(other->skillLevel, 1);
-    EXPECT_EQ(chain->stageClearFlights, 1);
+    EXPECT_TRUE(PickupsFly());
 }
 
 TEST_F(StageControllerTest, ClearAfterHitsRaisesNothingAndZeroesTheHitCount) {
@@ -197,10 +207,10 @@ TEST_F(StageControllerTest, LastDeathAfterTheHeroDiedCallsNoPickupsAndRaisesNoBu
 
     Kill(Monsters(room));
     EXPECT_EQ(room->iEnemyTotalCount, 0);
-    EXPECT_EQ(chain->stageClearFlights, 0);
+    ASSERT_EQ(Pickups(), 1u) << "the death still drops";
+    EXPECT_FALSE(chain->dropItemList[0]->isMagnetic);
     EXPECT_EQ(buff->skillLevel, 1);
     EXPECT_EQ(hero->finalStat.hp, 0) << "no drain heal for a dead hero";
-    EXPECT_EQ(chain->monsterItemDrops, 1) << "the death still drops";
 }
 
 TEST_F(StageControllerTest, FirstClearSavesTheCheckpointAndRefillsTheShieldOnce) {

@@ -123,7 +123,10 @@ class RoomChainTest : public PhysicsRoomTest {
         engine::GameObject* resultObject = scene().CreateGameObject("PopUpPlayingResult", play);
         resultObject->SetActive(false);
         result = resultObject->AddComponent<PopUpPlayingResult>();
-        play->AddComponent<UIManagerPlay>()->popUPPlayingResult = result;
+        auto* playHolder = play->AddComponent<UIManagerPlay>();
+        playHolder->popUPPlayingResult = result;
+        dropPanel = scene().CreateGameObject("ObjDropPanel");
+        playHolder->ObjDropPanel = dropPanel;
 
         engine::GameObject* mapObject = scene().CreateGameObject("MiniMap");
         miniMap = mapObject->AddComponent<SC_MiniMap>();
@@ -210,8 +213,9 @@ class RoomChainTest : public PhysicsRoomTest {
     PopUp_PlayingSkill* popup = nullptr;
     engine::GameObject* bossBar = nullptr;
     engine::UILabel* remainingLabel = nullptr;
-    engine::UILabel* bossLabel = nullptr;  // what the boss bar shows
-    PopUpPlayingResult* result = nullptr;  // opened by the end of a run
+    engine::UILabel* bossLabel = nullptr;     // what the boss bar shows
+    PopUpPlayingResult* result = nullptr;     // opened by the end of a run
+    engine::GameObject* dropPanel = nullptr;  // the pickups' layer, in the battle's space
     SC_MiniMap* miniMap = nullptr;
 
   public:
