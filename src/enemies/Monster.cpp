@@ -49,7 +49,8 @@ void Monster::PlaceAtX(float x) {
     engine::Transform* body = getThisTransform();
     const engine::Vec3 at = body->position();
     body->setPosition({x, at.y, 0});
-    if (engine::GameObject* marker = Obj_moveObjectPos.get()) marker->transform().setPosition(body->position());
+    if (engine::GameObject* marker = Obj_moveObjectPos.get())
+        marker->transform().setPosition(body->position());
 }
 
 bool Monster::RollInstantKill(const Stat& stat) {
