@@ -64,6 +64,23 @@ float AI_Brain::FrameStep() const {
     return o ? o->finalStat.moveSpeed * GControl::deltaTime() : 0.0f;
 }
 
+void AI_Brain::LookForTarget() {
+    SearchCloseTarget();
+    ReceiveTargetInfo();
+}
+
+bool AI_Brain::Engages(Character& chased) {
+    Monster* o = owner.get();
+    return o && ReachDistance(chased) <= attackRange / 2 && o->CanUseSkill(&chased, nullptr);
+}
+
+engine::Task AI_Brain::UntilOwnerFree() {
+    co_await engine::WaitUntil([this] {
+        Monster* m = owner.get();
+        return !m || m->state == SkillSystem::ActiveSkillSkills::None;
+    });
+}
+
 bool AI_Brain::HasLiveTarget() const {
     Character* t = target.get();
     return t && t->isLive;

@@ -51,6 +51,12 @@ class AI_Brain : public engine::Component {
     void Go_Home();
 
   protected:
+    // The search and the take-over, as each frame of the variants begins.
+    void LookForTarget();
+    // The target is within reach and the owner's gate engages with it.
+    bool Engages(Character& chased);
+    // Until the owner's attack is over.
+    engine::Task UntilOwnerFree();
     bool HasLiveTarget() const;
     // Between the centres of the target's and the owner's hit colliders.
     float ReachDistance(Character& other) const;

@@ -7,15 +7,11 @@ engine::Task Desperado_AI_Brain::RunAIWorking() {
     while (true) {
         Monster* o = owner.get();
         if (o && o->isLive) {
-            SearchCloseTarget();
-            ReceiveTargetInfo();
+            LookForTarget();
             if (HasLiveTarget()) {
                 Character* t = target.get();
-                if (ReachDistance(*t) <= attackRange / 2 && o->CanUseSkill(t, nullptr)) {
-                    co_await engine::WaitUntil([this] {
-                        Monster* m = owner.get();
-                        return !m || m->state == SkillSystem::ActiveSkillSkills::None;
-                    });
+                if (Engages(*t)) {
+                    co_await UntilOwnerFree();
                 } else {
                     o->Trace(t->getThisTransform()->position().xy());
                 }

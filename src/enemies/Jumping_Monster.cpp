@@ -14,14 +14,7 @@ void Jumping_Monster::Steer(DIRECTION side, float speed) {
         else
             Walking_Monster::MoveRight(barrier ? 0.0f : speed);
     } else if (state == Skill::HERO_ARMING_SWORD_SKILL_JUMP) {
-        const float run = barrier ? 0.0f : speed;
-        if (side == DIRECTION::LEFT) {
-            Monster::MoveLeft();
-            SetHorizontalVelocity(-run);
-        } else {
-            Monster::MoveRight();
-            SetHorizontalVelocity(run);
-        }
+        FaceAndRun(side, barrier ? 0.0f : speed);
     }
 }
 

@@ -149,19 +149,14 @@ engine::Task Reversion_AI_Brain::RunAIWorking() {
         bool checkTarget = false;
         Monster* o = owner.get();
         if (o && o->isLive) {
-            SearchCloseTarget();
-            ReceiveTargetInfo();
+            LookForTarget();
             if (HasLiveTarget()) {
                 Character* t = target.get();
-                const float d = ReachDistance(*t);
                 engine::Collider2D* targetHit = t->getHitCollider();
                 const float width = targetHit ? targetHit->bounds().size().x : 0.0f;
-                if (d <= attackRange / 2 && o->CanUseSkill(t, nullptr)) {
-                    co_await engine::WaitUntil([this] {
-                        Monster* m = owner.get();
-                        return !m || m->state == SkillSystem::ActiveSkillSkills::None;
-                    });
-                } else if (d - width <= sightRange / 2) {
+                if (Engages(*t)) {
+                    co_await UntilOwnerFree();
+                } else if (ReachDistance(*t) - width <= sightRange / 2) {
                     Chase(*t);
                 } else {
                     target = nullptr;  // lost

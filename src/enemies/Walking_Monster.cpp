@@ -19,6 +19,10 @@ void Walking_Monster::SetHorizontalVelocity(float x) {
 void Walking_Monster::Walk(DIRECTION side, float speed) {
     if (!isLive) return;
     if (GetAnimationName() != walk_Animation) SetAnimation(walk_Animation, true);
+    FaceAndRun(side, speed);
+}
+
+void Walking_Monster::FaceAndRun(DIRECTION side, float speed) {
     if (side == DIRECTION::LEFT) {
         Monster::MoveLeft();
         SetHorizontalVelocity(-speed);

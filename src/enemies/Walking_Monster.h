@@ -27,6 +27,8 @@ class Walking_Monster : public Monster {
     // A walker turns by walking at speed 0.
     void TurnToward(DIRECTION side) override;
     void SetHorizontalVelocity(float x);
+    // Faces `side` and moves that way at `speed`; the clip is not touched.
+    void FaceAndRun(DIRECTION side, float speed);
     // Reached within a step: stop, and stand on `x` once idle.
     void StopAt(float x);
 

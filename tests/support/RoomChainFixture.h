@@ -52,7 +52,9 @@ namespace testing_support {
 // table: its set-up is the fighter's) and records the hits it is given.
 class TestMonster : public Monster {
   public:
-    void Init(int32_t Cell) override { Character::Init(Cell); }
+    void Init(int32_t Cell) override {
+        Character::Init(Cell);  // NOLINT(bugprone-parent-virtual-call): the test's record, not the kind's
+    }
     void Idle() override {}
     void MoveStop() override {}
     void Trace(engine::Vec2) override {}
