@@ -4,7 +4,10 @@
 // step with its contacts and triggers, the brains' circle queries and tasks,
 // the attack tasks and the late passes (skill timers, bullet windows).
 // Prints the median over repetitions and its share of a 16.7 ms frame; the
-// run fails above 4 %.
+// run fails above 4 %. Measured about 0.94 ms (5.6 %) on a desktop core, so
+// it fails for now: every circle query first syncs the whole room's bodies
+// and colliders (about 11 us each, bench_physics_step's AreaQuery), and each
+// brain makes one or two a frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
