@@ -35,4 +35,11 @@ struct Color {
 
 constexpr float kDegToRad = 0.017453292519943295f;
 
+// Equal up to float rounding: within a millionth of the larger magnitude, and
+// never closer than eight float epsilons (the game's rule for "at" a point).
+inline bool Approximately(float a, float b) {
+    const float scale = std::fmax(std::fabs(a), std::fabs(b));
+    return std::fabs(b - a) < std::fmax(1e-6f * scale, 8 * 1.1920929e-7f);
+}
+
 }  // namespace engine

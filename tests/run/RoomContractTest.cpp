@@ -8,18 +8,17 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "characters/CharacterData.h"
+#include "enemies/MonsterData.h"
 #include "engine/data/DataLibrary.h"
 #include "support/RoomChainFixture.h"
 
 namespace {
 
-struct ExampleMonster : Monster {
-    void Idle() override {}
-    void MoveStop() override {}
+// A walker that never attacks.
+struct ExampleMonster : Walking_Monster {
+    bool CanUseSkill(Character*, const ActiveSkill*) override { return false; }
 };
-const auto kExampleMonster =
-    CharacterFields<ExampleMonster>("ExampleMonster").field("isLeader", &Monster::isLeader);
+const auto kExampleMonster = WalkingMonsterFields<ExampleMonster>("ExampleMonster");
 
 constexpr const char* kPath = "Bramblekeep/Prefabs/InGame/Chapter/Chapter001/Chapter_01_Stage_05_A";
 

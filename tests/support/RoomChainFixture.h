@@ -48,11 +48,18 @@
 
 namespace testing_support {
 
-// A monster that stands still and records the hits it is given.
+// A monster that stands still, keeps the record its test gives it (no kind
+// table: its set-up is the fighter's) and records the hits it is given.
 class TestMonster : public Monster {
   public:
+    void Init(int32_t Cell) override {
+        Character::Init(Cell);  // NOLINT(bugprone-parent-virtual-call): the test's record, not the kind's
+    }
     void Idle() override {}
     void MoveStop() override {}
+    void Trace(engine::Vec2) override {}
+    bool CanUseSkill(Character*, const ActiveSkill*) override { return false; }
+    MONSTER_MOVE_TYPE GetMoveType() const override { return MONSTER_MOVE_TYPE::PLANTING; }
     void Hit(const Stat& stat, DIRECTION pushDirection, engine::Vec2 velocity, Character* attacker,
              bool isInstantKill) override {
         hits.push_back({&stat, stat.damage});
