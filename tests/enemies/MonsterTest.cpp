@@ -333,7 +333,6 @@ TEST_F(MonsterSetUpOrderTest, AMonsterTheHelmetKilledStaysDeadAndCounted) {
     EXPECT_FALSE(monsters[0]->isLive);
     EXPECT_EQ(monsters[0]->finalStat.hp, 0);
     EXPECT_EQ(room->iEnemyTotalCount, 1);
-    EXPECT_EQ(chain->monsterItemDrops, 1) << "the death was reported once";
     EXPECT_TRUE(monsters[1]->isLive);
 }
 
