@@ -261,10 +261,10 @@ TEST_F(CheckpointTest, ClearingForgetsTheStageAndFlagsAndNewOrContinuedRunsStart
     profile().setPlayRandomUsingCount(5);
     profile().SavePlayingData(true);
 
+    const int32_t plays = profile().getUserGamePlayCount();
     profile().ContinueGame();
-    ASSERT_EQ(lobby->playStarts.size(), 1u);
-    EXPECT_EQ(lobby->playStarts[0].STAGE_ORDER, 9);
-    EXPECT_TRUE(lobby->playStarts[0].flag);
+    EXPECT_EQ(profile().getUserGamePlayCount(), plays + 1) << "the lobby switched to the battle";
+    EXPECT_EQ(profile().PlayCnt(), 0) << "a continued run is not a new one";
 
     profile().ClearPlayingData(true);
     for (std::string_view gone :
@@ -277,13 +277,14 @@ TEST_F(CheckpointTest, ClearingForgetsTheStageAndFlagsAndNewOrContinuedRunsStart
     // Stale but kept: the next checkpoint overwrites them.
     EXPECT_TRUE(store.hasKey(key(Q::USER_GAME_IS_PLAYING_ACHIVEITEM)));
     EXPECT_TRUE(store.hasKey(key(Q::USER_GAME_IS_PLAYING_LEVEL)));
-    EXPECT_EQ(lobby->mainTabShows, 1);
+    EXPECT_EQ(lobby->iMainMenu_BeforeType, UIManagerMain::MAIN_MENU_TYPE_DUNGEON);
 
+    const int32_t points = profile().getActionPoint();
     profile().NewGame();
-    ASSERT_EQ(lobby->newRunRequests.size(), 1u);
-    EXPECT_EQ(lobby->newRunRequests[0].STAGE_ORDER, 0);
-    EXPECT_TRUE(lobby->newRunRequests[0].flag) << "pays its action points";
-    EXPECT_EQ(lobby->mainTabShows, 1);
+    EXPECT_EQ(profile().PlayCnt(), 1);
+    EXPECT_EQ(profile().getActionPoint(), points - QVConfig::PLAY_CHAPTER_CONSUMER_ACTIONPOINT)
+        << "pays its action points";
+    EXPECT_EQ(lobby->iMainMenu_BeforeType, UIManagerMain::MAIN_MENU_TYPE_DUNGEON);
 }
 
 TEST_F(CheckpointTest, LosingFocusInARunSavesTheCheckpoint) {

@@ -27,12 +27,12 @@ TEST_F(UIManagerTitleTest, StartingTheGameLoadsTheProfileOnceAndOpensTheLobbyWhe
     title->StartGame(2);  // a second request is harmless
     seconds(2);
     EXPECT_FALSE(DB_PlayerGameData::isInited) << "waits for the login";
-    EXPECT_EQ(lobby->mainTabShows, 0);
+    EXPECT_EQ(lobby->iMainMenu_BeforeType, -1) << "the lobby is not open yet";
 
     OS_Support::GAME_SERVICE_LOGINED = true;
     seconds(2);
     EXPECT_TRUE(DB_PlayerGameData::isLoaded);
-    EXPECT_EQ(lobby->mainTabShows, 2) << "each request opens the lobby once";
+    EXPECT_EQ(lobby->iMainMenu_BeforeType, UIManagerMain::MAIN_MENU_TYPE_DUNGEON);
 }
 
 TEST_F(UIManagerTitleTest, OpeningTheLobbyRemovesTheTitleAndSoEndsTheSignInItRuns) {
@@ -50,14 +50,15 @@ TEST_F(UIManagerTitleTest, OpeningTheLobbyRemovesTheTitleAndSoEndsTheSignInItRun
     title->StartCoroutine(OS_Support::Ins().StartLoginInit(OS_Support::LOGIN_TRY_STATE_NEW));
     seconds(5);
     ASSERT_TRUE(DB_PlayerGameData::isInited);
-    EXPECT_GE(lobby->mainTabShows, 1);
+    EXPECT_EQ(lobby->iMainMenu_BeforeType, UIManagerMain::MAIN_MENU_TYPE_DUNGEON);
     EXPECT_EQ(UIManagerTitle::Ins(), nullptr);
 
     const int steps = identitySteps();
-    const int tabShows = lobby->mainTabShows;
+    lobby->PressTabButton_Setting();
     seconds(10);
     EXPECT_EQ(identitySteps(), steps) << "sign-in goes on after the lobby opened";
-    EXPECT_EQ(lobby->mainTabShows, tabShows) << "the lobby is switched back to its main tab again and again";
+    EXPECT_EQ(lobby->iMainMenu_BeforeType, UIManagerMain::MAIN_MENU_TYPE_SETTING)
+        << "the lobby is switched back to its main tab again and again";
 }
 
 }  // namespace
