@@ -23,9 +23,11 @@
 #include "lobby/SC_PopupMessage.h"
 #include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerMainChapter.h"
+#include "lobby/UIManagerMainCharacter.h"
 #include "lobby/UI_PopUp.h"
 #include "platform/OS_Support.h"
 #include "platform/QVFirebase.h"
+#include "platform/QVManagerBGM.h"
 #include "run/BattleMain.h"
 #include "run/ChapterController.h"
 #include "shop/UIManagerMainShop.h"
@@ -167,6 +169,21 @@ TEST_F(LobbyScreenTest, EveryPanelCodeSwitchesItsPanelBarsAndTab) {
     EXPECT_FALSE(ui.activeSelf(kPlay));
 }
 
+TEST_F(LobbyScreenTest, TheSkinViewLeftBehindTheShopClosesAndDeletingTheEquipmentShowsTheCharacterTab) {
+    using State = UIManagerMainCharacter::Panel_Character_State;
+    UIManagerMainCharacter& character = *UIManagerMainCharacter::Ins();
+    lobby().ShowPanel(M::MAIN_MENU_TYPE_SHOP);
+    character.panelState = State::PANEL_CHARACTER_SKIN;
+    lobby().ShowPanel(M::MAIN_MENU_TYPE_SETTING);
+    EXPECT_EQ(character.panelState, State::PANEL_CHARACTER_EQUIPMENT);
+    character.panelState = State::PANEL_CHARACTER_SKIN;
+    lobby().ShowPanel(M::MAIN_MENU_TYPE_SHOP);
+    EXPECT_EQ(character.panelState, State::PANEL_CHARACTER_SKIN) << "only once the shop was the panel shown";
+
+    profile().EquipmentAllDelete();
+    EXPECT_TRUE(ui.active(kLobby + "/Panel_Main_Character"));
+}
+
 TEST_F(LobbyScreenTest, TheBottomBarOpensEveryTabAndALockedTabShakesInstead) {
     const std::pair<const char*, const char*> tabs[] = {{"TabButton_Shop", "Panel_Main_Shop"},
                                                         {"TabButton_Character", "Panel_Main_Character"},
@@ -213,6 +230,7 @@ TEST_F(LobbyScreenTest, TheDungeonTabIsIgnoredWhileShownAndRebuiltAfterARun) {
     // The way back from a run, as the in-run screens take it.
     battle().BattleEnd();
     lobby().PressPlayEnd();
+    EXPECT_EQ(QVManagerBGM::Ins().PLAY_BGM_ID, QVManagerBGM::SOUND_BRAMBLEKEEP_MAIN_TITLE_BGM_1);
     lobby().PressTabButton_Main();
     EXPECT_EQ(chapter.initCount, builds + 1);
     EXPECT_TRUE(ui.active(kPlanet));
@@ -238,6 +256,7 @@ TEST_F(LobbyScreenTest, APlayWithoutASavedRunPaysDrawsASeedAndCounts) {
     EXPECT_EQ(store.getInt(key(Q::USER_GAME_PLAY_COUNT), -1), 1);
     EXPECT_EQ(battle().chapterController->clearStage, 0);
     EXPECT_EQ(UI_PopUp::iPopUpCnt, 0) << "no tip on the first run";
+    EXPECT_EQ(QVManagerBGM::Ins().PLAY_BGM_ID, QVManagerBGM::SOUND_BRAMBLEKEEP_BATTLE_BGM_1);
     const auto events = ui.platform().analytics().events();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().name, "START_PLAYING_NORMAL");
@@ -368,6 +387,22 @@ TEST_F(LobbyScreenTest, TheTopBarShowsTheProfileAndTheRefillCountdown) {
 }
 
 // ---- The shop over a run -----------------------------------------------------------
+
+TEST_F(LobbyScreenTest, EachShopShortcutOpensTheShopAtItsSection) {
+    using Section = UIManagerMainShop::Section;
+    const std::pair<void (M::*)(), Section> cases[] = {{&M::PressTapButton_Shop_Gem, Section::DIA},
+                                                       {&M::PressTapButton_Shop_Coin, Section::COIN},
+                                                       {&M::PressTapButton_Shop_Gacha10, Section::GACHA10}};
+    for (const auto& [shortcut, section] : cases) {
+        lobby().PressTabButton_Main();
+        (lobby().*shortcut)();
+        EXPECT_TRUE(ui.active(kLobby + "/Panel_Main_Shop"));
+        EXPECT_NE(UIManagerMainShop::Ins()->selectedSection, section) << "the panel comes up first";
+        ui.seconds(0.15);
+        EXPECT_EQ(UIManagerMainShop::Ins()->selectedSection, section);
+        ui.tap(kBot + "/TabButton_Dungeon");
+    }
+}
 
 TEST_F(LobbyScreenTest, TheGemShortcutDuringARunShowsTheShopOverItAndBackReturns) {
     ui.tap(kPlanet + "/Button_Play");

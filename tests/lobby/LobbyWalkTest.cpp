@@ -1,0 +1,48 @@
+// The lobby walk: the game boots as the application starts it, opens the lobby
+// on the Dungeon tab once the profile is loaded, and a player opens every tab by
+// tapping the bottom bar.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "core/DB_PlayerGameData.h"
+#include "harness/UIHarness.h"
+#include "lobby/GameBoot.h"
+#include "lobby/UIManagerMain.h"
+#include "lobby/UIManagerTitle.h"
+
+namespace {
+
+const std::string kLobby = "UI Root/UIManager (Main)/Panel_MainScreen";
+const std::string kBot = kLobby + "/Panel_Bot_UI";
+
+class LobbyWalkTest : public testing::Test {
+  protected:
+    void TearDown() override { DB_PlayerGameData::isLoaded = false; }
+    ui_harness::UIHarness ui;
+};
+
+TEST_F(LobbyWalkTest, TheGameBootsIntoTheLobbyAndEveryTabOpensFromTheBottomBar) {
+    EXPECT_FALSE(ui.active(kLobby)) << "the lobby waits for the profile";
+    BootGame(ui.scene());
+    ASSERT_TRUE(ui.framesUntil([] { return DB_PlayerGameData::isLoaded && UIManagerTitle::Ins() == nullptr; },
+                               60 * 60));
+    EXPECT_TRUE(ui.active(kLobby + "/Panel_Main_Planet"));
+    EXPECT_TRUE(ui.active(kLobby + "/Panel_Top_UI"));
+
+    const std::pair<const char*, const char*> tabs[] = {{"TabButton_Shop", "Panel_Main_Shop"},
+                                                        {"TabButton_Character", "Panel_Main_Character"},
+                                                        {"TabButton_Skill", "Panel_Main_Skill"},
+                                                        {"TabButton_Setting", "Panel_Main_Setting"},
+                                                        {"TabButton_Dungeon", "Panel_Main_Planet"}};
+    for (const auto& [tab, panel] : tabs) {
+        SCOPED_TRACE(tab);
+        ui.tap(kBot + "/" + tab);
+        EXPECT_TRUE(ui.active(kLobby + "/" + panel));
+        EXPECT_EQ(ui.find(kBot + "/" + tab).transform().localScale().x, 1.2f) << "the open tab stands out";
+    }
+    EXPECT_EQ(ui.labelText(kLobby + "/Panel_Top_UI/ActionPoint/Label_Main_User_ActionPoint"), "[B]25/20");
+}
+
+}  // namespace
