@@ -22,7 +22,6 @@
 #include "harness/UIHarness.h"
 #include "lobby/SC_PopupMessage.h"
 #include "lobby/UIManagerMain.h"
-#include "lobby/UIManagerMainChapter.h"
 #include "lobby/UIManagerMainCharacter.h"
 #include "lobby/UI_PopUp.h"
 #include "platform/OS_Support.h"
@@ -184,20 +183,7 @@ TEST_F(LobbyScreenTest, TheSkinViewLeftBehindTheShopClosesAndDeletingTheEquipmen
     EXPECT_TRUE(ui.active(kLobby + "/Panel_Main_Character"));
 }
 
-TEST_F(LobbyScreenTest, TheBottomBarOpensEveryTabAndALockedTabShakesInstead) {
-    const std::pair<const char*, const char*> tabs[] = {{"TabButton_Shop", "Panel_Main_Shop"},
-                                                        {"TabButton_Character", "Panel_Main_Character"},
-                                                        {"TabButton_Skill", "Panel_Main_Skill"},
-                                                        {"TabButton_Setting", "Panel_Main_Setting"},
-                                                        {"TabButton_Dungeon", "Panel_Main_Planet"}};
-    for (const auto& [tab, panel] : tabs) {
-        SCOPED_TRACE(tab);
-        ui.tap(kBot + "/" + tab);
-        EXPECT_TRUE(ui.active(kLobby + "/" + panel));
-        EXPECT_TRUE(ui.active(kTop));
-    }
-    EXPECT_EQ(ui.plainText(kBot + "/TabButton_Shop/Label_Shop"), TD::Ins().SHOP);
-
+TEST_F(LobbyScreenTest, ALockedTabShakesAndALockedShopIgnoresItsShortcuts) {
     // A locked character tab keeps the panel and shakes its icon back to rest.
     lobby().isCharacterLock = true;
     const std::string icon = kBot + "/TabButton_Character/Sprite_Character";
@@ -220,10 +206,11 @@ TEST_F(LobbyScreenTest, TheBottomBarOpensEveryTabAndALockedTabShakesInstead) {
 }
 
 TEST_F(LobbyScreenTest, TheDungeonTabIsIgnoredWhileShownAndRebuiltAfterARun) {
-    UIManagerMainChapter& chapter = *UIManagerMainChapter::Ins();
-    const int32_t builds = chapter.initCount;
+    // A rebuild of the tab refreshes the left button column with the chapter panel.
+    UIManagerMainCharacter& character = *UIManagerMainCharacter::Ins();
+    const int32_t builds = character.leftButtonRefreshes;
     ui.tap(kBot + "/TabButton_Dungeon");
-    EXPECT_EQ(chapter.initCount, builds);
+    EXPECT_EQ(character.leftButtonRefreshes, builds);
 
     ui.tap(kPlanet + "/Button_Play");
     ASSERT_TRUE(runShown());
@@ -232,7 +219,7 @@ TEST_F(LobbyScreenTest, TheDungeonTabIsIgnoredWhileShownAndRebuiltAfterARun) {
     lobby().PressPlayEnd();
     EXPECT_EQ(QVManagerBGM::Ins().PLAY_BGM_ID, QVManagerBGM::SOUND_BRAMBLEKEEP_MAIN_TITLE_BGM_1);
     lobby().PressTabButton_Main();
-    EXPECT_EQ(chapter.initCount, builds + 1);
+    EXPECT_EQ(character.leftButtonRefreshes, builds + 1);
     EXPECT_TRUE(ui.active(kPlanet));
     EXPECT_TRUE(ui.active(kTop));
     EXPECT_FALSE(ui.activeSelf(kPlay));

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/DB_PlayerGameData.h"
+#include "core/TD.h"
 #include "harness/UIHarness.h"
 #include "lobby/GameBoot.h"
 #include "lobby/UIManagerMain.h"
@@ -42,6 +43,7 @@ TEST_F(LobbyWalkTest, TheGameBootsIntoTheLobbyAndEveryTabOpensFromTheBottomBar) 
         EXPECT_TRUE(ui.active(kLobby + "/" + panel));
         EXPECT_EQ(ui.find(kBot + "/" + tab).transform().localScale().x, 1.2f) << "the open tab stands out";
     }
+    EXPECT_EQ(ui.plainText(kBot + "/TabButton_Shop/Label_Shop"), TD::Ins().SHOP);
     EXPECT_EQ(ui.labelText(kLobby + "/Panel_Top_UI/ActionPoint/Label_Main_User_ActionPoint"), "[B]25/20");
 }
 
