@@ -184,10 +184,12 @@ class UIManagerMain : public engine::Component {
     // A new run: pays its action points when asked (stops when short), draws a new
     // play seed, starts the battle, counts the play (tips on the first runs), tells
     // the server's play counter for a normal run while connected, logs the event.
+    // A battle that cannot start gives the points back and counts nothing.
     void PressPlayStart_Do(int32_t STAGE_ORDER, bool isConsumeActionPoint,
                            BattleMain::BATTLE_MODE _battleMode);
     // Switches to the battle and starts it; isLoad continues the checkpointed run.
-    void PlayStart(int32_t STAGE_ORDER, bool isLoad, BattleMain::BATTLE_MODE _battleMode);
+    // False, with the lobby back on its Dungeon tab, when the battle could not start.
+    bool PlayStart(int32_t STAGE_ORDER, bool isLoad, BattleMain::BATTLE_MODE _battleMode);
     void DismissMainScreen();  // the lobby and its top bar off
     void PressPlayEnd();       // back from a run: lobby music and screen, the top bar
 

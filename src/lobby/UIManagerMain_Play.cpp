@@ -102,7 +102,11 @@ void UIManagerMain::PressPlayStart_Do(int32_t STAGE_ORDER, bool isConsumeActionP
         return;
     profile.setPlayRandomSeed(engine::GeneralRandom().nextInt(PLAY_SEED_MIN, PLAY_SEED_MAX));
     profile.setPlayRandomUsingCount(0);
-    PlayStart(STAGE_ORDER, false, _battleMode);
+    if (!PlayStart(STAGE_ORDER, false, _battleMode)) {
+        // No run came of it: the points paid for it go back, and it is no play.
+        if (isConsumeActionPoint) profile.plusActionPoint(QVConfig::PLAY_CHAPTER_CONSUMER_ACTIONPOINT);
+        return;
+    }
 
     const int32_t playCount = profile.PlayCnt() + 1;
     profile.PlayCnt(playCount);
@@ -113,7 +117,7 @@ void UIManagerMain::PressPlayStart_Do(int32_t STAGE_ORDER, bool isConsumeActionP
     QVFirebase::Ins().LogEvent("START_PLAYING_NORMAL");
 }
 
-void UIManagerMain::PlayStart(int32_t STAGE_ORDER, bool isLoad, Mode _battleMode) {
+bool UIManagerMain::PlayStart(int32_t STAGE_ORDER, bool isLoad, Mode _battleMode) {
     DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
     profile.plusUserGamePlayCount(1);
     QVManagerBGM::Ins().PlayBGM(QVManagerBGM::SOUND_BRAMBLEKEEP_BATTLE_BGM_1);
@@ -121,7 +125,13 @@ void UIManagerMain::PlayStart(int32_t STAGE_ORDER, bool isLoad, Mode _battleMode
     if (Panel_PlayScreen) Panel_PlayScreen->SetActive(true);
     GControl::TimeScalePlay();
     QVManagerSound::Ins().PlaySound(QVManagerSound::SOUND_ID::SOUND_START_BATTLE);
-    if (BattleMain* battle = profile.BM.get()) battle->BattleStart(isLoad, STAGE_ORDER, _battleMode);
+    BattleMain* battle = profile.BM.get();
+    if (!battle || battle->BattleStart(isLoad, STAGE_ORDER, _battleMode)) return true;
+    // The battle could not lay its rooms out (already logged): rather than leave the
+    // player on an empty play screen, the lobby comes back on its Dungeon tab.
+    PressPlayEnd();
+    PressTabButton_Main();
+    return false;
 }
 
 void UIManagerMain::DismissMainScreen() {

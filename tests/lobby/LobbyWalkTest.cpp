@@ -3,6 +3,7 @@
 // tapping the bottom bar.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -45,6 +46,19 @@ TEST_F(LobbyWalkTest, TheGameBootsIntoTheLobbyAndEveryTabOpensFromTheBottomBar) 
     }
     EXPECT_EQ(ui.plainText(kBot + "/TabButton_Shop/Label_Shop"), TD::Ins().SHOP);
     EXPECT_EQ(ui.labelText(kLobby + "/Panel_Top_UI/ActionPoint/Label_Main_User_ActionPoint"), "[B]25/20");
+}
+
+TEST_F(LobbyWalkTest, APlayWhoseRoomsAreMissingLeavesThePlayerInTheLobbyWithThePointsKept) {
+    BootGame(ui.scene());
+    ASSERT_TRUE(ui.framesUntil([] { return DB_PlayerGameData::isLoaded && UIManagerTitle::Ins() == nullptr; },
+                               60 * 60));
+    const int32_t points = DB_PlayerGameData::Ins().getActionPoint();
+    ui.tap(kLobby + "/Panel_Main_Planet/Button_Play");  // no room templates are registered here
+    EXPECT_TRUE(ui.active(kLobby + "/Panel_Main_Planet"));
+    EXPECT_TRUE(ui.active(kLobby + "/Panel_Top_UI"));
+    EXPECT_FALSE(ui.activeSelf("UI Root/Panel_PlayScreen"));
+    EXPECT_EQ(DB_PlayerGameData::Ins().getActionPoint(), points);
+    EXPECT_EQ(DB_PlayerGameData::Ins().PlayCnt(), 0);
 }
 
 }  // namespace
