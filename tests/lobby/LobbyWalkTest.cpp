@@ -22,14 +22,18 @@ const std::string kBot = kLobby + "/Panel_Bot_UI";
 class LobbyWalkTest : public testing::Test {
   protected:
     void TearDown() override { DB_PlayerGameData::isLoaded = false; }
+    // The application's start, until the title has handed the lobby over (at most a minute).
+    bool boot() {
+        BootGame(ui.scene());
+        return ui.framesUntil([] { return DB_PlayerGameData::isLoaded && UIManagerTitle::Ins() == nullptr; },
+                              int64_t{60} * 60);
+    }
     ui_harness::UIHarness ui;
 };
 
 TEST_F(LobbyWalkTest, TheGameBootsIntoTheLobbyAndEveryTabOpensFromTheBottomBar) {
     EXPECT_FALSE(ui.active(kLobby)) << "the lobby waits for the profile";
-    BootGame(ui.scene());
-    ASSERT_TRUE(ui.framesUntil([] { return DB_PlayerGameData::isLoaded && UIManagerTitle::Ins() == nullptr; },
-                               60 * 60));
+    ASSERT_TRUE(boot());
     EXPECT_TRUE(ui.active(kLobby + "/Panel_Main_Planet"));
     EXPECT_TRUE(ui.active(kLobby + "/Panel_Top_UI"));
 
@@ -49,9 +53,7 @@ TEST_F(LobbyWalkTest, TheGameBootsIntoTheLobbyAndEveryTabOpensFromTheBottomBar) 
 }
 
 TEST_F(LobbyWalkTest, APlayWhoseRoomsAreMissingLeavesThePlayerInTheLobbyWithThePointsKept) {
-    BootGame(ui.scene());
-    ASSERT_TRUE(ui.framesUntil([] { return DB_PlayerGameData::isLoaded && UIManagerTitle::Ins() == nullptr; },
-                               60 * 60));
+    ASSERT_TRUE(boot());
     const int32_t points = DB_PlayerGameData::Ins().getActionPoint();
     ui.tap(kLobby + "/Panel_Main_Planet/Button_Play");  // no room templates are registered here
     EXPECT_TRUE(ui.active(kLobby + "/Panel_Main_Planet"));
