@@ -42,7 +42,8 @@ using M = UIManagerMain;
 using Q = QVConfig;
 
 const std::string kLobby = "UI Root/UIManager (Main)/Panel_MainScreen";
-const std::string kPlanet = kLobby + "/Panel_Main_Planet";
+const std::string kChapter = kLobby + "/UIManager (Main Chapter)";
+const std::string kPlanet = kChapter + "/Panel_Main_Planet";
 const std::string kTop = kLobby + "/Panel_Top_UI";
 const std::string kBot = kLobby + "/Panel_Bot_UI";
 const std::string kPlay = "UI Root/Panel_PlayScreen";
@@ -62,7 +63,6 @@ class LobbyScreenTest : public testing::Test {
         }
         // What the title's hand-over does once the profile is loaded.
         DB_PlayerGameData::isLoaded = true;
-        ui.find("UI Root/Boot").SetActive(false);
         lobby().Panel_MainScreen->SetActive(true);
         lobby().PressTabButton_Main();
         ui.frames(2);
@@ -74,6 +74,10 @@ class LobbyScreenTest : public testing::Test {
     BattleMain& battle() const { return *profile().BM; }
     std::string key(std::string_view name) const { return "U1" + std::string(name); }
     bool runSaved() { return ui.profileStore().getBool(key(Q::USER_GAME_IS_PLAYING), false); }
+    // A lobby panel; the Dungeon tab's two sit under their own manager.
+    static std::string panelPath(const std::string& panel) {
+        return (panel.rfind("Panel_Main_Planet", 0) == 0 ? kChapter : kLobby) + "/" + panel;
+    }
     // A run on screen: the play screen on, the lobby off, the battle running.
     bool runShown() const {
         return ui.active(kPlay) && !ui.active(kLobby) && battle().gameObject().activeSelf();
@@ -81,7 +85,7 @@ class LobbyScreenTest : public testing::Test {
 
     // A run saved at a stage, as a run left through the pause screen's home button leaves it.
     void saveRunAt(int32_t stage) {
-        ui.tap(kPlanet + "/Button_Play");
+        ui.tap(kPlanet + "/Button_Main_Planet_Start");
         ASSERT_TRUE(runShown());
         battle().BattleEnd();
         lobby().PressPlayEnd();
@@ -212,7 +216,7 @@ TEST_F(LobbyScreenTest, TheDungeonTabIsIgnoredWhileShownAndRebuiltAfterARun) {
     ui.tap(kBot + "/TabButton_Dungeon");
     EXPECT_EQ(character.leftButtonRefreshes, builds);
 
-    ui.tap(kPlanet + "/Button_Play");
+    ui.tap(kPlanet + "/Button_Main_Planet_Start");
     ASSERT_TRUE(runShown());
     // The way back from a run, as the in-run screens take it.
     battle().BattleEnd();
@@ -232,7 +236,7 @@ TEST_F(LobbyScreenTest, APlayWithoutASavedRunPaysDrawsASeedAndCounts) {
     ui.platform().analytics().waitForCompletion();
     engine::MemoryPreferencesStore& store = ui.profileStore();
     const int32_t points = profile().getActionPoint();
-    ui.tap(kPlanet + "/Button_Play");
+    ui.tap(kPlanet + "/Button_Main_Planet_Start");
     EXPECT_TRUE(runShown());
     EXPECT_FALSE(ui.activeSelf(kTop));
     EXPECT_EQ(profile().getActionPoint(), points - Q::PLAY_CHAPTER_CONSUMER_ACTIONPOINT);
@@ -279,7 +283,7 @@ TEST_F(LobbyScreenTest, ContinuingASavedRunTakesNoPointsAndKeepsTheSeed) {
     const int32_t seed = store.getInt(key(Q::USER_GAME_PLAYING_RANDOM_SEED), 0);
     const int32_t plays = store.getInt(key(Q::USER_GAME_PLAY_COUNT), 0);
 
-    ui.tap(kPlanet + "/Button_Play");
+    ui.tap(kPlanet + "/Button_Main_Planet_Start");
     ASSERT_TRUE(SC_PopupMessage::Ins->isShown);
     EXPECT_EQ(SC_PopupMessage::Ins->popupMessageType, SC_PopupMessage::PopupMessageType::OK_CANCLE_NEWGAME);
     EXPECT_FALSE(runShown()) << "nothing starts before the choice";
@@ -299,7 +303,7 @@ TEST_F(LobbyScreenTest, ANewGameReplacesTheSavedRunOnlyWhenThePointsPayForIt) {
 
     // Too few points: the purchase popup and the message, and the saved run stays.
     profile().setActionPoint(Q::PLAY_CHAPTER_CONSUMER_ACTIONPOINT - 1);
-    ui.tap(kPlanet + "/Button_Play");
+    ui.tap(kPlanet + "/Button_Main_Planet_Start");
     ui.tap(kDialog + "/Obj_ButtonNewGame");
     EXPECT_FALSE(runShown());
     EXPECT_TRUE(ui.active(kPlanet));
@@ -311,7 +315,7 @@ TEST_F(LobbyScreenTest, ANewGameReplacesTheSavedRunOnlyWhenThePointsPayForIt) {
 
     // Enough points: a fresh run at stage 0, paid.
     profile().setActionPoint(Q::PLAY_CHAPTER_CONSUMER_ACTIONPOINT);
-    ui.tap(kPlanet + "/Button_Play");
+    ui.tap(kPlanet + "/Button_Main_Planet_Start");
     ui.tap(kDialog + "/Obj_ButtonNewGame");
     EXPECT_TRUE(runShown());
     EXPECT_EQ(battle().chapterController->clearStage, 0);
@@ -325,7 +329,7 @@ TEST_F(LobbyScreenTest, HardCoreWarnsAboutASavedRunAndCancelKeepsIt) {
     engine::MemoryPreferencesStore& store = ui.profileStore();
     const int32_t points = profile().getActionPoint();
 
-    ui.tap(kPlanet + "/Button_Hardcore");
+    ui.tap(kPlanet + "/Button_Main_Chapter_Hardcore_Start");
     ASSERT_TRUE(SC_PopupMessage::Ins->isShown);
     EXPECT_EQ(SC_PopupMessage::Ins->title, TD::Ins().HARDCORE_MODE_WARNING_TITLE);
     ui.tap(kDialog + "/Obj_ButtonCancle");
@@ -333,7 +337,7 @@ TEST_F(LobbyScreenTest, HardCoreWarnsAboutASavedRunAndCancelKeepsIt) {
     EXPECT_TRUE(runSaved());
     EXPECT_EQ(store.getInt(key(Q::USER_GAME_IS_PLAYING_STAGE), -1), 2);
 
-    ui.tap(kPlanet + "/Button_Hardcore");
+    ui.tap(kPlanet + "/Button_Main_Chapter_Hardcore_Start");
     ui.tap(kDialog + "/Button_Ok");
     EXPECT_TRUE(runShown());
     EXPECT_EQ(battle().chapterController->clearStage, 0) << "a hard-core run starts afresh";
@@ -392,7 +396,7 @@ TEST_F(LobbyScreenTest, EachShopShortcutOpensTheShopAtItsSection) {
 }
 
 TEST_F(LobbyScreenTest, TheGemShortcutDuringARunShowsTheShopOverItAndBackReturns) {
-    ui.tap(kPlanet + "/Button_Play");
+    ui.tap(kPlanet + "/Button_Main_Planet_Start");
     ASSERT_TRUE(runShown());
     lobby().PressTapButton_Shop_Gem();  // as the in-run popups ask for gems
     EXPECT_TRUE(ui.active(kLobby + "/Panel_Main_Shop"));
@@ -415,7 +419,7 @@ TEST_F(LobbyScreenTest, TheGemShortcutDuringARunShowsTheShopOverItAndBackReturns
 TEST_F(LobbyScreenTest, TheBattlePassOpensOnlyWhileItsSeasonRunsOnTheServerClock) {
     ui.setServerClock(ServerClock::Connected);
     profile().setBattlePassTimeRemaining(SCGlobal::getTimeNowSec() + 60);
-    ui.tap(kPlanet + "/Button_BattlePass");
+    lobby().ShowGameBattlePass();
     EXPECT_TRUE(ui.active(kLobby + "/Panel_Main_BattlePass"));
     EXPECT_FALSE(ui.activeSelf(kTop));
     ui.tap(kLobby + "/Panel_Main_BattlePass/Button_Close");
@@ -425,7 +429,7 @@ TEST_F(LobbyScreenTest, TheBattlePassOpensOnlyWhileItsSeasonRunsOnTheServerClock
     for (ServerClock clock : {ServerClock::Disconnected, ServerClock::Connected}) {
         ui.setServerClock(clock);
         if (clock == ServerClock::Connected) profile().setBattlePassTimeRemaining(SCGlobal::getTimeNowSec());
-        ui.tap(kPlanet + "/Button_BattlePass");
+        lobby().ShowGameBattlePass();
         EXPECT_TRUE(ui.active(kPlanet));
         EXPECT_EQ(ui.labelText(message), TD::Ins().BATTLE_PASS_SEASON_END);
     }
@@ -450,18 +454,18 @@ TEST_F(LobbyScreenTest, TheLobbyScreensAreDrawnOnTheScreen) {
         {"lobby_chapter_select",
          [this] {
              ui.tap(kBot + "/TabButton_Dungeon");
-             ui.tap(kPlanet + "/Button_Chapter_Select");
+             ui.tap(kPlanet + "/Button_Main_Chapter_Select");
          }},
         {"lobby_rate",
          [this] {
-             ui.tap(kLobby + "/Panel_Main_Planet_Select/Button_Planet_Select");
+             ui.tap(kChapter + "/Panel_Main_Planet_Select/Button_Planet_Select");
              lobby().ShowGameRatePanel();
          }},
         {"lobby_battle_shop",
          [this] {
              ui.tap(kLobby + "/Panel_Main_Rate/Button_Rate_No");
              ui.tap(kLobby + "/Panel_Main_Rate/Button_Rate_No");
-             ui.tap(kPlanet + "/Button_Play");
+             ui.tap(kPlanet + "/Button_Main_Planet_Start");
              lobby().PressTapButton_Shop_Gem();
          }},
     };

@@ -19,6 +19,13 @@ namespace {
 const std::string kLobby = "UI Root/UIManager (Main)/Panel_MainScreen";
 const std::string kBot = kLobby + "/Panel_Bot_UI";
 
+// The application starts at its title screen.
+ui_harness::HarnessOptions WithTitle() {
+    ui_harness::HarnessOptions o;
+    o.titleScreen = true;
+    return o;
+}
+
 class LobbyWalkTest : public testing::Test {
   protected:
     void TearDown() override { DB_PlayerGameData::isLoaded = false; }
@@ -28,20 +35,21 @@ class LobbyWalkTest : public testing::Test {
         return ui.framesUntil([] { return DB_PlayerGameData::isLoaded && UIManagerTitle::Ins() == nullptr; },
                               int64_t{60} * 60);
     }
-    ui_harness::UIHarness ui;
+    ui_harness::UIHarness ui{WithTitle()};
 };
 
 TEST_F(LobbyWalkTest, TheGameBootsIntoTheLobbyAndEveryTabOpensFromTheBottomBar) {
     EXPECT_FALSE(ui.active(kLobby)) << "the lobby waits for the profile";
     ASSERT_TRUE(boot());
-    EXPECT_TRUE(ui.active(kLobby + "/Panel_Main_Planet"));
+    EXPECT_TRUE(ui.active(kLobby + "/UIManager (Main Chapter)/Panel_Main_Planet"));
     EXPECT_TRUE(ui.active(kLobby + "/Panel_Top_UI"));
 
-    const std::pair<const char*, const char*> tabs[] = {{"TabButton_Shop", "Panel_Main_Shop"},
-                                                        {"TabButton_Character", "Panel_Main_Character"},
-                                                        {"TabButton_Skill", "Panel_Main_Skill"},
-                                                        {"TabButton_Setting", "Panel_Main_Setting"},
-                                                        {"TabButton_Dungeon", "Panel_Main_Planet"}};
+    const std::pair<const char*, const char*> tabs[] = {
+        {"TabButton_Shop", "Panel_Main_Shop"},
+        {"TabButton_Character", "Panel_Main_Character"},
+        {"TabButton_Skill", "Panel_Main_Skill"},
+        {"TabButton_Setting", "Panel_Main_Setting"},
+        {"TabButton_Dungeon", "UIManager (Main Chapter)/Panel_Main_Planet"}};
     for (const auto& [tab, panel] : tabs) {
         SCOPED_TRACE(tab);
         ui.tap(kBot + "/" + tab);
@@ -55,8 +63,10 @@ TEST_F(LobbyWalkTest, TheGameBootsIntoTheLobbyAndEveryTabOpensFromTheBottomBar) 
 TEST_F(LobbyWalkTest, APlayWhoseRoomsAreMissingLeavesThePlayerInTheLobbyWithThePointsKept) {
     ASSERT_TRUE(boot());
     const int32_t points = DB_PlayerGameData::Ins().getActionPoint();
-    ui.tap(kLobby + "/Panel_Main_Planet/Button_Play");  // no room templates are registered here
-    EXPECT_TRUE(ui.active(kLobby + "/Panel_Main_Planet"));
+    ui.tap(kLobby +
+           "/UIManager (Main Chapter)/Panel_Main_Planet/Button_Main_Planet_Start");  // no room templates are
+                                                                                     // registered here
+    EXPECT_TRUE(ui.active(kLobby + "/UIManager (Main Chapter)/Panel_Main_Planet"));
     EXPECT_TRUE(ui.active(kLobby + "/Panel_Top_UI"));
     EXPECT_FALSE(ui.activeSelf("UI Root/Panel_PlayScreen"));
     EXPECT_EQ(DB_PlayerGameData::Ins().getActionPoint(), points);
