@@ -145,8 +145,7 @@ TEST_F(LobbyScreenTest, EveryPanelCodeSwitchesItsPanelBarsAndTab) {
             lobby().Panel_Top_UI->SetActive(topBefore);
             lobby().ShowPanel(c.code);
             for (const char* panel : panels)
-                EXPECT_EQ(ui.activeSelf(kLobby + "/" + panel), c.panel && std::string(c.panel) == panel)
-                    << panel;
+                EXPECT_EQ(ui.activeSelf(panelPath(panel)), c.panel && std::string(c.panel) == panel) << panel;
             const bool top = c.top == Top::Same ? topBefore : c.top == Top::On;
             EXPECT_EQ(ui.activeSelf(kTop), top);
             EXPECT_EQ(ui.activeSelf(kBot), c.bottom);
