@@ -741,7 +741,8 @@ class DB_PlayerGameData : public engine::Component {
     // Rebuilds the inventory from the stored text; no text yet gives the first-account
     // item (an equipped grade-1 weapon), saved at once. Saves nothing otherwise.
     void LoadEquipmentItemFromDBToList(bool deleteAll);
-    // Empties the inventory and the eight slots without saving.
+    // Empties the inventory and the eight slots without saving, and shows the
+    // character tab (now empty).
     void EquipmentAllDelete();
     // Empties the inventory and saves "[]".
     void AllResetEquipmentItem();

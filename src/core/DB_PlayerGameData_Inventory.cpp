@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/UIGrid.h"
 #include "lobby/SC_Equipment.h"
+#include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerMainCharacter.h"
 #include "platform/OS_Support.h"
 
@@ -191,6 +192,7 @@ void DB_PlayerGameData::EquipmentAllDelete() {
     if (screen && screen->Grid_Character_Inventory)
         for (const auto& child : screen->Grid_Character_Inventory->gameObject().children())
             scene.Destroy(child.get());
+    if (UIManagerMain* lobby = UIManagerMain::Ins()) lobby->PressTabButton_Character();
 }
 
 void DB_PlayerGameData::AllResetEquipmentItem() {

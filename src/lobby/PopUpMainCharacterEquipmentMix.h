@@ -7,6 +7,9 @@
 #include "engine/Object.h"
 
 class SC_Equipment;
+namespace engine {
+class UIGrid;
+}
 
 class PopUpMainCharacterEquipmentMix : public engine::Component {
   public:
@@ -14,4 +17,7 @@ class PopUpMainCharacterEquipmentMix : public engine::Component {
     void SelectEquipemntItem(SC_Equipment* _scEquipment);
     engine::Ref<SC_Equipment> lastSelected;
     int32_t selections = 0;
+    // The candidate grid, inside the scroll panel the lobby puts back to the top;
+    // assigned in the scene, may be absent.
+    engine::Ref<engine::UIGrid> Grid_EquipmentMixInventory;
 };

@@ -1,5 +1,7 @@
 #include "lobby/UIManagerMain.h"
 
+#include <string>
+
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "core/TD.h"
@@ -7,29 +9,94 @@
 #include "engine/Singleton.h"
 #include "engine/data/ComponentClass.h"
 #include "engine/ui/UILabel.h"
-#include "lobby/UIManagerMainChapter.h"
-#include "lobby/UIManagerMainCharacter.h"
-#include "server/QVServerAction.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "lobby/UIManagerMainLabels.h"
+#include "platform/OS_Support.h"
 
 namespace {
 
-using L = UIManagerMain;
-const auto kMainData =
-    engine::data::ComponentClass<L>("UIManagerMain")
-        .field("Panel_MainScreen", &L::Panel_MainScreen)
-        .field("Panel_Main_Planet_Select", &L::Panel_Main_Planet_Select)
-        .field("Panel_Main_Planet", &L::Panel_Main_Planet)
-        .field("Label_Main_Planet_Start", &L::Label_Main_Planet_Start)
-        .field("Label_Main_Planet_Start_Shadow", &L::Label_Main_Planet_Start_Shadow)
-        .field("Label_Main_Chapter_Hardcore_Start", &L::Label_Main_Chapter_Hardcore_Start)
-        .field("Label_Main_Chapter_Hardcore_Start_Shadow", &L::Label_Main_Chapter_Hardcore_Start_Shadow)
-        .field("Label_Main_Chapter_Select", &L::Label_Main_Chapter_Select)
-        .field("Label_Planet_Select", &L::Label_Planet_Select)
-        .field("Label_Planet_Select_Shadow", &L::Label_Planet_Select_Shadow)
-        .handler("PressTabButton_Main", &L::PressTabButton_Main)
-        .handler("PressTabButton_Main_Chapter_Select", &L::PressTabButton_Main_Chapter_Select)
-        .handler("PressPlayStart", &L::PressPlayStart)
-        .handler("PressPlayHardCoreStart", &L::PressPlayHardCoreStart);
+using M = UIManagerMain;
+
+// Every reference binds by the node name of its field; the play screen lies
+// outside the lobby's tree and is given by path in the scene.
+const auto kUIManagerMainData =
+    engine::data::ComponentClass<M>("UIManagerMain")
+        .field("Panel_MainScreen", &M::Panel_MainScreen)
+        .field("Panel_PlayScreen", &M::Panel_PlayScreen)
+        .field("Panel_Main_Shop", &M::Panel_Main_Shop)
+        .field("Panel_Popup_inShop_Gacha", &M::Panel_Popup_inShop_Gacha)
+        .field("Panel_Main_Character", &M::Panel_Main_Character)
+        .field("Panel_Main_Character_EquipementMix", &M::Panel_Main_Character_EquipementMix)
+        .field("Panel_Main_Planet_Select", &M::Panel_Main_Planet_Select)
+        .field("Panel_Main_Planet", &M::Panel_Main_Planet)
+        .field("Panel_Main_Skill", &M::Panel_Main_Skill)
+        .field("Panel_Main_Setting", &M::Panel_Main_Setting)
+        .field("Panel_Main_Rate", &M::Panel_Main_Rate)
+        .field("Panel_Main_BattlePass", &M::Panel_Main_BattlePass)
+        .field("Panel_Main_Tutorial_Reward", &M::Panel_Main_Tutorial_Reward)
+        .field("Label_Main_Planet_GPGS_ID", &M::Label_Main_Planet_GPGS_ID)
+        .field("Label_Main_Planet_GPGS_ID_Shadow", &M::Label_Main_Planet_GPGS_ID_Shadow)
+        .field("Label_Main_Planet_GPGS_Nickname", &M::Label_Main_Planet_GPGS_Nickname)
+        .field("Label_Main_Planet_GPGS_Nickname_Shadow", &M::Label_Main_Planet_GPGS_Nickname_Shadow)
+        .field("Label_Main_Planet_Start", &M::Label_Main_Planet_Start)
+        .field("Label_Main_Planet_Start_Shadow", &M::Label_Main_Planet_Start_Shadow)
+        .field("Label_Main_Chapter_Hardcore_Start", &M::Label_Main_Chapter_Hardcore_Start)
+        .field("Label_Main_Chapter_Hardcore_Start_Shadow", &M::Label_Main_Chapter_Hardcore_Start_Shadow)
+        .field("Label_Main_Chapter_Select", &M::Label_Main_Chapter_Select)
+        .field("Sprite_Shop", &M::Sprite_Shop)
+        .field("Sprite_Character", &M::Sprite_Character)
+        .field("Sprite_Planet", &M::Sprite_Planet)
+        .field("Sprite_Talent", &M::Sprite_Talent)
+        .field("Sprite_Setting", &M::Sprite_Setting)
+        .field("Label_Shop", &M::Label_Shop)
+        .field("Label_Character", &M::Label_Character)
+        .field("Label_Planet", &M::Label_Planet)
+        .field("Label_Talent", &M::Label_Talent)
+        .field("Label_Setting", &M::Label_Setting)
+        .field("Slider_User_Exp_Gage", &M::Slider_User_Exp_Gage)
+        .field("Label_Main_User_Level", &M::Label_Main_User_Level)
+        .field("Label_Main_User_ActionPoint", &M::Label_Main_User_ActionPoint)
+        .field("Label_Main_User_ActionPoint_Timer", &M::Label_Main_User_ActionPoint_Timer)
+        .field("Label_Main_User_Coin", &M::Label_Main_User_Coin)
+        .field("Label_Main_User_Gem", &M::Label_Main_User_Gem)
+        .field("TabButton_Shop", &M::TabButton_Shop)
+        .field("TabButton_Character", &M::TabButton_Character)
+        .field("TabButton_Dungeon", &M::TabButton_Dungeon)
+        .field("TabButton_Skill", &M::TabButton_Skill)
+        .field("TabButton_Setting", &M::TabButton_Setting)
+        .field("Button_Need_Client_Update", &M::Button_Need_Client_Update)
+        .field("Label_Button_Need_Client_Update", &M::Label_Button_Need_Client_Update)
+        .field("Label_Button_Need_Client_Update_Shadow", &M::Label_Button_Need_Client_Update_Shadow)
+        .field("Panel_Top_UI", &M::Panel_Top_UI)
+        .field("Panel_Bot_UI", &M::Panel_Bot_UI)
+        .field("Panel_BattleBot_UI", &M::Panel_BattleBot_UI)
+        .field("Panel_SkinBot_UI", &M::Panel_SkinBot_UI)
+        .field("Label_Main_Rate_Contents", &M::Label_Main_Rate_Contents)
+        .field("Label_Main_Rate_No", &M::Label_Main_Rate_No)
+        .field("Label_Main_Rate_Yes", &M::Label_Main_Rate_Yes)
+        .field("Label_Planet_Select", &M::Label_Planet_Select)
+        .field("Label_Planet_Select_Shadow", &M::Label_Planet_Select_Shadow)
+        .field("isShopLock", &M::isShopLock)
+        .field("isCharacterLock", &M::isCharacterLock)
+        .field("isTalentLock", &M::isTalentLock)
+        .handler("PressTabButton_Shop", &M::PressTabButton_Shop)
+        .handler("PressBattleBack", &M::PressBattleBack)
+        .handler("PressTapButton_Shop_Gacha10", &M::PressTapButton_Shop_Gacha10)
+        .handler("PressTapButton_Shop_Gem", &M::PressTapButton_Shop_Gem)
+        .handler("PressTapButton_Shop_Coin", &M::PressTapButton_Shop_Coin)
+        .handler("PressTabButton_Character", &M::PressTabButton_Character)
+        .handler("PressTabButton_Skill", &M::PressTabButton_Skill)
+        .handler("PressTabButton_Setting", &M::PressTabButton_Setting)
+        .handler("PressTabButton_Main", &M::PressTabButton_Main)
+        .handler("PressTabButton_Main_Chapter_Select", &M::PressTabButton_Main_Chapter_Select)
+        .handler("PressButtonEquipmentMix", &M::PressButtonEquipmentMix)
+        .handler("ShowGameBattlePass", &M::ShowGameBattlePass)
+        .handler("Press_Game_Rate", &M::Press_Game_Rate)
+        .handler("PressPlayStart", &M::PressPlayStart)
+        .handler("PressPlayHardCoreStart", &M::PressPlayHardCoreStart)
+        .handler("Press_Supply_Timer_Reward", &M::Press_Supply_Timer_Reward)
+        .handler("GoToMarket", &M::GoToMarket);
 
 }  // namespace
 
@@ -37,84 +104,45 @@ UIManagerMain* UIManagerMain::Ins() {
     return engine::FindSingleton<UIManagerMain>();
 }
 
-void UIManagerMain::PressPlayStart_Do(int32_t STAGE_ORDER, bool isConsumeActionPoint,
-                                      BattleMain::BATTLE_MODE _battleMode) {
-    newRunRequests.push_back({STAGE_ORDER, isConsumeActionPoint, _battleMode});
-    if (_battleMode == BattleMain::BATTLE_MODE::NORMAL &&
-        QVServerAction::TIME_SERVER_STATUS == QVConfig::SERVER_TIME_CONNECTED)
-        QVServerAction::Ins().game_start_playing_counter_doing();
-}
-
-void UIManagerMain::PlayStart(int32_t STAGE_ORDER, bool isLoad, BattleMain::BATTLE_MODE _battleMode) {
-    playStarts.push_back({STAGE_ORDER, isLoad, _battleMode});
+void UIManagerMain::Start() {
+    LC();
 }
 
 void UIManagerMain::LC() {
-    TD& td = TD::Ins();
-    auto set = [](const engine::Ref<engine::UILabel>& label, const std::string& text) {
-        if (engine::UILabel* l = label.get()) l->text = text;
-    };
-    set(Label_Main_Planet_Start, td.START_BUTTON);
-    set(Label_Main_Planet_Start_Shadow, td.START_BUTTON);
-    set(Label_Main_Chapter_Hardcore_Start, td.START_HARDCORE_MODE);
-    set(Label_Main_Chapter_Hardcore_Start_Shadow, td.START_HARDCORE_MODE);
-    set(Label_Main_Chapter_Select, td.MAIN_CHAPTER_SELECT);
-    set(Label_Planet_Select, "[B]" + td.SELECT);
-    set(Label_Planet_Select_Shadow, "[B]" + td.SELECT);
-}
-
-void UIManagerMain::ShowPanel(int32_t TYPE) {
-    for (const engine::Ref<engine::GameObject>& panel : {Panel_Main_Planet_Select, Panel_Main_Planet})
-        if (engine::GameObject* p = panel.get()) p->SetActive(false);
-    const engine::Ref<engine::GameObject>* shown = TYPE == MAIN_MENU_TYPE_DUNGEON ? &Panel_Main_Planet
-                                                   : TYPE == MAIN_MENU_TYPE_PLANET_SELECT
-                                                       ? &Panel_Main_Planet_Select
-                                                       : nullptr;
-    if (shown && shown->get()) shown->get()->SetActive(true);
-    iMainMenu_BeforeType = TYPE;
-}
-
-void UIManagerMain::PressTabButton_Main() {
-    ++mainTabShows;
-    if (iMainMenu_BeforeType == MAIN_MENU_TYPE_DUNGEON) return;
-    if (UIManagerMainChapter* chapter = UIManagerMainChapter::Ins()) chapter->Init();
-    iMainMenu_Type = MAIN_MENU_TYPE_DUNGEON;
-    if (UIManagerMainCharacter* character = UIManagerMainCharacter::Ins()) character->InitLeftButton();
-    ShowPanel(MAIN_MENU_TYPE_DUNGEON);
-}
-
-void UIManagerMain::PressTabButton_Main_Chapter_Select() {
-    if (UIManagerMainChapter* chapter = UIManagerMainChapter::Ins()) chapter->Init();
-    iMainMenu_Type = MAIN_MENU_TYPE_PLANET_SELECT;
-    if (UIManagerMainCharacter* character = UIManagerMainCharacter::Ins()) character->InitLeftButton();
-    ShowPanel(MAIN_MENU_TYPE_PLANET_SELECT);
-}
-
-void UIManagerMain::PressPlayStart() {
-    iMainMenu_BeforeType = -1;
-    PressPlayStart_Do(0, true, BattleMain::BATTLE_MODE::NORMAL);
-}
-
-void UIManagerMain::PressPlayHardCoreStart() {
-    iMainMenu_BeforeType = -1;
-    PressPlayStart_Do(0, true, BattleMain::BATTLE_MODE::HARDCORE);
+    const TD& td = TD::Ins();
+    lobby_labels::Write({Label_Main_Planet_Start, Label_Main_Planet_Start_Shadow}, td.START_BUTTON);
+    lobby_labels::Write({Label_Main_Chapter_Hardcore_Start, Label_Main_Chapter_Hardcore_Start_Shadow},
+                        td.START_HARDCORE_MODE);
+    lobby_labels::Write({Label_Main_Chapter_Select}, td.MAIN_CHAPTER_SELECT);
+    lobby_labels::Write({Label_Shop}, "[B]" + td.SHOP);
+    lobby_labels::Write({Label_Character}, "[B]" + td.CHARACTER);
+    lobby_labels::Write({Label_Planet}, "[B]" + td.DUNGEON);
+    lobby_labels::Write({Label_Talent}, "[B]" + td.TALENT);
+    lobby_labels::Write({Label_Setting}, "[B]" + td.SETTING);
+    lobby_labels::Write({Label_Button_Need_Client_Update, Label_Button_Need_Client_Update_Shadow},
+                        td.UPDATE_NEEDED);
+    lobby_labels::Write({Label_Main_Rate_Contents}, td.KORVANE_GAME_RATE_CONTENTS_0);
+    lobby_labels::Write({Label_Main_Rate_No}, td.KORVANE_GAME_RATE_NO_NOT_REALLY);
+    lobby_labels::Write({Label_Main_Rate_Yes}, td.KORVANE_GAME_RATE_YES_ITS_FUN);
+    lobby_labels::Write({Label_Planet_Select, Label_Planet_Select_Shadow}, "[B]" + td.SELECT);
 }
 
 void UIManagerMain::UserDataInit(int32_t userDataType, int32_t value) {
     const std::string number = std::to_string(value);
     switch (userDataType) {
         case MAIN_USER_LEVEL:
-            Label_Main_User_Level = "[B]LV" + number;
+            lobby_labels::Write({Label_Main_User_Level}, "[B]LV" + number);
             break;
         case MAIN_USER_ACTIONPOINT:
-            Label_Main_User_ActionPoint =
-                "[B]" + number + "/" + std::to_string(QVConfig::USER_FIRST_ACCOUNT_ACTIONPOINT_MAX);
+            lobby_labels::Write(
+                {Label_Main_User_ActionPoint},
+                "[B]" + number + "/" + std::to_string(QVConfig::USER_FIRST_ACCOUNT_ACTIONPOINT_MAX));
             break;
         case MAIN_USER_COIN:
-            Label_Main_User_Coin = "[B]" + number;
+            lobby_labels::Write({Label_Main_User_Coin}, "[B]" + number);
             break;
         case MAIN_USER_GEM:
-            Label_Main_User_Gem = "[B]" + number;
+            lobby_labels::Write({Label_Main_User_Gem}, "[B]" + number);
             break;
         default:
             break;
@@ -122,6 +150,14 @@ void UIManagerMain::UserDataInit(int32_t userDataType, int32_t value) {
 }
 
 void UIManagerMain::UserDataInit(int32_t userDataType) {
-    if (userDataType == MAIN_USER_EXP)
-        Progress_Main_User_Exp = DB_PlayerGameData::Ins().USER_NOW_EXP_PERCENT();
+    if (userDataType == MAIN_USER_EXP && Slider_User_Exp_Gage)
+        Slider_User_Exp_Gage->setValue(DB_PlayerGameData::Ins().USER_NOW_EXP_PERCENT());
+}
+
+void UIManagerMain::ShowNeedClientUpdate() {
+    if (Button_Need_Client_Update) Button_Need_Client_Update->SetActive(true);
+}
+
+void UIManagerMain::GoToMarket() {
+    OS_Support::Ins().GoToMarket();
 }

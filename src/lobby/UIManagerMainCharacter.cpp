@@ -12,6 +12,7 @@
 #include "lobby/PopUpMainCharacterEquipmentMix.h"
 #include "lobby/PopUpMainCharacterEtcItemInfo.h"
 #include "lobby/SC_Equipment.h"
+#include "lobby/UIManagerMain.h"
 
 namespace {
 
@@ -32,13 +33,31 @@ const auto kScreenData =
         .field("Equip_Helmet", &Screen::Equip_Helmet)
         .field("Equip_Bracelet", &Screen::Equip_Bracelet)
         .field("Equip_Necklace", &Screen::Equip_Necklace)
-        .field("Equip_SubWeapon", &Screen::Equip_SubWeapon);
+        .field("Equip_SubWeapon", &Screen::Equip_SubWeapon)
+        .field("Obj_Character", &Screen::Obj_Character)
+        .field("Obj_Skin", &Screen::Obj_Skin)
+        .handler("UIManagerSkinBack", &Screen::UIManagerSkinBack);
 
 }  // namespace
 
 UIManagerMainCharacter* UIManagerMainCharacter::Ins() {
     engine::GameObject* host = engine::Scene::current().FindByPath(OBJECT_NAME);
     return host ? host->GetComponent<UIManagerMainCharacter>() : nullptr;
+}
+
+void UIManagerMainCharacter::UIManagerSkinBack() {
+    if (UIManagerMain* lobby = UIManagerMain::Ins()) {
+        if (lobby->Panel_Bot_UI) lobby->Panel_Bot_UI->SetActive(true);
+        if (lobby->Panel_SkinBot_UI) lobby->Panel_SkinBot_UI->SetActive(false);
+    }
+    beforePanelState = Panel_Character_State::PANEL_CHARACTER_SKIN;
+    panelState = Panel_Character_State::PANEL_CHARACTER_EQUIPMENT;
+    if (Obj_Character) Obj_Character->SetActive(true);
+    if (Obj_Skin) Obj_Skin->SetActive(false);
+}
+
+void UIManagerMainCharacter::SetInventoryIdleAnimation() {
+    ++idleAnimationRefreshes;
 }
 
 void UIManagerMainCharacter::Show_Daily_Attendance_Check() {

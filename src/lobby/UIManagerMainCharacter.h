@@ -105,6 +105,25 @@ class UIManagerMainCharacter : public engine::Component {
     int32_t inventoryViewRebuilds = 0;
     int32_t itemTextRefreshes = 0;
 
+    // ---- Skin view ----------------------------------------------------------------
+    enum class Panel_Character_State : int32_t {
+        NON = -1,
+        PANEL_CHARACTER_EQUIPMENT = 0,
+        PANEL_CHARACTER_SKIN = 1
+    };
+    Panel_Character_State panelState = Panel_Character_State::PANEL_CHARACTER_EQUIPMENT;
+    Panel_Character_State beforePanelState = Panel_Character_State::NON;
+    // The tab's equipment view and skin view, assigned in the scene; either may be absent.
+    engine::Ref<engine::GameObject> Obj_Character;
+    engine::Ref<engine::GameObject> Obj_Skin;
+    // Back from the skin view to the equipment view: the lobby's tab bar returns in
+    // place of the skin bar. The views switch at once until their slide exists.
+    void UIManagerSkinBack();
+    // Sets the tab's hero figure to the idle animation of the equipped weapon;
+    // counted until the figure exists.
+    void SetInventoryIdleAnimation();
+    int32_t idleAnimationRefreshes = 0;
+
     // Opens the daily attendance popup. Until the popup exists the request is only
     // counted.
     void Show_Daily_Attendance_Check();

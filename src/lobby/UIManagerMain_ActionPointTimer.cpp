@@ -5,7 +5,9 @@
 #include "core/QVConfig.h"
 #include "core/SCGlobal.h"
 #include "core/SaturatingInt.h"
+#include "engine/GameObject.h"
 #include "lobby/UIManagerMain.h"
+#include "lobby/UIManagerMainLabels.h"
 #include "server/QVServerAction.h"
 
 namespace {
@@ -16,12 +18,16 @@ struct TimerClaim {
     engine::Ref<UIManagerMain> lobby;
     explicit TimerClaim(engine::Ref<UIManagerMain> l) : lobby(l) {
         lobby->isTimer = true;
-        lobby->Label_Main_User_ActionPoint_Timer_Active = true;
+        ShowCountdown(true);
     }
     ~TimerClaim() {
         if (!lobby) return;
-        lobby->Label_Main_User_ActionPoint_Timer_Active = false;
+        ShowCountdown(false);
         lobby->isTimer = false;
+    }
+    void ShowCountdown(bool on) const {
+        if (lobby->Label_Main_User_ActionPoint_Timer)
+            lobby->Label_Main_User_ActionPoint_Timer->gameObject().SetActive(on);
     }
     TimerClaim(const TimerClaim&) = delete;
     TimerClaim& operator=(const TimerClaim&) = delete;
@@ -62,12 +68,12 @@ engine::Task ActionPointTimer(engine::Ref<UIManagerMain> lobby) {
             profile.plusActionPointRecoveryTime(
                 SaturatingProduct64(points, QVConfig::USER_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER));
             profile.plusActionPoint(points);
-            lobby->Label_Main_User_ActionPoint_Timer.clear();
+            lobby_labels::Write({lobby->Label_Main_User_ActionPoint_Timer}, "");
         } else {
             co_await engine::WaitForSeconds(0.33f);
             if (!lobby) co_return;
-            lobby->Label_Main_User_ActionPoint_Timer =
-                SCGlobal::Timer(profile.getActionPointRecoveryTime(), 1);
+            lobby_labels::Write({lobby->Label_Main_User_ActionPoint_Timer},
+                                SCGlobal::Timer(profile.getActionPointRecoveryTime(), 1));
         }
         // Noted on every check, so the recovery time is corrected by the time
         // since the clock was last seen without the server, never by an old note.

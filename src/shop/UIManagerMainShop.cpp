@@ -6,8 +6,11 @@
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "engine/Object.h"
+#include "engine/data/ComponentClass.h"
 
 namespace {
+
+const auto kUIManagerMainShopData = engine::data::ComponentClass<UIManagerMainShop>("UIManagerMainShop");
 
 engine::Ref<UIManagerMainShop> gShop;
 
@@ -39,6 +42,18 @@ void UIManagerMainShop::Piece_LC() {
          profile.getUserRandomScrollPiece(), QVConfig::CHAPTER_SHOP_EXCHANGE_RANDOM_SCROLL_PIECE_COUNT);
     Fill(silverKeyPiece, QVConfig::CHAPTER_SHOP_EXCHANGE_SILVER_KEY_PIECE_GET_SILVER_KEY,
          profile.getSilverKeyPiece(), QVConfig::CHAPTER_SHOP_EXCHANGE_SILVER_KEY_PIECE_COUNT);
+}
+
+void UIManagerMainShop::Main_Dia_Press() {
+    selectedSection = Section::DIA;
+}
+
+void UIManagerMainShop::Main_Coin_Press() {
+    selectedSection = Section::COIN;
+}
+
+void UIManagerMainShop::Main_Gacha10_Press() {
+    selectedSection = Section::GACHA10;
 }
 
 void UIManagerMainShop::Init() {

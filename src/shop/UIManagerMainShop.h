@@ -29,6 +29,14 @@ class UIManagerMainShop : public engine::Component {
     // Rewrites the screen's texts from the text singleton and the constants.
     void Init();
 
+    // Select a section of the shop: the gem packs, the gold packs, the premium
+    // ten-box. Until the sections exist the choice is only kept.
+    void Main_Dia_Press();
+    void Main_Coin_Press();
+    void Main_Gacha10_Press();
+    enum class Section : int32_t { NONE, DIA, COIN, GACHA10 };
+    Section selectedSection = Section::NONE;
+
     // Rewrites the three piece-exchange entries from the profile and the exchange
     // constants.
     void Piece_LC();

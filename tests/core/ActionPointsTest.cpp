@@ -6,6 +6,7 @@
 #include "core/QVConfig.h"
 #include "lobby/UIManagerMain.h"
 #include "server/QVServerAction.h"
+#include "support/LobbyTopBar.h"
 #include "support/ProfileClockFixture.h"
 
 namespace {
@@ -53,11 +54,11 @@ TEST_F(ActionPointsTest, PayingStartsRecoveryOnlyWhenItTakesTheCountBelowTheMaxi
 }
 
 TEST_F(ActionPointsTest, AddingPassesTheMaximumAndTheTopBarShowsIt) {
-    auto* lobby = scene().CreateGameObject("UIManager (Main)")->AddComponent<UIManagerMain>();
+    auto* lobby = &testing_support::MakeLobbyWithTopBar(scene());
     profile().setActionPoint(kMax);
     profile().plusActionPoint(5);
     EXPECT_EQ(profile().getActionPoint(), kMax + 5);
-    EXPECT_EQ(lobby->Label_Main_User_ActionPoint, "[B]25/20");
+    EXPECT_EQ(testing_support::Text(lobby->Label_Main_User_ActionPoint), "[B]25/20");
     // A huge grant stops at the top of the range rather than wrapping into a debt.
     profile().plusActionPoint(INT32_MAX);
     EXPECT_EQ(profile().getActionPoint(), INT32_MAX);

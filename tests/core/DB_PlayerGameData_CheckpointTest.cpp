@@ -263,11 +263,12 @@ TEST_F(CheckpointTest, ClearingForgetsTheStageAndFlagsAndNewOrContinuedRunsStart
     profile().setPlayRandomUsingCount(5);
     profile().SavePlayingData(true);
 
+    const int32_t plays = profile().getUserGamePlayCount();
     profile().ContinueGame();
-    ASSERT_EQ(lobby->playStarts.size(), 1u);
-    EXPECT_EQ(lobby->playStarts[0].STAGE_ORDER, 9);
-    EXPECT_TRUE(lobby->playStarts[0].flag);
+    EXPECT_EQ(profile().getUserGamePlayCount(), plays + 1) << "the lobby switched to the battle";
+    EXPECT_EQ(profile().PlayCnt(), 0) << "a continued run is not a new one";
 
+    lobby->ShowPanel(UIManagerMain::MAIN_MENU_TYPE_SETTING);
     profile().ClearPlayingData(true);
     for (std::string_view gone :
          {Q::USER_GAME_IS_PLAYING, Q::USER_GAME_IS_PLAYING_STAGE, Q::USER_GAME_IS_PLAYING_NOW_STAGE_SAVE,
@@ -279,13 +280,14 @@ TEST_F(CheckpointTest, ClearingForgetsTheStageAndFlagsAndNewOrContinuedRunsStart
     // Stale but kept: the next checkpoint overwrites them.
     EXPECT_TRUE(store.hasKey(key(Q::USER_GAME_IS_PLAYING_ACHIVEITEM)));
     EXPECT_TRUE(store.hasKey(key(Q::USER_GAME_IS_PLAYING_LEVEL)));
-    EXPECT_EQ(lobby->mainTabShows, 1);
+    EXPECT_EQ(lobby->iMainMenu_BeforeType, UIManagerMain::MAIN_MENU_TYPE_DUNGEON);
 
+    // This battle has no rooms to lay out, so the new run asked of the lobby gives
+    // its points back; that the lobby was asked shows in the total play count.
+    const int32_t asked = profile().getUserGamePlayCount();
     profile().NewGame();
-    ASSERT_EQ(lobby->newRunRequests.size(), 1u);
-    EXPECT_EQ(lobby->newRunRequests[0].STAGE_ORDER, 0);
-    EXPECT_TRUE(lobby->newRunRequests[0].flag) << "pays its action points";
-    EXPECT_EQ(lobby->mainTabShows, 1);
+    EXPECT_EQ(profile().getUserGamePlayCount(), asked + 1);
+    EXPECT_EQ(lobby->iMainMenu_BeforeType, UIManagerMain::MAIN_MENU_TYPE_DUNGEON);
 }
 
 TEST_F(CheckpointTest, LosingFocusInARunSavesTheCheckpoint) {

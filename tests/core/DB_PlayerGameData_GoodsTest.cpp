@@ -10,6 +10,7 @@
 #include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerMainCharacter.h"
 #include "shop/UIManagerMainShop.h"
+#include "support/LobbyTopBar.h"
 #include "support/LogCapture.h"
 #include "support/ProfileFixture.h"
 
@@ -64,7 +65,7 @@ const std::vector<Good>& Goods() {
 class GoodsTest : public testing_support::ProfileTest {
   protected:
     void AddScreens() {
-        lobby = scene().CreateGameObject("UIManager (Main)")->AddComponent<UIManagerMain>();
+        lobby = &testing_support::MakeLobbyWithTopBar(scene());
         character = scene()
                         .CreateGameObject(std::string(UIManagerMainCharacter::OBJECT_NAME))
                         ->AddComponent<UIManagerMainCharacter>();
@@ -78,8 +79,8 @@ class GoodsTest : public testing_support::ProfileTest {
         bool operator==(const Seen&) const = default;
     };
     Seen seen() const {
-        return {lobby->Label_Main_User_Coin,
-                lobby->Label_Main_User_Gem,
+        return {testing_support::Text(lobby->Label_Main_User_Coin),
+                testing_support::Text(lobby->Label_Main_User_Gem),
                 shop->gemPiece.Label_Piece + shop->randomScrollPiece.Label_Piece +
                     shop->silverKeyPiece.Label_Piece,
                 character->etcItemScrollRebuilds,
@@ -183,7 +184,7 @@ TEST_F(GoodsTest, ShopPieceLabelsShowTheNewCountAgainstWhatOneExchangeNeeds) {
     EXPECT_EQ(shop->randomScrollPiece.Label_Piece, "0/100");
     profile().setSilverKeyPiece(250);
     EXPECT_EQ(shop->silverKeyPiece.Label_Piece, "250/200");
-    EXPECT_EQ(lobby->Label_Main_User_Coin, "") << "pieces leave the top bar alone";
+    EXPECT_EQ(testing_support::Text(lobby->Label_Main_User_Coin), "") << "pieces leave the top bar alone";
 
     profile().setGoldKeyPiece(5);
     EXPECT_EQ(shop->silverKeyPiece.Label_Piece, "250/200");
@@ -200,7 +201,7 @@ TEST_F(GoodsTest, SubtractingMoreThanHeldGoesNegativeAndShowsIt) {
     profile().setCoin(100);
     profile().subCoin(250);
     EXPECT_EQ(profile().getCoin(), -150);
-    EXPECT_EQ(lobby->Label_Main_User_Coin, "[B]-150");
+    EXPECT_EQ(testing_support::Text(lobby->Label_Main_User_Coin), "[B]-150");
 }
 
 TEST_F(GoodsTest, NegativeSubAddsAndIsReported) {

@@ -7,6 +7,7 @@
 #include "core/QVConfig.h"
 #include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerMainCharacter.h"
+#include "support/LobbyTopBar.h"
 #include "support/ProfileFixture.h"
 
 namespace {
@@ -82,7 +83,7 @@ TEST_F(AccountLevelTest, LevelChangesExactlyAtEachThreshold) {
 }
 
 TEST_F(AccountLevelTest, OneGainCrossingSeveralLevelsStoresAndShowsEachLevel) {
-    UIManagerMain& lobby = *scene().CreateGameObject("UIManager (Main)")->AddComponent<UIManagerMain>();
+    UIManagerMain& lobby = testing_support::MakeLobbyWithTopBar(scene());
     UIManagerMainCharacter& character =
         *scene()
              .CreateGameObject(std::string(UIManagerMainCharacter::OBJECT_NAME))
@@ -94,8 +95,8 @@ TEST_F(AccountLevelTest, OneGainCrossingSeveralLevelsStoresAndShowsEachLevel) {
     EXPECT_EQ(profile().getUserLevel(), 4);
     EXPECT_EQ(character.initTalentCount, 3) << "one refresh per level gained";
     EXPECT_EQ(store.commitCount() - saves, 4) << "the total, then three levels";
-    EXPECT_EQ(lobby.Label_Main_User_Level, "[B]LV4");
-    EXPECT_FLOAT_EQ(lobby.Progress_Main_User_Exp,
+    EXPECT_EQ(testing_support::Text(lobby.Label_Main_User_Level), "[B]LV4");
+    EXPECT_FLOAT_EQ(lobby.Slider_User_Exp_Gage->value,
                     static_cast<float>((365 - 364.0000162124636) / 172.80002059936606));
 
     relaunch();

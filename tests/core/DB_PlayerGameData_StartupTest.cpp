@@ -129,7 +129,7 @@ TEST_F(StartupTest, NothingLoadsBeforeALoginWithARealUserIdThenAFirstAccountIsWr
     // An untouched new account opens neither the attendance popup nor the main tab.
     EXPECT_TRUE(profile().NewbieCheck());
     EXPECT_EQ(character->attendanceChecks, 0);
-    EXPECT_EQ(lobby->mainTabShows, 0);
+    EXPECT_NE(lobby->iMainMenu_BeforeType, UIManagerMain::MAIN_MENU_TYPE_DUNGEON);
 
     // A second start does nothing.
     profile().Init_Start();
@@ -168,7 +168,7 @@ TEST_F(StartupTest, StoredValuesAreKeptAndTheLobbyOpensWithTheAttendancePopupWhe
         store.save();
         relaunch();
         character->attendanceChecks = 0;
-        lobby->mainTabShows = 0;
+        lobby->iMainMenu_BeforeType = -1;
         signIn();
         profile().Init_Start();
         runStartup();
@@ -182,7 +182,7 @@ TEST_F(StartupTest, StoredValuesAreKeptAndTheLobbyOpensWithTheAttendancePopupWhe
         EXPECT_EQ(talents, returning ? 3 : 0) << "the talent levels are rebuilt from the total";
         EXPECT_EQ(profile().isContinueGamePlaying, c.playing);
         EXPECT_EQ(character->attendanceChecks, c.popups);
-        EXPECT_EQ(lobby->mainTabShows, c.mainTabs);
+        EXPECT_EQ(lobby->iMainMenu_BeforeType == UIManagerMain::MAIN_MENU_TYPE_DUNGEON, c.mainTabs == 1);
     }
 }
 
@@ -219,7 +219,8 @@ TEST_F(StartupTest, AStoreWhoseReadsFailKeepsEveryValueOnDiskAndTheGameRunsOn) {
 
     EXPECT_EQ(store.saved(), onDisk) << "no default is written over a value that could not be read";
     int failures = 0;
-    for (const std::string& line : log.lines) failures += line.find("every save is refused") != std::string::npos;
+    for (const std::string& line : log.lines)
+        failures += line.find("every save is refused") != std::string::npos;
     EXPECT_EQ(failures, 1) << "the failure is reported once, not once per save";
 
     store.setReadFails(false);

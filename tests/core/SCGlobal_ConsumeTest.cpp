@@ -208,6 +208,7 @@ TEST_F(ConsumeTest, AFetchStillRunningIsNotOffline) {
 }
 
 TEST_F(ConsumeTest, ShortOfGemsInTheShopOffersToOpenTheShopTab) {
+    lobby->isShopLock = false;  // as the lobby's layout sets it
     profile().setGem(59);
     EXPECT_FALSE(global().ConsumeItemBuy(AcheiveItem(GOODS, DB_Item::ITEM_TYPE_GEM, 60), true, true));
     ASSERT_TRUE(dialog->isShown);
@@ -216,7 +217,7 @@ TEST_F(ConsumeTest, ShortOfGemsInTheShopOffersToOpenTheShopTab) {
     EXPECT_EQ(dialog->popupMessageType, SC_PopupMessage::PopupMessageType::OK_CANCLE);
     EXPECT_EQ(message(), "");
     dialog->Press_Ok();
-    EXPECT_EQ(lobby->shopTabShown, 1);
+    EXPECT_EQ(lobby->iMainMenu_BeforeType, UIManagerMain::MAIN_MENU_TYPE_SHOP);
     EXPECT_EQ(profile().getGem(), 59);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "lobby/UIManagerMain.h"
 #include "server/QVServerAction.h"
+#include "support/LobbyTopBar.h"
 #include "support/ProfileClockFixture.h"
 
 namespace {
@@ -18,7 +19,7 @@ class ActionPointTimerTest : public testing_support::ProfileClockTest {
   protected:
     void SetUp() override {
         ProfileClockTest::SetUp();
-        lobby = scene().CreateGameObject("UIManager (Main)")->AddComponent<UIManagerMain>();
+        lobby = &testing_support::MakeLobbyWithTopBar(scene());
         period = QVConfig::USER_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER;
     }
     // The game closed or in the background: the wall clock moves, no frame runs.
@@ -34,20 +35,20 @@ TEST_F(ActionPointTimerTest, RecoversOnePointPerPeriodAndCountsDownInBetween) {
     const int64_t start = now();
     profile().setActionPoint(kMax - 3);
     EXPECT_TRUE(lobby->isTimer);
-    EXPECT_TRUE(lobby->Label_Main_User_ActionPoint_Timer_Active);
+    EXPECT_TRUE(lobby->Label_Main_User_ActionPoint_Timer->gameObject().activeSelf());
     EXPECT_EQ(recovery(), start + period) << "no time was pending: the first point is due one period on";
 
     // The label follows every 0.33 s of game time.
     seconds(1.5);
-    EXPECT_EQ(lobby->Label_Main_User_ActionPoint_Timer, "[B]11:59");
+    EXPECT_EQ(testing_support::Text(lobby->Label_Main_User_ActionPoint_Timer), "[B]11:59");
     seconds(static_cast<double>(period) - 3.0);
     EXPECT_EQ(points(), kMax - 3);
-    EXPECT_EQ(lobby->Label_Main_User_ActionPoint_Timer, "[B]2s");
+    EXPECT_EQ(testing_support::Text(lobby->Label_Main_User_ActionPoint_Timer), "[B]2s");
 
     seconds(2.0);
     EXPECT_EQ(points(), kMax - 2);
     EXPECT_EQ(recovery(), start + 2 * period) << "the next point counts from the due time, not from now";
-    EXPECT_EQ(lobby->Label_Main_User_ActionPoint, "[B]18/20");
+    EXPECT_EQ(testing_support::Text(lobby->Label_Main_User_ActionPoint), "[B]18/20");
     seconds(static_cast<double>(period));
     EXPECT_EQ(points(), kMax - 1);
 }
@@ -69,7 +70,7 @@ TEST_F(ActionPointTimerTest, TheTopBarShowsThePointsCaughtUpWhenTheCountIsLoaded
     store.setLong("U1USER_ACTIONPOINT_RECOVERY_TIMER", now() - 3 * period - 10);
     profile().setActionPoint(5);
     EXPECT_EQ(points(), 9);
-    EXPECT_EQ(lobby->Label_Main_User_ActionPoint, "[B]9/20");
+    EXPECT_EQ(testing_support::Text(lobby->Label_Main_User_ActionPoint), "[B]9/20");
 }
 
 TEST_F(ActionPointTimerTest, StopsAtTheMaximumWithTheMarkerValue) {
@@ -80,7 +81,7 @@ TEST_F(ActionPointTimerTest, StopsAtTheMaximumWithTheMarkerValue) {
     EXPECT_EQ(recovery(), kNone);
     EXPECT_EQ(storedLong("USER_ACTIONPOINT_RECOVERY_TIMER", 0), kNone);
     EXPECT_FALSE(lobby->isTimer);
-    EXPECT_FALSE(lobby->Label_Main_User_ActionPoint_Timer_Active);
+    EXPECT_FALSE(lobby->Label_Main_User_ActionPoint_Timer->gameObject().activeSelf());
     frames(1);
     EXPECT_EQ(scene().tasks().count(), 0u);
 

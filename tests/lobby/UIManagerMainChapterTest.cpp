@@ -36,7 +36,7 @@ constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color kBlack{0, 0, 0, 1};
 
-const std::string kChapter = "UI Root/Panel_MainScreen/UIManager (Main Chapter)";
+const std::string kChapter = "UI Root/UIManager (Main)/Panel_MainScreen/UIManager (Main Chapter)";
 const std::string kDungeon = kChapter + "/Panel_Main_Planet";
 const std::string kSelect = kChapter + "/Panel_Main_Planet_Select";
 const std::string kCarousel = kSelect + "/PanelChapterSelect";
@@ -57,8 +57,8 @@ class UIManagerMainChapterTest : public testing::Test {
         DB_PlayerGameData& p = DB_PlayerGameData::Ins();
         p.setOpenChapter(openChapter);
         p.setSelectedChapter(selected);
-        ui.find("UI Root/Panel_MainScreen").SetActive(true);
-        ui.get<UIManagerMain>("UI Root").PressTabButton_Main();
+        ui.find("UI Root/UIManager (Main)/Panel_MainScreen").SetActive(true);
+        ui.get<UIManagerMain>("UI Root/UIManager (Main)").PressTabButton_Main();
         ui.frames(2);
     }
     void OpenSelect() {

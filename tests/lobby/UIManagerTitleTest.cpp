@@ -140,20 +140,21 @@ TEST_F(UIManagerTitleTest, SignInIsReturningOnlyForAStoredGamesServiceIdOrLoginS
 TEST_F(UIManagerTitleTest, TwoStartRequestsOpenTheLobbyOnTheDungeonTabOnceTheProfileIsInitialised) {
     UIHarness ui(WithTitle());
     ui.plainStore().setInt(UIManagerTitle::START_COUNT_IN_DEVICE, 5);  // no start by itself
-    auto& lobby = ui.get<UIManagerMain>("UI Root");
+    auto& lobby = ui.get<UIManagerMain>("UI Root/UIManager (Main)");
     ui.frames(1);
     title(ui).StartGame(1);
     title(ui).StartGame(2);
     ui.seconds(2);
     EXPECT_FALSE(DB_PlayerGameData::isInited) << "waits for the sign-in";
-    EXPECT_FALSE(ui.activeSelf("UI Root/Panel_MainScreen"));
+    EXPECT_FALSE(ui.activeSelf("UI Root/UIManager (Main)/Panel_MainScreen"));
     ASSERT_NE(UIManagerTitle::Ins(), nullptr);
 
     engine::useNullAudio().clearRecord();
     OS_Support::GAME_SERVICE_LOGINED = true;
     ASSERT_TRUE(ui.framesUntil([] { return UIManagerTitle::Ins() == nullptr; }, 300));
     EXPECT_TRUE(DB_PlayerGameData::isInited);
-    EXPECT_TRUE(ui.active("UI Root/Panel_MainScreen/UIManager (Main Chapter)/Panel_Main_Planet"));
+    EXPECT_TRUE(
+        ui.active("UI Root/UIManager (Main)/Panel_MainScreen/UIManager (Main Chapter)/Panel_Main_Planet"));
     EXPECT_EQ(lobby.iMainMenu_BeforeType, UIManagerMain::MAIN_MENU_TYPE_DUNGEON);
     EXPECT_EQ(ui.tryFind(kTitle), nullptr);
     int fanfares = 0;

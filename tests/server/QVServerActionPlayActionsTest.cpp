@@ -245,7 +245,7 @@ TEST_F(PlayActionsTest, ANormalRunStartedWhileTheClockIsConnectedCountsOnTheServ
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QVServerAction::TIME_SERVER_STATUS = c.status;
-        lobby->PressPlayStart_Do(0, true, c.mode);
+        lobby->PressPlayStart_Do(0, false, c.mode);  // no points, so no refill task outlasts the case
         ASSERT_TRUE(framesUntil([&] { return scene().tasks().count() <= tasks; }));
         counted += c.counted;
         EXPECT_EQ(requests("game_start_playing_counter"), counted);

@@ -186,9 +186,12 @@ TEST_F(StartCheckTest, FailedCheckShowsOnlyItsPopupLeavesSettingsAndStartsTheNew
 TEST_F(StartCheckTest, UpdateNeededShowsTheButtonAndTheDialogAndTheGameGoesOn) {
     const TD& td = TD::Ins();
     UIManagerMain* lobby = scene().CreateGameObject("UIManager (Main)")->AddComponent<UIManagerMain>();
+    lobby->Button_Need_Client_Update =
+        scene().CreateGameObject("Button_Need_Client_Update", &lobby->gameObject());
+    lobby->Button_Need_Client_Update->SetActive(false);
     server->script("game_start_checker", ScriptedReply::Ok({{"lk", "k"}, {"nup", "1"}}));
     runStartCheck(true);
-    EXPECT_TRUE(lobby->needClientUpdateShown);
+    EXPECT_TRUE(lobby->Button_Need_Client_Update->activeSelf());
     EXPECT_EQ(okCancel, std::vector<std::string>{td.UPDATE_NEEDED + "|" + td.UPDATE_GOTO_MARKET});
     EXPECT_EQ(quits, 0);  // nothing pressed yet
     EXPECT_TRUE(QVServerAction::Ins().IS_START_CHECKER_SUCCESS);

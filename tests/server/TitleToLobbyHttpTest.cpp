@@ -27,7 +27,8 @@
 
 namespace {
 
-const std::string kDungeon = "UI Root/Panel_MainScreen/UIManager (Main Chapter)/Panel_Main_Planet";
+const std::string kDungeon =
+    "UI Root/UIManager (Main)/Panel_MainScreen/UIManager (Main Chapter)/Panel_Main_Planet";
 
 class TitleToLobbyHttpTest : public testing::Test {
   protected:

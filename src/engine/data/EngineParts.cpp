@@ -20,6 +20,7 @@
 #include "engine/render/CameraRig.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenAlpha.h"
+#include "engine/tween/TweenShake.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -243,6 +244,11 @@ const auto kTweenAlpha = ComponentClass<TweenAlpha>("TweenAlpha")
                              .field("delay", &TweenAlpha::delay)
                              .field("style", &TweenAlpha::style)
                              .field("ignoreTimeScale", &TweenAlpha::ignoreTimeScale);
+const auto kTweenShake = ComponentClass<TweenShake>("TweenShake")
+                             .field("strength", &TweenShake::strength)
+                             .field("duration", &TweenShake::duration)
+                             .field("vibrato", &TweenShake::vibrato)
+                             .field("ignoreTimeScale", &TweenShake::ignoreTimeScale);
 
 // Animation and audio.
 

@@ -1,5 +1,0 @@
-#include "lobby/UIManagerMain.h"
-
-void UIManagerMain::ShowNeedClientUpdate() {
-    needClientUpdateShown = true;
-}

@@ -1,0 +1,76 @@
+// The lobby walk: the game boots as the application starts it, opens the lobby
+// on the Dungeon tab once the profile is loaded, and a player opens every tab by
+// tapping the bottom bar.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "core/DB_PlayerGameData.h"
+#include "core/TD.h"
+#include "harness/UIHarness.h"
+#include "lobby/GameBoot.h"
+#include "lobby/UIManagerMain.h"
+#include "lobby/UIManagerTitle.h"
+
+namespace {
+
+const std::string kLobby = "UI Root/UIManager (Main)/Panel_MainScreen";
+const std::string kBot = kLobby + "/Panel_Bot_UI";
+
+// The application starts at its title screen.
+ui_harness::HarnessOptions WithTitle() {
+    ui_harness::HarnessOptions o;
+    o.titleScreen = true;
+    return o;
+}
+
+class LobbyWalkTest : public testing::Test {
+  protected:
+    void TearDown() override { DB_PlayerGameData::isLoaded = false; }
+    // The application's start, until the title has handed the lobby over (at most a minute).
+    bool boot() {
+        BootGame(ui.scene());
+        return ui.framesUntil([] { return DB_PlayerGameData::isLoaded && UIManagerTitle::Ins() == nullptr; },
+                              int64_t{60} * 60);
+    }
+    ui_harness::UIHarness ui{WithTitle()};
+};
+
+TEST_F(LobbyWalkTest, TheGameBootsIntoTheLobbyAndEveryTabOpensFromTheBottomBar) {
+    EXPECT_FALSE(ui.active(kLobby)) << "the lobby waits for the profile";
+    ASSERT_TRUE(boot());
+    EXPECT_TRUE(ui.active(kLobby + "/UIManager (Main Chapter)/Panel_Main_Planet"));
+    EXPECT_TRUE(ui.active(kLobby + "/Panel_Top_UI"));
+
+    const std::pair<const char*, const char*> tabs[] = {
+        {"TabButton_Shop", "Panel_Main_Shop"},
+        {"TabButton_Character", "Panel_Main_Character"},
+        {"TabButton_Skill", "Panel_Main_Skill"},
+        {"TabButton_Setting", "Panel_Main_Setting"},
+        {"TabButton_Dungeon", "UIManager (Main Chapter)/Panel_Main_Planet"}};
+    for (const auto& [tab, panel] : tabs) {
+        SCOPED_TRACE(tab);
+        ui.tap(kBot + "/" + tab);
+        EXPECT_TRUE(ui.active(kLobby + "/" + panel));
+        EXPECT_EQ(ui.find(kBot + "/" + tab).transform().localScale().x, 1.2f) << "the open tab stands out";
+    }
+    EXPECT_EQ(ui.plainText(kBot + "/TabButton_Shop/Label_Shop"), TD::Ins().SHOP);
+    EXPECT_EQ(ui.labelText(kLobby + "/Panel_Top_UI/ActionPoint/Label_Main_User_ActionPoint"), "[B]25/20");
+}
+
+TEST_F(LobbyWalkTest, APlayWhoseRoomsAreMissingLeavesThePlayerInTheLobbyWithThePointsKept) {
+    ASSERT_TRUE(boot());
+    const int32_t points = DB_PlayerGameData::Ins().getActionPoint();
+    ui.tap(kLobby +
+           "/UIManager (Main Chapter)/Panel_Main_Planet/Button_Main_Planet_Start");  // no room templates are
+                                                                                     // registered here
+    EXPECT_TRUE(ui.active(kLobby + "/UIManager (Main Chapter)/Panel_Main_Planet"));
+    EXPECT_TRUE(ui.active(kLobby + "/Panel_Top_UI"));
+    EXPECT_FALSE(ui.activeSelf("UI Root/Panel_PlayScreen"));
+    EXPECT_EQ(DB_PlayerGameData::Ins().getActionPoint(), points);
+    EXPECT_EQ(DB_PlayerGameData::Ins().PlayCnt(), 0);
+}
+
+}  // namespace
