@@ -61,12 +61,25 @@ BOX = (128, 112, "rounded", "#b07a4a")  # box openings
 EQUIPMENT_GOOD = (112, 112, "rounded", "#8fa0b8")  # a named or random piece of equipment
 
 # Skill icons by list: (width, height, shape, colour); square, as the buff
-# icons and the skill cards show them.
+# icons and the skill cards show them. Passive skills and buffs take the
+# colour of what they raise, first match, so the small buff icons tell apart.
 SKILLS = {
     "autoActiveSkill": (96, 96, "rounded", "#b8c0cc"),
     "autoPassiveSkill": (96, 96, "rounded", "#4f8fe0"),
     "autoBuffSkill": (96, 96, "circle", "#e0a03a"),
 }
+SKILL_COLOURS = [
+    ("attack_speed", "#3ac0b0"), ("atack_speed", "#3ac0b0"), ("move_speed", "#5ad05a"), ("speed", "#5ad05a"),
+    ("critical_damage", "#e0803a"), ("critical", "#e0c341"), ("attack", "#e0453a"), ("damage", "#e0453a"),
+    ("anger", "#e0453a"), ("health", "#e06a9a"), ("hp", "#e06a9a"), ("shield", "#7fa8e0"),
+]
+
+
+def skill_look(key, icon):
+    w, h, shape, colour = SKILLS[key]
+    if key != "autoActiveSkill":
+        colour = next((c for word, c in SKILL_COLOURS if word in icon), colour)
+    return w, h, shape, colour
 
 
 def goods_look(icon):
@@ -103,11 +116,11 @@ def atlases():
             out.setdefault(atlas, {}).setdefault(icon, sprite(icon, w, h, shape, colour))
     with open(SKILL_CATALOGUE, encoding="utf-8") as f:
         skills = json.load(f)
-    for key, look in SKILLS.items():
+    for key in SKILLS:
         for record in skills.get(key, []):
             atlas, icon = record.get("skillIconAtlas", ""), record.get("skillIcon", "")
             if atlas and icon:
-                out.setdefault(atlas, {}).setdefault(icon, sprite(icon, *look))
+                out.setdefault(atlas, {}).setdefault(icon, sprite(icon, *skill_look(key, icon)))
     return out
 
 
