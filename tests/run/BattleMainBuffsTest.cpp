@@ -70,10 +70,7 @@ TEST_F(BattleMainBuffsTest, AHitAtTheEndOfThePatienceRetentionStillGivesFiveSeco
 }
 
 TEST_F(BattleMainBuffsTest, AnAuraOfTenTwentyAndTwoIsOnTenSecondsOffTwentyTwoThenOnAgain) {
-    BuffSkill& aura = Definition(Buff::AURA_ATTACK);
-    aura.retentionValue = 10;
-    aura.skillCooltime = 20;
-    aura.castingDelay = 2;
+    TimeAura(Buff::AURA_ATTACK, 10, 20, 2);
     Learn(Passive::ATTACK_AURA);
     const auto buff = Running(Buff::AURA_ATTACK);
     ASSERT_TRUE(buff);

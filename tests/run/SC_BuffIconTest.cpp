@@ -68,10 +68,7 @@ TEST_F(SC_BuffIconTest, ABuffOfTenSecondsCountsDownOnItsIconAndTheIconGoesWithIt
 }
 
 TEST_F(SC_BuffIconTest, AnAurasIconShowsItsCoolDownAndAPassiveBuffsIconItsLevel) {
-    BuffSkill& aura = Definition(Buff::AURA_CRITICAL);
-    aura.retentionValue = 10;
-    aura.skillCooltime = 20;
-    aura.castingDelay = 2;
+    TimeAura(Buff::AURA_CRITICAL, 10, 20, 2);
     Learn(Passive::CRITICAL_AURA);
     SC_BuffIcon* icon = OnlyIcon();
     ASSERT_TRUE(icon);

@@ -57,6 +57,13 @@ class BattleSkillTest : public RoomChainTest {
         static BuffSkill none;
         return none;
     }
+    // Gives the definition of an aura the timing of a case: on, off, re-armed.
+    static void TimeAura(Buff id, float retention, float coolDown, float castingDelay) {
+        BuffSkill& aura = Definition(id);
+        aura.retentionValue = retention;
+        aura.skillCooltime = coolDown;
+        aura.castingDelay = castingDelay;
+    }
     std::shared_ptr<BuffSkill> Running(Buff id) const {
         return battleMain->GetUsingBuffSkill(static_cast<int32_t>(id));
     }
