@@ -250,8 +250,8 @@ engine::Task BattleMain::BuffSkillActive(std::shared_ptr<BuffSkill> targetBuffSk
         } else {
             activate();
             // The task is the buff's clock: it advances the retention on game
-            // time and ends it in the same step, so a hit that renews the buff
-            // is never taken by a buff already over, whose icon may be gone.
+            // time and ends the buff in the same step, so no frame passes in
+            // which a hit could renew a buff that is already over.
             while (true) {
                 co_await engine::NextFrame();
                 buff.retentionTimer = buff.retentionTimer + GControl::deltaTime();
