@@ -14,6 +14,7 @@
 #include "engine/PreferencesStore.h"
 #include "engine/Scene.h"
 #include "engine/device/Device.h"
+#include "engine/ui/Fonts.h"
 #include "platform/OS_Support.h"
 #include "text/TD_CHN.h"
 #include "text/TD_ENG.h"
@@ -137,6 +138,7 @@ void TD::Release() {
     TD_PRICE_TIERS(TD_RESTORE_PRICE)
 #undef TD_RESTORE_PRICE
     UiFont().clear();
+    engine::fonts().setLanguage(engine::FontLanguage::Latin);
 }
 
 // ---- Language ------------------------------------------------------------------
@@ -216,6 +218,24 @@ void TD::ResetLanguage(LT languageTYPE, bool /*IS_FIRST_INIT*/) {
     }
     LC_Init();
     UiFont() = std::string(FontName(LANGUAGE));
+    // The renderer's font follows, so a language's own script is drawn first
+    // with its own face rather than through the Latin one's fallback.
+    engine::fonts().setLanguage(FontLanguageOf(LANGUAGE));
+}
+
+engine::FontLanguage TD::FontLanguageOf(LT language) {
+    switch (language) {
+        case LT::KOR:
+            return engine::FontLanguage::Korean;
+        case LT::JPN:
+            return engine::FontLanguage::Japanese;
+        case LT::CHN:
+            return engine::FontLanguage::ChineseSimplified;
+        case LT::TWN:
+            return engine::FontLanguage::ChineseTraditional;
+        default:
+            return engine::FontLanguage::Latin;
+    }
 }
 
 int TD::LC_Init() {

@@ -11,6 +11,10 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
+namespace engine {
+enum class FontLanguage;
+}
+
 // The text singleton: every user-visible text, one field per text key (the
 // list is core/TDKeys.h), plus the current language, the price texts of the
 // store tiers and the UI font per language. A language table fills the fields;
@@ -123,6 +127,9 @@ class TD : public engine::Component {
     // The shared UI font's current family, switched by ResetLanguage; the UI
     // loads the font file for this name.
     static const std::string& UiFontName();
+    // The renderer's face for a language: the CJK form for Korean, Japanese and
+    // the two Chinese scripts, the Latin face for every other value.
+    static engine::FontLanguage FontLanguageOf(LANGUAGE_TYPE language);
 
     // ---- Settings ----------------------------------------------------------
     // Support address that three server messages end with, the same in every

@@ -51,10 +51,8 @@ void BootGame(engine::Scene& scene) {
     Ensure<UIManagerMainQuest>(scene, "UIManager (Main Quest)");
     Ensure<UIManagerMainSetting>(scene, "UIManager (Main Setting)");
     DB_PlayerGameData::Ins();
-    UIManagerTitle* title = Ensure<UIManagerTitle>(scene, "UIManager (Title)");
-
-    title->StartCoroutine(OS_Support::Ins().StartLoginInit(
-        SignInTryState(DB_PlayerGameData::ProfileStore(), DB_PlayerGameData::PlainPreferences())));
+    // The title starts sign-in itself, after its door opening.
+    Ensure<UIManagerTitle>(scene, "UIManager (Title)");
 }
 
 int32_t SignInTryState(const engine::PreferencesStore& profile, const engine::PreferencesStore& plain) {

@@ -13,8 +13,9 @@ class Scene;
 // another running game holds the folder's store (reported in the log): this
 // game must not start beside it, since none of its saves could be kept.
 bool OpenGameStores();
-// Makes the title, lobby and profile objects the scene does not have yet and starts
-// sign-in on the title screen, which in turn loads the profile.
+// Makes the title, lobby and profile objects the scene does not have yet. The
+// title starts sign-in once the player touches it (or by itself after its
+// delay), and sign-in in turn loads the profile.
 void BootGame(engine::Scene& scene);
 // The try state sign-in starts with: returning when the engine's store holds a
 // login state other than 0 or the profile store a games-service id (neither

@@ -12,7 +12,8 @@
 
 namespace engine {
 class GameObject;
-}
+class UILabel;
+}  // namespace engine
 
 // The lobby screen: tabs, top bar and chapter carousel.
 class UIManagerMain : public engine::Component {
@@ -47,10 +48,41 @@ class UIManagerMain : public engine::Component {
     // The lobby of the scene, or null before the lobby exists.
     static UIManagerMain* Ins();
 
-    // Switches the lobby to its main (dungeon) tab. Until the tabs exist the switch is
-    // only counted.
+    // Panel codes of the two chapter panels.
+    static constexpr int32_t MAIN_MENU_TYPE_PLANET_SELECT = 5;
+    static constexpr int32_t MAIN_MENU_TYPE_DUNGEON = 6;
+
+    // The lobby screen and the chapter panels, assigned in the scene.
+    engine::Ref<engine::GameObject> Panel_MainScreen;
+    engine::Ref<engine::GameObject> Panel_Main_Planet_Select;
+    engine::Ref<engine::GameObject> Panel_Main_Planet;
+    int32_t iMainMenu_BeforeType = -1;  // the panel shown last
+    int32_t iMainMenu_Type = 3;         // the panel asked for last
+
+    // Shows the panel of a code. Until the other tabs exist only the chapter
+    // panels are switched.
+    void ShowPanel(int32_t TYPE);
+    // The Dungeon tab, rebuilt unless it is the panel shown last (each press is counted).
     void PressTabButton_Main();
     int32_t mainTabShows = 0;
+    // The chapter select, rebuilt on every press.
+    void PressTabButton_Main_Chapter_Select();
+    // Captions of the chapter panels' buttons, assigned in the scene.
+    engine::Ref<engine::UILabel> Label_Main_Planet_Start;
+    engine::Ref<engine::UILabel> Label_Main_Planet_Start_Shadow;
+    engine::Ref<engine::UILabel> Label_Main_Chapter_Hardcore_Start;
+    engine::Ref<engine::UILabel> Label_Main_Chapter_Hardcore_Start_Shadow;
+    engine::Ref<engine::UILabel> Label_Main_Chapter_Select;
+    engine::Ref<engine::UILabel> Label_Planet_Select;
+    engine::Ref<engine::UILabel> Label_Planet_Select_Shadow;
+    void Start() override { LC(); }
+    // Writes the captions in the current language; until the other tabs exist
+    // only those of the chapter panels.
+    void LC();
+
+    // The play buttons; until the lobby's dialogs exist both start a new run.
+    void PressPlayStart();
+    void PressPlayHardCoreStart();
 
     // Run starts from the lobby: a new run (paying its action points when asked), and
     // the switch to the battle (isLoad continues the checkpointed run). Until the

@@ -3,8 +3,11 @@
 // and the checks below refuse a table with a row left out or out of order.
 #include <algorithm>
 #include <array>
+#include <string>
+#include <typeindex>
 #include <utility>
 
+#include "engine/data/Registry.h"
 #include "platform/QVManagerSound.h"
 
 namespace {
@@ -243,6 +246,16 @@ constexpr bool valuesAreConsecutive() {
 }
 static_assert(kSoundIdNames.size() == 206, "every sound id has its name");
 static_assert(valuesAreConsecutive(), "rows 0 to 201 in value order");
+
+// Scene data names sounds by member name ("SOUND_GET_GOLD", "NONE").
+const bool kSoundIdEnumRegistered = [] {
+    engine::data::EnumInfo info;
+    info.name = "QVManagerSound.SOUND_ID";
+    for (const auto& [id, name] : kSoundIdNames)
+        info.values.emplace_back(std::string(name), static_cast<long long>(id));
+    engine::data::Registry::instance().addEnum(std::type_index(typeid(SOUND_ID)), std::move(info));
+    return true;
+}();
 
 }  // namespace
 

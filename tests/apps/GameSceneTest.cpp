@@ -12,6 +12,7 @@
 #include "engine/ui/Fonts.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITree.h"
 #include "engine/ui/UIWidget.h"
 #include "harness/UIHarness.h"
@@ -32,7 +33,24 @@ TEST(GameSceneTest, EveryWidgetLiesWholeOnTheRoot) {
     auto& root = ui.get<UIRoot>("UI Root");
     int checked = 0;
     // Shown or not yet shown: a hidden panel is still placed where it will show.
+    // The content of a scroll view is made to run past its clip region, which
+    // is checked instead.
+    auto scrolled = [](const GameObject& o) {
+        for (const GameObject* p = o.parent(); p; p = p->parent())
+            if (const auto* view = p->GetComponent<UIScrollView>(); view && view->contentObject())
+                for (const GameObject* q = &o; q; q = q->parent())
+                    if (q == view->contentObject()) return true;
+        return false;
+    };
+    for (UIScrollView* view : root.gameObject().GetComponentsInChildren<UIScrollView>(true)) {
+        const UIRect clip = view->clipBounds();
+        const UIRect r = placeInRoot(root, view->gameObject(), clip).rect();
+        EXPECT_TRUE(r.x >= -UIRoot::kWidth / 2 && r.right() <= UIRoot::kWidth / 2 &&
+                    r.y >= -UIRoot::kHeight / 2 && r.top() <= UIRoot::kHeight / 2)
+            << view->gameObject().path() << ": its clip region leaves the root";
+    }
     for (UIWidget* w : root.gameObject().GetComponentsInChildren<UIWidget>(true)) {
+        if (scrolled(w->gameObject())) continue;
         w->UpdateGeometry();
         const UIRect r = placeInRoot(root, w->gameObject(), w->localRect()).rect();
         const float halfW = UIRoot::kWidth / 2, halfH = UIRoot::kHeight / 2;
@@ -57,14 +75,16 @@ TEST(GameSceneTest, TheFrameRateReadoutWaitsBehindTheDeveloperSwitch) {
 
 TEST(GameSceneTest, TheFirstScreenShowsReadableText) {
     if (!fonts().provides(U'V')) GTEST_SKIP() << "no font installed";
-    UIHarness ui;
+    ui_harness::HarnessOptions withTitle;
+    withTitle.titleScreen = true;
+    UIHarness ui(withTitle);
     ui.frames(2);
     const std::string file = std::string(VELLMOOR_BINARY_DIR) + "/game_scene_first_screen.png";
     std::remove(file.c_str());
     ui.screenshot(file);
     testing_support::PngImage img(file);
     ASSERT_TRUE(img.loaded());
-    for (const char* path : {"UI Root/Boot/Title", "UI Root/Boot/Languages", "UI Root/Boot/Hint"}) {
+    for (const char* path : {"UI Root/Title/Logo", "UI Root/Title/Label_Button_Touch_To_Start"}) {
         auto& label = ui.get<UILabel>(path);
         const Vec2 c = ui.position(path), size = label.printedSize();
         // Screen pixels of the label's rectangle (y down), on the 1280 × 720 screen.
@@ -72,8 +92,7 @@ TEST(GameSceneTest, TheFirstScreenShowsReadableText) {
                   x1 = static_cast<int>(640 + c.x + size.x / 2);
         const int y0 = static_cast<int>(360 - c.y - size.y / 2),
                   y1 = static_cast<int>(360 - c.y + size.y / 2);
-        const double ink =
-            img.brightShare(x0, y0, x1, y1, path == std::string("UI Root/Boot/Hint") ? 120 : 160);
+        const double ink = img.brightShare(x0, y0, x1, y1, 160);
         EXPECT_GT(ink, 0.04) << path << ": no glyphs";
         EXPECT_LT(ink, 0.5) << path << ": a filled block, not glyphs";
     }

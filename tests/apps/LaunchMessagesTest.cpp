@@ -96,8 +96,9 @@ TEST_F(LaunchMessagesTest, EachServerFailureGivesOneLineAndTheGameStillEnds) {
               1)
         << refused.output;
 
+    // The second start on the data folder waits 30 s on the title before it asks anything.
     const testing_support::LoopbackPort silent(true);
-    const Outcome unanswered = game("--frames 600 --server " + silent.url());
+    const Outcome unanswered = game("--frames 2400 --server " + silent.url());
     EXPECT_EQ(unanswered.code, 0);
     EXPECT_EQ(unanswered.count("warning: "), 1) << unanswered.output;
     EXPECT_EQ(unanswered.count("the game server " + silent.url() + "/ had not answered"), 1)

@@ -15,12 +15,13 @@
 
 namespace {
 
-// The game executable on a data folder of its own, headless.
+// The game executable on a data folder of its own, headless. 40 s of frames:
+// a start after the first waits 30 s on the title for a touch that never comes.
 // The game's exit status; its output goes to `output` (discarded when empty).
 int RunGame(const std::filesystem::path& dataDir, const std::filesystem::path& output = {}) {
     const std::string to = output.empty() ? "/dev/null" : "'" + output.string() + "'";
     const std::string command = "VELLMOOR_DATA_DIR='" + dataDir.string() + "' '" + VELLMOOR_BINARY_DIR +
-                                "/apps/vellmoor' --headless --frames 180 >" + to + " 2>&1";
+                                "/apps/vellmoor' --headless --frames 2400 >" + to + " 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/TextFormat.h"
 #include "engine/device/Device.h"
+#include "engine/ui/Fonts.h"
 #include "platform/OS_Support.h"
 #include "support/TextSingletonFixture.h"
 
@@ -259,6 +260,26 @@ TEST_F(TDTest, FontListIsNeverIndexedPastItsEnd) {
         const bool cjk = value >= 1 && value <= 4;
         EXPECT_EQ(font.starts_with("Noto Sans CJK"), cjk) << value;
     }
+}
+
+TEST_F(TDTest, TheRendererDrawsEachLanguageWithItsOwnFaceFirst) {
+    TD& td = TD::Ins();
+    struct Case {
+        LT language;
+        engine::FontLanguage face;
+    };
+    for (const Case& c :
+         {Case{LT::KOR, engine::FontLanguage::Korean}, Case{LT::JPN, engine::FontLanguage::Japanese},
+          Case{LT::CHN, engine::FontLanguage::ChineseSimplified},
+          Case{LT::TWN, engine::FontLanguage::ChineseTraditional}, Case{LT::RUS, engine::FontLanguage::Latin},
+          Case{LT::ENG, engine::FontLanguage::Latin}}) {
+        td.ResetLanguage(c.language, false);
+        EXPECT_EQ(engine::fonts().language(), c.face) << static_cast<int>(c.language);
+    }
+    td.ResetLanguage(LT::KOR, false);
+    TD::Release();
+    EXPECT_EQ(engine::fonts().language(), engine::FontLanguage::Latin)
+        << "a fresh process starts on the Latin face";
 }
 
 TEST_F(TDTest, SwitchingEnglishKoreanEnglishLeavesNoStaleText) {

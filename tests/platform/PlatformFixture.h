@@ -74,9 +74,13 @@ class PlatformTest : public testing_support::SceneTest {
         return ref;
     }
 
-    // The title screen runs the sign-in task on its own object.
+    // The title screen runs the sign-in task on its own object; the test starts
+    // it, in place of the title's own start after its door opening.
     UIManagerTitle& startSignIn(int32_t tryState) {
-        if (!title) title = scene().CreateGameObject("UIManager (Title)")->AddComponent<UIManagerTitle>();
+        if (!title) {
+            title = scene().CreateGameObject("UIManager (Title)")->AddComponent<UIManagerTitle>();
+            title->isLoginStart = true;
+        }
         title->StartCoroutine(OS_Support::Ins().StartLoginInit(tryState));
         return *title;
     }

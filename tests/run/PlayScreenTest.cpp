@@ -53,7 +53,7 @@ class PlayScreenTest : public testing::Test {
     // What the lobby's run start does with the screens.
     BattleMain& StartRun(int stage) {
         DB_PlayerGameData::isLoaded = true;
-        ui.find("UI Root/Boot").SetActive(false);
+        ui.find("UI Root/Title").SetActive(false);
         ui.find(kPlay).SetActive(true);
         BattleMain& battle = *DB_PlayerGameData::Ins().BM;
         EXPECT_TRUE(battle.BattleStart(false, stage, BattleMain::BATTLE_MODE::NORMAL));

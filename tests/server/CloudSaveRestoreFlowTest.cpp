@@ -45,6 +45,8 @@ class CloudSaveRestoreFlowTest : public CloudSaveTest {
         engine::SetDataDirectoryOverride(device.path());
         OpenGameStores();
         BootGame(scene());
+        // A launch after the first waits for the player's touch on the title.
+        UIManagerTitle::Ins()->PressLoginStartGame();
         return framesUntil([] {
             return DB_PlayerGameData::isLoaded && UIManagerTitle::Ins() == nullptr &&
                    QVNotifly::Ins().resetNormalNotificationsRuns > 0 &&

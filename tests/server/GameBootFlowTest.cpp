@@ -39,6 +39,8 @@ class GameBootFlowTest : public LocalServerTest {
         OS_Support::ResetProcessState();
         OpenGameStores();
         BootGame(scene());
+        // A launch after the first waits for the player's touch on the title.
+        UIManagerTitle::Ins()->PressLoginStartGame();
         return framesUntil([] {
             return DB_PlayerGameData::isLoaded && UIManagerTitle::Ins() == nullptr &&
                    QVNotifly::Ins().resetNormalNotificationsRuns > 0;

@@ -23,7 +23,8 @@ class StartCheckTest : public LocalServerTest {
         OS_Support::GAME_SERVICE_LOGINED = true;
         OS_Support::LOG_SERVER = true;
         engine::DiagnosticLog::setSwitch("LOG_LOGIN", true);
-        scene().CreateGameObject("UIManager (Title)")->AddComponent<UIManagerTitle>();
+        // The title only receives the start; it starts no sign-in of its own here.
+        scene().CreateGameObject("UIManager (Title)")->AddComponent<UIManagerTitle>()->isLoginStart = true;
         ServerClientHooks::Get().PopUpOK_CANCEL = [this](const std::string& title, const std::string& text,
                                                          std::function<void()>) {
             okCancel.push_back(title + "|" + text);
@@ -167,7 +168,7 @@ TEST_F(StartCheckTest, FailedCheckShowsOnlyItsPopupLeavesSettingsAndStartsTheNew
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Scene::reset();
-        scene().CreateGameObject("UIManager (Title)")->AddComponent<UIManagerTitle>();
+        scene().CreateGameObject("UIManager (Title)")->AddComponent<UIManagerTitle>()->isLoginStart = true;
         popups.clear();
         toasts.clear();
         log.lines.clear();

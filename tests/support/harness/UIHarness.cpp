@@ -81,6 +81,8 @@ UIHarness::UIHarness(HarnessOptions options) : render_(std::make_unique<NullRend
     } catch (const engine::data::DataError& e) {
         throw HarnessError(std::string("the scene did not load: ") + e.what());
     }
+    if (!options.titleScreen)
+        if (GameObject* title = tryFind("UI Root/Title")) title->SetActive(false);
 }
 
 UIHarness::~UIHarness() {

@@ -60,6 +60,10 @@ struct HarnessOptions {
     double wallClockUtc = 1'700'000'000.0;  // the manual wall clock's start
     int64_t localOffsetSeconds = 0;
     std::string userId = "U1";  // prefixes the profile's keys
+    // The title screen lies over every other screen until the lobby opens, and
+    // starts sign-in by itself; most scripts test a screen under it, so it is
+    // put away before the first frame unless asked for.
+    bool titleScreen = false;
 };
 
 // The status the server clock reports to the economy screens.

@@ -1,0 +1,20 @@
+#pragma once
+// Keeps a planet of the chapter screen moving: whenever its skeleton has no
+// clip, the next of its sequences starts, round and round; hidden, it stops.
+#include <cstdint>
+#include <vector>
+
+#include "enemies/SkeinAction.h"
+#include "enemies/SkeinAnimationSetting.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+class SC_UIChapterAnimation : public engine::Component {
+  public:
+    engine::Ref<::SkeinAction> SkeinAction;  // the planet's skeleton player
+    std::vector<SkeinAnimationSetting> chapterAnimation;
+    int32_t playIndex = 0;  // the sequence to play next
+
+    void LateUpdate() override;
+    void OnDisable() override;
+};
