@@ -14,6 +14,7 @@
 // at a reset and at the end of a run.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,11 +27,13 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Task.h"
 
 class ChapterController;
 class DamageLebel;
 class PopUpPlayingRouletteRobot;
 class PopUp_PlayingSkill;
+class SC_BuffIcon;
 class SC_MiniMap;
 class SC_SpriteRenderer_Animation;
 namespace engine {
@@ -116,17 +119,43 @@ class BattleMain : public engine::Component {
     void GameDataTempSave();
     void GameDataTempLoad();
 
-    // ---- Skills (the learning and buffs of the run grow on these) --------------------
+    // ---- Skills ------------------------------------------------------------------------
     // Learns (addSkillLevel: one level more, appended) or re-applies a skill,
     // rebuilds the hero's stats, saves the checkpoint and refreshes the HP label.
+    // With isRecovery the skill is applied once more on top and never listed,
+    // so its heal happens once.
     void InGameSkillLearn(const std::shared_ptr<SkillSystem::SkillBase>& targetSkill, bool addSkillLevel,
                           bool isRecovery);
+    // One passive skill's effect: a bonus into passiveSkillStat, a flag, a
+    // heal, the shield, the resurrection or a buff started once.
     void SkillApplication(SkillSystem::SkillBase& targetSkill);
     // The hero's stats from the profile's final stats, the passive bonuses and
     // the buffs; the current HP survives.
     void BattleStatManager();
+    // The bracelet's and necklace's buffs, by the hero's equipment bonuses; the
+    // hero is their caster, whose HP ratio the low-HP buffs read.
     void EuiqpmentPassiveSkill();
     static float InGameNextLevelExp(int32_t nowLevel) { return 10.0f * static_cast<float>(nowLevel); }
+
+    // ---- Buffs -----------------------------------------------------------------------
+    // The lifecycle of one running buff, started as a task of the controller:
+    // a PASSIVE buff is re-evaluated every second for the rest of the run; a
+    // BUFF is active until its SEC retention runs out and then ends; an AURA is
+    // active for its retention, then off for its cool-down and casting delay,
+    // and on again. The task advances the buff's retentionTimer on game time;
+    // a hit that renews a patience buff sets it back to 0. A buff of any other
+    // type ends at once without effect (logged).
+    engine::Task BuffSkillActive(std::shared_ptr<BuffSkill> targetBuffSkill);
+    // Adds the buff's stats (status CREATE or ACTIVE, computed afresh) or takes
+    // them back (DELETE) and rebuilds the hero's stats.
+    void BuffStatActvation(BuffSkill& targetBuffSkill);
+    // Writes the buff's stats into its buffActualStat by its effect, from the
+    // profile's final stats and the buff's level; the elemental hit effects
+    // strike the buff's target instead.
+    void BuffActive(BuffSkill& targetBuffSkill);
+    bool ISBuffSkillContains(int32_t skillID) const;
+    // The last running buff with the id in list order, or null.
+    std::shared_ptr<BuffSkill> GetUsingBuffSkill(int32_t skillID) const;
 
     // ---- The hero's shield --------------------------------------------------------------
     // The getter loads the points from the checkpoint while they are unset; the
@@ -135,8 +164,10 @@ class BattleMain : public engine::Component {
     void setHeroShieldPoint(float value);
 
     // ---- HUD -----------------------------------------------------------------------------
-    // The hero's HP bar (or, while a learned shield holds points, the shield
-    // bar) and label: "450 / 600", or " (450 / 600)  (120 / 120) " with a shield.
+    // With isDamage the hit is counted for the room and renews (or starts)
+    // the learned patience buffs. Then the hero's HP bar (or, while a learned
+    // shield holds points, the shield bar) and label: "450 / 600", or
+    // " (450 / 600)  (120 / 120) " with a shield.
     void ShowHpLable(bool isDamage);
     // The boss bar and label of a leader's stats: "hp / maxHP".
     void ShowBossHpLabel(const Stat& targetStat, bool isDamage);
@@ -176,6 +207,19 @@ class BattleMain : public engine::Component {
     bool isGameOver() const { return isGameOver_; }
 
   private:
+    // A buff by id: a clone of its definition at level 1, adjusted by the
+    // caller before it is listed, then its task started. Null (and logged)
+    // when no definition has the id.
+    std::shared_ptr<BuffSkill> StartBuffSkill(int32_t skillID,
+                                              const std::function<void(BuffSkill&)>& adjust = {});
+    // Only while no running buff has the id.
+    void StartBuffSkillOnce(int32_t skillID);
+    // Starts the patience buff, or renews the running one's retention.
+    void RenewPatienceBuff(int32_t skillID);
+    // A hit on the hero: counted for the room, and the patience buffs.
+    void CountHeroHit();
+    // A new buff icon under the buff grid; null without the grid or the template.
+    SC_BuffIcon* MakeBuffIcon();
     // The passive bonuses and the flags the passive skills set, back to a run's start.
     void ClearPassiveEffects();
     // A continued NORMAL run: the checkpoint read back, its skills applied again.

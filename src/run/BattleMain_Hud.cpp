@@ -29,8 +29,7 @@ void Fill(const engine::Ref<engine::UIProgressBar>& bar, float value) {
 }  // namespace
 
 void BattleMain::ShowHpLable(bool isDamage) {
-    // The patience buffs grow on this count with the in-run buffs.
-    if (isDamage) stageHitCount = SaturatingSum(stageHitCount, 1);
+    if (isDamage) CountHeroHit();
     SC_Hero* hero = scHero.get();
     if (!hero) return;
     const Stat& H = hero->finalStat;

@@ -5,10 +5,14 @@
 // the build folder for a look).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "catalogue/DB_Skill.h"
+#include "catalogue/SkillSkills.h"
 #include "chapters/DB_Chapter.h"
 #include "core/DB_PlayerGameData.h"
 #include "enemies/DamageLebel.h"
@@ -120,6 +124,39 @@ TEST_F(PlayScreenTest, TheHudOfABossRoomIsDrawnOnTheScreen) {
     ui.screenshot(file);
     testing_support::PngImage img(file);
     EXPECT_TRUE(img.loaded()) << file;
+}
+
+TEST_F(PlayScreenTest, TheBuffIconsLineUpInTheirGridOnTheScreen) {
+    if (!engine::fonts().provides(U'0')) GTEST_SKIP() << "no font installed";
+    RegisterRooms();
+    BattleMain& battle = StartRun(0);
+    using Passive = SkillSystem::PassiveSkillSkills;
+    for (Passive id : {Passive::ATTACK_AURA, Passive::PERFECT_BATTLE_ATTACK, Passive::PATIENCE_MOVE_SPEED})
+        battle.InGameSkillLearn(DB_Skill::getPassiveSkillBase(static_cast<int32_t>(id)), true, false);
+    battle.ShowHpLable(true);  // a hit: the patience buff
+    battle.GetUsingBuffSkill(static_cast<int32_t>(SkillSystem::BuffSkillSkills::PERFECT_BATTLE_ATTACK))
+        ->skillLevel = 2;
+    ui.seconds(2.5);
+
+    const std::string grid = kHud + "/grid_SkillIcon";
+    const auto& icons = ui.find(grid).children();
+    ASSERT_EQ(icons.size(), 3u);
+    // The icons share their template's name, so they are read by object, not by path.
+    const engine::Vec2 origin = ui.position(grid);
+    std::vector<float> xs;
+    for (const auto& icon : icons) {
+        const engine::Vec3 at = icon->transform().localPosition();
+        EXPECT_LT(std::abs(origin.x + at.x) + 32, 640.0f);
+        EXPECT_LT(std::abs(origin.y + at.y) + 32, 360.0f);
+        xs.push_back(at.x);
+    }
+    std::sort(xs.begin(), xs.end());
+    EXPECT_GE(xs[1] - xs[0], 64.0f) << "one cell each";
+    EXPECT_GE(xs[2] - xs[1], 64.0f);
+    const std::string file = std::string(VELLMOOR_BINARY_DIR) + "/play_screen_buffs.png";
+    std::remove(file.c_str());
+    ui.screenshot(file);
+    EXPECT_TRUE(testing_support::PngImage(file).loaded()) << file;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the placeholder atlas of the item pictures from the item catalogue:
-one sprite for every itemIcon the catalogue names, in the atlas its itemAtlas
-names, so that no item of the catalogue draws without an entry.
+"""Writes the placeholder atlases of the item and skill pictures from the
+catalogue: one sprite for every itemIcon (and skillIcon) the catalogue names,
+in the atlas its itemAtlas (skillIconAtlas) names, so that no item or skill of
+the catalogue draws without an entry.
 
     python3 tools/atlas/make_item_atlas.py          writes the atlas files
     python3 tools/atlas/make_item_atlas.py --check  only compares them (ctest runs this)
@@ -21,6 +22,7 @@ from generated_files import write_or_check  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 CATALOGUE = os.path.join(ROOT, "assets", "catalogue", "VIDItemListsV32.json")
+SKILL_CATALOGUE = os.path.join(ROOT, "assets", "catalogue", "VIDSkillListsV32.json")
 ATLAS_DIR = os.path.join(ROOT, "assets", "atlas")
 
 # Equipment by list: (width, height, shape) of the picture.
@@ -58,6 +60,27 @@ SCROLL = (160, 120, "rect", "#e8dcb8")  # the upgrade scrolls and the random and
 BOX = (128, 112, "rounded", "#b07a4a")  # box openings
 EQUIPMENT_GOOD = (112, 112, "rounded", "#8fa0b8")  # a named or random piece of equipment
 
+# Skill icons by list: (width, height, shape, colour); square, as the buff
+# icons and the skill cards show them. Passive skills and buffs take the
+# colour of what they raise, first match, so the small buff icons tell apart.
+SKILLS = {
+    "autoActiveSkill": (96, 96, "rounded", "#b8c0cc"),
+    "autoPassiveSkill": (96, 96, "rounded", "#4f8fe0"),
+    "autoBuffSkill": (96, 96, "circle", "#e0a03a"),
+}
+SKILL_COLOURS = [
+    ("attack_speed", "#3ac0b0"), ("atack_speed", "#3ac0b0"), ("move_speed", "#5ad05a"), ("speed", "#5ad05a"),
+    ("critical_damage", "#e0803a"), ("critical", "#e0c341"), ("attack", "#e0453a"), ("damage", "#e0453a"),
+    ("anger", "#e0453a"), ("health", "#e06a9a"), ("hp", "#e06a9a"), ("shield", "#7fa8e0"),
+]
+
+
+def skill_look(key, icon):
+    w, h, shape, colour = SKILLS[key]
+    if key != "autoActiveSkill":
+        colour = next((c for word, c in SKILL_COLOURS if word in icon), colour)
+    return w, h, shape, colour
+
 
 def goods_look(icon):
     if icon.endswith("_scroll"):
@@ -91,6 +114,13 @@ def atlases():
                 w, h, shape = EQUIPMENT[key]
                 colour = GRADE_COLOURS[min(max(record.get("itemGrade", 0), 0), len(GRADE_COLOURS) - 1)]
             out.setdefault(atlas, {}).setdefault(icon, sprite(icon, w, h, shape, colour))
+    with open(SKILL_CATALOGUE, encoding="utf-8") as f:
+        skills = json.load(f)
+    for key in SKILLS:
+        for record in skills.get(key, []):
+            atlas, icon = record.get("skillIconAtlas", ""), record.get("skillIcon", "")
+            if atlas and icon:
+                out.setdefault(atlas, {}).setdefault(icon, sprite(icon, *skill_look(key, icon)))
     return out
 
 

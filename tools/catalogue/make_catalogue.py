@@ -286,69 +286,87 @@ ACTIVE = [
     ("DASH", "CIRCLE_FRONT", 1.0, 0.0, 0.05, 0.2, [0.5, 0], [18, 0], [0, 0], "A quick dash forward."),
 ]
 
-# Passive skills: (name, max level, first chapter 0-based, description)
+# Passive skills: (name, max level, first chapter 0-based, description). Every
+# choice appends a fresh entry one level above the definition's level 1, so an
+# entry never passes level 2: ONCE (max 2) takes the skill off the offer after
+# one choice; AGAIN (max 5) keeps it on offer for the whole run, its entries
+# adding up. Stacking is kept to the plain damage, critical, speed and HP
+# bonuses, which have no ceiling to cross; a flag or a buff happens once
+# anyway, and attack speed, evasion, damage reduction and the dash cool-down
+# would reach their end of the scale after a few choices.
+ONCE, AGAIN = 2, 5
 PASSIVE = [
-    ("SHIELD", 1, 0, "Blocks the next hit."), ("RESURRECTION", 1, 0, "Rise again once after falling."),
-    ("ATTACK_01", 5, 0, "Attack up."), ("ATTACK_SPEED_01", 5, 0, "Attack speed up."),
-    ("SPEED_01", 5, 0, "Move speed up."), ("CRITICAL_01", 5, 0, "Critical rate up."),
-    ("MAX_HP", 5, 0, "Max HP up."), ("HP_RECOVERY", 3, 0, "Recover HP."),
-    ("HP_STRENGTHEN_RECOVERY", 3, 0, "Healing received up."), ("DASH_COOL_DOWN_REDUCE", 3, 0, "Dash cooldown down."),
-    ("ATTACK_02", 5, 1, "Attack up greatly."), ("ATTACK_SPEED_02", 5, 1, "Attack speed up greatly."),
-    ("SPEED_02", 5, 1, "Move speed up greatly."), ("CRITICAL_02", 5, 1, "Critical rate up greatly."),
-    ("DRAIN", 3, 1, "Hits heal a share of their damage."), ("NUCK_BACK", 3, 1, "Knockback up."),
-    ("DASH_DISTANCE_INCREASE", 3, 1, "Dash distance up."),
-    ("EFFORT", 3, 2, "Experience gain up."), ("ANGER", 3, 2, "Damage up while HP is low."),
-    ("INSTANTKILL", 3, 2, "A chance to fell an enemy at once."), ("ATTACK_AURA", 3, 2, "An aura of attack."),
-    ("CRITICAL_AURA", 3, 2, "An aura of critical rate."), ("EVASION", 3, 2, "Evasion up."),
-    ("CRITICAL_DAMAGE_AURA", 3, 3, "An aura of critical damage."), ("ATACK_SPEED_AURA", 3, 3, "An aura of attack speed."),
-    ("MOVE_SPEED_AURA", 3, 3, "An aura of move speed."), ("IRON_WALL", 3, 3, "Damage taken down."),
-    ("PATIENCE_ATTACK_SPEED", 3, 3, "Attack speed up while HP is low."),
-    ("PATIENCE_MOVE_SPEED", 3, 3, "Move speed up while HP is low."),
-    ("GRAVITY_FIELD", 1, 4, "Slows enemy missiles nearby."), ("GIANTIZATION", 1, 4, "Grow large: attack range up."),
-    ("EXPLOSION", 3, 4, "Slain enemies explode."), ("SHADOW", 1, 4, "A shadow repeats your attacks."),
-    ("PERFECT_BATTLE_ATTACK", 3, 4, "Attack up after a flawless stage."),
-    ("PERFECT_BATTLE_CRITICAL", 3, 5, "Critical rate up after a flawless stage."),
-    ("PERFECT_BATTLE_CRITICAL_DAMAGE", 3, 5, "Critical damage up after a flawless stage."),
-    ("PERFECT_BATTLE_HEALTH_POINT", 3, 5, "Max HP up after a flawless stage."),
-    ("PERFECT_BATTLE_ATTACK_SPEED", 3, 5, "Attack speed up after a flawless stage."),
-    ("PERFECT_BATTLE_MOVE_SPEED", 3, 5, "Move speed up after a flawless stage."),
+    ("SHIELD", ONCE, 0, "Blocks the next hit."), ("RESURRECTION", ONCE, 0, "Rise again once after falling."),
+    ("ATTACK_01", AGAIN, 0, "Attack up."), ("ATTACK_SPEED_01", ONCE, 0, "Attack speed up."),
+    ("SPEED_01", AGAIN, 0, "Move speed up."), ("CRITICAL_01", AGAIN, 0, "Critical rate up."),
+    ("MAX_HP", AGAIN, 0, "Max HP up."), ("HP_RECOVERY", AGAIN, 0, "Recover HP."),
+    ("HP_STRENGTHEN_RECOVERY", AGAIN, 0, "Healing received up."),
+    ("DASH_COOL_DOWN_REDUCE", ONCE, 0, "Dash cooldown down."),
+    ("ATTACK_02", AGAIN, 1, "Attack up greatly."), ("ATTACK_SPEED_02", ONCE, 1, "Attack speed up greatly."),
+    ("SPEED_02", AGAIN, 1, "Move speed up greatly."), ("CRITICAL_02", AGAIN, 1, "Critical rate up greatly."),
+    ("DRAIN", ONCE, 1, "Hits heal a share of their damage."), ("NUCK_BACK", AGAIN, 1, "Knockback up."),
+    ("DASH_DISTANCE_INCREASE", AGAIN, 1, "Dash distance up."),
+    ("EFFORT", AGAIN, 2, "Experience gain up."), ("ANGER", ONCE, 2, "Damage up while HP is low."),
+    ("INSTANTKILL", ONCE, 2, "A chance to fell an enemy at once."), ("ATTACK_AURA", ONCE, 2, "An aura of attack."),
+    ("CRITICAL_AURA", ONCE, 2, "An aura of critical rate."), ("EVASION", ONCE, 2, "Evasion up."),
+    ("CRITICAL_DAMAGE_AURA", ONCE, 3, "An aura of critical damage."),
+    ("ATACK_SPEED_AURA", ONCE, 3, "An aura of attack speed."),
+    ("MOVE_SPEED_AURA", ONCE, 3, "An aura of move speed."), ("IRON_WALL", ONCE, 3, "Damage taken down."),
+    ("PATIENCE_ATTACK_SPEED", ONCE, 3, "Attack speed up for a while after every hit taken."),
+    ("PATIENCE_MOVE_SPEED", ONCE, 3, "Move speed up for a while after every hit taken."),
+    ("GRAVITY_FIELD", ONCE, 4, "Slows enemy missiles nearby."),
+    ("GIANTIZATION", ONCE, 4, "Grow large: attack range up."),
+    ("EXPLOSION", ONCE, 4, "Slain enemies explode."), ("SHADOW", ONCE, 4, "A shadow repeats your attacks."),
+    ("PERFECT_BATTLE_ATTACK", ONCE, 4, "Attack up with every flawless stage."),
+    ("PERFECT_BATTLE_CRITICAL", ONCE, 5, "Critical rate up with every flawless stage."),
+    ("PERFECT_BATTLE_CRITICAL_DAMAGE", ONCE, 5, "Critical damage up with every flawless stage."),
+    ("PERFECT_BATTLE_HEALTH_POINT", ONCE, 5, "Max HP up with every flawless stage."),
+    ("PERFECT_BATTLE_ATTACK_SPEED", ONCE, 5, "Attack speed up with every flawless stage."),
+    ("PERFECT_BATTLE_MOVE_SPEED", ONCE, 5, "Move speed up with every flawless stage."),
 ]
 
-# Buffs: (name, buff type, retention, retention value, cooltime, casting delay, effect, operator, value, target)
-AURA = ("AURA", "SEC", 3, 5, 1)
-PERFECT = ("BUFF", "COUNT", 1, 0, 0)
-LOW_HP = lambda ratio: ("BUFF", "HP_PER_LESS", ratio, 0, 0)  # noqa: E731
-TIMED = lambda sec: ("BUFF", "SEC", sec, 0, 0)  # noqa: E731
-DEBUFF = ("CROWD_CONTRO", "SEC", 3, 0, 0)
+# Buffs: (name, lifecycle, effect, operator, value, target); a lifecycle is
+# (buff type, retention, retention value, cool-down, casting delay, max level).
+# PASSIVE buffs are re-evaluated every second (HP_PER_LESS: active while the
+# caster's HP ratio is at most the value); a BUFF lasts its SEC retention; an
+# AURA is on for its retention, then off for cool-down + casting delay.
+AURA = ("AURA", "SEC", 10, 15, 1, 1)
+PERFECT = ("PASSIVE", "NONE", 0, 0, 0, 5)  # a flawless stage raises the level, up to 5
+ALWAYS = ("PASSIVE", "NONE", 0, 0, 0, 1)
+LOW_HP = ("PASSIVE", "HP_PER_LESS", 0.3, 0, 0, 1)  # the bracelet's "less than 30 %"
+NECKLACE_AURA = ("AURA", "SEC", 10, 15, 0, 1)  # "every 25 seconds ... for 10 seconds"
+TIMED = lambda sec: ("BUFF", "SEC", sec, 0, 0, 1)  # noqa: E731
 HERO = "TARGETING_ALLY_HERO"
 ENEMY = "TARGETING_ENEMY"
+# The bracelet and necklace buffs take their value from the equipment at the
+# run's start; the values here only stand until then.
 BUFF = [
     ("AURA_ATTACK", AURA, "ADD_ALL_DAMAGE", "PERCENT", 0.2, HERO),
     ("AURA_CRITICAL", AURA, "CRITICAL", "PLUS", 0.1, HERO),
     ("AURA_CRITICAL_DAMAGE", AURA, "CRITICAL_DAMAGE", "PLUS", 0.3, HERO),
     ("AURA_ATTACK_SPEED", AURA, "ATTACK_SPEED", "PERCENT", 0.2, HERO),
     ("AURA_MOVE_SPEED", AURA, "MOVE_SPEED", "PERCENT", 0.2, HERO),
-    ("BUFF_ANGER", LOW_HP(0.3), "HP_LOWER_DAMAGE_UP", "PERCENT", 0.3, HERO),
-    ("PERFECT_BATTLE_ATTACK", PERFECT, "ADD_ALL_DAMAGE", "PERCENT", 0.15, HERO),
-    ("PERFECT_BATTLE_CRITICAL", PERFECT, "CRITICAL", "PLUS", 0.1, HERO),
-    ("PERFECT_BATTLE_CRITICAL_DAMAGE", PERFECT, "CRITICAL_DAMAGE", "PLUS", 0.3, HERO),
-    ("PERFECT_BATTLE_HEALTH_POINT", PERFECT, "MAX_HP", "PERCENT", 0.15, HERO),
-    ("PERFECT_BATTLE_ATTACK_SPEED", PERFECT, "ATTACK_SPEED", "PERCENT", 0.15, HERO),
-    ("PERFECT_BATTLE_MOVE_SPEED", PERFECT, "MOVE_SPEED", "PERCENT", 0.15, HERO),
-    ("PATIENCE_ATTACK_SPEED", LOW_HP(0.5), "ATTACK_SPEED", "PERCENT", 0.2, HERO),
-    ("PATIENCE_MOVE_SPEED", LOW_HP(0.5), "MOVE_SPEED", "PERCENT", 0.2, HERO),
-    ("DEBUFF_FIRE_REFLECTION", DEBUFF, "HIT_FIRE_DAMAMGE", "PLUS", 10, ENEMY),
-    ("DEBUFF_ICE_REFLECTION", DEBUFF, "HIT_ICE_DAMAMGE", "PLUS", 10, ENEMY),
-    ("DEBUFF_LIGHTNING_REFLECTION", DEBUFF, "HIT_LIGHTNING_DAMAMGE", "PLUS", 10, ENEMY),
-    ("DEBUFF_POISON_REFLECTION", DEBUFF, "HIT_POISON_DAMAMGE", "PLUS", 10, ENEMY),
-    ("BRACELET_DAMAGE", TIMED(5), "ADD_ALL_DAMAGE", "PERCENT", 0.1, HERO),
-    ("BRACELET_CRITICAL", TIMED(5), "CRITICAL", "PLUS", 0.05, HERO),
-    ("BRACELET_MOVESPEED", TIMED(5), "MOVE_SPEED", "PERCENT", 0.1, HERO),
-    ("BRACELET_CRITICAL_DAMAGE", TIMED(5), "CRITICAL_DAMAGE", "PLUS", 0.2, HERO),
-    ("NECKLACE_ATTACK_SPEED", LOW_HP(0.3), "ATTACK_SPEED", "PERCENT", 0.15, HERO),
-    ("NECKLACE_MOVE_SPEED", LOW_HP(0.3), "MOVE_SPEED", "PERCENT", 0.15, HERO),
-    ("NECKLACE_DAMAGE", LOW_HP(0.3), "ADD_ALL_DAMAGE", "PERCENT", 0.15, HERO),
-    ("NECKLACE_CRITICAL", LOW_HP(0.3), "CRITICAL", "PLUS", 0.1, HERO),
+    ("BUFF_ANGER", ALWAYS, "HP_LOWER_DAMAGE_UP", "NONE", 0.005, HERO),
+    ("PERFECT_BATTLE_ATTACK", PERFECT, "ADD_ALL_DAMAGE", "PERCENT", 0.05, HERO),
+    ("PERFECT_BATTLE_CRITICAL", PERFECT, "CRITICAL", "PLUS", 0.02, HERO),
+    ("PERFECT_BATTLE_CRITICAL_DAMAGE", PERFECT, "CRITICAL_DAMAGE", "PLUS", 0.1, HERO),
+    ("PERFECT_BATTLE_HEALTH_POINT", PERFECT, "MAX_HP", "PERCENT", 0.05, HERO),
+    ("PERFECT_BATTLE_ATTACK_SPEED", PERFECT, "ATTACK_SPEED", "PERCENT", 0.03, HERO),
+    ("PERFECT_BATTLE_MOVE_SPEED", PERFECT, "MOVE_SPEED", "PERCENT", 0.04, HERO),
+    ("PATIENCE_ATTACK_SPEED", TIMED(5), "ATTACK_SPEED", "PERCENT", 0.2, HERO),
+    ("PATIENCE_MOVE_SPEED", TIMED(5), "MOVE_SPEED", "PERCENT", 0.2, HERO),
+    ("DEBUFF_FIRE_REFLECTION", TIMED(3), "HIT_FIRE_DAMAMGE", "PERCENT", 0.1, ENEMY),
+    ("DEBUFF_ICE_REFLECTION", TIMED(3), "HIT_ICE_DAMAMGE", "PERCENT", 0.1, ENEMY),
+    ("DEBUFF_LIGHTNING_REFLECTION", TIMED(3), "HIT_LIGHTNING_DAMAMGE", "PERCENT", 0.1, ENEMY),
+    ("DEBUFF_POISON_REFLECTION", TIMED(3), "HIT_POISON_DAMAMGE", "PERCENT", 0.1, ENEMY),
+    ("BRACELET_DAMAGE", LOW_HP, "ADD_ALL_DAMAGE", "PERCENT", 0.1, HERO),
+    ("BRACELET_CRITICAL", LOW_HP, "CRITICAL", "PLUS", 0.05, HERO),
+    ("BRACELET_MOVESPEED", LOW_HP, "MOVE_SPEED", "PERCENT", 0.1, HERO),
+    ("BRACELET_CRITICAL_DAMAGE", LOW_HP, "CRITICAL_DAMAGE", "PLUS", 0.2, HERO),
+    ("NECKLACE_ATTACK_SPEED", NECKLACE_AURA, "ATTACK_SPEED", "PERCENT", 0.02, HERO),
+    ("NECKLACE_MOVE_SPEED", NECKLACE_AURA, "MOVE_SPEED", "PERCENT", 0.02, HERO),
+    ("NECKLACE_DAMAGE", NECKLACE_AURA, "ADD_ALL_DAMAGE", "PERCENT", 0.02, HERO),
+    ("NECKLACE_CRITICAL", NECKLACE_AURA, "CRITICAL", "PLUS", 0.02, HERO),
 ]
 
 # The skill IDs, fixed values the game looks skills up by.
@@ -402,8 +420,8 @@ def skill_lists():
         rec["TARGET_CHAPTER"] = f"CHAPTER_{chapter + 1:02d}"
         passive.append(rec)
     buff = []
-    for name, (btype, retention, value, cooltime, casting), effect, op, amount, target in BUFF:
-        rec = skill_base(BUFF_IDS[name], name, effect.replace("_", " ").capitalize() + ".", 1, 1, target)
+    for name, (btype, retention, value, cooltime, casting, max_level), effect, op, amount, target in BUFF:
+        rec = skill_base(BUFF_IDS[name], name, effect.replace("_", " ").capitalize() + ".", 1, max_level, target)
         rec.update({"skillCooltime": cooltime, "castingDelay": casting, "buffSkillType": btype,
                     "skillRetentionType": retention, "retentionTimer": 0, "retentionValue": value,
                     "buffSkillEffect": {"skillEffect": effect, "skillOperator": op, "skillValue": amount}})
