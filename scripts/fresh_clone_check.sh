@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # fresh_clone_check.sh: a newcomer's first run, on a clone of the committed
 # tree in a temporary folder. ./play --help lists every option; ./play
-# --frames 60 builds only the game and the local game server and says that it
+# --frames N builds only the game and the local game server and says that it
 # runs headless; a second run on the same data folder finds the local server's
 # database with the user the first run signed in, and --fresh-server leaves
 # that database alone.
@@ -21,9 +21,13 @@ for option in --server --check-data --headless --frames --screenshot --data-dir 
   grep -q -- "$option" "$work/help.txt" || fail "./play --help does not list $option"
 done
 
-./play --frames 60 >"$work/first.txt" 2>&1 || { cat "$work/first.txt"; fail "./play --frames 60 failed"; }
+# The title starts the game by itself, after 0.1 s at the first launch and 30 s
+# at later ones, and its door sequence runs before sign-in: 40 s of frames
+# leave every run time to sign in.
+frames=2400
+./play --frames $frames >"$work/first.txt" 2>&1 || { cat "$work/first.txt"; fail "./play --frames $frames failed"; }
 grep -q "running headless (no display" "$work/first.txt" || { cat "$work/first.txt"; fail "no headless line"; }
-grep -q "headless run ended after 60 frames" "$work/first.txt" || { cat "$work/first.txt"; fail "no end line"; }
+grep -q "headless run ended after $frames frames" "$work/first.txt" || { cat "$work/first.txt"; fail "no end line"; }
 [[ -x build/release/apps/vellmoor && -x build/release/apps/vellmoor-server ]] || fail "the two executables were not built"
 built=$(find build/release -type f -executable -name 'vellmoor*' -o -type f -executable -name '*_tests' \
   -o -type f -executable -name 'bench_*' | sort)
@@ -45,13 +49,13 @@ EOF
 first=$(user_and_login)
 [[ $first == *"[('"* ]] || fail "the local server's database holds no login after the first run: $first"
 
-./play --frames 60 >"$work/second.txt" 2>&1 || { cat "$work/second.txt"; fail "the second ./play failed"; }
+./play --frames $frames >"$work/second.txt" 2>&1 || { cat "$work/second.txt"; fail "the second ./play failed"; }
 second=$(user_and_login)
 read -r uid _ <<<"$first"
 [[ $second == "$uid [('$uid', '"* ]] ||
   fail "the second run did not find the first run's user on the local server: $first, then $second"
 [[ $second != "$first" ]] || fail "the second run's start check left no new login on the local server"
 
-./play --fresh-server --frames 60 >"$work/fresh.txt" 2>&1 || { cat "$work/fresh.txt"; fail "./play --fresh-server failed"; }
+./play --fresh-server --frames $frames >"$work/fresh.txt" 2>&1 || { cat "$work/fresh.txt"; fail "./play --fresh-server failed"; }
 [[ $(user_and_login) == "$second" ]] || fail "--fresh-server changed the kept database"
 echo "fresh_clone_check: ok"
