@@ -387,9 +387,15 @@ void PhysicsWorld::syncTransforms() {
     // for what moved. The step's write-back leaves its transforms newer than
     // syncedAt_, so the sync after a step looks at every body it moved.
     bool all = membershipChanged_;
-    for (auto& [id, rb] : bodies_) syncBody(*rb, all || rb->transform().changedSince(syncedAt_));
-    for (auto& [id, c] : colliders_) syncCollider(*c, all || c->transform().changedSince(syncedAt_));
-    for (auto& [id, rb] : bodies_)
+    if (all) {
+        syncBodies_.clear();
+        for (auto& [id, rb] : bodies_) syncBodies_.push_back(rb);
+        syncColliders_.clear();
+        for (auto& [id, c] : colliders_) syncColliders_.push_back(c);
+    }
+    for (Rigidbody2D* rb : syncBodies_) syncBody(*rb, all || rb->transform().changedSince(syncedAt_));
+    for (Collider2D* c : syncColliders_) syncCollider(*c, all || c->transform().changedSince(syncedAt_));
+    for (Rigidbody2D* rb : syncBodies_)
         if (rb->massDirty_) applyMass(*rb);
     membershipChanged_ = false;
     syncedAt_ = Transform::changeClock();

@@ -137,6 +137,10 @@ class PhysicsWorld : public SceneSystem {
     // joined or left since: queries between steps then skip unmoved ones.
     uint64_t syncedAt_ = 0;
     bool membershipChanged_ = true;
+    // bodies_ and colliders_ in the same order, for the sync's tight loops;
+    // remade when membership changed.
+    std::vector<Rigidbody2D*> syncBodies_;
+    std::vector<Collider2D*> syncColliders_;
     std::vector<physics::ShapePiece> scratch_;
     std::vector<float> scratchKey_;
 };
