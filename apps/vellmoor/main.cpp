@@ -35,9 +35,9 @@ constexpr const char* kUsage =
     "                     $XDG_DATA_HOME/vellmoor, else ~/.local/share/vellmoor)\n"
     "  --check-data       load every data file, report each error and exit\n"
     "  --show-fps         show the developer's frame-rate readout\n"
+    "  --help             show this text\n"
     "keys, with the local game server only: H moves the game's time (the device's\n"
-    "  and the server's clock) an hour forward, D a day\n"
-    "  --help             show this text\n";
+    "  and the server's clock) an hour forward, D a day\n";
 
 void Say(const std::string& line) {
     std::printf("vellmoor: %s\n", line.c_str());
