@@ -18,6 +18,7 @@
 #include "lobby/GameBoot.h"
 #include "lobby/ItemCellTemplates.h"
 #include "platform/SoundPathTable.h"
+#include "server/DeveloperClockKeys.h"
 #include "server/QVServerSettings.h"
 
 namespace {
@@ -34,7 +35,9 @@ constexpr const char* kUsage =
     "                     $XDG_DATA_HOME/vellmoor, else ~/.local/share/vellmoor)\n"
     "  --check-data       load every data file, report each error and exit\n"
     "  --show-fps         show the developer's frame-rate readout\n"
-    "  --help             show this text\n";
+    "  --help             show this text\n"
+    "keys, with the local game server only: H moves the game's time (the device's\n"
+    "  and the server's clock) an hour forward, D a day\n";
 
 void Say(const std::string& line) {
     std::printf("vellmoor: %s\n", line.c_str());
@@ -133,6 +136,7 @@ int main(int argc, char** argv) {
     }
     if (showFps)
         if (engine::GameObject* readout = scene.FindByPath("UI Root/Developer")) readout->SetActive(true);
+    scene.system<DeveloperClockKeys>();  // inert unless the server is the local one
     BootGame(scene);
     int code = engine::runFrames(scene, opt);
     // A server that never answers ends no request within a short run.

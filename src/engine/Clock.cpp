@@ -37,6 +37,15 @@ void setWallClock(std::unique_ptr<WallClock> clock) {
     clockSlot() = clock ? std::move(clock) : std::make_unique<SystemClock>();
 }
 
+void shiftWallClock(double seconds) {
+    std::unique_ptr<WallClock>& slot = clockSlot();
+    if (auto* shifted = dynamic_cast<ShiftedClock*>(slot.get())) {
+        shifted->addShift(seconds);
+        return;
+    }
+    slot = std::make_unique<ShiftedClock>(std::move(slot), seconds);
+}
+
 ManualClock& useManualClock(double utc, int64_t offset) {
     auto manual = std::make_unique<ManualClock>(utc, offset);
     ManualClock& ref = *manual;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -54,9 +55,29 @@ class ManualClock final : public WallClock {
     double elapsed_ = 0;
 };
 
+// Another clock moved on by a fixed number of seconds: the device clock a
+// developer has put forward. The tick count is not moved, since only its
+// differences matter and a jump would cut short every time-out in progress.
+class ShiftedClock final : public WallClock {
+  public:
+    ShiftedClock(std::unique_ptr<WallClock> inner, double shift) : inner_(std::move(inner)), shift_(shift) {}
+    double utcSeconds() const override { return inner_->utcSeconds() + shift_; }
+    int64_t localOffsetSeconds() const override { return inner_->localOffsetSeconds(); }
+    uint64_t tickMs() const override { return inner_->tickMs(); }
+    double shift() const { return shift_; }
+    void addShift(double seconds) { shift_ += seconds; }
+
+  private:
+    std::unique_ptr<WallClock> inner_;
+    double shift_;
+};
+
 WallClock& wallClock();
 // Replaces the process-wide clock; null restores the system clock.
 void setWallClock(std::unique_ptr<WallClock> clock);
+// Moves the process-wide clock on by the seconds (a developer's time jump);
+// later jumps add up.
+void shiftWallClock(double seconds);
 // Installs a ManualClock and returns it (tests).
 ManualClock& useManualClock(double utc = 1'700'000'000.0, int64_t offset = 0);
 

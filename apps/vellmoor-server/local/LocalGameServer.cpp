@@ -8,6 +8,7 @@
 #include "engine/crypto/Md5.h"
 #include "local/LocalServerCloudSave.h"
 #include "server/CS_Crypto.h"
+#include "server/DeveloperClockKeys.h"
 
 namespace localserver {
 
@@ -124,6 +125,9 @@ bool LocalGameServer::start() {
     };
     http_->Post("/server_time_check.php",
                 [this, send](const httplib::Request&, httplib::Response& res) { send(HandleClock(), res); });
+    http_->Post(DeveloperClockKeys::PATH, [this, send](const httplib::Request& req, httplib::Response& res) {
+        send(HandleAdvanceClock(req.remote_addr, req.body), res);
+    });
     // The body is read here, not by the library's form parser, which refuses
     // form bodies over 8 KB: a cloud save with a full inventory is larger.
     http_->Post(config_.actionPath, [this, send](const httplib::Request& req, httplib::Response& res,
@@ -184,6 +188,38 @@ void LocalGameServer::scriptGameSettings(std::optional<GameSettingsScript> scrip
     gameSettings_ = std::move(script);
 }
 
+void LocalGameServer::advanceClock(int64_t seconds) {
+    std::lock_guard lock(mutex_);
+    clockShift_ += seconds;
+}
+
+LocalGameServer::Answer LocalGameServer::HandleAdvanceClock(const std::string& peer,
+                                                            const std::string& body) {
+    // The server binds 127.0.0.1 alone; the peer is checked as well, so a
+    // later change of the bind address cannot open the clock to the network.
+    {
+        std::lock_guard lock(mutex_);
+        received_.push_back(ReceivedRequest{DeveloperClockKeys::PATH, "", nullptr, false, false, ""});
+    }
+    const bool loopback = peer.rfind("127.", 0) == 0 || peer == "::1" || peer.rfind("::ffff:127.", 0) == 0;
+    const std::string seconds = FormField(body, "seconds");
+    const std::string chk = FormField(body, "chk");
+    const bool signedBySecret =
+        !chk.empty() && ConstantTimeEqual(chk, DeveloperClockKeys::Check(seconds, config_.checkSecret));
+    if (!loopback || !signedBySecret) {
+        log("[ local server ] developer clock move -> refused");
+        return Answer{403, "refused", 0};
+    }
+    const std::optional<int64_t> move = DeveloperClockKeys::ParseSeconds(seconds);
+    if (!move) {
+        log("[ local server ] developer clock move -> refused: seconds");
+        return Answer{400, "bad seconds", 0};
+    }
+    advanceClock(*move);
+    log("[ local server ] developer clock move -> forward " + seconds + " s");
+    return Answer{200, "OK", 0};
+}
+
 std::vector<ReceivedRequest> LocalGameServer::received() const {
     std::lock_guard lock(mutex_);
     return received_;
@@ -202,10 +238,10 @@ std::optional<ScriptedReply> LocalGameServer::takeScript(const std::string& acti
 }
 
 int64_t LocalGameServer::now() const {
-    if (config_.clock) return config_.clock();
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    if (config_.clock) return config_.clock() + clockShift_;
+    return clockShift_ + std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
 }
 
 void LocalGameServer::log(std::string_view line) const {

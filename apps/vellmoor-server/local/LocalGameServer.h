@@ -13,7 +13,10 @@
 // and run scores in SQLite (a file keeps them across sessions),
 // serves the server clock at "/server_time_check.php", and can be scripted by
 // tests: canned results, refusals, maintenance, HTTP errors, empty, garbage
-// or slow replies.
+// or slow replies, and a clock moved forward. The game's developer keys move
+// that clock over HTTP too (DeveloperClockKeys), which only this server offers:
+// the request must come from the loopback address and carry the check
+// secret's digest over the seconds.
 //
 // Never logs the check secret, login keys, chk or the posted d.
 
@@ -122,6 +125,9 @@ class LocalGameServer {
     // own version goes back, so it stores nothing.
     void scriptGameSettings(std::optional<GameSettingsScript> script);
 
+    // Moves the server clock forward by the seconds (later moves add up).
+    void advanceClock(int64_t seconds);
+
     std::vector<ReceivedRequest> received() const;
     LocalServerStore& store() { return *store_; }
 
@@ -133,6 +139,10 @@ class LocalGameServer {
     };
     Answer HandleAction(const std::string& path, const std::string& d);
     Answer HandleClock();
+    // A developer's clock move from the peer address: 200 "OK" when the peer is
+    // a loopback address, the seconds a whole number from 1 to a year and chk
+    // their digest with the check secret; 403 or 400 otherwise.
+    Answer HandleAdvanceClock(const std::string& peer, const std::string& body);
     // "D:::" + fillers + cipher text of the one-line JSON + fillers.
     std::string WrapReply(const Json& result);
 
@@ -162,6 +172,7 @@ class LocalGameServer {
     bool stopping_ = false;
     std::map<std::string, std::deque<ScriptedReply>> scripts_;
     std::optional<int64_t> maintenance_;
+    int64_t clockShift_ = 0;
     std::optional<GameSettingsScript> gameSettings_;
     std::vector<ReceivedRequest> received_;
     std::mt19937 random_{std::random_device{}()};
