@@ -21,6 +21,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "lobby/PopUpAcheiveItem.h"
 #include "lobby/SC_Equipment.h"
 #include "lobby/SC_EtcItem.h"
 #include "lobby/UIManagerMainChapter.h"
@@ -85,23 +86,11 @@ bool IsDrawnForDisplay(int32_t code) {
     return slot == 1 ? n >= 1 && n <= 6 : n >= 1 && n <= 4;
 }
 
-// The goods codes that show one etc-item cell in the result.
+// The goods codes that show one etc-item cell in the result: those of the
+// acquired-items popup, with the all-random scroll in place of the one-kind one.
 bool HasResultGoodsCell(int32_t code) {
-    switch (code) {
-        case DB_Item::ITEM_TYPE_COIN:
-        case DB_Item::ITEM_TYPE_GEM:
-        case DB_Item::ITEM_TYPE_GEM_PIECE:
-        case DB_Item::ITEM_TYPE_RESURRECTION_KIT:
-        case DB_Item::ITEM_TYPE_RANDOM_SCROLL_PIECE:
-        case DB_Item::ITEM_TYPE_ACTIONPOINT:
-        case DB_Item::ITEM_TYPE_SILVER_KEY:
-        case DB_Item::ITEM_TYPE_GOLD_KEY:
-        case DB_Item::ITEM_TYPE_SILVER_KEY_PIECE:
-        case DB_Item::ITEM_TYPE_ALL_RANDOM_SCROLL:
-            return true;
-        default:
-            return code >= DB_Item::ITEM_TYPE_SCROLL_WEAPON && code <= DB_Item::ITEM_TYPE_SCROLL_SUB_WEAPON;
-    }
+    if (code == DB_Item::ITEM_TYPE_ALL_RANDOM_SCROLL) return true;
+    return code != DB_Item::ITEM_TYPE_TARGET_RANDOM_SCROLL && PopUpAcheiveItem::HasGoodsCell(code);
 }
 
 engine::GameObject* AddCell(engine::Scene& scene, engine::GameObject* grid, std::string_view templatePath) {

@@ -113,7 +113,7 @@ class RunResultTest : public testing::Test {
     }
     // The bar has come to rest (after its level-ups), so a touch closes.
     void UntilClosingAllowed() {
-        ASSERT_TRUE(ui->framesUntil([&] { return result().resultExpTimer > 1; }, 60 * 60));
+        ASSERT_TRUE(ui->framesUntil([&] { return result().resultExpTimer > 1; }, int64_t{60} * 60));
     }
     bool Saved(std::string_view KEY) { return ui->profileStore().saved().contains("U1" + std::string(KEY)); }
 
@@ -145,7 +145,8 @@ class RunResultTest : public testing::Test {
         store.setString(OS_Support::PREF_UID, "U1");  // the device signed in before, as this account
         store.save();
         BootGame(ui->scene());
-        ASSERT_TRUE(ui->framesUntil([] { return P::isLoaded && UIManagerTitle::Ins() == nullptr; }, 60 * 60));
+        ASSERT_TRUE(ui->framesUntil([] { return P::isLoaded && UIManagerTitle::Ins() == nullptr; },
+                                    int64_t{60} * 60));
         ui->frames(5);
     }
 
