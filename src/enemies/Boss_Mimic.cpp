@@ -106,65 +106,33 @@ void Boss_Mimic::Launch(const ActiveSkill& activeSkill) {
 }
 
 engine::Task Boss_Mimic::RunBiting(std::shared_ptr<const ActiveSkill> activeSkill) {
-    constexpr Skill ID = Skill::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_01;
-    BeginAttack(ID, finalStat.attackSpeed, attack_Animation);
-    co_await engine::WaitForSeconds(activeSkill->hitDelay);
-
-    if (!AttackGoesOn(ID)) co_return;
-    IsHitting(activeSkill.get());
-    co_await engine::WaitForSeconds(CommonRest(*activeSkill));
-
-    EndAttack(ID);
+    AttackPlan plan;
+    plan.animation = attack_Animation;
+    plan.areaHit = true;
+    plan.rest = CommonRest(*activeSkill);
+    return RunAttack(std::move(activeSkill), {}, std::move(plan));
 }
 
 engine::Task Boss_Mimic::RunMoneySpitting(std::shared_ptr<const ActiveSkill> activeSkill,
                                           engine::Ref<Character> target) {
-    constexpr Skill ID = Skill::HERO_ARMING_SWORD_SKILL_SWORD_WAVE;
-    BeginAttack(ID, finalStat.attackSpeed, money_spitting_Animation);
-    co_await engine::WaitForSeconds(activeSkill->hitDelay);
-
-    if (!AttackGoesOn(ID)) co_return;
-    FireBullet(money, activeSkill, target.get());
-    co_await engine::WaitForSeconds(activeSkill->restDelay);
-
-    EndAttack(ID);
+    AttackPlan plan;
+    plan.animation = money_spitting_Animation;
+    plan.bullet = money;
+    plan.rest = activeSkill->restDelay;
+    return RunAttack(std::move(activeSkill), std::move(target), std::move(plan));
 }
 
 engine::Task Boss_Mimic::RunTongueLicking(std::shared_ptr<const ActiveSkill> activeSkill) {
-    constexpr Skill ID = Skill::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_02;
-    BeginAttack(ID, finalStat.attackSpeed, tongue_licking_Animation);
-    co_await engine::WaitForSeconds(activeSkill->hitDelay);
-
-    if (!AttackGoesOn(ID)) co_return;
-    IsHitting(activeSkill.get());
-    co_await engine::WaitForSeconds(activeSkill->restDelay);
-
-    EndAttack(ID);
+    AttackPlan plan;
+    plan.animation = tongue_licking_Animation;
+    plan.areaHit = true;
+    plan.rest = activeSkill->restDelay;
+    return RunAttack(std::move(activeSkill), {}, std::move(plan));
 }
 
-engine::Task Boss_Mimic::RunMonsterJump(std::shared_ptr<const ActiveSkill> activeSkill) {
-    constexpr Skill ID = Skill::HERO_ARMING_SWORD_SKILL_JUMP;
-    state = ID;
-    skillTimer = finalStat.moveSpeed;
-    co_await engine::WaitForSeconds(activeSkill->hitDelay);
-
-    if (!AttackGoesOn(ID)) co_return;
-    SetAnimation(jump_Animation, false);
-    Launch(*activeSkill);
-    co_await engine::WaitWhile([this] { return isLive && ground; });
-
-    while (isLive && !ground) {
-        if (direction == DIRECTION::RIGHT)
-            MoveRight(finalStat.moveSpeed);
-        else
-            MoveLeft(finalStat.moveSpeed);
-        co_await engine::NextFrame();
-    }
-    // No check: a mimic that died in the air still shocks the ground it falls on.
+void Boss_Mimic::Landed(const std::shared_ptr<const ActiveSkill>& activeSkill) {
+    // Also when it died in the air: the shock comes where it is.
     ShowAttackEffect(jumpAction, activeSkill);
-    co_await engine::WaitForSeconds(activeSkill->restDelay);
-
-    EndAttack(ID);
 }
 
 float Boss_Mimic::RockX(int32_t index, int32_t shift, float left, float right) {

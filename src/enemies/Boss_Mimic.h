@@ -22,7 +22,6 @@ class SC_Trap;
 class Boss_Mimic : public Jumping_Monster {
   public:
     std::string attack_Animation = "attack1";  // the bite
-    // The mimic plays its own jump clip; it is the jumping kind's field, renamed.
     std::string money_spitting_Animation = "attack3";
     std::string rock_falling_Animation = "attack4";
     std::string tongue_licking_Animation = "attack5";
@@ -42,6 +41,7 @@ class Boss_Mimic : public Jumping_Monster {
     // The part of each pass of the walk clip in which the mimic slides.
     static constexpr float HOP_SECONDS = 0.5f;
 
+    // Its jump clip is the jumping kind's jump_Animation, set to "attack2".
     Boss_Mimic();
 
     // The walker's start, then the rocks go to the effect panel, hidden.
@@ -53,8 +53,6 @@ class Boss_Mimic : public Jumping_Monster {
     using Jumping_Monster::MoveLeft;
     using Jumping_Monster::MoveRight;
     bool CanUseSkill(Character* target, const ActiveSkill* activeSkill) override;
-    // The jumper's jump in the mimic's clip, with the shock on landing.
-    engine::Task RunMonsterJump(std::shared_ptr<const ActiveSkill> activeSkill) override;
 
     engine::Task RunBiting(std::shared_ptr<const ActiveSkill> activeSkill);
     engine::Task RunMoneySpitting(std::shared_ptr<const ActiveSkill> activeSkill,
@@ -71,6 +69,8 @@ class Boss_Mimic : public Jumping_Monster {
     // Only on the ground.
     bool CanStartAttack() override { return ground; }
     engine::Task MakeAttackTask(std::shared_ptr<const ActiveSkill> activeSkill, Character* target) override;
+    // The jump's landing shock.
+    void Landed(const std::shared_ptr<const ActiveSkill>& activeSkill) override;
 
   private:
     void Hop();

@@ -168,45 +168,37 @@ engine::Task Boss_Spider::RunLegAttack(std::shared_ptr<const ActiveSkill> active
 }
 
 engine::Task Boss_Spider::RunWebSpitting(std::shared_ptr<const ActiveSkill> activeSkill) {
-    constexpr Skill ID = Skill::HERO_ARMING_SWORD_SKILL_GROUND_HIT;
-    BeginAttack(ID, finalStat.attackSpeed, spit_Animation);
-    co_await engine::WaitForSeconds(activeSkill->hitDelay);
-
-    if (!AttackGoesOn(ID)) co_return;
-    Drop(*activeSkill);
-    co_await engine::WaitWhile([this] { return WebDropGoesOn(); });
-
-    if (!AttackGoesOn(ID)) co_return;
-    DefyGravity();
-    co_await engine::WaitWhile(
-        [this] { return isLive && GetAnimationName() == spit_Animation && !IsCompleteAction(); });
-
-    // Not guarded: a spider that died during the clip still spits.
-    if (Bullet* web = FireBullet(BigWeb, activeSkill, nullptr))
-        web->getThisTransform()->setRotation(BIG_WEB_ROTATION);
-    EndAttack(ID);
+    return RunWebAttack(std::move(activeSkill), Skill::HERO_ARMING_SWORD_SKILL_GROUND_HIT, spit_Animation);
 }
 
 engine::Task Boss_Spider::RunSpiderWebShot(std::shared_ptr<const ActiveSkill> activeSkill) {
-    constexpr Skill ID = Skill::HERO_ARMING_SWORD_SKILL_SWORD_WAVE;
-    BeginAttack(ID, finalStat.attackSpeed, web_Animation);
+    return RunWebAttack(std::move(activeSkill), Skill::HERO_ARMING_SWORD_SKILL_SWORD_WAVE, web_Animation);
+}
+
+engine::Task Boss_Spider::RunWebAttack(std::shared_ptr<const ActiveSkill> activeSkill, Skill id,
+                                       std::string clip) {
+    BeginAttack(id, finalStat.attackSpeed, clip);
     co_await engine::WaitForSeconds(activeSkill->hitDelay);
 
-    if (!AttackGoesOn(ID)) co_return;
+    if (!AttackGoesOn(id)) co_return;
     Drop(*activeSkill);
     co_await engine::WaitWhile([this] { return WebDropGoesOn(); });
 
-    if (!AttackGoesOn(ID)) co_return;
+    if (!AttackGoesOn(id)) co_return;
     DefyGravity();
-    co_await engine::WaitWhile(
-        [this] { return isLive && GetAnimationName() == web_Animation && !IsCompleteAction(); });
+    auto clipPlays = [this, clip] { return isLive && GetAnimationName() == clip && !IsCompleteAction(); };
+    co_await engine::WaitWhile(clipPlays);
 
-    if (SmallWeb) {
+    if (id == Skill::HERO_ARMING_SWORD_SKILL_GROUND_HIT) {
+        // Not guarded: a spider that died during the clip still spits.
+        if (Bullet* web = FireBullet(BigWeb, activeSkill, nullptr))
+            web->getThisTransform()->setRotation(BIG_WEB_ROTATION);
+    } else if (SmallWeb) {
         // The shots are placed as for a spider facing right; it is not turned.
         MoveRight();
         const float apart = activeSkill->restDelay / WEB_FAN_SHOTS;
         for (int i = 0; i < WEB_FAN_SHOTS; ++i) {
-            if (!AttackGoesOn(ID)) continue;
+            if (!AttackGoesOn(id)) continue;
             if (Bullet* web = FireBullet(SmallWeb, activeSkill, nullptr)) {
                 engine::Transform* turn = web->getThisTransform();
                 const float angle = WEB_FAN_CENTRE + static_cast<float>(i - 2) * WEB_FAN_STEP;
@@ -215,7 +207,7 @@ engine::Task Boss_Spider::RunSpiderWebShot(std::shared_ptr<const ActiveSkill> ac
             co_await engine::WaitForSeconds(apart);
         }
     }
-    EndAttack(ID);
+    EndAttack(id);
 }
 
 engine::Task Boss_Spider::RunVenomFangAttack(std::shared_ptr<const ActiveSkill> activeSkill) {

@@ -71,6 +71,10 @@ class Boss_Spider : public Planting_Monster {
     engine::Task MakeAttackTask(std::shared_ptr<const ActiveSkill> activeSkill, Character* target) override;
 
   private:
+    // The two web attacks: the drop to the web height, the hang through the
+    // clip, then the spat web (GROUND_HIT) or the fan of small ones.
+    engine::Task RunWebAttack(std::shared_ptr<const ActiveSkill> activeSkill,
+                              SkillSystem::ActiveSkillSkills id, std::string clip);
     void Walk(DIRECTION side, float speed);
     bool BelowAltitude();
     // One frame's climb: up by dt * moveSpeed, unclamped, when below `altitude`.
