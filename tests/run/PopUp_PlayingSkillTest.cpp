@@ -36,6 +36,7 @@
 #include "run/UIManagerPlay.h"
 #include "support/PngImage.h"
 #include "support/RoomChainFixture.h"
+#include "support/SoundRecord.h"
 
 using ui_harness::UIHarness;
 using Kind = PopUp_PlayingSkill::PlayingSkillType;
@@ -251,6 +252,40 @@ TEST_F(PopUp_PlayingSkillTest, TheReelComesToRestOnTheOfferedSkill) {
     EXPECT_EQ(first.Trs_Skill_Icon->transform().localScale().x, 1.0f) << "the swell has settled";
     EXPECT_TRUE(ui.active(Card(0) + "/Obj_SkillName"));
     EXPECT_FALSE(ui.plainText(Card(0) + "/Obj_SkillName/Label_SkillName").empty());
+}
+
+// One candidate left: one card. Its reel ticks ten times 0.1 real seconds
+// apart, nine selection ticks and a chime, the window swelling to 1.1 at the
+// ninth and settling back; a press adds the level-up sound.
+TEST_F(PopUp_PlayingSkillTest, TheReelTicksTenTimesWithItsSoundsAndTheWindowSwells) {
+    using SOUND = QVManagerSound::SOUND_ID;
+    StartRun();
+    OfferOnly({Passive::SHIELD});
+    engine::useNullAudio().clearRecord();
+    ASSERT_TRUE(popup().Show(Kind::LEVEL_UP, 2));
+    ASSERT_EQ(CardNames(), std::vector<std::string>{"0"});
+    float widest = 0;
+    size_t ticksAtWidest = 0;
+    for (int frame = 0; frame < 96; ++frame) {
+        ui.frames(1);
+        const float scale = card(0).Trs_Skill_Icon->transform().localScale().x;
+        if (scale > widest) {
+            widest = scale;
+            ticksAtWidest = testing_support::SoundsHeard().size();
+        }
+    }
+    std::vector<std::string> ticks(9, testing_support::SoundPath(SOUND::SOUND_TALENT_RANDOM_SELECT));
+    ticks.push_back(testing_support::SoundPath(SOUND::SOUND_QUEST_CLEAR));
+    EXPECT_EQ(testing_support::SoundsHeard(), ticks);
+    EXPECT_NEAR(widest, SC_Skill_Upgrade::WINDOW_SWELL, 1e-4f);
+    EXPECT_GE(ticksAtWidest, 9u) << "the swell comes with the ninth tick";
+    EXPECT_EQ(card(0).Trs_Skill_Icon->transform().localScale().x, 1.0f);
+
+    engine::useNullAudio().clearRecord();
+    ui.tap(Card(0) + "/thisBoxCollider");
+    EXPECT_EQ(testing_support::SoundsHeard(),
+              std::vector<std::string>{testing_support::SoundPath(SOUND::SOUND_ACHIEVEMENT_LEVEL_UP)});
+    EXPECT_EQ(battle().InGamelearnedSkillList.back()->skill_ID, static_cast<int32_t>(Passive::SHIELD));
 }
 
 // ---- Pressing ----------------------------------------------------------------------
