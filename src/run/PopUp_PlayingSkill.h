@@ -5,8 +5,9 @@
 // rest on its skill) and closes when a card is pressed; closing destroys the
 // cards and resumes the game.
 //
-// It is modal: a full-screen touch catcher of its own lies under the cards,
-// so nothing of the play screen takes a touch while a choice is open.
+// It is modal for the interface: a full-screen touch catcher of its own lies
+// under the cards, so no touch area of the play screen (the pause button)
+// takes a touch while a choice is open.
 #include <cstdint>
 #include <memory>
 #include <string>

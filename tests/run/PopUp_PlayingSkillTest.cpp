@@ -20,6 +20,7 @@
 #include "core/DB_PlayerGameData.h"
 #include "core/GControl.h"
 #include "core/QVConfig.h"
+#include "core/TD.h"
 #include "engine/GameObject.h"
 #include "engine/RandomSource.h"
 #include "engine/SeededRandom.h"
@@ -384,6 +385,34 @@ TEST_F(PopUp_PlayingSkillTest, ARestoredRunWithTwoPointsGetsOneChoiceNowAndOneAt
     ASSERT_TRUE(ui.framesUntil([&] { return chain.nowStage != fought; }, 120));
     EXPECT_EQ(hero.skillPoint, 0);
     EXPECT_TRUE(ui.activeSelf(kPopup));
+}
+
+// ---- The tip line ------------------------------------------------------------------
+
+// A tip of the text table is typed a character every 0.033 real seconds
+// (two frames), a space without a wait.
+TEST_F(PopUp_PlayingSkillTest, TheTipIsTypedOneCharacterAtATime) {
+    StartRun();
+    ASSERT_TRUE(popup().Show(Kind::LEVEL_UP, 2));
+    popup().StartCoroutine(popup().GameTipSetting());
+    const std::string label = kPopup + "/Label_Tips";
+    const std::vector<std::string>& tips = TD::Ins().GAME_TIPS;
+    const auto isTip = [&](const std::string& text) {
+        return std::find(tips.begin(), tips.end(), text) != tips.end();
+    };
+    std::vector<std::string> typed{ui.labelText(label)};
+    int frames = 0;
+    while (frames < 60 * 30 && !isTip(typed.back())) {
+        ui.frames(1);
+        ++frames;
+        typed.push_back(ui.labelText(label));
+    }
+    const std::string tip = typed.back();
+    ASSERT_TRUE(isTip(tip)) << "the whole tip is shown";
+    EXPECT_EQ(typed.front().size(), 1u) << "the first character at once";
+    for (const std::string& prefix : typed) EXPECT_EQ(tip.compare(0, prefix.size(), prefix), 0);
+    const auto waits = std::count_if(tip.begin(), tip.end() - 1, [](char c) { return c != ' '; });
+    EXPECT_NEAR(frames, 2 * waits, 3);
 }
 
 // ---- The picture -------------------------------------------------------------------
