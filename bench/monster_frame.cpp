@@ -4,10 +4,10 @@
 // step with its contacts and triggers, the brains' circle queries and tasks,
 // the attack tasks and the late passes (skill timers, bullet windows).
 // Prints the median over repetitions and its share of a 16.7 ms frame; the
-// run fails above 4 %. Measured about 0.94 ms (5.6 %) on a desktop core, so
-// it fails for now: every circle query first syncs the whole room's bodies
-// and colliders (about 11 us each, bench_physics_step's AreaQuery), and each
-// brain makes one or two a frame.
+// run fails above 4 %. Measured about 0.47 ms (2.8 %) on a desktop core. The
+// brains make one or two circle queries each a frame; a query syncs only the
+// bodies and colliders that moved since the last one, so the sync is watched
+// here too.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

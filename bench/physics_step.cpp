@@ -102,8 +102,9 @@ void PhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(PhysicsStep)->Unit(benchmark::kMicrosecond)->Repetitions(9)->UseRealTime();
 
-// An area hit in the same room: queries sync moved transforms first, so each
-// one pays a pass over the room's colliders (measured about 11 us).
+// An area hit in the same room: queries sync what moved first; with nothing
+// moved between them each still checks every collider's settings (measured
+// about 3.5 us, 11 us while it synced every pose).
 void AreaQuery(benchmark::State& state) {
     Room room;
     PhysicsWorld& w = PhysicsWorld::of(room.scene);

@@ -50,6 +50,13 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 void Transform::setLocalEulerAngles(Vec3 degrees) {
     localRotation_ = degrees.z;
     localTurned_ = std::cos(degrees.y * kDegToRad) < 0;
+    touch();
+}
+
+bool Transform::changedSince(uint64_t since) const {
+    for (const GameObject* o = &owner_; o; o = o->parent())
+        if (o->transform().changedAt_ > since) return true;
+    return false;
 }
 
 Vec3 Transform::position() const {
@@ -60,6 +67,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 world) {
     Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    touch();
 }
 
 float Transform::rotation() const {
@@ -74,6 +82,7 @@ void Transform::setRotation(float worldDegrees) {
         localRotation_ = worldDegrees;
     else
         localRotation_ = p->turned() ? p->rotation() - worldDegrees : worldDegrees - p->rotation();
+    touch();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -91,6 +100,7 @@ bool Transform::turned() const {
 void Transform::setTurned(bool worldTurned) {
     Transform* p = parent();
     localTurned_ = p ? p->turned() != worldTurned : worldTurned;
+    touch();
 }
 
 GameObject::GameObject(Scene& scene, std::string name)
@@ -170,6 +180,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     }
     if (!self) return;
     parent_ = parent;
+    transform_.touch();  // its world pose now hangs on another chain
     (parent ? parent->children_ : scene_.roots_).push_back(std::move(self));
     if (keepWorld) {
         transform_.setPosition(world);

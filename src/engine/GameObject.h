@@ -2,6 +2,7 @@
 // A scene object: name, tag, layer, active flag, transform, children and
 // components. Objects are owned by the scene; hold a Ref<GameObject> to keep a
 // reference that may outlive them.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,16 +28,28 @@ class GameObject;
 // body stays in front when it turns.
 class Transform {
   public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    explicit Transform(GameObject& owner) : owner_(owner) { touch(); }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        touch();
+    }
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        touch();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        touch();
+    }
     bool localTurned() const { return localTurned_; }
-    void setLocalTurned(bool turned) { localTurned_ = turned; }
+    void setLocalTurned(bool turned) {
+        localTurned_ = turned;
+        touch();
+    }
     // (0, 180 when turned else 0, rotation about z), in degrees.
     Vec3 localEulerAngles() const { return {0, localTurned_ ? 180.0f : 0.0f, localRotation_}; }
     // z is the rotation; y turns the transform when it lies nearer a half turn
@@ -61,7 +74,19 @@ class Transform {
     GameObject& gameObject() const { return owner_; }
     Transform* parent() const;
 
+    // Every write to any transform (and every change of parent) takes the
+    // next tick of one clock, so a reader that cached what it computed from
+    // a transform can tell cheaply whether that is still good.
+    static uint64_t changeClock() { return changeClock_; }
+    // Whether this transform or one above it changed after the tick `since`.
+    bool changedSince(uint64_t since) const;
+
   private:
+    friend class GameObject;
+    void touch() { changedAt_ = ++changeClock_; }
+
+    inline static uint64_t changeClock_ = 0;
+    uint64_t changedAt_ = 0;
     GameObject& owner_;
     Vec3 localPosition_{};
     float localRotation_ = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -85,14 +86,15 @@ Vec2 Collider2D::ClosestPoint(Vec2 p) {
 }
 
 namespace {
+// Taken at every sync of every collider, so it mixes whole words, not bytes.
 struct Digest {
     uint64_t h = 1469598103934665603ull;
-    Digest& add(const void* data, size_t n) {
-        auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    Digest& add(float f) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &f, sizeof bits);
+        h = (h ^ bits) * 1099511628211ull;
         return *this;
     }
-    Digest& add(float f) { return add(&f, sizeof f); }
     Digest& add(Vec2 v) { return add(v.x).add(v.y); }
 };
 }  // namespace

@@ -141,6 +141,7 @@ void PhysicsWorld::refilterAll() {
 
 void PhysicsWorld::addBody(Rigidbody2D& rb) {
     if (rb.world_) return;
+    membershipChanged_ = true;
     rb.world_ = this;
     const Transform& t = rb.transform();
     b2BodyDef def;
@@ -162,6 +163,7 @@ void PhysicsWorld::addBody(Rigidbody2D& rb) {
 
 void PhysicsWorld::removeBody(Rigidbody2D& rb) {
     if (rb.world_ != this) return;
+    membershipChanged_ = true;
     for (auto& [id, c] : colliders_)
         if (c->body_ == &rb) {
             destroyFixtures(*c);
@@ -185,6 +187,7 @@ void PhysicsWorld::removeBody(Rigidbody2D& rb) {
 
 void PhysicsWorld::addCollider(Collider2D& c) {
     if (c.world_) return;
+    membershipChanged_ = true;
     c.world_ = this;
     c.applied_.clear();
     colliders_[c.creationOrder()] = &c;
@@ -192,6 +195,7 @@ void PhysicsWorld::addCollider(Collider2D& c) {
 
 void PhysicsWorld::removeCollider(Collider2D& c, bool notifySelf) {
     if (c.world_ != this) return;
+    membershipChanged_ = true;
     destroyFixtures(c);
     if (c.staticBody_) world_->DestroyBody(c.staticBody_);
     c.staticBody_ = nullptr;
@@ -229,14 +233,14 @@ Rigidbody2D* PhysicsWorld::findBodyFor(const GameObject& object) const {
     return nullptr;
 }
 
-void PhysicsWorld::syncBody(Rigidbody2D& rb) {
+void PhysicsWorld::syncBody(Rigidbody2D& rb, bool moved) {
     b2Body* b = rb.body_;
     b2BodyType type = toB2Type(rb.bodyType);
     if (b->GetType() != type) {
         b->SetType(type);
         rb.massDirty_ = true;
     }
-    syncPose(*b, rb.transform(), rb.syncedPosition_, rb.syncedRotation_);
+    if (moved) syncPose(*b, rb.transform(), rb.syncedPosition_, rb.syncedRotation_);
     int fixed = (rb.constraints & RC::FreezeRotation) ? 1 : 0;
     if (fixed != rb.appliedFixedRotation_) {
         b->SetFixedRotation(fixed != 0);
@@ -296,8 +300,8 @@ void PhysicsWorld::rebuildFixtures(Collider2D& c, b2Body& owner) {
     if (c.body_) c.body_->massDirty_ = true;
 }
 
-void PhysicsWorld::syncCollider(Collider2D& c) {
-    Rigidbody2D* rb = findBodyFor(c.gameObject());
+void PhysicsWorld::syncCollider(Collider2D& c, bool moved) {
+    Rigidbody2D* rb = moved ? findBodyFor(c.gameObject()) : c.body_;
     bool reattach = rb != c.body_ || (!rb && !c.staticBody_);
     if (reattach) {
         destroyFixtures(c);
@@ -320,10 +324,18 @@ void PhysicsWorld::syncCollider(Collider2D& c) {
     const Transform& ct = c.transform();
     b2Body* owner = rb ? rb->body_ : c.staticBody_;
     const GameObject& ownerObject = rb ? rb->gameObject() : c.gameObject();
-    if (!rb) syncPose(*owner, ct, c.syncedPosition_, c.syncedRotation_);
+    if (!rb && moved) syncPose(*owner, ct, c.syncedPosition_, c.syncedRotation_);
     int layer = c.gameObject().layer();
     bool layerChanged = layer != c.layer_;
     c.layer_ = layer;
+    uint64_t hash = c.settingsHash();
+    bool sameSettings = hash == c.appliedHash_ && c.isTrigger == c.appliedTrigger_ &&
+                        c.friction == c.appliedFriction_ && c.bounciness == c.appliedBounciness_;
+    if (!moved && !reattach && sameSettings) {
+        if (layerChanged)
+            for (b2Fixture* f : c.fixtures_) f->Refilter();
+        return;
+    }
 
     // The shape's frame relative to the body comes from the local transforms
     // between them and the body's scale, never from world positions, so a
@@ -344,10 +356,7 @@ void PhysicsWorld::syncCollider(Collider2D& c) {
         }
         scratchKey_.insert(scratchKey_.end(), {lp.x, lp.y, lr, ls.x, ls.y});
     }
-    uint64_t hash = c.settingsHash();
-    bool sameInputs = !reattach && hash == c.appliedHash_ && c.isTrigger == c.appliedTrigger_ &&
-                      c.friction == c.appliedFriction_ && c.bounciness == c.appliedBounciness_ &&
-                      scratchKey_ == c.appliedKey_;
+    bool sameInputs = !reattach && sameSettings && scratchKey_ == c.appliedKey_;
     if (!sameInputs) {
         std::vector<ShapePiece> pieces, next;
         c.localPieces(pieces);
@@ -373,10 +382,23 @@ void PhysicsWorld::syncCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::syncTransforms() {
-    for (auto& [id, rb] : bodies_) syncBody(*rb);
-    for (auto& [id, c] : colliders_) syncCollider(*c);
-    for (auto& [id, rb] : bodies_)
+    // Settings are plain fields, so they are read every time; the costly part
+    // (world poses, the body a collider hangs on, its frame in the body) only
+    // for what moved. The step's write-back leaves its transforms newer than
+    // syncedAt_, so the sync after a step looks at every body it moved.
+    bool all = membershipChanged_;
+    if (all) {
+        syncBodies_.clear();
+        for (auto& [id, rb] : bodies_) syncBodies_.push_back(rb);
+        syncColliders_.clear();
+        for (auto& [id, c] : colliders_) syncColliders_.push_back(c);
+    }
+    for (Rigidbody2D* rb : syncBodies_) syncBody(*rb, all || rb->transform().changedSince(syncedAt_));
+    for (Collider2D* c : syncColliders_) syncCollider(*c, all || c->transform().changedSince(syncedAt_));
+    for (Rigidbody2D* rb : syncBodies_)
         if (rb->massDirty_) applyMass(*rb);
+    membershipChanged_ = false;
+    syncedAt_ = Transform::changeClock();
 }
 
 void PhysicsWorld::holdFrozenAxes(bool afterStep) {

@@ -19,7 +19,8 @@
 //
 // Queries see triggers, take layer masks and return colliders in creation
 // order (ray hits by distance, ties in creation order). A ray that starts
-// inside a collider hits it at distance 0. Queries sync transforms first.
+// inside a collider hits it at distance 0. Queries sync transforms first
+// (only what moved or may have changed since the last sync).
 // Sleeping is off: a room has few bodies, and a sleeping body would miss
 // teleports and keep reporting stale contacts.
 #include <box2d/b2_world_callbacks.h>
@@ -106,8 +107,10 @@ class PhysicsWorld : public SceneSystem {
     void addCollider(Collider2D& c);
     void removeCollider(Collider2D& c, bool notifySelf);
 
-    void syncBody(Rigidbody2D& rb);
-    void syncCollider(Collider2D& c);
+    // `moved`: its transform, one above it or the world's bodies may have
+    // changed since the last sync; otherwise its pose and attachment stand.
+    void syncBody(Rigidbody2D& rb, bool moved);
+    void syncCollider(Collider2D& c, bool moved);
     void rebuildFixtures(Collider2D& c, b2Body& owner);
     void destroyFixtures(Collider2D& c);
     void applyMass(Rigidbody2D& rb);
@@ -130,6 +133,14 @@ class PhysicsWorld : public SceneSystem {
     std::map<uint64_t, Collider2D*> colliders_;                         // by creation order
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyByObject_;  // lookup only
     std::map<PairKey, Pair> pairs_;
+    // The transform clock at the last sync, and whether bodies or colliders
+    // joined or left since: queries between steps then skip unmoved ones.
+    uint64_t syncedAt_ = 0;
+    bool membershipChanged_ = true;
+    // bodies_ and colliders_ in the same order, for the sync's tight loops;
+    // remade when membership changed.
+    std::vector<Rigidbody2D*> syncBodies_;
+    std::vector<Collider2D*> syncColliders_;
     std::vector<physics::ShapePiece> scratch_;
     std::vector<float> scratchKey_;
 };

@@ -6,6 +6,8 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
+#include <functional>
+
 #include "PhysicsTestSupport.h"
 #include "engine/DiagnosticLog.h"
 
@@ -552,6 +554,97 @@ TEST_F(PhysicsTest, ChildCollidersMoveWithTheirBody) {
     EXPECT_EQ(hit->GetComponent<BoxCollider2D>()->attachedRigidbody(), rb);
     EXPECT_NEAR(hit->transform().position().x, 2.0f, 0.01f);
     EXPECT_EQ(names(world().overlapPoint({2, 1.5f}, layerBit(30))), (std::vector<std::string>{"HitBox"}));
+}
+
+// Queries between two steps sync only what may have changed: each change
+// below, made after one query, must show in the next one (and stay).
+TEST_F(PhysicsTest, AQueryBetweenStepsSeesEveryChangeSinceTheLastOne) {
+    struct Room {
+        GameObject *holder, *box, *far;
+        BoxCollider2D* collider;
+        float y;  // each case has a row of its own
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Room&)> setUp, change;
+    };
+    auto none = [](Room&) {};
+    const Case cases[] = {
+        {"parent moved", none,
+         [](Room& r) {
+             r.holder->transform().setLocalPosition({5, r.y, 0});
+         }},
+        {"own world position set", none,
+         [](Room& r) {
+             r.box->transform().setPosition({5, r.y, 0});
+         }},
+        {"parent scaled",
+         [](Room& r) {
+             r.box->transform().setLocalPosition({1, 0, 0});
+         },
+         [](Room& r) {
+             r.holder->transform().setLocalScale({5, 1, 1});
+         }},
+        {"parent turned",
+         [](Room& r) {
+             r.box->transform().setLocalPosition({-5, 0, 0});
+         },
+         [](Room& r) { r.holder->transform().setLocalTurned(true); }},
+        {"parent rotated",
+         [](Room& r) {
+             r.box->transform().setLocalPosition({0, 5, 0});
+         },
+         [](Room& r) { r.holder->transform().setLocalRotation(-90); }},
+        {"moved to another parent", none, [](Room& r) { r.box->setParent(r.far); }},
+        {"size grown", none,
+         [](Room& r) {
+             r.collider->size = {11, 1};
+         }},
+        {"offset moved", none,
+         [](Room& r) {
+             r.collider->offset = {5, 0};
+         }},
+        {"layer changed",
+         [](Room& r) {
+             r.box->transform().setLocalPosition({5, 0, 0}), r.box->setLayer(3);
+         },
+         [](Room& r) { r.box->setLayer(0); }},
+        {"body moved", [](Room& r) { addBody(r.holder)->gravityScale = 0; },
+         [](Room& r) {
+             r.holder->transform().setLocalPosition({5, r.y, 0});
+         }},
+        {"child of a body moved", [](Room& r) { addBody(r.holder)->gravityScale = 0; },
+         [](Room& r) {
+             r.box->transform().setLocalPosition({5, 0, 0});
+         }},
+        {"body switched off, then moved", [](Room& r) { addBody(r.holder)->gravityScale = 0; },
+         [](Room& r) {
+             r.holder->GetComponent<Rigidbody2D>()->setEnabled(false);
+             r.holder->transform().setLocalPosition({5, r.y, 0});
+         }},
+        {"body added, then moved", none,
+         [](Room& r) {
+             addBody(r.holder)->gravityScale = 0;
+             r.holder->transform().setLocalPosition({5, r.y, 0});
+         }},
+    };
+    float y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        y += 10;
+        Room r{};
+        r.y = y;
+        r.holder = makeObject(scene(), "Holder", {0, y});
+        r.far = makeObject(scene(), "Far", {5, y});
+        r.box = scene().CreateGameObject("Box", r.holder);
+        r.collider = addBox(r.box, {1, 1});
+        c.setUp(r);
+        frames(1);
+        EXPECT_TRUE(world().overlapPoint({5, y}, layerBit(0)).empty());
+        c.change(r);
+        EXPECT_EQ(names(world().overlapPoint({5, y}, layerBit(0))), (std::vector<std::string>{"Box"}));
+        EXPECT_EQ(names(world().overlapCircle({5, y}, 0.1f, layerBit(0))), (std::vector<std::string>{"Box"}));
+    }
 }
 
 TEST_F(PhysicsTest, TurningABodyMirrorsItsCollidersWithoutEndingItsContacts) {
