@@ -1,0 +1,67 @@
+#include "runharness/RunBot.h"
+
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "harness/UIHarness.h"
+#include "run/PopUpPlayingResult.h"
+#include "runharness/RunHarness.h"
+
+namespace run_harness {
+
+namespace {
+
+// How long the bot looks at the result before it touches, in frames.
+constexpr int64_t kResultLookFrames = 60;
+
+}  // namespace
+
+RunBot::RunBot(SavedRunChoice savedRun, std::unique_ptr<RoomStep> room)
+    : savedRun_(savedRun), room_(room ? std::move(room) : std::make_unique<WaitingRoomStep>()) {}
+
+bool RunBot::tryTap(RunHarness& run, std::string_view path) {
+    ui_harness::UIHarness& ui = run.ui();
+    if (!ui.tryFind(path) || !ui.active(path)) return false;
+    try {
+        ui.tap(path);
+        run.trace().line(run.frame(), "bot tapped " + std::string(path.substr(path.rfind('/') + 1)));
+        return true;
+    } catch (const ui_harness::HarnessError&) {
+        return false;  // under a touch block or a fading screen: a later frame
+    }
+}
+
+void RunBot::act(RunHarness& run) {
+    if (run.playShown()) {
+        const auto* popup = run.ui().scene().FindObjectOfType<PopUpPlayingResult>(true);
+        if (popup && popup->gameObject().activeInHierarchy()) {
+            result(run);
+            return;
+        }
+        resultSince_ = -1;
+        room_->act(run);
+        return;
+    }
+    if (run.lobbyShown()) lobby(run);
+}
+
+void RunBot::lobby(RunHarness& run) {
+    ui_harness::UIHarness& ui = run.ui();
+    if (ui.tryFind(SAVED_RUN_DIALOG) && ui.active(SAVED_RUN_DIALOG)) {
+        tryTap(run, savedRun_ == SavedRunChoice::Continue ? CONTINUE_BUTTON : NEW_GAME_BUTTON);
+        return;
+    }
+    if (!pressedPlay_ && tryTap(run, PLAY_BUTTON)) pressedPlay_ = true;
+}
+
+void RunBot::result(RunHarness& run) {
+    if (resultSince_ < 0) resultSince_ = run.frame();
+    if (run.frame() - resultSince_ < kResultLookFrames) return;
+    // The result closes on any touch of the screen.
+    run.trace().line(run.frame(), "bot touch");
+    run.ui().touchDown({0, 0});
+    run.ui().touchUp({0, 0});
+    resultSince_ = -1;
+}
+
+}  // namespace run_harness
