@@ -30,10 +30,10 @@ bool Contains(const std::vector<std::string>& lines, const std::string& part) {
     return false;
 }
 
-// The frame of the first line holding the text, or -1.
+// The frame of the last line holding the text, or -1.
 int64_t FrameOf(const std::vector<std::string>& lines, const std::string& part) {
-    for (const std::string& l : lines)
-        if (l.find(part) != std::string::npos) return std::stoll(l.substr(1, l.find(' ')));
+    for (auto l = lines.rbegin(); l != lines.rend(); ++l)
+        if (l->find(part) != std::string::npos) return std::stoll(l->substr(1, l->find(' ')));
     return -1;
 }
 
@@ -124,6 +124,29 @@ TEST(RunHarnessTest, ARunFromTheLobbyIntoItsFirstRoomMatchesItsGoldenTrace) {
     EXPECT_EQ(
         run_harness::CompareWithGolden(traces[0], run_harness::GoldenFolder() / "first-room-standins.trace"),
         "");
+}
+
+TEST(RunHarnessTest, ARunKilledInItsFirstRoomContinuesFromItsCheckpointForNoPoints) {
+    Scenario s = FirstRoom();
+    s.name = "kill-and-continue-standins";
+    s.savedRun = run_harness::SavedRunChoice::Continue;
+    s.script = {{.frame = 200, .kind = ScriptStep::Kind::Kill}};
+    s.done = [](const RunHarness& run) {
+        return run.processes() == 2 && run.playShown() &&
+               FrameOf(run.trace().lines(), " room 1 started") > 200 && run.frame() > 420;
+    };
+    int32_t pointsBeforeTheRun = 0;
+    s.profile = [&](DB_PlayerGameData& profile) { pointsBeforeTheRun = profile.getActionPoint(); };
+    RunHarness run(s);
+    ASSERT_TRUE(run.play()) << run.trace().text();
+    EXPECT_TRUE(run.trace().violations().empty()) << run.trace().text();
+    DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
+    EXPECT_EQ(profile.getActionPoint(), pointsBeforeTheRun - 5) << "only the new run paid";
+    EXPECT_EQ(profile.PlayCnt(), 1) << "a continued run is not a new play";
+    EXPECT_TRUE(Contains(run.trace().lines(), "bot tapped Button_Ok")) << "the bot chose to continue";
+    EXPECT_EQ(run_harness::CompareWithGolden(
+                  run.trace().lines(), run_harness::GoldenFolder() / "kill-and-continue-standins.trace"),
+              "");
 }
 
 TEST(RunHarnessTest, TheFirstDifferenceIsShownWithTheLinesBeforeIt) {

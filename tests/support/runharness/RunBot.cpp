@@ -11,8 +11,18 @@ namespace run_harness {
 
 namespace {
 
-// How long the bot looks at the result before it touches, in frames.
+// The result's "touch to close" prompt, shown once a touch may close it.
+constexpr std::string_view kResultPrompt = "Obj_TapCloset";
+// Without a prompt the bot looks at the result this long before it touches, in frames.
 constexpr int64_t kResultLookFrames = 60;
+
+const engine::GameObject* Descendant(const engine::GameObject& root, std::string_view name) {
+    for (const auto& child : root.children()) {
+        if (child->name() == name) return child.get();
+        if (const engine::GameObject* found = Descendant(*child, name)) return found;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -35,7 +45,7 @@ void RunBot::act(RunHarness& run) {
     if (run.playShown()) {
         const auto* popup = run.ui().scene().FindObjectOfType<PopUpPlayingResult>(true);
         if (popup && popup->gameObject().activeInHierarchy()) {
-            result(run);
+            result(run, popup->gameObject());
             return;
         }
         resultSince_ = -1;
@@ -54,9 +64,13 @@ void RunBot::lobby(RunHarness& run) {
     if (!pressedPlay_ && tryTap(run, PLAY_BUTTON)) pressedPlay_ = true;
 }
 
-void RunBot::result(RunHarness& run) {
+void RunBot::result(RunHarness& run, const engine::GameObject& popup) {
     if (resultSince_ < 0) resultSince_ = run.frame();
-    if (run.frame() - resultSince_ < kResultLookFrames) return;
+    if (const engine::GameObject* prompt = Descendant(popup, kResultPrompt)) {
+        if (!prompt->activeInHierarchy()) return;
+    } else if (run.frame() - resultSince_ < kResultLookFrames) {
+        return;
+    }
     // The result closes on any touch of the screen.
     run.trace().line(run.frame(), "bot touch");
     run.ui().touchDown({0, 0});

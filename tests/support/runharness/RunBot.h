@@ -10,6 +10,10 @@
 
 #include "runharness/RunScenario.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace run_harness {
 
 class RunHarness;
@@ -47,7 +51,7 @@ class RunBot {
 
   private:
     void lobby(RunHarness& run);
-    void result(RunHarness& run);
+    void result(RunHarness& run, const engine::GameObject& popup);
     // Taps where a player would; false (and no input) while something stands in the way.
     static bool tryTap(RunHarness& run, std::string_view path);
 

@@ -230,9 +230,11 @@ void RunTrace::observePopups(const RunHarness& run, int64_t frame) {
     if (result && result->shownCount != seen_.results) {
         if (result->shownCount > seen_.results) {
             ++resultsShown_;
-            line(frame, std::string("result ") + (result->shownAllClear ? "won" : "lost") + " exp " +
-                            std::to_string(result->shownExp) + " loot " +
-                            (result->shownLoot ? LootText(*result->shownLoot) : "(none)"));
+            // The loot is the battle's own list, which the result shows and grants.
+            const BattleMain* battle =
+                DB_PlayerGameData::isLoaded ? DB_PlayerGameData::Ins().BM.get() : nullptr;
+            line(frame, std::string("result ") + (result->shownAllClear ? "won" : "lost") + " loot " +
+                            (battle ? LootText(battle->playingAcheiveItemList) : "(none)"));
         }
         seen_.results = result->shownCount;
     }
