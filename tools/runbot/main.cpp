@@ -1,6 +1,7 @@
 // runbot: plays one scenario of the run harness with its bot, as the tests do,
 // and writes what it saw.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,9 +56,25 @@ class WindowView {
         while (SDL_PollEvent(&ev))
             if (ev.type == SDL_QUIT) closed_ = true;
         scene.system<engine::RenderSystem>().renderTo(*backend_);
+        return !closed_;
+    }
+    // After any capture of the frame: shown, at about the game's pace.
+    void present() {
         SDL_RenderPresent(renderer_);
         SDL_Delay(16);
-        return !closed_;
+    }
+
+    // The window's last frame as a PNG.
+    bool capture(const std::string& path) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        const bool ok = shot &&
+                        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                             shot->pitch) == 0 &&
+                        IMG_SavePNG(shot, path.c_str()) == 0;
+        if (shot) SDL_FreeSurface(shot);
+        return ok;
     }
 
   private:
@@ -128,12 +145,24 @@ int main(int argc, char** argv) {
             }
         }
         // The window and the screenshot follow the frames through the trace's reads.
-        bool closed = false;
+        bool closed = false, shot = screenshot.empty();
         run.onFrame = [&] {
-            if (view && !closed && !view->show(run.ui().scene())) closed = true;
-            if (!screenshot.empty() && run.frame() == frames) run.ui().screenshot(screenshot);
+            const bool showing = view && !closed;
+            if (showing && !view->show(run.ui().scene())) closed = true;
+            if (!shot && run.frame() == frames) {
+                shot = true;
+                if (showing && !view->capture(screenshot))
+                    std::fprintf(stderr, "runbot: cannot write %s\n", screenshot.c_str());
+                else if (!showing)
+                    run.ui().screenshot(screenshot);
+            }
+            if (showing) view->present();
         };
         const bool done = run.play();
+        if (!shot) {
+            std::fprintf(stderr, "runbot: the scenario ended before frame %lld; no screenshot\n", frames);
+            code = 1;
+        }
         if (!traceFile.empty()) {
             if (traceFile == "-")
                 std::fputs(run.trace().text().c_str(), stdout);
