@@ -1,10 +1,13 @@
 #include "runharness/RunBot.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/input/TouchArea.h"
 #include "harness/UIHarness.h"
 #include "run/PopUpPlayingResult.h"
+#include "run/PopUp_PlayingSkill.h"
 #include "runharness/RunHarness.h"
 
 namespace run_harness {
@@ -22,6 +25,16 @@ const engine::GameObject* Descendant(const engine::GameObject& root, std::string
         if (const engine::GameObject* found = Descendant(*child, name)) return found;
     }
     return nullptr;
+}
+
+// The first object below the root, in scene order, with a touch area that is switched on and shows.
+void TouchableBelow(const engine::GameObject& root, std::vector<const engine::GameObject*>& out) {
+    for (const auto& child : root.children()) {
+        if (!child->activeInHierarchy()) continue;
+        if (const auto* area = child->GetComponent<engine::TouchArea>(); area && area->enabled())
+            out.push_back(child.get());
+        TouchableBelow(*child, out);
+    }
 }
 
 }  // namespace
@@ -49,10 +62,22 @@ void RunBot::act(RunHarness& run) {
             return;
         }
         resultSince_ = -1;
+        if (answerPopups(run)) return;
         room_->act(run);
         return;
     }
     if (run.lobbyShown()) lobby(run);
+}
+
+bool RunBot::answerPopups(RunHarness& run) {
+    // The skill choice: the first card that takes a touch (none while the reels turn).
+    const auto* skill = run.ui().scene().FindObjectOfType<PopUp_PlayingSkill>(true);
+    if (!skill || !skill->gameObject().activeInHierarchy()) return false;
+    std::vector<const engine::GameObject*> touchable;
+    TouchableBelow(skill->gameObject(), touchable);
+    for (const engine::GameObject* o : touchable)
+        if (tryTap(run, o->path())) break;
+    return true;
 }
 
 void RunBot::lobby(RunHarness& run) {

@@ -2,7 +2,8 @@
 // The bot: one decision a frame over what the screen shows, with the inputs
 // a player would make. Lobby: the play button (once a process), then the
 // saved-run question answered as the scenario says. Run: the room step.
-// Result: one touch once its prompt shows.
+// Popups of the run: their answers (the skill choice: its first card). Result:
+// one touch once its prompt shows.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,6 +52,9 @@ class RunBot {
 
   private:
     void lobby(RunHarness& run);
+    // The run's popups that wait for the player; true while one is open (the
+    // room step waits). Each popup of the run adds its answer here.
+    bool answerPopups(RunHarness& run);
     void result(RunHarness& run, const engine::GameObject& popup);
     // Taps where a player would; false (and no input) while something stands in the way.
     static bool tryTap(RunHarness& run, std::string_view path);
