@@ -57,7 +57,7 @@ Scenario FirstRoom() {
     s.name = "first-room-standins";
     s.generalSeed = 7;
     s.scene = StandInRooms;
-    s.maxFrames = 60 * 60 * 2;
+    s.maxFrames = int64_t{60} * 60 * 2;
     s.done = [](const RunHarness& run) {
         const int64_t started = FrameOf(run.trace().lines(), " room 1 started");
         return started >= 0 && run.frame() >= started + 60;
