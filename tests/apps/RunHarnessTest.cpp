@@ -65,19 +65,26 @@ Scenario FirstRoom() {
     return s;
 }
 
+// The scenario played twice in this process: each must play out with no
+// broken invariant, and the second trace must equal the first.
+std::vector<std::string> PlayedTwice(const Scenario& s) {
+    std::vector<std::string> traces[2];
+    for (auto& trace : traces) {
+        RunHarness run(s);
+        EXPECT_TRUE(run.play()) << run.trace().text();
+        EXPECT_TRUE(run.trace().violations().empty()) << run.trace().text();
+        trace = run.trace().lines();
+    }
+    EXPECT_EQ(run_harness::FirstDifference(traces[0], traces[1], "the first run", "the second"), "");
+    return traces[0];
+}
+
 TEST(RunHarnessTest, ALobbyBootIsTheSameTwiceInOneProcessAndNeedsNoServerToReachTheLobby) {
     for (const char* name : {"lobby", "lobby-offline"}) {
         SCOPED_TRACE(name);
-        std::vector<std::string> traces[2];
-        for (auto& trace : traces) {
-            RunHarness run(*run_harness::FindScenario(name));
-            ASSERT_TRUE(run.play()) << run.trace().text();
-            EXPECT_TRUE(run.trace().violations().empty()) << run.trace().text();
-            trace = run.trace().lines();
-        }
-        EXPECT_TRUE(Contains(traces[0], "lobby ready"));
-        EXPECT_TRUE(Contains(traces[0], " save ")) << "a new account saves its goods";
-        EXPECT_EQ(run_harness::FirstDifference(traces[0], traces[1], "the first run", "the second"), "");
+        const std::vector<std::string> trace = PlayedTwice(*run_harness::FindScenario(name));
+        EXPECT_TRUE(Contains(trace, "lobby ready"));
+        EXPECT_TRUE(Contains(trace, " save ")) << "a new account saves its goods";
     }
 }
 
@@ -111,19 +118,11 @@ TEST(RunHarnessTest, AScriptedKillRestartsTheGameOnTheSameAccount) {
 }
 
 TEST(RunHarnessTest, ARunFromTheLobbyIntoItsFirstRoomMatchesItsGoldenTrace) {
-    std::vector<std::string> traces[2];
-    for (auto& trace : traces) {
-        RunHarness run(FirstRoom());
-        ASSERT_TRUE(run.play()) << run.trace().text();
-        EXPECT_TRUE(run.trace().violations().empty()) << run.trace().text();
-        trace = run.trace().lines();
-    }
-    EXPECT_TRUE(Contains(traces[0], "run start NORMAL stage 0"));
-    EXPECT_TRUE(Contains(traces[0], "save USER_ACTIONPOINT=")) << "a new run pays its points";
-    EXPECT_EQ(run_harness::FirstDifference(traces[0], traces[1], "the first run", "the second"), "");
+    const std::vector<std::string> trace = PlayedTwice(FirstRoom());
+    EXPECT_TRUE(Contains(trace, "run start NORMAL stage 0"));
+    EXPECT_TRUE(Contains(trace, "save USER_ACTIONPOINT=")) << "a new run pays its points";
     EXPECT_EQ(
-        run_harness::CompareWithGolden(traces[0], run_harness::GoldenFolder() / "first-room-standins.trace"),
-        "");
+        run_harness::CompareWithGolden(trace, run_harness::GoldenFolder() / "first-room-standins.trace"), "");
 }
 
 TEST(RunHarnessTest, ARunKilledInItsFirstRoomContinuesFromItsCheckpointForNoPoints) {
