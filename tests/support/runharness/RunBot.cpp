@@ -5,7 +5,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/input/TouchArea.h"
+#include "engine/ui/UIButton.h"
 #include "harness/UIHarness.h"
+#include "lobby/UI_PopUp.h"
 #include "run/PopUpPlayingResult.h"
 #include "run/PopUp_PlayingSkill.h"
 #include "runharness/RunHarness.h"
@@ -55,6 +57,7 @@ bool RunBot::tryTap(RunHarness& run, std::string_view path) {
 }
 
 void RunBot::act(RunHarness& run) {
+    if (answerDialog(run)) return;
     if (run.playShown()) {
         const auto* popup = run.ui().scene().FindObjectOfType<PopUpPlayingResult>(true);
         if (popup && popup->gameObject().activeInHierarchy()) {
@@ -67,6 +70,18 @@ void RunBot::act(RunHarness& run) {
         return;
     }
     if (run.lobbyShown()) lobby(run);
+}
+
+bool RunBot::answerDialog(RunHarness& run) {
+    // A generic dialog (a tip, a notice) lies over every screen: its first
+    // button (not the dimmed backdrop, which takes touches too).
+    const auto* dialog = run.ui().scene().FindObjectOfType<UI_PopUp>(true);
+    if (!dialog || !dialog->gameObject().activeInHierarchy()) return false;
+    std::vector<const engine::GameObject*> touchable;
+    TouchableBelow(dialog->gameObject(), touchable);
+    for (const engine::GameObject* o : touchable)
+        if (o->GetComponent<engine::UIButton>() && tryTap(run, o->path())) break;
+    return true;
 }
 
 bool RunBot::answerPopups(RunHarness& run) {

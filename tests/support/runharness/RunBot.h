@@ -34,6 +34,7 @@ class WaitingRoomStep final : public RoomStep {
 
 class RunBot {
   public:
+    // Without a room step of its own: WaitingRoomStep.
     explicit RunBot(SavedRunChoice savedRun, std::unique_ptr<RoomStep> room = {});
     // One frame's decision; its inputs may take frames of their own.
     void act(RunHarness& run);
@@ -55,6 +56,8 @@ class RunBot {
     // The run's popups that wait for the player; true while one is open (the
     // room step waits). Each popup of the run adds its answer here.
     bool answerPopups(RunHarness& run);
+    // The generic dialog, over any screen; true while one is open.
+    bool answerDialog(RunHarness& run);
     void result(RunHarness& run, const engine::GameObject& popup);
     // Taps where a player would; false (and no input) while something stands in the way.
     static bool tryTap(RunHarness& run, std::string_view path);
