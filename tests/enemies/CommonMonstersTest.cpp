@@ -9,6 +9,7 @@
 
 #include "enemies/Bullet.h"
 #include "enemies/Monster_Bird.h"
+#include "enemies/Monster_Infantry.h"
 #include "support/MonsterFixture.h"
 
 namespace {
@@ -45,6 +46,14 @@ class CommonMonstersTest : public testing_support::MonsterRoomTest {
         return s;
     }
     std::vector<Bullet*> Bullets() { return effectPanel->GetComponentsInChildren<Bullet>(true); }
+    // A hidden swing effect under the monster, shown for 0.2 s.
+    ActionEffect* Swing(Monster* m) {
+        engine::GameObject* o = scene().CreateGameObject("Swing", &m->gameObject());
+        o->SetActive(false);
+        auto* e = o->AddComponent<ActionEffect>();
+        e->duration = 0.2f;
+        return e;
+    }
     static RecordedAnimation* Pic(Monster* m) { return PictureOf(m); }
 };
 
@@ -81,6 +90,82 @@ TEST_F(CommonMonstersTest, ABirdHitUpwardFallsUntilItsHitClipEndsAndHoversThere)
     seconds(0.5f);
     EXPECT_NEAR(Y(bird), stopped, 1e-3f) << "invincible, it does not fall";
     EXPECT_EQ(Pic(bird)->name, "idle");
+}
+
+// Knocked up, the soldier loops its airborne clip and takes no orders; hit
+// flat in the air it is held for half the attacker's attackSpeed; it lands
+// on the floor into its landing clip, then idles.
+TEST_F(CommonMonstersTest, ASoldierKnockedUpIsHeldWhenHitAgainThenLandsAndIdles) {
+    TestFighter* hero = Hero({6, StandingOn(0)});
+    auto* soldier = Spawn<Monster_Infantry>("Soldier", {0, StandingOn(0)});
+    ASSERT_TRUE(framesUntil([&] { return soldier->ground; }, 30));
+
+    soldier->Hit(FIGHTER_STAT, DIRECTION::RIGHT, {0, 8}, hero, false);
+    EXPECT_EQ(Pic(soldier)->name, "laydown");
+    EXPECT_TRUE(Pic(soldier)->looping);
+    ASSERT_TRUE(framesUntil([&] { return !soldier->ground; }, 10));
+    frames(10);
+    soldier->MoveRight(2);
+    EXPECT_EQ(soldier->getThisRigidbody2D()->velocity().x, 0) << "no orders in the air";
+    EXPECT_EQ(Pic(soldier)->name, "laydown");
+
+    Stat attacker = FIGHTER_STAT;
+    attacker.attackSpeed = 1;  // held 0.5 s
+    soldier->Hit(attacker, DIRECTION::RIGHT, {0, 0}, hero, false);
+    EXPECT_EQ(Pic(soldier)->name, "laydown") << "no flinch in the air";
+    const float held = Y(soldier);
+    seconds(0.45f);
+    EXPECT_NEAR(Y(soldier), held, 1e-4f);
+    seconds(0.15f);
+    EXPECT_LT(Y(soldier), held - 0.01f) << "it falls once released";
+
+    ASSERT_TRUE(framesUntil([&] { return Pic(soldier)->name == "laydown_after"; }, 120));
+    EXPECT_LT(Y(soldier), StandingOn(0) + 0.1f) << "on the floor";
+    frames(5);
+    EXPECT_EQ(Pic(soldier)->name, "laydown_after") << "until the landing clip completes";
+    Pic(soldier)->complete = true;
+    frames(1);
+    EXPECT_EQ(Pic(soldier)->name, "idle");
+    EXPECT_TRUE(Pic(soldier)->looping);
+}
+
+// With a missile the soldier's blow is a bullet at the hero it began the
+// attack on; without one it is an area hit. The swing shows either way.
+TEST_F(CommonMonstersTest, ASoldierFiresItsMissileAtItsTargetOrElseHitsByAreaWithItsSwing) {
+    for (bool withMissile : {true, false}) {
+        SCOPED_TRACE(withMissile ? "missile" : "no missile");
+        const float x = withMissile ? -20.0f : 20.0f;
+        TestFighter* hero = Hero({x + 1, StandingOn(0)});
+        auto* soldier = Spawn<Monster_Infantry>("Soldier", {x, StandingOn(0)});
+        soldier->attackSkill = WideSkill();
+        if (withMissile) soldier->missile = engine::data::TemplateRef(MISSILE);
+        ActionEffect* swing = Swing(soldier);
+        soldier->swing = swing;
+        const size_t before = Bullets().size();
+        ASSERT_TRUE(framesUntil([&] { return soldier->ground; }, 30));
+
+        ASSERT_TRUE(soldier->CanUseSkill(hero, nullptr));
+        EXPECT_EQ(Pic(soldier)->name, "attack");
+        seconds(0.25f);
+        EXPECT_TRUE(hero->hits.empty());
+        EXPECT_FALSE(swing->gameObject().activeSelf());
+        seconds(0.1f);
+        EXPECT_TRUE(swing->gameObject().activeSelf());
+        const std::vector<Bullet*> bullets = Bullets();
+        if (withMissile) {
+            ASSERT_EQ(bullets.size(), before + 1);
+            EXPECT_EQ(bullets.back()->target.get(), hero);
+            EXPECT_EQ(bullets.back()->owner.get(), soldier);
+            EXPECT_TRUE(hero->hits.empty()) << "no area hit beside the bullet";
+        } else {
+            EXPECT_EQ(bullets.size(), before);
+            ASSERT_EQ(hero->hits.size(), 1u);
+            EXPECT_EQ(hero->hits[0].attacker, soldier);
+        }
+        seconds(1.3f);
+        EXPECT_EQ(soldier->state, Skill::None) << "rested (1 + 0.2 s) and free";
+        EXPECT_EQ(Pic(soldier)->name, "idle");
+    }
 }
 
 }  // namespace
