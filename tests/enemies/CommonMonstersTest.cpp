@@ -10,6 +10,7 @@
 #include "enemies/Bullet.h"
 #include "enemies/Monster_Bird.h"
 #include "enemies/Monster_Infantry.h"
+#include "enemies/Monster_Officer.h"
 #include "support/MonsterFixture.h"
 
 namespace {
@@ -165,6 +166,48 @@ TEST_F(CommonMonstersTest, ASoldierFiresItsMissileAtItsTargetOrElseHitsByAreaWit
         seconds(1.3f);
         EXPECT_EQ(soldier->state, Skill::None) << "rested (1 + 0.2 s) and free";
         EXPECT_EQ(Pic(soldier)->name, "idle");
+    }
+}
+
+// The officer strikes when its melee skill reaches and throws its magic at
+// the hero when only the throw does; beyond both the gate lets it trace on.
+TEST_F(CommonMonstersTest, AnOfficerStrikesWithinReachAndThrowsBeyondIt) {
+    struct Row {
+        float distance;
+        bool engages;
+        const char* clip;  // "" when nothing starts
+        Skill state;
+        bool bullet;
+    } rows[] = {
+        {1, true, "attack", Skill::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_01, false},
+        {4, true, "attack2", Skill::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_02, true},
+        {9, false, "", Skill::None, false},
+    };
+    float x = -30;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.distance);
+        x += 20;
+        TestFighter* hero = Hero({x + r.distance, StandingOn(0)});
+        auto* officer = Spawn<Monster_Officer>("Officer", {x, StandingOn(0)});
+        officer->attackSkill = MeleeSkill();  // reaches about 1.7 ahead
+        officer->throwSkill = WideSkill(Skill::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_02);
+        officer->throwSkill.skillAreaSize = 10;
+        officer->magic = engine::data::TemplateRef(MISSILE);
+        const size_t before = Bullets().size();
+        ASSERT_TRUE(framesUntil([&] { return officer->ground; }, 30));
+
+        EXPECT_EQ(officer->CanUseSkill(hero, nullptr), r.engages);
+        EXPECT_EQ(officer->state, r.state);
+        if (*r.clip) {
+            EXPECT_EQ(Pic(officer)->name, r.clip);
+        }
+        seconds(0.4f);
+        const std::vector<Bullet*> bullets = Bullets();
+        EXPECT_EQ(bullets.size(), before + (r.bullet ? 1 : 0));
+        if (r.bullet) {
+            EXPECT_EQ(bullets.back()->target.get(), hero);
+        }
+        EXPECT_EQ(hero->hits.size(), r.state == Skill::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_01 ? 1u : 0u);
     }
 }
 
