@@ -4,12 +4,14 @@
 // hit that cancels any of their attacks before it lands.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "enemies/Bullet.h"
 #include "enemies/Monster_Bird.h"
 #include "enemies/Monster_Infantry.h"
+#include "enemies/Monster_Lurker.h"
 #include "enemies/Monster_Officer.h"
 #include "support/MonsterFixture.h"
 
@@ -208,6 +210,156 @@ TEST_F(CommonMonstersTest, AnOfficerStrikesWithinReachAndThrowsBeyondIt) {
             EXPECT_EQ(bullets.back()->target.get(), hero);
         }
         EXPECT_EQ(hero->hits.size(), r.state == Skill::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_01 ? 1u : 0u);
+    }
+}
+
+// Hidden, the lurker comes out only after a full pass of its hidden clip,
+// watches only once out, is not turned by tracing while it watches, and
+// starts its attack only from watching; a stop hides it again.
+TEST_F(CommonMonstersTest, ALurkerEmergesAfterAFullHiddenPassWatchesAndOnlyThenAttacks) {
+    TestFighter* hero = Hero({2, StandingOn(0)});
+    auto* lurker = Spawn<Monster_Lurker>("Lurker", {0, StandingOn(0)}, MONSTER_STAT, DIRECTION::LEFT);
+    lurker->attackSkill = WideSkill();
+    lurker->missile = engine::data::TemplateRef(MISSILE);
+    lurker->Idle();
+    ASSERT_TRUE(framesUntil([&] { return lurker->ground; }, 30));
+    const engine::Vec2 right{2, StandingOn(0)};
+    const engine::Vec2 left{-2, StandingOn(0)};
+
+    struct Step {
+        const char* what;
+        bool passComplete;    // the playing clip has completed
+        engine::Vec2 traced;  // where the lurker traces
+        const char* clip;     // after the trace
+        DIRECTION facing;
+        bool attacks;  // the gate, asked next, starts the attack (turning it to the hero)
+    } steps[] = {
+        {"hidden, mid-pass", false, right, "idle", DIRECTION::RIGHT, false},
+        {"hidden pass done", true, right, "out", DIRECTION::RIGHT, false},
+        {"emerging", false, left, "out", DIRECTION::LEFT, false},
+        {"out", true, left, "idle2", DIRECTION::LEFT, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        Pic(lurker)->complete = s.passComplete;
+        lurker->Trace(s.traced);
+        EXPECT_EQ(Pic(lurker)->name, s.clip);
+        EXPECT_EQ(lurker->direction, s.facing);
+        frames(1);
+        lurker->CanUseSkill(hero, nullptr);
+        EXPECT_EQ(lurker->state != Skill::None, s.attacks);
+    }
+    EXPECT_EQ(Pic(lurker)->name, "attack_ago");
+    seconds(0.35f);
+    EXPECT_EQ(Pic(lurker)->name, "attack");
+    ASSERT_FALSE(Bullets().empty());
+    EXPECT_EQ(Bullets().back()->target.get(), nullptr) << "aimed at nobody";
+    seconds(1.3f);
+    EXPECT_EQ(lurker->state, Skill::None);
+    EXPECT_EQ(Pic(lurker)->name, "idle2") << "back to watching";
+    ASSERT_EQ(lurker->direction, DIRECTION::RIGHT) << "the gate turned it to the hero";
+    lurker->Trace(left);
+    EXPECT_EQ(lurker->direction, DIRECTION::RIGHT) << "watching, tracing does not turn it";
+
+    lurker->MoveStop();
+    EXPECT_EQ(Pic(lurker)->name, "idle") << "hidden again";
+}
+
+// The lurker's gate: no target, another id or a running timer give false
+// and leave it be; ready and in reach it engages.
+TEST_F(CommonMonstersTest, ALurkersGateEngagesOnlyAReadyAttackOnATarget) {
+    TestFighter* hero = Hero({2, StandingOn(0)});
+    auto* lurker = Spawn<Monster_Lurker>("Lurker", {0, StandingOn(0)});
+    lurker->attackSkill = WideSkill();
+    const ActiveSkill dash = WideSkill(Skill::HERO_ARMING_SWORD_SKILL_DASH);
+    struct Row {
+        const char* what;
+        bool target;
+        const ActiveSkill* passed;
+        float timer;
+        bool engages;
+    } rows[] = {
+        {"no target", false, nullptr, 0, false},
+        {"another id", true, &dash, 0, false},
+        {"timer running", true, nullptr, 0.5f, false},
+        {"ready", true, nullptr, 0, true},
+    };
+    frames(1);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        lurker->SetAnimation("walk", true);  // a stop would show as idle
+        lurker->skillTimer = r.timer;
+        EXPECT_EQ(lurker->CanUseSkill(r.target ? hero : nullptr, r.passed), r.engages);
+        EXPECT_EQ(Pic(lurker)->name, "walk");
+        EXPECT_EQ(lurker->state, Skill::None) << "not watching: nothing starts";
+    }
+}
+
+// Every common monster hit while drawing its blow delivers nothing: no
+// bullet, no area hit, no swing.
+TEST_F(CommonMonstersTest, EachCommonMonsterHitDuringTheHitDelayDeliversNothing) {
+    struct Row {
+        const char* kind;
+        std::function<Monster*(float x)> make;
+    } rows[] = {
+        {"bird",
+         [this](float x) {
+             auto* m = Spawn<Monster_Bird>("Bird", {x, 2});
+             m->attackSkill = WideSkill();
+             m->missile = engine::data::TemplateRef(MISSILE);
+             return m;
+         }},
+        {"soldier by area",
+         [this](float x) {
+             auto* m = Spawn<Monster_Infantry>("Soldier", {x, StandingOn(0)});
+             m->attackSkill = WideSkill();
+             m->swing = Swing(m);
+             return m;
+         }},
+        {"soldier with a missile",
+         [this](float x) {
+             auto* m = Spawn<Monster_Infantry>("Soldier", {x, StandingOn(0)});
+             m->attackSkill = WideSkill();
+             m->missile = engine::data::TemplateRef(MISSILE);
+             m->swing = Swing(m);
+             return m;
+         }},
+        {"officer throwing",
+         [this](float x) {
+             auto* m = Spawn<Monster_Officer>("Officer", {x, StandingOn(0)});
+             m->attackSkill = MeleeSkill();
+             m->attackSkill.skillAreaSize = 0.1f;
+             m->throwSkill = WideSkill(Skill::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_02);
+             m->magic = engine::data::TemplateRef(MISSILE);
+             return m;
+         }},
+        {"lurker",
+         [this](float x) {
+             auto* m = Spawn<Monster_Lurker>("Lurker", {x, StandingOn(0)});
+             m->attackSkill = WideSkill();
+             m->missile = engine::data::TemplateRef(MISSILE);
+             m->SetAnimation(m->look_Animation, true);
+             return m;
+         }},
+    };
+    float x = -50;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.kind);
+        x += 20;
+        TestFighter* hero = Hero({x + 1.5f, StandingOn(0)});
+        Monster* m = r.make(x);
+        frames(15);
+        const size_t bullets = Bullets().size();
+        ASSERT_TRUE(m->CanUseSkill(hero, nullptr));
+        ASSERT_NE(m->state, Skill::None);
+        seconds(0.15f);
+        m->Hit(FIGHTER_STAT, DIRECTION::RIGHT, {0, 0}, hero, false);
+        EXPECT_EQ(m->state, Skill::None);
+        seconds(2);
+        EXPECT_EQ(Bullets().size(), bullets);
+        EXPECT_TRUE(hero->hits.empty());
+        for (ActionEffect* e : m->gameObject().GetComponentsInChildren<ActionEffect>(true))
+            EXPECT_FALSE(e->hit || e->owner) << "the swing was never shown";
     }
 }
 
