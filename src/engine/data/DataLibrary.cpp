@@ -277,8 +277,22 @@ TemplateFactory DataLibrary::factory(std::string_view templatePath) {
     }
 }
 
+namespace {
+// Which library a scene resolves its templates in.
+struct InstalledLibrary : SceneSystem {
+    explicit InstalledLibrary(Scene& /*scene*/) {}
+    DataLibrary* library = nullptr;
+};
+}  // namespace
+
 void DataLibrary::install(Scene& scene) {
     scene.setTemplateResolver([this](std::string_view path) { return factory(path); });
+    scene.system<InstalledLibrary>().library = this;
+}
+
+DataLibrary* DataLibrary::installedOn(Scene& scene) {
+    const InstalledLibrary* installed = scene.findSystem<InstalledLibrary>();
+    return installed ? installed->library : nullptr;
 }
 
 void DataLibrary::clear() {

@@ -61,6 +61,9 @@ class DataLibrary {
     TemplateFactory factory(std::string_view templatePath);
     // Lets scene.Instantiate(path) find templates in this library.
     void install(Scene& scene);
+    // The library last installed on the scene (whose templates its Instantiate
+    // builds), so template data can be read without building; null when none.
+    static DataLibrary* installedOn(Scene& scene);
 
     // Empty when the atlas holds the sprite, else the problem. By default the
     // atlas files under this library's root (and atlases added in code) answer.
