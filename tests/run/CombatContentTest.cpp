@@ -91,7 +91,7 @@ class CombatContentTest : public testing_support::RoomChainTest {
     static void ExpectHitBox(engine::GameObject& fighter, int32_t layer) {
         SCOPED_TRACE(fighter.name());
         EXPECT_EQ(fighter.layer(), layer);
-        auto* first = fighter.GetComponentInChildren<engine::Collider2D>();
+        auto* first = fighter.GetComponentInChildren<engine::Collider2D>(true);  // written asleep
         auto* capsule = dynamic_cast<engine::CapsuleCollider2D*>(first);
         ASSERT_NE(capsule, nullptr) << "the first collider is the capsule";
         EXPECT_EQ(&capsule->gameObject(), &fighter);

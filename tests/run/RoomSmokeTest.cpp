@@ -15,6 +15,7 @@
 #include "chapters/DB_Chapter.h"
 #include "characters/SC_Hero.h"
 #include "core/DB_PlayerGameData.h"
+#include "enemies/Monster.h"
 #include "engine/GameObject.h"
 #include "engine/RandomSource.h"
 #include "engine/SeededRandom.h"
@@ -34,6 +35,10 @@ struct Played {
     double seconds = 0;  // of game time until then
     uint64_t hash = 0;   // of the hero's path and the loot
     int64_t attacks = 0, jumps = 0;
+    // Where a play that did not leave stopped.
+    bool heroLive = true;
+    float heroX = 0;
+    int32_t monstersLeft = 0;
 };
 
 // The general source drawn from one seed, so that a play can be repeated.
@@ -100,6 +105,11 @@ class RoomSmokeTest : public testing::Test {
             hash = Mix(Mix(hash, static_cast<uint64_t>(item.acheiveItemSubType)),
                        static_cast<uint64_t>(item.value));
         out.hash = hash;
+        out.heroLive = hero.isLive;
+        out.heroX = hero.transform().position().x;
+        if (StageController* stage = chain.GetStage(chain.nowStage))
+            for (const engine::Ref<Monster>& m : stage->getStageMonsters())
+                if (m && m->isLive) ++out.monstersLeft;
         out.attacks = policy.attacks;
         out.jumps = policy.jumps;
         battle.BattleEnd();
@@ -112,7 +122,9 @@ TEST_F(RoomSmokeTest, ThePolicyClearsAndLeavesEveryRoomOfRowZeroInTime) {
     for (int32_t room = 1; room < last; ++room) {
         SCOPED_TRACE("room " + std::to_string(room));
         const Played played = Play(room, 7);
-        EXPECT_TRUE(played.left) << "not left within " << kSecondsPerRoom << " s";
+        EXPECT_TRUE(played.left) << "not left within " << kSecondsPerRoom << " s: hero "
+                                 << (played.heroLive ? "alive" : "dead") << " at x " << played.heroX << ", "
+                                 << played.monstersLeft << " monsters alive";
     }
 }
 

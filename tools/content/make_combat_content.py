@@ -200,6 +200,120 @@ def effects_skeleton():
                     {name: clip(length, loop) for name, (length, loop) in EFFECT_CLIPS.items()})
 
 
+# ---- monsters ------------------------------------------------------------------------
+
+SKILL_LISTS = os.path.join(ASSETS, "catalogue", "VIDSkillListsV32.json")
+with open(SKILL_LISTS, encoding="utf-8") as _f:
+    SKILL_IDS = {s["skillName"].replace("HERO_ARMING_SWORD_SKILL_", ""): s["skill_ID"]
+                 for s in json.load(_f)["autoActiveSkill"]}
+
+MONSTER_DIR = "Bramblekeep/Prefabs/InGame/Monster"
+TRAP_DIR = "Bramblekeep/Prefabs/InGame/Trap"
+
+
+def class_template(cls):
+    """The class's own template: the kinds below change only what sets them apart."""
+    with open(os.path.join(ASSETS, "templates", MONSTER_DIR, f"{cls}.json"), encoding="utf-8") as f:
+        return json.load(f)["root"]
+
+
+def record(skill, area="CIRCLE_ALL", size=1.6, hit=0.4, rest=0.3, offset=(0.9, 0)):
+    """A monster's attack record: the id of the row of the class's skill table it maps."""
+    return {"skill_ID": SKILL_IDS[skill], "TargetType": "TARGETING_ALLY", "skillAreaType": area,
+            "skillAreaSize": size, "hitDelay": hit, "restDelay": rest, "skillOffset": list(offset)}
+
+
+def jump_record(forward, up):
+    # Gravity scale 1: 8 up rises about 3.2, over the rooms' tallest wall (2.2).
+    return {"skill_ID": SKILL_IDS["JUMP"], "TargetType": "NONE_TARGET", "hitDelay": 0.1, "restDelay": 0.1,
+            "momentumVelocity": [forward, up]}
+
+
+def brain(reach, sight, home, chases=False):
+    """Keeps to a territory, so a room's monsters do not all run at the hero at
+    once; a flier chases, as it follows its target's height."""
+    if chases:
+        return {"class": "Desperado_AI_Brain", "sightRange": sight, "attackRange": reach}
+    return {"class": "Reversion_AI_Brain", "sightRange": sight, "attackRange": reach, "homeScale": home,
+            "waitingTime": 2, "reversionStyle": "CARDINAL" if home > 0 else "FIXED"}
+
+
+# The bullets the ranged kinds fire, from the class's missile:
+# name: (sprite colour, speed, transport).
+BULLETS = {
+    "Bullet_Stone": ("#b0a080", 5, "THROWING"),
+    "Bullet_Arrow": ("#e0d0a0", 8, "LAUNCHING"),
+    "Bullet_Magic": ("#c080ff", 5, "LAUNCHING"),
+    "Bullet_Seed": ("#d0c060", 4, "THROWING"),
+    "Bullet_Pollen": ("#c0ff90", 4, "LAUNCHING"),
+}
+
+
+def bullet(name, colour, speed, transport):
+    root = class_template("Monster_Missile")
+    root["name"] = name
+    for c in root["components"]:
+        if c["class"] == "Bullet":
+            c["speed"], c["transportType"], c["explosionType"] = speed, transport, "MOMENT"
+        elif c["class"] == "SpriteRenderer":
+            c["color"] = colour
+    return tree(root)
+
+
+# The common monsters of chapter 1, weakest first: (name, class, monster type,
+# capsule size, colour, bullet or None, attack reach, sight).
+COMMONS = [
+    ("Blue_Slime", "Monster_Infantry", "CHAPTER_01_BLUE_SLIME", (0.9, 1.0), "#5aa0e8", None, 1.6, 8),
+    ("Goblin_Swordman", "Monster_Infantry", "CHAPTER_01_GOBLIN_SWORDMAN", (0.8, 1.5), "#6a9a4a", None, 2, 10),
+    ("Goblin_Slinger", "Monster_Infantry", "CHAPTER_01_GOBLINE_SLINGER", (0.8, 1.4), "#8ab05a", "Bullet_Stone", 7,
+     10),
+    ("Mandrake", "Monster_Lurker", "CHAPTER_01_MANDRAKE", (0.8, 1.2), "#c0a060", "Bullet_Seed", 5, 10),
+    ("Forest_Fairy", "Monster_Bird", "CHAPTER_01_FOREST_FAILRY", (0.7, 1.0), "#9fe07a", "Bullet_Pollen", 6, 10),
+    ("Goblin_Shieldman", "Monster_Infantry", "CHAPTER_01_GOBLIN_SHIELDMAN", (0.9, 1.5), "#7a9a5a", None, 2, 10),
+    ("Goblin_Shaman", "Monster_Officer", "CHAPTER_01_GOBLIN_SHAMAN", (0.8, 1.5), "#b07ae0", "Bullet_Magic", 8, 12),
+    ("Orc_Archer", "Monster_Infantry", "CHAPTER_01_ORC_ARCHER", (0.9, 1.8), "#a07050", "Bullet_Arrow", 9, 12),
+    ("Orc_Axeman", "Monster_Infantry", "CHAPTER_01_ORC_AXEMAN", (1.0, 1.9), "#905040", None, 2.2, 10),
+    ("Orc_Wizard", "Monster_Officer", "CHAPTER_01_ORC_WIZARD", (0.9, 1.8), "#8050a0", "Bullet_Magic", 8, 12),
+]
+KIND = {row[0]: row for row in COMMONS}
+
+
+def common_template(name, cls, mtype, size, colour, missile, reach, sight):
+    root = class_template(cls)
+    root["name"] = name
+    w, h = size
+    components = []
+    for c in root["components"]:
+        if c["class"] == "CapsuleCollider2D":
+            c["size"] = [w, h]
+        elif c["class"] == "SpriteRenderer":
+            c["color"], c["width"], c["height"] = colour, round(w * 100), round(h * 100)
+        elif c["class"] == cls:
+            c["monsterType"] = mtype
+            c["attackSkill"] = record("BASE_ATTACK_01", size=1.4 if missile else reach, offset=(w / 2 + 0.4, 0))
+            if "jumpSkill" in c:
+                c["jumpSkill"] = jump_record(2, 8)
+            if cls == "Monster_Officer":
+                c["throwSkill"] = record("BASE_ATTACK_02", size=1.0, hit=0.5, rest=0.8, offset=(0.5, 0.3))
+                c["magic"] = f"{MONSTER_DIR}/Bullet/{missile}"
+            elif missile:
+                c["missile"] = f"{MONSTER_DIR}/Bullet/{missile}"
+        elif c["class"].endswith("_AI_Brain"):
+            c = brain(reach, sight, 0 if cls == "Monster_Lurker" else 6, chases=cls == "Monster_Bird")
+        components.append(c)
+    root["components"] = components
+    return tree(root)
+
+
+def commons():
+    files = {}
+    for row in COMMONS:
+        files[f"templates/{MONSTER_DIR}/Chapter01/{row[0]}.json"] = common_template(*row)
+    for name, spec in BULLETS.items():
+        files[f"templates/{MONSTER_DIR}/Bullet/{name}.json"] = bullet(name, *spec)
+    return files
+
+
 # ---- rooms ----------------------------------------------------------------------------
 
 CHAPTER_DIR = "templates/Bramblekeep/Prefabs/InGame/Chapter/Chapter001"
@@ -251,6 +365,47 @@ def trap_points(stage, variant):
     return [round(-span / 2 + span * (i + 0.7 + shift) / (count + 0.5), 2) for i in range(count)]
 
 
+# The kinds a room draws from join one by one along row 0, weakest first, up
+# to the lurker; the flier, the shield, the officers and the orcs join in row 1, one a
+# room, so that every kind is met. The newest kind comes first, nearest the hero.
+KIND_ORDER = [row[0] for row in COMMONS]
+ROW0_KINDS = 4
+# The trap kinds join the same way: the fixed thorns first, falling rocks and
+# the rotating sickle (contact only) in row 1.
+TRAP_ORDER = ["SC_Fixed_Trap", "SC_Trap_Hidden", "SC_Trap_LegHold", "SC_Trap_Fire", "SC_Trap_Drop", "SC_Trap"]
+
+
+def monster_count(stage):
+    # One to three in row 0, where the hero is weakest; up to six in row 1.
+    return 1 + difficulty(stage) // 4
+
+
+def room_monsters(stage, variant):
+    if stage == 0 or stage % 10 == 0:
+        return []
+    d = difficulty(stage)
+    kinds = KIND_ORDER[:min(d, ROW0_KINDS)] if stage < 10 else KIND_ORDER[:min(ROW0_KINDS + d - 10, len(KIND_ORDER))]
+    count = monster_count(stage)
+    w = room_width(stage)
+    span = w - 22  # right of the hero's start, short of the right gate line
+    rotate = {"A": 0, "B": 1, "C": 2}[variant]
+    out = []
+    for i in range(count):
+        name = kinds[(len(kinds) - 1 - i - rotate) % len(kinds)]
+        _, cls, _, (_, h), *_ = KIND[name]
+        x = round(-span / 2 + 4 + span * (i + 0.5) / count, 2)
+        y = 2.5 if cls == "Monster_Bird" else round(h / 2 + 0.05, 2)
+        out.append({"template": f"{MONSTER_DIR}/Chapter01/{name}", "name": f"{name}_{i + 1}", "active": False,
+                    "transform": {"position": [x, y]}})
+    return out
+
+
+def room_traps(stage, variant):
+    kinds = TRAP_ORDER[:4] if stage < 10 else TRAP_ORDER
+    return [{"template": f"{TRAP_DIR}/{kinds[(stage + i) % len(kinds)]}", "name": f"Trap_{i + 1}", "active": False,
+             "transform": {"position": [x, 0.25]}} for i, x in enumerate(trap_points(stage, variant))]
+
+
 def box(name, x, y, w, h, tag=None):
     o = {"name": name}
     if tag:
@@ -276,10 +431,12 @@ def room(stage, variant):
     ]
     for i, (x, ww, h) in enumerate(walls(stage, variant)):
         children.append(box(f"Wall_{i + 1}", x, h / 2, ww, h, "Map_Field_Floor"))
-    traps = [{"name": f"Trap_{i + 1}", "active": False, "tag": "Trap", "transform": {"position": [x, 0]},
-              "components": [{"class": "SC_Trap"}]} for i, x in enumerate(trap_points(stage, variant))]
+    traps = room_traps(stage, variant)
     if traps:
         children.append({"name": "Traps", "children": traps})
+    placed = room_monsters(stage, variant)
+    if placed:
+        children.append({"name": "Monsters", "children": placed})
     return tree({
         "name": room_name(stage, variant),
         "components": [{"class": "StageController", "trsConfiner": "Confiner", "trsAlly": "Ally"}],
@@ -311,6 +468,7 @@ def outputs():
         f"templates/{SWORD_WAVE_PATH}.json": sword_wave(),
     }
     files.update(weapon_effects())
+    files.update(commons())
     files.update(rooms())
     return {os.path.join(ASSETS, path): dump(value) for path, value in files.items()}
 

@@ -21,6 +21,7 @@ constexpr const char* FLOOR_TAG = "Map_Field_Floor";
 constexpr int32_t MAP_LAYER = 10;
 constexpr float HERO_HALF_HEIGHT = 0.9f;
 constexpr float SAME_LEVEL = 2.0f;  // a monster this far above or below is out of reach
+constexpr float ON_TOP = 0.6f;      // a monster this near above or below is stood on, or stands on the hero
 
 // The next combo step after the one running, as the attack button shows it.
 Skill NextAttack(Skill running) {
@@ -44,6 +45,9 @@ Monster* RoomPolicy::NearestInReach(ChapterController& chain, SC_Hero& hero) con
         if (!m || !m->isLive || !m->gameObject().activeInHierarchy()) continue;
         const engine::Vec3 p = m->transform().position();
         const float dx = std::fabs(p.x - at.x);
+        // One under the hero's feet or on its head is out of the swing: walk
+        // on until it drops off.
+        if (dx < ON_TOP && std::fabs(p.y - at.y) > HERO_HALF_HEIGHT) continue;
         if (dx <= best && std::fabs(p.y - at.y) < SAME_LEVEL) {
             best = dx;
             nearest = m;
@@ -52,7 +56,26 @@ Monster* RoomPolicy::NearestInReach(ChapterController& chain, SC_Hero& hero) con
     return nearest;
 }
 
-float RoomPolicy::WallAhead(ChapterController& chain, SC_Hero& hero) const {
+Monster* RoomPolicy::NearestBehind(ChapterController& chain, SC_Hero& hero) const {
+    StageController* room = chain.GetStage(chain.nowStage);
+    if (!room) return nullptr;
+    const float x = hero.transform().position().x;
+    Monster* nearest = nullptr;
+    float best = 0;
+    for (const engine::Ref<Monster>& ref : room->getStageMonsters()) {
+        Monster* m = ref.get();
+        if (!m || !m->isLive || !m->gameObject().activeInHierarchy()) continue;
+        const float p = m->transform().position().x;
+        if (p >= x - settings.reach / 2) return nullptr;  // one ahead is met by walking on
+        if (!nearest || p > best) {
+            best = p;
+            nearest = m;
+        }
+    }
+    return nearest;
+}
+
+float RoomPolicy::WallAhead(ChapterController& chain, SC_Hero& hero, bool leftward) const {
     const engine::Vec3 at = hero.transform().position();
     const float feet = at.y - HERO_HALF_HEIGHT;
     float top = feet - 1;
@@ -69,7 +92,9 @@ float RoomPolicy::WallAhead(ChapterController& chain, SC_Hero& hero) const {
             const float boxTop = c.y + box->offset.y + box->size.y / 2;
             // A floor the hero stands on or over is no wall.
             if (left <= at.x && at.x <= right) continue;
-            if (left - at.x > settings.lookAhead || right < at.x) continue;
+            if (leftward ? (at.x - right > settings.lookAhead || left > at.x)
+                         : (left - at.x > settings.lookAhead || right < at.x))
+                continue;
             if (boxTop > feet + settings.stepHeight && boxTop > top) top = boxTop;
         }
     }
@@ -79,16 +104,31 @@ float RoomPolicy::WallAhead(ChapterController& chain, SC_Hero& hero) const {
 void RoomPolicy::Step(ChapterController& chain, SC_Hero& hero) {
     if (!hero.isLive) return;
     if (Monster* target = NearestInReach(chain, hero)) {
-        if (target->transform().position().x < hero.transform().position().x)
-            hero.Character::MoveLeft();
-        else
-            hero.Character::MoveRight();
-        hero.MoveStop();
+        // Turning cancels a running attack: turn only to face the target.
+        const bool left = target->transform().position().x < hero.transform().position().x;
+        const auto facing = left ? ObjectBody::DIRECTION::LEFT : ObjectBody::DIRECTION::RIGHT;
+        if (hero.direction != facing) {
+            if (left)
+                hero.Character::MoveLeft();
+            else
+                hero.Character::MoveRight();
+            hero.MoveStop();
+        }
+        // A press starts the next combo step at once: let the running step's
+        // blow land first.
+        if (framesToPress > 0) {
+            --framesToPress;
+            return;
+        }
+        framesToPress = settings.pressFrames;
         hero.UseActiveSkill(NextAttack(hero.getActiveSkillState()), nullptr);
         ++attacks;
         return;
     }
-    const float wall = WallAhead(chain, hero);
+    // A monster left behind (knocked back, or walked past in a jump) keeps
+    // the gate shut: go back for it.
+    const bool back = NearestBehind(chain, hero) != nullptr;
+    const float wall = WallAhead(chain, hero, back);
     const float feet = hero.transform().position().y - HERO_HALF_HEIGHT;
     if (wall > feet + settings.stepHeight) {
         // On the ground: the first jump; at the top of it, still too low: the second.
@@ -98,7 +138,10 @@ void RoomPolicy::Step(ChapterController& chain, SC_Hero& hero) {
             ++jumps;
         }
     }
-    hero.MoveRight(hero.finalStat.moveSpeed);
+    if (back)
+        hero.MoveLeft(hero.finalStat.moveSpeed);
+    else
+        hero.MoveRight(hero.finalStat.moveSpeed);
     ++walks;
 }
 

@@ -15,9 +15,10 @@ namespace ui_harness {
 class RoomPolicy {
   public:
     struct Settings {
-        float reach = 1.6f;       // how far ahead a monster is attacked (the combo's area)
-        float lookAhead = 1.3f;   // how far ahead a wall makes the hero jump
-        float stepHeight = 0.3f;  // what is lower than this is walked over
+        float reach = 1.2f;        // how far ahead a monster is attacked (inside the combo's area)
+        float lookAhead = 1.3f;    // how far ahead a wall makes the hero jump
+        float stepHeight = 0.3f;   // what is lower than this is walked over
+        int32_t pressFrames = 30;  // frames between two presses of the attack
     };
 
     RoomPolicy() = default;
@@ -31,11 +32,15 @@ class RoomPolicy {
 
   private:
     Monster* NearestInReach(ChapterController& chain, SC_Hero& hero) const;
+    // The nearest awake monster when every one is behind the hero, else null.
+    Monster* NearestBehind(ChapterController& chain, SC_Hero& hero) const;
     // The top of the highest map box starting within lookAhead ahead of the
-    // hero and rising above its feet; below the feet when there is none.
-    float WallAhead(ChapterController& chain, SC_Hero& hero) const;
+    // hero (to its left when `leftward`) and rising above its feet; below the
+    // feet when there is none.
+    float WallAhead(ChapterController& chain, SC_Hero& hero, bool leftward) const;
 
     Settings settings;
+    int32_t framesToPress = 0;
 };
 
 }  // namespace ui_harness
