@@ -39,6 +39,7 @@ struct Played {
     bool heroLive = true;
     float heroX = 0;
     int32_t monstersLeft = 0;
+    size_t loot = 0;  // kinds of items gathered
 };
 
 // The general source drawn from one seed, so that a play can be repeated.
@@ -70,12 +71,14 @@ class RoomSmokeTest : public testing::Test {
         engine::SetGeneralRandom(nullptr);
     }
 
-    // Plays room `room` of row 0: the run continues from the room before it.
-    // With `shot`, the screen is written there after `shotFrame` frames.
-    Played Play(int32_t room, int32_t seed, const std::string& shot = "", int64_t shotFrame = 0) {
+    // Plays room `room` of chapter row `row`: the run continues from the room
+    // before it. With `shot`, the screen is written there after `shotFrame` frames.
+    Played Play(int32_t room, int32_t seed, const std::string& shot = "", int64_t shotFrame = 0,
+                int row = 0) {
         ui_harness::UIHarness ui;
         engine::SetGeneralRandom(std::make_unique<SeededGeneral>(seed));
         DB_PlayerGameData::isLoaded = true;
+        DB_PlayerGameData::Ins().selectedChapter = row;
         ui.find("UI Root/Title").SetActive(false);
         ui.find("UI Root/Panel_PlayScreen").SetActive(true);
         BattleMain& battle = *DB_PlayerGameData::Ins().BM;
@@ -105,6 +108,7 @@ class RoomSmokeTest : public testing::Test {
             hash = Mix(Mix(hash, static_cast<uint64_t>(item.acheiveItemSubType)),
                        static_cast<uint64_t>(item.value));
         out.hash = hash;
+        out.loot = battle.playingAcheiveItemList.size();
         out.heroLive = hero.isLive;
         out.heroX = hero.transform().position().x;
         if (StageController* stage = chain.GetStage(chain.nowStage))
@@ -119,13 +123,24 @@ class RoomSmokeTest : public testing::Test {
 
 TEST_F(RoomSmokeTest, ThePolicyClearsAndLeavesEveryRoomOfRowZeroInTime) {
     const int32_t last = DB_Chapter::Ins().CHAPTER.at(0).totlaStageCnt;
+    size_t loot = 0;
     for (int32_t room = 1; room < last; ++room) {
         SCOPED_TRACE("room " + std::to_string(room));
         const Played played = Play(room, 7);
+        loot += played.loot;
         EXPECT_TRUE(played.left) << "not left within " << kSecondsPerRoom << " s: hero "
                                  << (played.heroLive ? "alive" : "dead") << " at x " << played.heroX << ", "
                                  << played.monstersLeft << " monsters alive";
     }
+    // A kill drops by chance: over the row, some drops must reach the loot.
+    EXPECT_GT(loot, 0u) << "no drop of row 0 reached the loot";
+}
+
+TEST_F(RoomSmokeTest, ThePolicyClearsTheFirstRoomOfRowOneInTime) {
+    const Played played = Play(1, 7, "", 0, 1);
+    EXPECT_TRUE(played.left) << "not left within " << kSecondsPerRoom << " s: hero "
+                             << (played.heroLive ? "alive" : "dead") << " at x " << played.heroX << ", "
+                             << played.monstersLeft << " monsters alive";
 }
 
 TEST_F(RoomSmokeTest, TwoPlaysOfARoomFromOneSeedEndInTheSameState) {
