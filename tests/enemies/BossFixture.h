@@ -5,10 +5,12 @@
 //
 //   auto* ent = Boss<Boss_Ent>("Ent");
 //   EXPECT_TRUE(Engage(ent, 2, hero));  // draws skill number 2, then the gate
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/SkillSkills.h"
@@ -90,12 +92,25 @@ class BossRoomTest : public testing_support::MonsterRoomTest {
         return s;
     }
 
-    // An effect on a child of the boss, shown briefly.
+    // An effect on a child of the boss, shown briefly; kept in `effects`.
     RecordedEffect* Effect(Monster* boss, const std::string& name) {
         engine::GameObject* o = scene().CreateGameObject(name, &boss->gameObject());
         auto* e = o->AddComponent<RecordedEffect>();
         e->duration = 0.1f;
+        effects.push_back(e);
         return e;
+    }
+    std::vector<RecordedEffect*> effects;
+    // The shows of `effects` in the order they came: "name" without a record, "name+" with it.
+    std::vector<std::string> Shows() const {
+        std::vector<std::pair<int64_t, std::string>> all;
+        for (RecordedEffect* e : effects)
+            for (const RecordedEffect::Show& s : e->shows)
+                all.emplace_back(s.order, e->gameObject().name() + (s.skill ? "+" : ""));
+        std::sort(all.begin(), all.end());
+        std::vector<std::string> names;
+        for (auto& [order, name] : all) names.push_back(name);
+        return names;
     }
 
     struct Shot {
@@ -104,6 +119,11 @@ class BossRoomTest : public testing_support::MonsterRoomTest {
         engine::Ref<Bullet> bullet;
     };
     std::vector<Shot> shots;  // every bullet made from BulletTemplate's templates
+    std::vector<std::string> Shots() const {
+        std::vector<std::string> paths;
+        for (const Shot& s : shots) paths.push_back(s.path);
+        return paths;
+    }
     // A bullet that stays where it is put and lasts, under `path`; each copy made is kept in `shots`.
     void BulletTemplate(const std::string& path) {
         engine::TemplateFactory make = engine::ObjectTemplate(path)

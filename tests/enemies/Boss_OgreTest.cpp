@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,33 +40,14 @@ class Boss_OgreTest : public BossRoomTest {
                                        {&Boss_Ogre::ground_hit_Effect, "ground_hit_Effect"},
                                        {&Boss_Ogre::dash_dust_Effect, "dash_dust_Effect"},
                                        {&Boss_Ogre::shockEffect, "shockEffect"}}) {
-                RecordedEffect* e = Effect(&o, name);
-                o.*field = e;
-                effects.push_back(e);
+                o.*field = Effect(&o, name);
             }
             o.orgeGasBomb = engine::data::TemplateRef("Test/GasBomb");
             o.orgeExplosionWave = engine::data::TemplateRef("Test/ExplosionWave");
             if (setup) setup(o);
         });
     }
-    // "name" for a show without a record, "name+" for one with it, in the order shown.
-    std::vector<std::string> Shows() const {
-        std::vector<std::pair<int64_t, std::string>> all;
-        for (RecordedEffect* e : effects)
-            for (const RecordedEffect::Show& s : e->shows)
-                all.emplace_back(s.order, e->gameObject().name() + (s.skill ? "+" : ""));
-        std::sort(all.begin(), all.end());
-        std::vector<std::string> names;
-        for (auto& [frame, name] : all) names.push_back(name);
-        return names;
-    }
-    std::vector<std::string> Shots() const {
-        std::vector<std::string> paths;
-        for (const Shot& s : shots) paths.push_back(s.path);
-        return paths;
-    }
     TestFighter* hero = nullptr;
-    std::vector<RecordedEffect*> effects;
 };
 
 TEST_F(Boss_OgreTest, EachAttackPlaysItsClipsAndDeliversItsHitsEffectsAndBullets) {

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,33 +41,14 @@ class Boss_OrcTest : public BossRoomTest {
                                        {&Boss_Orc::jumpAttackEffect2, "jumpAttackEffect2"},
                                        {&Boss_Orc::swing, "swing"},
                                        {&Boss_Orc::dashEffect, "dashEffect"}}) {
-                RecordedEffect* e = Effect(&o, name);
-                o.*field = e;
-                effects.push_back(e);
+                o.*field = Effect(&o, name);
             }
             o.RotationAxe = engine::data::TemplateRef("Test/RotationAxe");
             o.orcExplosionWave = engine::data::TemplateRef("Test/ExplosionWave");
             if (setup) setup(o);
         });
     }
-    // "name" for a show without a record, "name+" for one with it, in the order shown.
-    std::vector<std::string> Shows() const {
-        std::vector<std::pair<int64_t, std::string>> all;
-        for (RecordedEffect* e : effects)
-            for (const RecordedEffect::Show& s : e->shows)
-                all.emplace_back(s.order, e->gameObject().name() + (s.skill ? "+" : ""));
-        std::sort(all.begin(), all.end());
-        std::vector<std::string> names;
-        for (auto& [frame, name] : all) names.push_back(name);
-        return names;
-    }
-    std::vector<std::string> Shots() const {
-        std::vector<std::string> paths;
-        for (const Shot& s : shots) paths.push_back(s.path);
-        return paths;
-    }
     TestFighter* hero = nullptr;
-    std::vector<RecordedEffect*> effects;
 };
 
 TEST_F(Boss_OrcTest, EachAttackPlaysItsClipsAndDeliversItsHitsEffectsAndBullets) {
@@ -178,12 +158,14 @@ TEST_F(Boss_OrcTest, NoSteeringReachesItDuringAnAttack) {
     EXPECT_EQ(VelocityX(orc), launched);
     EXPECT_EQ(orc->direction, ObjectBody::DIRECTION::RIGHT);
     EXPECT_EQ(PictureOf(orc)->name, "rush_attack_1_2");
-    // Free again, it walks and stops.
+    // Free again, it walks; in reach with the timer running the gate stops it.
     FramesUntilFree(orc);
     orc->MoveRight(2);
     EXPECT_EQ(VelocityX(orc), 2);
-    orc->MoveStop();
+    ASSERT_GT(orc->skillTimer, 0);
+    EXPECT_TRUE(orc->CanUseSkill(hero, nullptr));
     EXPECT_EQ(VelocityX(orc), 0);
+    EXPECT_EQ(orc->state, Skill::None);
 }
 
 TEST_F(Boss_OrcTest, NoAttackStartsInTheAir) {
