@@ -99,13 +99,11 @@ engine::Task Boss_Ent::MakeAttackTask(std::shared_ptr<const ActiveSkill> activeS
 }
 
 engine::Task Boss_Ent::RunJabAttack(std::shared_ptr<const ActiveSkill> activeSkill) {
-    constexpr Skill ID = Skill::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_01;
-    BeginAttack(ID, finalStat.attackSpeed, jab_attack_Animation);
-    co_await engine::WaitForSeconds(activeSkill->hitDelay);
-    if (!AttackGoesOn(ID)) co_return;
-    IsHitting(activeSkill.get());
-    co_await engine::WaitForSeconds(activeSkill->restDelay);
-    EndAttack(ID);
+    AttackPlan plan;
+    plan.animation = jab_attack_Animation;
+    plan.areaHit = true;
+    plan.rest = activeSkill->restDelay;
+    return RunAttack(std::move(activeSkill), {}, std::move(plan));
 }
 
 engine::Task Boss_Ent::RunDownAttack(std::shared_ptr<const ActiveSkill> activeSkill) {

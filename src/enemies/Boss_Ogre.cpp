@@ -95,14 +95,12 @@ engine::Task Boss_Ogre::MakeAttackTask(std::shared_ptr<const ActiveSkill> active
 }
 
 engine::Task Boss_Ogre::RunDownChopping(std::shared_ptr<const ActiveSkill> activeSkill) {
-    constexpr Skill ID = Skill::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_01;
-    BeginAttack(ID, finalStat.attackSpeed, attack_Animation);
-    co_await engine::WaitForSeconds(activeSkill->hitDelay);
-    if (!AttackGoesOn(ID)) co_return;
-    IsHitting(activeSkill.get());
-    co_await engine::WaitUntil([this] { return ground; });
-    co_await engine::WaitForSeconds(finalStat.attackSpeed + activeSkill->restDelay);
-    EndAttack(ID);
+    AttackPlan plan;
+    plan.animation = attack_Animation;
+    plan.areaHit = true;
+    plan.landAfterDelivery = true;
+    plan.rest = CommonRest(*activeSkill);  // attackSpeed + restDelay, once on the ground
+    return RunAttack(std::move(activeSkill), {}, std::move(plan));
 }
 
 engine::Task Boss_Ogre::RunMonsterJump(std::shared_ptr<const ActiveSkill> activeSkill) {

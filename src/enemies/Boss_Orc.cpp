@@ -120,13 +120,11 @@ engine::Task Boss_Orc::RunMonsterJump(std::shared_ptr<const ActiveSkill> activeS
 }
 
 engine::Task Boss_Orc::RunRotationAxe(std::shared_ptr<const ActiveSkill> activeSkill) {
-    constexpr Skill ID = Skill::HERO_ARMING_SWORD_SKILL_SWORD_WAVE;
-    BeginAttack(ID, finalStat.attackSpeed, throw_Animation);
-    co_await engine::WaitForSeconds(activeSkill->hitDelay);
-    if (!AttackGoesOn(ID)) co_return;
-    FireBullet(RotationAxe, activeSkill, nullptr);
-    co_await engine::WaitForSeconds(activeSkill->restDelay);
-    EndAttack(ID);
+    AttackPlan plan;
+    plan.animation = throw_Animation;
+    plan.bullet = RotationAxe;  // fired at no one: it flies ahead
+    plan.rest = activeSkill->restDelay;
+    return RunAttack(std::move(activeSkill), {}, std::move(plan));
 }
 
 engine::Task Boss_Orc::RunSpeedDash(std::shared_ptr<const ActiveSkill> activeSkill) {

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "catalogue/SkillSkills.h"
 #include "enemies/ActionEffect.h"
 #include "enemies/Bullet.h"
@@ -168,6 +170,35 @@ class BossRoomTest : public testing_support::MonsterRoomTest {
         const int64_t start = engine::Time::frameCount();
         framesUntil([&] { return boss->state == Skill::None; }, limit);
         return engine::Time::frameCount() - start;
+    }
+
+    // One attack of a boss's skill table and what it must do.
+    struct AttackRow {
+        int32_t number;                  // the skill number drawn
+        Skill id;                        // `state` while it runs
+        float timer;                     // skillTimer as it starts
+        std::vector<std::string> clips;  // the last clips, up to the return to idle
+        size_t heroHits;
+        std::vector<std::string> shows;  // as Shows() gives them
+        std::vector<std::string> shots;  // as Shots() gives them
+    };
+    // The row's attack forced on a boss fresh from `make`, run to its end.
+    void CheckAttack(const AttackRow& row, const std::function<Monster*()>& make,
+                     testing_support::TestFighter* hero) {
+        SCOPED_TRACE(row.clips.front());
+        effects.clear();
+        shots.clear();
+        Monster* boss = make();
+        const size_t hits = hero->hits.size();
+        ASSERT_TRUE(Engage(boss, row.number, hero));
+        EXPECT_EQ(boss->state, row.id);
+        EXPECT_EQ(boss->skillTimer, row.timer);
+        FramesUntilFree(boss);
+        EXPECT_EQ(Clips(boss, ClipCount(boss) - row.clips.size()), row.clips);
+        EXPECT_EQ(hero->hits.size() - hits, row.heroHits);
+        EXPECT_EQ(Shows(), row.shows);
+        EXPECT_EQ(Shots(), row.shots);
+        scene().DestroyImmediate(&boss->gameObject());
     }
 
     engine::ScriptedRandomSource* draws = nullptr;

@@ -51,16 +51,7 @@ class Boss_OgreTest : public BossRoomTest {
 };
 
 TEST_F(Boss_OgreTest, EachAttackPlaysItsClipsAndDeliversItsHitsEffectsAndBullets) {
-    struct Row {
-        int number;
-        Skill id;
-        float timer;
-        std::vector<std::string> clips;
-        size_t heroHits;
-        std::vector<std::string> shows;
-        std::vector<std::string> shots;
-    };
-    const Row rows[] = {
+    const AttackRow rows[] = {
         {0, Skill::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_01, ATTACK_SPEED, {"attack1", "idle"}, 1, {}, {}},
         {1,
          Skill::HERO_ARMING_SWORD_SKILL_JUMP,
@@ -84,24 +75,8 @@ TEST_F(Boss_OgreTest, EachAttackPlaysItsClipsAndDeliversItsHitsEffectsAndBullets
          {"ground_hit_Effect", "shockEffect+", "dash_dust_Effect+"},
          {"Test/ExplosionWave"}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.clips.front());
-        effects.clear();
-        shots.clear();
-        Boss_Ogre* ogre = Ogre();
-        const size_t hits = hero->hits.size();
-        ASSERT_TRUE(Engage(ogre, row.number, hero));
-        EXPECT_EQ(ogre->state, row.id);
-        EXPECT_EQ(ogre->skillTimer, row.timer);
-        FramesUntilFree(ogre);
-        EXPECT_EQ(Clips(ogre, 0).back(), "idle");
-        std::vector<std::string> clips = Clips(ogre, ClipCount(ogre) - row.clips.size());
-        EXPECT_EQ(clips, row.clips);
-        EXPECT_EQ(hero->hits.size() - hits, row.heroHits);
-        EXPECT_EQ(Shows(), row.shows);
-        EXPECT_EQ(Shots(), row.shots);
-        scene().DestroyImmediate(&ogre->gameObject());
-    }
+    const auto fresh = [&] { return Ogre(); };
+    for (const AttackRow& row : rows) CheckAttack(row, fresh, hero);
 }
 
 TEST_F(Boss_OgreTest, TheChopRestsItsAttackSpeedLongerThanTheRestDelay) {

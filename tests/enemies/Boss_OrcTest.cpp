@@ -52,16 +52,7 @@ class Boss_OrcTest : public BossRoomTest {
 };
 
 TEST_F(Boss_OrcTest, EachAttackPlaysItsClipsAndDeliversItsHitsEffectsAndBullets) {
-    struct Row {
-        int number;
-        Skill id;
-        float timer;
-        std::vector<std::string> clips;
-        size_t heroHits;
-        std::vector<std::string> shows;
-        std::vector<std::string> shots;
-    };
-    const Row rows[] = {
+    const AttackRow rows[] = {
         {0,
          Skill::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_01,
          ATTACK_SPEED,
@@ -98,23 +89,8 @@ TEST_F(Boss_OrcTest, EachAttackPlaysItsClipsAndDeliversItsHitsEffectsAndBullets)
          {"jumpAttackEffect1+", "jumpAttackEffect2+"},
          {"Test/ExplosionWave", "Test/ExplosionWave", "Test/ExplosionWave"}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.clips.front());
-        effects.clear();
-        shots.clear();
-        Boss_Orc* orc = Orc();
-        const size_t hits = hero->hits.size();
-        ASSERT_TRUE(Engage(orc, row.number, hero));
-        EXPECT_EQ(orc->state, row.id);
-        EXPECT_EQ(orc->skillTimer, row.timer);
-        FramesUntilFree(orc);
-        std::vector<std::string> clips = Clips(orc, ClipCount(orc) - row.clips.size());
-        EXPECT_EQ(clips, row.clips);
-        EXPECT_EQ(hero->hits.size() - hits, row.heroHits);
-        EXPECT_EQ(Shows(), row.shows);
-        EXPECT_EQ(Shots(), row.shots);
-        scene().DestroyImmediate(&orc->gameObject());
-    }
+    const auto fresh = [&] { return Orc(); };
+    for (const AttackRow& row : rows) CheckAttack(row, fresh, hero);
 }
 
 TEST_F(Boss_OrcTest, TheGroundHitsWavesMarchThreeUnitsApartAThirdOfTheRestDelayApart) {
