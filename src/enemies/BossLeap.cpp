@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "characters/Character.h"
+#include "enemies/Jumping_Monster.h"
 #include "enemies/Monster.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -25,4 +26,15 @@ void AimLeap(ActiveSkill& leap, Monster& boss, Character& target) {
     const float dy = to.y - from.y;
     const float squared = dx * dx + dy * dy;
     leap.momentumVelocity.x = std::sqrt(squared);
+}
+
+const ActiveSkill* ChooseLeapingRecord(Jumping_Monster& boss, Character* target, const ActiveSkill* passed,
+                                       std::span<ActiveSkill* const> table,
+                                       std::initializer_list<int32_t> leapRows, int32_t number) {
+    if (!target) return &boss.jumpSkill;
+    if (number < 0 || static_cast<size_t>(number) >= table.size()) return passed;
+    ActiveSkill* row = table[static_cast<size_t>(number)];
+    for (int32_t leap : leapRows)
+        if (leap == number) AimLeap(*row, boss, *target);
+    return row;
 }

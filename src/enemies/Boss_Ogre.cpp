@@ -64,21 +64,8 @@ void Boss_Ogre::Steer(DIRECTION side, float speed) {
 }
 
 bool Boss_Ogre::CanUseSkill(Character* target, const ActiveSkill* activeSkill) {
-    const ActiveSkill* chosen = activeSkill;
-    if (!target) {
-        chosen = &jumpSkill;
-    } else if (testSkill == 0) {
-        chosen = &attackSkill;
-    } else if (testSkill == 1) {
-        AimLeap(jumpSkill, *this, *target);
-        chosen = &jumpSkill;
-    } else if (testSkill == 2) {
-        chosen = &rushSkill;
-    } else if (testSkill == 3) {
-        AimLeap(groundHitSkill, *this, *target);
-        chosen = &groundHitSkill;
-    }
-    return GateFrame(target, chosen);
+    ActiveSkill* const table[] = {&attackSkill, &jumpSkill, &rushSkill, &groundHitSkill};
+    return GateFrame(target, ChooseLeapingRecord(*this, target, activeSkill, table, {1, 3}, testSkill));
 }
 
 engine::Task Boss_Ogre::MakeAttackTask(std::shared_ptr<const ActiveSkill> activeSkill, Character* target) {

@@ -45,23 +45,8 @@ void Boss_Orc::MoveRight(float speed) {
 }
 
 bool Boss_Orc::CanUseSkill(Character* target, const ActiveSkill* activeSkill) {
-    const ActiveSkill* chosen = activeSkill;
-    if (!target) {
-        chosen = &jumpSkill;
-    } else if (testSkill == 0) {
-        chosen = &attackSkill;
-    } else if (testSkill == 1) {
-        AimLeap(jumpSkill, *this, *target);
-        chosen = &jumpSkill;
-    } else if (testSkill == 2) {
-        chosen = &throwSkill;
-    } else if (testSkill == 3) {
-        chosen = &dashSkill;
-    } else if (testSkill == 4) {
-        AimLeap(groundHitSkill, *this, *target);
-        chosen = &groundHitSkill;
-    }
-    return GateFrame(target, chosen);
+    ActiveSkill* const table[] = {&attackSkill, &jumpSkill, &throwSkill, &dashSkill, &groundHitSkill};
+    return GateFrame(target, ChooseLeapingRecord(*this, target, activeSkill, table, {1, 4}, testSkill));
 }
 
 engine::Task Boss_Orc::MakeAttackTask(std::shared_ptr<const ActiveSkill> activeSkill, Character* target) {
