@@ -126,13 +126,13 @@ TEST_F(Boss_EntTest, DeathMidAttackEndsTheTaskAtItsNextCheck) {
 
 class Boss_EntTentacleTest : public Boss_EntTest {
   protected:
-    static constexpr float TENTACLE_WIDTH = 2;
     static constexpr float HIT_DELAY = 0.3f, REST_DELAY = 0.6f;
     static constexpr Vec2 MARKER_OFFSET{0.5f, 0.25f};
 
     void SetUp() override {
         Boss_EntTest::SetUp();
         std::filesystem::create_directories(assets / "templates/Test");
+        // A tentacle 2 units wide.
         std::ofstream(assets / "templates/Test/Tentacle.json") << R"({"version": 1, "root": {
             "name": "Tentacle", "components": [
               {"class": "Rigidbody2D"},
