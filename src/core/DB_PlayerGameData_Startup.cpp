@@ -18,6 +18,7 @@
 #include "platform/OS_Support.h"
 #include "platform/QVADs.h"
 #include "platform/QVManagerBGM.h"
+#include "run/PopUpPlayingResult.h"
 #include "server/QVServerAction.h"
 
 // The profile's start-up after login, and its reactions to focus and scene loads.
@@ -168,6 +169,8 @@ engine::Task DB_PlayerGameData::Init() {
         if (UIManagerMain* lobby = UIManagerMain::Ins()) lobby->PressTabButton_Main();
     }
 
+    // A result the last session closed before its grant is granted now, once.
+    PopUpPlayingResult::GrantPendingResult();
     QVManagerBGM::Ins().PlayBGM(QVManagerBGM::SOUND_BRAMBLEKEEP_MAIN_TITLE_BGM_1);
     LogStep("END");
 }

@@ -191,6 +191,12 @@ void BattleMain::InGameGetDropItem(const AcheiveItem& targetDropAcheiveItem) {
         playingAcheiveItemList.push_back(targetDropAcheiveItem);
         showGold(targetDropAcheiveItem);
     }
+    // A pickup that lands after the result opened is kept with the pending result.
+    if (isGameOver_)
+        if (UIManagerPlay* play = UIManagerPlay::Ins())
+            if (PopUpPlayingResult* result = play->popUPPlayingResult.get();
+                result && result->IsShowingResult())
+                result->StorePendingResult();
 }
 
 void BattleMain::OnEnable() {

@@ -326,9 +326,9 @@ TEST_F(BattleMainTest, GameOverOpensOneResultPerRunAndKeepsTheLootInPlace) {
     seconds(2);
     EXPECT_TRUE(taskStopped) << "the run's tasks stop";
     EXPECT_EQ(result->shownCount, 1);
-    EXPECT_EQ(result->shownExp, 100);
+    EXPECT_EQ(result->resultPlusExp, 100);
     EXPECT_FALSE(result->shownAllClear);
-    ASSERT_EQ(result->shownLoot, &battleMain->playingAcheiveItemList) << "handed over, not copied";
+    ASSERT_EQ(result->acheiveItemList, &battleMain->playingAcheiveItemList) << "handed over, not copied";
     EXPECT_EQ(battleMain->playingAcheiveItemList.size(), 1u) << "kept until the next reset";
 
     battleMain->BattleEnd();
