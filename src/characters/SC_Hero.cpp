@@ -11,7 +11,7 @@
 #include "run/PopUpResurrection.h"
 #include "run/UIManagerPlay.h"
 
-static const auto kHeroData = CharacterFields<SC_Hero>("SC_Hero");
+static const auto kHeroData = HeroFields<SC_Hero>("SC_Hero");
 
 namespace {
 

@@ -62,6 +62,7 @@ engine::Task Jumping_Monster::RunMonsterJump(std::shared_ptr<const ActiveSkill> 
             MoveLeft(finalStat.moveSpeed);
         co_await engine::NextFrame();
     }
+    Landed(activeSkill);
     co_await engine::WaitForSeconds(activeSkill->restDelay);
     EndAttack(JUMP);
 }

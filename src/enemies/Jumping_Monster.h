@@ -32,6 +32,8 @@ class Jumping_Monster : public Walking_Monster {
     // Maps the jump id to RunMonsterJump; a concrete class maps its attacks
     // and hands every other id here.
     engine::Task MakeAttackTask(std::shared_ptr<const ActiveSkill> activeSkill, Character* target) override;
+    // The jump is over (landed, or died in the air); before the rest after landing.
+    virtual void Landed(const std::shared_ptr<const ActiveSkill>& /*activeSkill*/) {}
 
   private:
     void Steer(DIRECTION side, float speed);

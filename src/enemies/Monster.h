@@ -32,6 +32,7 @@
 
 class AI_Brain;
 class ActionEffect;
+class Bullet;
 
 class Monster : public Character {
   public:
@@ -174,8 +175,9 @@ class Monster : public Character {
     void BeginAttack(SkillSystem::ActiveSkillSkills id, float timer, const std::string& animation);
     // Alive and `state` still `id`: a hit, a death or a newer attack ends the task.
     bool AttackGoesOn(SkillSystem::ActiveSkillSkills id) const;
-    void FireBullet(const engine::data::TemplateRef& bullet, std::shared_ptr<const ActiveSkill> activeSkill,
-                    Character* target);
+    // The copy fired, for a caller that turns or moves it; null when none was made.
+    Bullet* FireBullet(const engine::data::TemplateRef& bullet,
+                       std::shared_ptr<const ActiveSkill> activeSkill, Character* target);
     void ShowAttackEffect(const engine::Ref<ActionEffect>& effect,
                           std::shared_ptr<const ActiveSkill> activeSkill);
     // Back to rest when the attack still owns `state`; else nothing is touched.

@@ -65,17 +65,19 @@ bool Monster::AttackGoesOn(Skill id) const {
     return isLive && state == id;
 }
 
-void Monster::FireBullet(const engine::data::TemplateRef& bullet,
-                         std::shared_ptr<const ActiveSkill> activeSkill, Character* target) {
-    if (!bullet) return;
+Bullet* Monster::FireBullet(const engine::data::TemplateRef& bullet,
+                            std::shared_ptr<const ActiveSkill> activeSkill, Character* target) {
+    if (!bullet) return nullptr;
     BattleMain* battle = getBattleMain();
     engine::GameObject* panel = battle ? battle->PANEL_EFFECT.get() : nullptr;
     engine::GameObject* made = bullet.Instantiate(scene(), panel);
-    if (!made) return;
-    if (Bullet* shot = made->GetComponent<Bullet>())
+    if (!made) return nullptr;
+    Bullet* shot = made->GetComponent<Bullet>();
+    if (shot)
         shot->Init(this, std::move(activeSkill), target);
     else
         scene().Destroy(made);  // a template without a bullet would only stay there
+    return shot;
 }
 
 void Monster::ShowAttackEffect(const engine::Ref<ActionEffect>& effect,

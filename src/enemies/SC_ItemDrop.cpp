@@ -15,6 +15,8 @@
 #include "engine/GameObject.h"
 #include "engine/RandomSource.h"
 #include "engine/data/ComponentClass.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/ItemCell.h"
@@ -94,6 +96,19 @@ const DropKind* KindOf(SC_ItemDrop::ITEM_DROP type) {
                                                                  : nullptr;
 }
 
+// The icon at ICON_SIZE on its longer side, as the UI icon is fitted; no
+// entry, or an icon the atlas lacks, shows nothing.
+void ShowWorldIcon(engine::SpriteRenderer& icon, const ItemSystem::ItemBase* entry) {
+    icon.atlas = entry ? entry->itemAtlas : std::string();
+    const engine::AtlasSprite* sprite =
+        entry && !entry->itemIcon.empty() ? engine::atlases().get(icon.atlas).find(entry->itemIcon) : nullptr;
+    icon.spriteName = sprite ? entry->itemIcon : std::string();
+    if (!sprite) return;
+    const float longer = static_cast<float>(std::max(sprite->width, sprite->height));
+    icon.width = static_cast<float>(sprite->width) * ICON_SIZE / longer;
+    icon.height = static_cast<float>(sprite->height) * ICON_SIZE / longer;
+}
+
 bool IsNone(SC_ItemDrop::ITEM_DROP type) {
     return type == SC_ItemDrop::ITEM_DROP::NONE;
 }
@@ -101,7 +116,8 @@ bool IsNone(SC_ItemDrop::ITEM_DROP type) {
 }  // namespace
 
 static const auto kItemDropData = engine::data::ComponentClass<SC_ItemDrop>("SC_ItemDrop")
-                                      .field("spriteDropItem", &SC_ItemDrop::spriteDropItem);
+                                      .field("spriteDropItem", &SC_ItemDrop::spriteDropItem)
+                                      .field("spriteDropWorld", &SC_ItemDrop::spriteDropWorld);
 
 BattleMain* SC_ItemDrop::BM() {
     if (!_BM) _BM = BattleMain::Ins();
@@ -132,6 +148,7 @@ void SC_ItemDrop::Init(ITEM_DROP _type, int32_t _value, bool _isBoss) {
         spriteDropItem->spriteName = entry ? entry->itemIcon : std::string();
         if (entry) item_cell::FitLongerSide(*spriteDropItem, ICON_SIZE);
     }
+    if (spriteDropWorld) ShowWorldIcon(*spriteDropWorld, entry.get());
     thisTrs->setLocalScale({kind->scale, kind->scale, 0});
 
     const engine::Vec3 from = thisTrs->localPosition();

@@ -18,6 +18,7 @@
 class BattleMain;
 namespace engine {
 class Transform;
+class SpriteRenderer;
 class UISprite;
 }  // namespace engine
 
@@ -77,6 +78,9 @@ class SC_ItemDrop : public engine::Component {
     BattleMain* BM();
 
     engine::Ref<engine::UISprite> spriteDropItem;  // the icon (template setting)
+    // The same icon drawn in the world, for pickups that lie in the battle
+    // world rather than below a UI root (template setting; optional).
+    engine::Ref<engine::SpriteRenderer> spriteDropWorld;
     ITEM_DROP ItemType = ITEM_DROP::NONE;
     int32_t ItemValue = -1;                // the amount
     bool isMagnetic = false;               // set by the chain when the room is cleared: fly to the hero

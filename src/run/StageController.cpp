@@ -108,7 +108,8 @@ void StageController::StartStage(bool isMonsterActive) {
     for (const auto& t : getStageTraps()) SetActive(t.get(), isMonsterActive);
 
     // A point is spent only when the choice opens: while one is open (the
-    // layout starts two rooms at once) the point waits for the next start.
+    // layout starts two rooms at once), or while no skill is left to offer,
+    // the point waits for the next start.
     SC_Hero* hero = battle ? battle->scHero.get() : nullptr;
     if (hero && hero->skillPoint > 0 && battle->popupPlayingSkill &&
         battle->popupPlayingSkill->Show(PopUp_PlayingSkill::PlayingSkillType::LEVEL_UP, hero->heroLevel))

@@ -20,6 +20,7 @@
 #include "catalogue/ItemBase.h"
 #include "enemies/SC_ItemDrop.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "support/LogCapture.h"
@@ -71,6 +72,8 @@ class SC_ItemDropTest : public testing_support::RoomChainTest {
         o->transform().setPosition(at);
         auto* drop = o->AddComponent<SC_ItemDrop>();
         drop->spriteDropItem = scene().CreateGameObject("Icon", o)->AddComponent<engine::UISprite>();
+        drop->spriteDropWorld =
+            scene().CreateGameObject("WorldIcon", o)->AddComponent<engine::SpriteRenderer>();
         drop->Init(type, value, isBoss);
         chain->dropItemList.emplace_back(drop);
         return drop;
@@ -96,7 +99,7 @@ class SC_ItemDropTest : public testing_support::RoomChainTest {
     engine::GameObject* panel = nullptr;
 };
 
-TEST_F(SC_ItemDropTest, TheIconKeepsItsAspectWith32PixelsOnItsLargerSide) {
+TEST_F(SC_ItemDropTest, BothIconsKeepTheirAspectWith32PixelsOnTheLargerSide) {
     // The coin's and the experience's pictures, made one wide and one tall.
     const auto coin = DB_Item::getItemEtc(DB_Item::ITEM_TYPE_COIN);
     const auto exp = DB_Item::getItemEtc(DB_Item::ITEM_TYPE_EXP);
@@ -108,14 +111,25 @@ TEST_F(SC_ItemDropTest, TheIconKeepsItsAspectWith32PixelsOnItsLargerSide) {
                       {engine::AtlasSprite{.name = coin->itemIcon, .width = 120, .height = 60},
                        engine::AtlasSprite{.name = exp->itemIcon, .width = 40, .height = 100}}});
 
-    const engine::UISprite& wide = *Drop(DROP::ITEM_DROP_GOLD, 5)->spriteDropItem;
+    SC_ItemDrop* gold = Drop(DROP::ITEM_DROP_GOLD, 5);
+    const engine::UISprite& wide = *gold->spriteDropItem;
     EXPECT_EQ(wide.atlas, coin->itemAtlas);
     EXPECT_EQ(wide.spriteName, coin->itemIcon);
     EXPECT_EQ(wide.width, 32);
     EXPECT_EQ(wide.height, 16);
-    const engine::UISprite& tall = *Drop(DROP::ITEM_DROP_EXP, 0)->spriteDropItem;
+    SC_ItemDrop* experience = Drop(DROP::ITEM_DROP_EXP, 0);
+    const engine::UISprite& tall = *experience->spriteDropItem;
     EXPECT_EQ(tall.height, 32);
     EXPECT_EQ(tall.width, 13);
+
+    // The world icon, which is what the battle world draws.
+    const engine::SpriteRenderer& wideWorld = *gold->spriteDropWorld;
+    EXPECT_EQ(wideWorld.atlas, coin->itemAtlas);
+    EXPECT_EQ(wideWorld.spriteName, coin->itemIcon);
+    EXPECT_FLOAT_EQ(wideWorld.width, 32);
+    EXPECT_FLOAT_EQ(wideWorld.height, 16);
+    EXPECT_FLOAT_EQ(experience->spriteDropWorld->width, 12.8f);
+    EXPECT_FLOAT_EQ(experience->spriteDropWorld->height, 32);
 }
 
 TEST_F(SC_ItemDropTest, APickupPopsOutWithinItsRangeAndRestsThere) {
@@ -259,6 +273,7 @@ TEST_F(SC_ItemDropTest, ACodeWithoutCatalogueEntryIsLoggedAndStillCollectedWitho
     EXPECT_EQ(log.lines.size(), 1u);
     EXPECT_TRUE(log.contains("item code 5"));
     EXPECT_TRUE(drop->spriteDropItem->spriteName.empty());
+    EXPECT_TRUE(drop->spriteDropWorld->spriteName.empty());
     frames(7);
     EXPECT_TRUE(drop->isEnd) << "it pops out";
     EXPECT_GT(FramesToCollect(drop), 0);

@@ -62,10 +62,10 @@ TEST_F(LobbyWalkTest, TheGameBootsIntoTheLobbyAndEveryTabOpensFromTheBottomBar) 
 
 TEST_F(LobbyWalkTest, APlayWhoseRoomsAreMissingLeavesThePlayerInTheLobbyWithThePointsKept) {
     ASSERT_TRUE(boot());
+    // Row 2's rooms are not authored yet; rows 0 and 1 have theirs.
+    DB_PlayerGameData::Ins().setSelectedChapter(2);
     const int32_t points = DB_PlayerGameData::Ins().getActionPoint();
-    ui.tap(kLobby +
-           "/UIManager (Main Chapter)/Panel_Main_Planet/Button_Main_Planet_Start");  // no room templates are
-                                                                                     // registered here
+    ui.tap(kLobby + "/UIManager (Main Chapter)/Panel_Main_Planet/Button_Main_Planet_Start");
     EXPECT_TRUE(ui.active(kLobby + "/UIManager (Main Chapter)/Panel_Main_Planet"));
     EXPECT_TRUE(ui.active(kLobby + "/Panel_Top_UI"));
     EXPECT_FALSE(ui.activeSelf("UI Root/Panel_PlayScreen"));

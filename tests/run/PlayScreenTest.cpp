@@ -38,17 +38,20 @@ class PlayScreenTest : public testing::Test {
   protected:
     void TearDown() override { DB_PlayerGameData::isLoaded = false; }
 
-    // Stand-in rooms for every stage path of chapter row 0, a boss in room 2.
+    // Stand-in rooms for every stage path of chapter row 0 under every
+    // suffix (they take the place of the authored rooms), a boss in room 2.
     void RegisterRooms() {
         const Chapter& chapter = DB_Chapter::Ins().CHAPTER.at(0);
-        for (size_t i = 0; i < chapter.chapterStagePath.size(); ++i) {
-            const std::string path = chapter.chapterStagePath[i] + "_A";
-            const std::string name = path.substr(path.rfind('/') + 1);
-            const testing_support::RoomPlan plan{.monsters = 2, .leaders = i == 2 ? 1 : 0, .picture = true};
-            ui.scene().registerTemplate(path, [name, plan](engine::Scene& s, engine::GameObject* parent) {
-                return testing_support::RoomChainTest::BuildRoom(s, parent, name, plan);
-            });
-        }
+        for (size_t i = 0; i < chapter.chapterStagePath.size(); ++i)
+            for (const char* suffix : {"_A", "_B", "_C"})
+                RegisterRoom(chapter.chapterStagePath[i] + suffix, i);
+    }
+    void RegisterRoom(const std::string& path, size_t i) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        const testing_support::RoomPlan plan{.monsters = 2, .leaders = i == 2 ? 1 : 0, .picture = true};
+        ui.scene().registerTemplate(path, [name, plan](engine::Scene& s, engine::GameObject* parent) {
+            return testing_support::RoomChainTest::BuildRoom(s, parent, name, plan);
+        });
     }
     // What the lobby's run start does with the screens.
     BattleMain& StartRun(int stage) {

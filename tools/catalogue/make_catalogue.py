@@ -270,6 +270,13 @@ def skill_base(sid, name, desc, level, max_level, target):
 
 
 # (name, area, size, damage factor, hit delay, rest delay, offset, momentum, knockback, description)
+# The hero's eight (the three combo steps, jump, upper, ground hit, sword wave
+# and dash) are tuned against its clips in anim/hero.skeleton.json: each hit
+# delay lands inside its clip, the combo's damage grows step by step, the
+# upper throws enemies up and the ground hit pushes them out. The jump lifts
+# the hero about 3.3 units under its gravity scale 3 (14² / (2 · 9.81 · 3)); the dash
+# covers about 3.6 units in its 0.2 s. The other three are kept for monsters,
+# which map their attacks to these ids.
 ACTIVE = [
     ("BASE_ATTACK_01", "CIRCLE_FRONT", 1.6, 0.0, 0.15, 0.15, [0.8, 0], [0, 0], [2, 0], "First swing of the combo."),
     ("BASE_ATTACK_02", "CIRCLE_FRONT", 1.6, 0.1, 0.15, 0.2, [0.8, 0], [0, 0], [2, 0], "Second swing of the combo."),
@@ -285,6 +292,8 @@ ACTIVE = [
     ("SWORD_WAVE", "CAPSULE_HORIZONTAL", 3.0, 0.8, 0.35, 0.4, [2.0, 0], [0, 0], [5, 0], "A wave of force."),
     ("DASH", "CIRCLE_FRONT", 1.0, 0.0, 0.05, 0.2, [0.5, 0], [18, 0], [0, 0], "A quick dash forward."),
 ]
+# Moves that hit nobody: their records only carry the motion.
+NO_TARGET = {"JUMP", "DASH"}
 
 # Passive skills: (name, max level, first chapter 0-based, description). Every
 # choice appends a fresh entry one level above the definition's level 1, so an
@@ -407,7 +416,8 @@ def skill_lists():
     active = []
     for name, area, size, factor, hit, rest, offset, momentum, knock, desc in ACTIVE:
         full = "HERO_ARMING_SWORD_SKILL_" + name
-        rec = skill_base(ACTIVE_IDS[name], full, desc, 1, 1, "TARGETING_ENEMY")
+        target = "NONE_TARGET" if name in NO_TARGET else "TARGETING_ENEMY"
+        rec = skill_base(ACTIVE_IDS[name], full, desc, 1, 1, target)
         rec["targetSkillApplication"] = "SKILL_INSTANT"
         rec.update({"weaponType": "ARMING_SWORD", "skillAreaType": area, "skillAreaSize": size,
                     "damageFactor": factor, "hitDelay": hit, "restDelay": rest, "skillOffset": offset,

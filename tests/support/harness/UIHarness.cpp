@@ -122,8 +122,10 @@ GameObject& UIHarness::find(std::string_view path) const {
 
 void UIHarness::frames(int64_t count) {
     for (int64_t i = 0; i < count; ++i) {
+        if (beforeFrame) beforeFrame();
         clock_->advance(kFrameSeconds);
         scene().Step(kFrameSeconds);
+        if (afterFrame) afterFrame();
     }
 }
 

@@ -102,6 +102,11 @@ class UIHarness {
     int64_t frameCount() const;
     engine::ManualClock& wallClock() const { return *clock_; }
     void setServerClock(ServerClock status);
+    // Called around every frame the harness steps, taps and touches included:
+    // a driver above it (the run harness) waits for the network before a frame
+    // and reads the screen after it. Empty: nothing is called.
+    std::function<void()> beforeFrame;
+    std::function<void()> afterFrame;
 
     // ---- Reads ----------------------------------------------------------------------
     bool active(std::string_view path) const;             // shown: active with all its parents

@@ -1,0 +1,281 @@
+// The authored combat content under assets/, built from the game's own data:
+// the hero, its effects and sword wave, the pickup, and every room of chapter
+// rows 0 and 1 under every suffix the run asks for. Each keeps what the code
+// that plays it relies on: a clip it plays that is missing (or 0 long) leaves
+// a task waiting for ever, a jump that does not lift off never lands, a hit
+// box off its side's layer is never hit, and a room whose polygon or ally
+// point is off lays the chain out wrong.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "catalogue/DB_Skill.h"
+#include "catalogue/SkillSkills.h"
+#include "chapters/DB_Chapter.h"
+#include "characters/SC_Hero.h"
+#include "characters/SkillBase.h"
+#include "core/QVConfig.h"
+#include "enemies/ActionEffect.h"
+#include "enemies/Bullet.h"
+#include "enemies/DamageLebel.h"
+#include "enemies/Jumping_Monster.h"
+#include "enemies/SC_ItemDrop.h"
+#include "enemies/SC_SpriteRenderer_Animation.h"
+#include "enemies/SC_Trap.h"
+#include "enemies/SkeinAction.h"
+#include "enemies/Walking_Monster.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/data/DataLibrary.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/RoomChainFixture.h"
+
+namespace {
+
+constexpr const char* kHero = "Prefabs/InGame/Hero/Hero";
+constexpr int32_t kAllyLayer = 30;
+constexpr int32_t kEnemyLayer = 31;
+constexpr int32_t kMapLayer = 10;
+
+// Every room path of rows 0 and 1 with the suffixes the run flow asks for:
+// row 0 draws _A, _B or _C for its rooms but 0, 1 and 10; row 1 takes _A.
+std::vector<std::string> RoomPaths() {
+    std::vector<std::string> paths;
+    for (int row : {0, 1}) {
+        const auto stages = DB_Chapter::Ins().CHAPTER.at(static_cast<size_t>(row)).chapterStagePath;
+        for (size_t i = 0; i < stages.size(); ++i) {
+            const bool drawn = row == 0 && i != 0 && i != 1 && i != 10;
+            for (const char* suffix : {"_A", "_B", "_C"}) {
+                if (suffix != std::string("_A") && !drawn) continue;
+                const std::string path = stages[i] + suffix;
+                if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+            }
+        }
+    }
+    return paths;
+}
+
+class CombatContentTest : public testing_support::RoomChainTest {
+  protected:
+    void SetUp() override {
+        RoomChainTest::SetUp();
+        library.install(scene());
+    }
+
+    // The clip `name` of the action on `object`, or a failure naming it.
+    static void ExpectClip(engine::GameObject& object, const std::string& name) {
+        SCOPED_TRACE(object.name() + ": clip \"" + name + "\"");
+        const std::vector<SkeinAction*> actions = object.GetComponentsInChildren<SkeinAction>(true);
+        ASSERT_FALSE(actions.empty()) << "plays its clips through a SkeinAction";
+        SkeinAction* action = actions.front();
+        const engine::SkeletonData* data = action->skeletonData();
+        ASSERT_NE(data, nullptr) << "its clip table loads";
+        const engine::AnimationClip* clip = data->findClip(name);
+        ASSERT_NE(clip, nullptr) << "missing";
+        EXPECT_GT(clip->length, 0.0f);
+    }
+
+    // An effect restarts the clip its skeleton starts with.
+    static void ExpectEffectClip(engine::GameObject& effect) {
+        auto* skeleton = effect.GetComponent<engine::SkeletonAnimation>();
+        ASSERT_NE(skeleton, nullptr) << effect.name();
+        ExpectClip(effect, skeleton->initialAnimation);
+    }
+
+    // A fighter's hit box: the first collider on it is a vertical capsule,
+    // solid, on its side's hit layer, and the only capsule of its object.
+    static void ExpectHitBox(engine::GameObject& fighter, int32_t layer) {
+        SCOPED_TRACE(fighter.name());
+        EXPECT_EQ(fighter.layer(), layer);
+        auto* first = fighter.GetComponentInChildren<engine::Collider2D>();
+        auto* capsule = dynamic_cast<engine::CapsuleCollider2D*>(first);
+        ASSERT_NE(capsule, nullptr) << "the first collider is the capsule";
+        EXPECT_EQ(&capsule->gameObject(), &fighter);
+        EXPECT_EQ(capsule->direction, engine::CapsuleDirection2D::Vertical);
+        EXPECT_EQ(fighter.GetComponents<engine::CapsuleCollider2D>().size(), 1u);
+    }
+
+    static void ExpectMonsterClips(Monster& monster) {
+        engine::GameObject& o = monster.gameObject();
+        ExpectClip(o, monster.idle_Animation);
+        ExpectClip(o, monster.dead_Animation);
+        if (auto* walker = dynamic_cast<Walking_Monster*>(&monster)) ExpectClip(o, walker->walk_Animation);
+        if (auto* jumper = dynamic_cast<Jumping_Monster*>(&monster)) {
+            ExpectClip(o, jumper->jump_Animation);
+            EXPECT_EQ(jumper->jumpSkill.TargetType, SkillSystem::SKILL_TARGET_TYPE::NONE_TARGET);
+            EXPECT_GT(jumper->jumpSkill.momentumVelocity.y, 0.0f) << o.name() << ": the jump lifts off";
+        }
+    }
+
+    engine::data::DataLibrary library;
+};
+
+TEST_F(CombatContentTest, TheHeroPlaysEveryClipOfItsSixWeaponsAndOwnsOneHitBoxOnTheAllyLayer) {
+    engine::GameObject* object = scene().Instantiate(kHero, nullptr);
+    ASSERT_NE(object, nullptr);
+    auto* hero = object->GetComponent<SC_Hero>();
+    ASSERT_NE(hero, nullptr);
+    ExpectHitBox(*object, kAllyLayer);
+    EXPECT_EQ(object->tag(), "AllyHitBox");
+
+    for (const Hero::Clips* table :
+         {&hero->idle_Animations, &hero->run_Animations, &hero->jump_Animations,
+          &hero->jump_double_Animations, &hero->charge_idle_Animations, &hero->charge_move_Animations,
+          &hero->attack_begin_Animations, &hero->attack_middle_Animations, &hero->attack_end_Animations,
+          &hero->dash_Animations, &hero->sword_wave_Animations, &hero->additional_upper_Animations,
+          &hero->ground_hit_Animations, &hero->hit_Animations, &hero->dead_Animations})
+        for (const std::string& name : *table) ExpectClip(*object, name);
+
+    // Its own effects, and each weapon's five made at set-up.
+    for (const engine::Ref<ActionEffect>* effect :
+         {&hero->additional_upper_dust_Effect, &hero->ground_hit_explosion_Effect, &hero->dash_dust_Effect}) {
+        ASSERT_TRUE(*effect);
+        ExpectEffectClip((*effect)->gameObject());
+    }
+    // Each weapon's five, which the hero makes from these paths at set-up.
+    using Q = QVConfig;
+    for (std::string_view path :
+         {Q::USER_EFFECT_RAPIER_BASE_ATTACK_01,       Q::USER_EFFECT_RAPIER_BASE_ATTACK_02,
+          Q::USER_EFFECT_RAPIER_BASE_ATTACK_03,       Q::USER_EFFECT_RAPIER_ADDITIONAL_UPPER,
+          Q::USER_EFFECT_RAPIER_GROUND_HIT,           Q::USER_EFFECT_GAUNTLET_BASE_ATTACK_01,
+          Q::USER_EFFECT_GAUNTLET_BASE_ATTACK_02,     Q::USER_EFFECT_GAUNTLET_BASE_ATTACK_03,
+          Q::USER_EFFECT_GAUNTLET_ADDITIONAL_UPPER,   Q::USER_EFFECT_GAUNTLET_GROUND_HIT,
+          Q::USER_EFFECT_ONEHANDSWORD_BASE_ATTACK_01, Q::USER_EFFECT_ONEHANDSWORD_BASE_ATTACK_02,
+          Q::USER_EFFECT_ONEHANDSWORD_BASE_ATTACK_03, Q::USER_EFFECT_ONEHANDSWORD_ADDITIONAL_UPPER,
+          Q::USER_EFFECT_ONEHANDSWORD_GROUND_HIT,     Q::USER_EFFECT_MACE_BASE_ATTACK_01,
+          Q::USER_EFFECT_MACE_BASE_ATTACK_02,         Q::USER_EFFECT_MACE_BASE_ATTACK_03,
+          Q::USER_EFFECT_MACE_ADDITIONAL_UPPER,       Q::USER_EFFECT_MACE_GROUND_HIT,
+          Q::USER_EFFECT_GIANTSWORD_BASE_ATTACK_01,   Q::USER_EFFECT_GIANTSWORD_BASE_ATTACK_02,
+          Q::USER_EFFECT_GIANTSWORD_BASE_ATTACK_03,   Q::USER_EFFECT_GIANTSWORD_ADDITIONAL_UPPER,
+          Q::USER_EFFECT_GIANTSWORD_GROUND_HIT,       Q::USER_EFFECT_SPEAR_BASE_ATTACK_01,
+          Q::USER_EFFECT_SPEAR_BASE_ATTACK_02,        Q::USER_EFFECT_SPEAR_BASE_ATTACK_03,
+          Q::USER_EFFECT_SPEAR_ADDITIONAL_UPPER,      Q::USER_EFFECT_SPEAR_GROUND_HIT}) {
+        SCOPED_TRACE(path);
+        engine::GameObject* made = scene().Instantiate(path, object);
+        ASSERT_NE(made, nullptr);
+        auto* effect = made->GetComponent<ActionEffect>();
+        ASSERT_NE(effect, nullptr);
+        ExpectEffectClip(*made);
+    }
+}
+
+TEST_F(CombatContentTest, TheHerosSwordWaveHasEveryClipItPlaysAndTheJumpRecordLiftsOff) {
+    engine::GameObject* hero = scene().Instantiate(kHero, nullptr);
+    ASSERT_NE(hero, nullptr);
+    engine::GameObject* wave = hero->GetComponent<SC_Hero>()->magic_wave_Bullet.Instantiate(scene(), nullptr);
+    ASSERT_NE(wave, nullptr);
+    auto* bullet = wave->GetComponent<Bullet>();
+    ASSERT_NE(bullet, nullptr);
+    for (const AnimationAction::AnimationSetting* clip :
+         {&bullet->start_Animation, &bullet->middle_Animation, &bullet->finish_Animation}) {
+        ASSERT_FALSE(clip->animation.empty());
+        EXPECT_GT(clip->speed, 0.0f);
+        ExpectClip(*wave, clip->animation);
+    }
+    EXPECT_FALSE(bullet->hits.empty());
+
+    using Skill = SkillSystem::ActiveSkillSkills;
+    const auto jump = DB_Skill::getActiveSkill(Skill::HERO_ARMING_SWORD_SKILL_JUMP);
+    ASSERT_TRUE(jump);
+    EXPECT_GT(jump->momentumVelocity.y, 0.0f);
+    EXPECT_EQ(jump->TargetType, SkillSystem::SKILL_TARGET_TYPE::NONE_TARGET);
+}
+
+TEST_F(CombatContentTest, TheDamageNumberPopsWithItsClipAndTheHitEffectAnimatesItsFrames) {
+    engine::GameObject* label = scene().Instantiate(QVConfig::PREFAB_DAMAGE_LABEL, nullptr);
+    ASSERT_NE(label, nullptr);
+    auto* number = label->GetComponent<DamageLebel>();
+    ASSERT_TRUE(number && number->anim);
+    const engine::SkeletonData* data = number->anim->state().data();
+    ASSERT_NE(data, nullptr);
+    const engine::AnimationClip* pop = data->findClip("DmgLabel");
+    ASSERT_NE(pop, nullptr);
+    EXPECT_GT(pop->length, 0.0f);
+
+    engine::GameObject* hit = scene().Instantiate(QVConfig::PREFAB_EFFECT_HIT, nullptr);
+    ASSERT_NE(hit, nullptr);
+    auto* frames = hit->GetComponent<SC_SpriteRenderer_Animation>();
+    ASSERT_NE(frames, nullptr);
+    EXPECT_GE(frames->targetAnimaiontName.size(), 2u);
+    for (const std::string& frame : frames->targetAnimaiontName)
+        EXPECT_NE(engine::atlases().get(frames->m_Atlas).find(frame), nullptr) << frame;
+    EXPECT_GT(frames->animationTotalPlaySec, 0.0f);
+}
+
+TEST_F(CombatContentTest, EveryPickupKindShowsItsIconInTheWorld) {
+    for (int32_t kind = 0; kind <= static_cast<int32_t>(SC_ItemDrop::ITEM_DROP::ITEM_DROP_GOLD_KEY_PIECE);
+         ++kind) {
+        SCOPED_TRACE(kind);
+        engine::GameObject* object = scene().Instantiate(QVConfig::DROP_ITEM, dropPanel);
+        ASSERT_NE(object, nullptr);
+        auto* drop = object->GetComponent<SC_ItemDrop>();
+        ASSERT_TRUE(drop && drop->spriteDropWorld);
+        drop->Init(static_cast<SC_ItemDrop::ITEM_DROP>(kind), 1, false);
+        EXPECT_FALSE(drop->spriteDropWorld->spriteName.empty())
+            << "a catalogue entry whose atlas holds its icon";
+        EXPECT_GT(drop->spriteDropWorld->width, 0.0f);
+        scene().Destroy(object);
+    }
+}
+
+TEST_F(CombatContentTest, EveryRoomOfRowsZeroAndOneLoadsToTheContract) {
+    const std::vector<std::string> paths = RoomPaths();
+    EXPECT_EQ(paths.size(), 27u + 10u);
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        engine::GameObject* object = scene().Instantiate(path, &chain->gameObject());
+        ASSERT_NE(object, nullptr);
+        auto* room = object->GetComponent<StageController>();
+        ASSERT_NE(room, nullptr);
+        room->Init();
+
+        const engine::ConfinerPolygon* polygon = room->getConfinerPolygon();
+        ASSERT_NE(polygon, nullptr);
+        ASSERT_GE(polygon->points.size(), 2u);
+        float left = polygon->points[0].x, right = left, bottom = polygon->points[0].y, top = bottom;
+        for (const engine::Vec2& p : polygon->points) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            bottom = std::min(bottom, p.y);
+            top = std::max(top, p.y);
+        }
+        EXPECT_EQ(polygon->points[0].x, right) << "point 0: the right extent";
+        EXPECT_EQ(polygon->points[1].x, left) << "point 1: the left extent";
+        EXPECT_TRUE(room->leftConfinerBoxColider2d && room->rightConfinerBoxColider2d);
+
+        ASSERT_TRUE(room->trsAlly);
+        const engine::Vec3 ally = room->trsAlly->transform().localPosition();
+        EXPECT_GT(ally.x, left);
+        EXPECT_LT(ally.x, right);
+        EXPECT_GT(ally.y, bottom);
+        EXPECT_LT(ally.y, top);
+
+        // One wide floor under the whole room; everything tagged a floor is map geometry.
+        int floors = 0;
+        for (engine::BoxCollider2D* box : object->GetComponentsInChildren<engine::BoxCollider2D>(true)) {
+            engine::GameObject& o = box->gameObject();
+            if (o.tag() != "Map_Field_Floor") continue;
+            EXPECT_EQ(o.layer(), kMapLayer) << o.name();
+            if (box->size.x >= right - left) ++floors;
+        }
+        EXPECT_EQ(floors, 1);
+
+        for (const engine::Ref<Monster>& monster : room->getStageMonsters()) {
+            ASSERT_TRUE(monster);
+            EXPECT_FALSE(monster->gameObject().activeSelf()) << "written asleep";
+            ExpectHitBox(monster->gameObject(), kEnemyLayer);
+            ExpectMonsterClips(*monster);
+        }
+        for (const engine::Ref<SC_Trap>& trap : room->getStageTraps()) {
+            ASSERT_TRUE(trap);
+            EXPECT_FALSE(trap->gameObject().activeSelf()) << "written asleep";
+        }
+        scene().Destroy(object);
+    }
+}
+
+}  // namespace

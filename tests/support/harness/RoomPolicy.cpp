@@ -1,0 +1,105 @@
+#include "harness/RoomPolicy.h"
+
+#include <cmath>
+
+#include "catalogue/SkillSkills.h"
+#include "characters/SC_Hero.h"
+#include "enemies/Monster.h"
+#include "engine/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "run/ChapterController.h"
+#include "run/StageController.h"
+
+namespace ui_harness {
+
+namespace {
+
+using Skill = SkillSystem::ActiveSkillSkills;
+
+constexpr const char* FLOOR_TAG = "Map_Field_Floor";
+constexpr int32_t MAP_LAYER = 10;
+constexpr float HERO_HALF_HEIGHT = 0.9f;
+constexpr float SAME_LEVEL = 2.0f;  // a monster this far above or below is out of reach
+
+// The next combo step after the one running, as the attack button shows it.
+Skill NextAttack(Skill running) {
+    if (running == Skill::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_01)
+        return Skill::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_02;
+    if (running == Skill::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_02)
+        return Skill::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_03;
+    return Skill::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_01;
+}
+
+}  // namespace
+
+Monster* RoomPolicy::NearestInReach(ChapterController& chain, SC_Hero& hero) const {
+    StageController* room = chain.GetStage(chain.nowStage);
+    if (!room) return nullptr;
+    const engine::Vec3 at = hero.transform().position();
+    Monster* nearest = nullptr;
+    float best = settings.reach;
+    for (const engine::Ref<Monster>& ref : room->getStageMonsters()) {
+        Monster* m = ref.get();
+        if (!m || !m->isLive || !m->gameObject().activeInHierarchy()) continue;
+        const engine::Vec3 p = m->transform().position();
+        const float dx = std::fabs(p.x - at.x);
+        if (dx <= best && std::fabs(p.y - at.y) < SAME_LEVEL) {
+            best = dx;
+            nearest = m;
+        }
+    }
+    return nearest;
+}
+
+float RoomPolicy::WallAhead(ChapterController& chain, SC_Hero& hero) const {
+    const engine::Vec3 at = hero.transform().position();
+    const float feet = at.y - HERO_HALF_HEIGHT;
+    float top = feet - 1;
+    for (int32_t index : {chain.clearStage, chain.nowStage, chain.nextStage}) {
+        StageController* room = chain.GetStage(index);
+        if (!room) continue;
+        for (engine::BoxCollider2D* box :
+             room->gameObject().GetComponentsInChildren<engine::BoxCollider2D>()) {
+            const engine::GameObject& o = box->gameObject();
+            if (o.layer() != MAP_LAYER || o.tag() != FLOOR_TAG) continue;
+            const engine::Vec3 c = o.transform().position();
+            const float left = c.x + box->offset.x - box->size.x / 2;
+            const float right = c.x + box->offset.x + box->size.x / 2;
+            const float boxTop = c.y + box->offset.y + box->size.y / 2;
+            // A floor the hero stands on or over is no wall.
+            if (left <= at.x && at.x <= right) continue;
+            if (left - at.x > settings.lookAhead || right < at.x) continue;
+            if (boxTop > feet + settings.stepHeight && boxTop > top) top = boxTop;
+        }
+    }
+    return top;
+}
+
+void RoomPolicy::Step(ChapterController& chain, SC_Hero& hero) {
+    if (!hero.isLive) return;
+    if (Monster* target = NearestInReach(chain, hero)) {
+        if (target->transform().position().x < hero.transform().position().x)
+            hero.Character::MoveLeft();
+        else
+            hero.Character::MoveRight();
+        hero.MoveStop();
+        hero.UseActiveSkill(NextAttack(hero.getActiveSkillState()), nullptr);
+        ++attacks;
+        return;
+    }
+    const float wall = WallAhead(chain, hero);
+    const float feet = hero.transform().position().y - HERO_HALF_HEIGHT;
+    if (wall > feet + settings.stepHeight) {
+        // On the ground: the first jump; at the top of it, still too low: the second.
+        const bool falling = hero.getThisRigidbody2D() && hero.getThisRigidbody2D()->velocity().y <= 0;
+        if (hero.ground || (hero.jumpState == Hero::HERO_JUMP_STATE::ONCE && falling)) {
+            hero.UseActiveSkill(Skill::HERO_ARMING_SWORD_SKILL_JUMP, nullptr);
+            ++jumps;
+        }
+    }
+    hero.MoveRight(hero.finalStat.moveSpeed);
+    ++walks;
+}
+
+}  // namespace ui_harness

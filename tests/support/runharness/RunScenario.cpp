@@ -1,0 +1,88 @@
+#include "runharness/RunScenario.h"
+
+#include "characters/SC_Hero.h"
+#include "core/DB_PlayerGameData.h"
+#include "core/QVConfig.h"
+#include "runharness/RunHarness.h"
+
+namespace run_harness {
+
+namespace {
+
+// A run checkpoint at the start of chapter 0 with one hit point left and both
+// revivals used, so the hero's first death ends the run: written key by key
+// through the profile, as a run's own save writes it.
+void CheckpointWithNoRevivalLeft(DB_PlayerGameData& profile) {
+    using Q = QVConfig;
+    using Status = SC_Hero::CHARACTER_RESURRECTION_STATUS;
+    const DB_PlayerGameData::SaveScope together;
+    profile.SetPrefInt(Q::USER_GAME_PLAYING_RANDOM_SEED, 4242);
+    profile.SetPrefInt(Q::USER_GAME_PLAYING_RANDOM_SEED_USING_COUNT, 0);
+    profile.SetPrefInt(Q::USER_GAME_PLAYING_RANDOM_SEED_BEFORE_USING_COUNT, 0);
+    profile.SetPrefString(Q::USER_GAME_IS_PLAYING_ACHIVEITEM, "[]");
+    profile.SetPrefString(Q::USER_GAME_IS_PLAYING_LEARN_SKILL, "[]");
+    profile.SetPrefInt(Q::USER_GAME_IS_PLAYING_STAGE, 0);
+    profile.SetPrefInt(Q::USER_GAME_IS_PLAYING_LEVEL, 1);
+    profile.SetPrefFloat(Q::USER_GAME_IS_PLAYING_EXP, 0);
+    profile.SetPrefInt(Q::USER_GAME_IS_PLAYING_HP, 1);
+    profile.SetPrefInt(Q::USER_GAME_IS_PLAYING_SHIELD_POINT, 0);
+    profile.SetPrefInt(Q::USER_GAME_IS_PLAYING_SKILL_RESURRECTION,
+                       static_cast<int32_t>(Status::USED_RESURRECTION));
+    profile.SetPrefInt(Q::USER_GAME_IS_PLAYING_RESURRECTION, static_cast<int32_t>(Status::USED_RESURRECTION));
+    profile.SetPrefInt(Q::LEVEL_UP_AVAIALBLE_SKILL_CNT, 0);
+    profile.SetPrefBool(Q::USER_GAME_IS_PLAYING, true);
+}
+
+std::vector<Scenario> MakeScenarios() {
+    std::vector<Scenario> all;
+
+    Scenario lobby;
+    lobby.name = "lobby";
+    lobby.summary = "a fresh account boots through the title and sign-in to the lobby";
+    lobby.bot = false;
+    lobby.done = [](const RunHarness& run) { return run.lobbyShown(); };
+    all.push_back(lobby);
+
+    Scenario offline = lobby;
+    offline.name = "lobby-offline";
+    offline.summary = "the same with no game server: the server clock stays disconnected";
+    offline.server = GameServer::Disconnected;
+    all.push_back(offline);
+
+    Scenario chapter0;
+    chapter0.name = "chapter0-fresh";
+    chapter0.summary = "a fresh account plays chapter 0 from the lobby to the result and back";
+    all.push_back(chapter0);
+
+    Scenario killed = chapter0;
+    killed.name = "chapter0-killed";
+    killed.summary =
+        "a fresh chapter-0 run is killed half-way and continued from its checkpoint to the result";
+    killed.savedRun = SavedRunChoice::Continue;
+    killed.script = {{.frame = int64_t{60} * 30, .kind = ScriptStep::Kind::Kill}};
+    all.push_back(killed);
+
+    Scenario lost;
+    lost.name = "chapter0-lost";
+    lost.summary = "a saved chapter-0 run with no revival left is continued; the hero's death ends it";
+    lost.profile = CheckpointWithNoRevivalLeft;
+    lost.savedRun = SavedRunChoice::Continue;
+    all.push_back(lost);
+
+    return all;
+}
+
+}  // namespace
+
+const std::vector<Scenario>& Scenarios() {
+    static const std::vector<Scenario> all = MakeScenarios();
+    return all;
+}
+
+const Scenario* FindScenario(std::string_view name) {
+    for (const Scenario& s : Scenarios())
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+}  // namespace run_harness
