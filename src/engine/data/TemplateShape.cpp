@@ -13,7 +13,7 @@ namespace engine::data {
 
 namespace {
 
-// A loose collider of the spec's class, or null for a class that is no collider.
+// A loose collider of the class the data names, or null for a class that is no collider.
 std::unique_ptr<Collider2D> MakeCollider(const ClassInfo& cls) {
     if (cls.type == typeid(BoxCollider2D)) return std::make_unique<BoxCollider2D>();
     if (cls.type == typeid(CircleCollider2D)) return std::make_unique<CircleCollider2D>();

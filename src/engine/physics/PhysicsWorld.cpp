@@ -428,6 +428,12 @@ void PhysicsWorld::writeBack() {
         if (b->GetType() == b2_staticBody) continue;
         Transform& t = rb->transform();
         Vec2 p = fromB2(b->GetPosition());
+        // A body the step left where it was keeps its transform, which the
+        // write-back of a body above it may just have moved (a frozen bullet
+        // carried by its fighter); the next sync pushes that move.
+        const bool stayed = p.x == rb->syncedPosition_.x && p.y == rb->syncedPosition_.y &&
+                            (b->IsFixedRotation() || b->GetAngle() == rb->syncedRotation_ * kDegToRad);
+        if (stayed) continue;
         Vec3 cur = t.position();
         if (p.x != cur.x || p.y != cur.y) t.setPosition({p.x, p.y, cur.z});
         if (!b->IsFixedRotation()) {

@@ -185,6 +185,24 @@ TEST_F(PhysicsTest, AFrozenBodyStillMovesWhereItsTransformIsPut) {
     EXPECT_EQ(bullet->transform().position().x, 5.0f);
 }
 
+// A beam held by a falling fighter: the fighter's fall moves the frozen
+// body's transform, and the frozen body keeps that move instead of being
+// written back to where it was frozen.
+TEST_F(PhysicsTest, AFrozenBodyUnderAMovingBodyIsCarriedByIt) {
+    GameObject* fighter = makeObject(scene(), "Fighter", {0, 5});
+    addBody(fighter);
+    addBox(fighter, {1, 1});
+    GameObject* beam = scene().CreateGameObject("Beam", fighter);
+    beam->transform().setLocalPosition({2, 0.5f, 0});
+    addBody(beam, RC::FreezeAll);
+    addBox(beam, {0.5f, 0.5f}, true);
+    frames(30);
+    const Vec3 at = fighter->transform().position();
+    EXPECT_LT(at.y, 4.5f) << "the fighter fell";
+    EXPECT_EQ(beam->transform().localPosition(), Vec3(2, 0.5f, 0));
+    EXPECT_TRUE(world().overlapPoint({at.x + 2, at.y + 0.5f}).size() == 1) << "its collider came along";
+}
+
 TEST_F(PhysicsTest, RayCastReturnsEveryHitNearestFirst) {
     for (auto [name, x, layer, trigger] :
          {std::tuple{"Far", 8.0f, 10, false}, std::tuple{"Near", 2.0f, 10, false},
