@@ -342,7 +342,7 @@ def walls(stage, variant):
     if stage == 0 or stage % 10 == 0:
         return []
     d = difficulty(stage)
-    count = (d + 1) // 4
+    count = min((d + 1) // 4, 3)  # more leave monsters on walls over the hero's head
     w = room_width(stage)
     span = w - 20  # between the gate lines, less a step each side
     height = min(1.0 + 0.08 * d, 2.2)
@@ -358,42 +358,88 @@ def trap_points(stage, variant):
     if stage == 0 or stage % 10 == 0:
         return []
     d = difficulty(stage)
-    count = d // 3
+    # Fewer than the room's number would ask: nothing heals in a run, and
+    # every trap walked over costs the hero a hit.
+    count = d // 4 if stage < 10 else (d - 5) // 4
     w = room_width(stage)
     span = w - 16
     shift = {"A": 0.0, "B": -0.2, "C": 0.3}[variant]
     return [round(-span / 2 + span * (i + 0.7 + shift) / (count + 0.5), 2) for i in range(count)]
 
 
-# The kinds a room draws from join one by one along row 0, weakest first, up
-# to the lurker; the flier, the shield, the officers and the orcs join in row 1, one a
-# room, so that every kind is met. The newest kind comes first, nearest the hero.
+# The kinds a room draws from: row 0 has three walkers and the lurker; the
+# flier, the shield, the officers and the orcs join in row 1, one a room, so
+# that every kind is met. The newest kind comes first, nearest the hero.
 KIND_ORDER = [row[0] for row in COMMONS]
 ROW0_KINDS = 4
-# The trap kinds join the same way: the fixed thorns first, falling rocks and
-# the rotating sickle (contact only) in row 1.
+# Row 0 meets its four by the harm they do: the swordman, whose blows hit
+# hardest, comes last, and so stands in a third of its rooms.
+ROW0_ORDER = ["Blue_Slime", "Mandrake", "Goblin_Slinger", "Goblin_Swordman"]
+# The trap kinds join the same way: the fixed and the hidden thorns in row 0;
+# the leg hold (it holds the hero among the monsters), the fire (it bites again
+# and again while the hero walks through), the falling rocks and the rotating
+# sickle (contact only) in row 1.
 TRAP_ORDER = ["SC_Fixed_Trap", "SC_Trap_Hidden", "SC_Trap_LegHold", "SC_Trap_Fire", "SC_Trap_Drop", "SC_Trap"]
+ROW0_TRAPS = 2
+
+# What the hero must take off each kind: its record's hit points (QVConfig's
+# monster stat records) over the share its armour lets through.
+TOUGHNESS = {
+    "Blue_Slime": 2000, "Goblin_Swordman": 4000, "Goblin_Slinger": 3000, "Mandrake": 2000,
+    "Forest_Fairy": 2000, "Goblin_Shieldman": round(6000 / 0.7), "Goblin_Shaman": 6000, "Orc_Archer": 2000,
+    "Orc_Axeman": 4000, "Orc_Wizard": 3000,
+}
 
 
 def monster_count(stage):
-    # One to three in row 0, where the hero is weakest; up to six in row 1.
-    return 1 + difficulty(stage) // 4
+    # Row 0: one, then two from room 7. Nothing heals in a run: a hero
+    # without gear must reach the boss with its 600 hit points, and each
+    # monster fought blow for blow costs it some 30 to 60.
+    return 1 + difficulty(stage) // 7
+
+
+def toughness_budget(stage):
+    """Row 1's rooms: the hit points of a room's monsters together. A hero
+    without gear takes about 300 a second off what stands in its reach, and
+    the room must be cleared, walls and all, well within a minute."""
+    return 7000 + 200 * (difficulty(stage) - 11)
+
+
+# The flier is met in its own room only: it hovers over the hero's head,
+# out of the ground combo's reach, and in company it makes a fight a wait.
+ALONE = {"Forest_Fairy"}
+
+
+def row1_kinds(stage):
+    """The newest kind first; then the older ones, newest first, each once,
+    as long as the room's budget holds them."""
+    d = difficulty(stage)
+    kinds = KIND_ORDER[:min(ROW0_KINDS + d - 10, len(KIND_ORDER))]
+    out = [kinds[-1]]
+    left = toughness_budget(stage) - TOUGHNESS[kinds[-1]]
+    for name in kinds[-2::-1]:
+        if name not in ALONE and TOUGHNESS[name] <= left:
+            out.append(name)
+            left -= TOUGHNESS[name]
+    return out
 
 
 def room_monsters(stage, variant):
     if stage == 0 or stage % 10 == 0:
         return []
     d = difficulty(stage)
-    kinds = KIND_ORDER[:min(d, ROW0_KINDS)] if stage < 10 else KIND_ORDER[:min(ROW0_KINDS + d - 10, len(KIND_ORDER))]
-    count = monster_count(stage)
+    if stage < 10:
+        kinds = ROW0_ORDER[:min(d, ROW0_KINDS)]
+        rotate = {"A": 0, "B": 1, "C": 2}[variant]
+        names = [kinds[(len(kinds) - 1 - i - rotate) % len(kinds)] for i in range(monster_count(stage))]
+    else:
+        names = row1_kinds(stage)
     w = room_width(stage)
     span = w - 22  # right of the hero's start, short of the right gate line
-    rotate = {"A": 0, "B": 1, "C": 2}[variant]
     out = []
-    for i in range(count):
-        name = kinds[(len(kinds) - 1 - i - rotate) % len(kinds)]
+    for i, name in enumerate(names):
         _, cls, _, (_, h), *_ = KIND[name]
-        x = round(-span / 2 + 4 + span * (i + 0.5) / count, 2)
+        x = round(-span / 2 + 4 + span * (i + 0.5) / len(names), 2)
         y = 2.5 if cls == "Monster_Bird" else round(h / 2 + 0.05, 2)
         out.append({"template": f"{MONSTER_DIR}/Chapter01/{name}", "name": f"{name}_{i + 1}", "active": False,
                     "transform": {"position": [x, y]}})
@@ -401,7 +447,7 @@ def room_monsters(stage, variant):
 
 
 def room_traps(stage, variant):
-    kinds = TRAP_ORDER[:4] if stage < 10 else TRAP_ORDER
+    kinds = TRAP_ORDER[:ROW0_TRAPS] if stage < 10 else TRAP_ORDER
     return [{"template": f"{TRAP_DIR}/{kinds[(stage + i) % len(kinds)]}", "name": f"Trap_{i + 1}", "active": False,
              "transform": {"position": [x, 0.25]}} for i, x in enumerate(trap_points(stage, variant))]
 
