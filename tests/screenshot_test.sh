@@ -15,4 +15,12 @@ shot="$build/play_window.png"
 rm -f "$shot"
 run "$build/apps/vellmoor" --screenshot "$shot" --frames 30
 [ -s "$shot" ] || { echo "screenshot_test: $shot was not written" >&2; exit 1; }
+# A room of the first chapter with its monsters, traps, walls and the hero in
+# view, drawn by the room smoke as the hero walks up to a monster (the test
+# checks that something is drawn ahead of the hero).
+room="$build/room_monsters.png"
+rm -f "$room"
+run "$build/tests/run_tests" --gtest_filter='RoomSmokeTest.ARoomIsDrawnWithItsMonstersTrapsAndHero' --gtest_brief=1
+[ -s "$room" ] || { echo "screenshot_test: $room was not written" >&2; exit 1; }
+
 echo "screenshot_test: ok"
