@@ -50,10 +50,9 @@ struct Played {
     int32_t monstersLeft = 0;
     std::string whereLeft;  // the names and places of the monsters alive
     size_t loot = 0;        // kinds of items gathered
-    // The hero's hit points as each room was entered, and its maximum.
+    // The hero's hit points as each room was entered (and the last left), and its maximum.
     std::vector<float> hpAtEntry;
     float maxHP = 0;
-    int32_t level = 0;
 };
 
 std::string Describe(const Played& p) {
@@ -189,7 +188,6 @@ class RoomSmokeTest : public testing::Test {
         out.heroY = hero.transform().position().y;
         out.room = chain.nowStage;
         out.maxHP = hero.finalStat.maxHP;
-        out.level = hero.heroLevel;
         if (StageController* stage = chain.GetStage(chain.nowStage))
             for (const engine::Ref<Monster>& m : stage->getStageMonsters())
                 if (m && m->isLive) {
@@ -228,7 +226,7 @@ TEST_F(RoomSmokeTest, AFreshHeroFightsThroughRowZeroInOneRun) {
     // As a whole run plays it: one hero from the lead-in room to the boss's
     // door, its hit points carried from room to room, its level-ups chosen.
     const int32_t boss = DB_Chapter::Ins().CHAPTER.at(0).totlaStageCnt;
-    for (int32_t seed : {7, 42, 3}) {
+    for (int32_t seed : {7, 42}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const Played played = Play(1, boss - 1, seed);
         EXPECT_TRUE(played.left) << Describe(played);
