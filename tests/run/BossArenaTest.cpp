@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -27,6 +28,7 @@
 #include "run/BattleMain.h"
 #include "run/ChapterController.h"
 #include "run/StageController.h"
+#include "support/PngImage.h"
 
 namespace {
 
@@ -95,7 +97,9 @@ class BossArenaTest : public testing::Test {
     // Plays the last room of chapter row `row` from the checkpoint of the
     // room before it; with `boss`, in that boss's arena, and `veteran`, the
     // hero with a chapter-two hero's stats.
-    Fight Play(int row, int32_t seed, const std::string& boss = "", float y = 0, bool veteran = false) {
+    // With `shot`, the screen is written there after `shotFrame` frames.
+    Fight Play(int row, int32_t seed, const std::string& boss = "", float y = 0, bool veteran = false,
+               const std::string& shot = "", int64_t shotFrame = 0) {
         ui_harness::UIHarness ui;
         engine::SetGeneralRandom(std::make_unique<SeededGeneral>(seed));
         if (!boss.empty()) BuildArena(ui.scene(), boss, y);
@@ -134,6 +138,7 @@ class BossArenaTest : public testing::Test {
         for (; frame < limit && !chain.isEndStageClear && hero.isLive; ++frame) {
             policy.Step(chain, hero);
             ui.frames(1);
+            if (!shot.empty() && frame + 1 == shotFrame) ui.screenshot(shot);
         }
         out.won = chain.isEndStageClear;
         out.seconds = static_cast<double>(frame) / 60;
@@ -154,11 +159,17 @@ class BossArenaTest : public testing::Test {
 TEST_F(BossArenaTest, AFreshHeroBeatsTheBossOfEachBossRoomAndGathersItsDrops) {
     for (const auto& [row, boss] : {std::pair{0, "Boss_Ent"}, std::pair{1, "Boss_Orc"}}) {
         SCOPED_TRACE("row " + std::to_string(row));
-        const Fight fight = Play(row, 7);
+        // The first fight is looked at too: the hero at the Ent's trunk.
+        const std::string shot = std::string(VELLMOOR_BINARY_DIR) + "/boss_room.png";
+        if (row == 0) std::remove(shot.c_str());
+        const Fight fight = Play(row, 7, "", 0, false, row == 0 ? shot : "", 720);
         EXPECT_EQ(fight.boss, boss);
         EXPECT_TRUE(fight.won) << fight;
         EXPECT_TRUE(fight.heroLive) << fight;
         EXPECT_GT(fight.loot, 0u) << fight;
+        if (row == 0) {
+            EXPECT_TRUE(testing_support::PngImage(shot).loaded()) << shot;
+        }
     }
 }
 
