@@ -426,7 +426,7 @@ def chaser(reach, sight=30):
 # bosses of rows 0 and 1 hit softly and seldom (see the rooms' README).
 def bosses():
     rb = boss_record
-    ent = ("Boss_Ent", "Boss_Ent", "CHAPTER_01_BOSS_ENT", (1.2, 3.0), "boss_ent", None, chaser(3.0), {
+    ent = ("Boss_Ent", "Boss_Ent", "CHAPTER_01_BOSS_ENT", (1.2, 3.0), "boss_ent", None, chaser(18.0), {
         # In front, low: the hero standing at the trunk.
         "attackSkill": rb("BASE_ATTACK_01", size=2.6, hit=0.6, rest=2.4, offset=(1.2, -0.6), factor=-0.95),
         # Reaches only a hero 3 to 9 ahead; the root comes out 6 to the right
@@ -446,8 +446,8 @@ def bosses():
         "attack2": (1.2, False), "down_attack2_1": (0.9, False), "down_attack2_2": (0.8, False),
         "beam_attack1": (2.0, False)})
 
-    orc = ("Boss_Orc", "Boss_Orc", "CHAPTER_01_BOSS_ORC", (1.2, 2.6), "boss_orc", 2, chaser(3.0), {
-        "attackSkill": rb("BASE_ATTACK_01", size=2.6, hit=0.5, rest=0.8, offset=(1.1, -0.3), factor=-0.93),
+    orc = ("Boss_Orc", "Boss_Orc", "CHAPTER_01_BOSS_ORC", (1.2, 2.6), "boss_orc", 2, chaser(30.0), {
+        "attackSkill": rb("BASE_ATTACK_01", size=2.6, hit=0.5, rest=1.8, offset=(1.1, -0.3), factor=-0.95),
         "jumpSkill": boss_leap(3, 12),
         "swing": "Swing",
         # Thrown at a hero 4 to 12 ahead, at head height over a standing one.
@@ -470,7 +470,7 @@ def bosses():
         "jump_attack_1_2": (0.6, False), "rush_attack_1_1": (0.5, False), "rush_attack_1_2": (0.6, False),
         "jump_attack_2_1": (0.6, False), "jump_attack_2_2": (0.9, False)})
 
-    ogre = ("Boss_Ogre", "Boss_Ogre", "CHAPTER_01_BOSS_OGRE", (1.3, 2.8), "boss_ogre", 2, chaser(3.0), {
+    ogre = ("Boss_Ogre", "Boss_Ogre", "CHAPTER_01_BOSS_OGRE", (1.3, 2.8), "boss_ogre", 2, chaser(30.0), {
         "attackSkill": rb("BASE_ATTACK_01", size=2.8, hit=0.6, rest=0.6, offset=(1.2, -0.4), factor=-0.9),
         "jumpSkill": boss_leap(3, 12),
         "rushSkill": rb("DASH", size=6, hit=0.5, rest=0.6, offset=(5, 0), momentum=(10, 0)),
