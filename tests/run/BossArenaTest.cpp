@@ -2,10 +2,12 @@
 // and hero, the run continued from the checkpoint before the last room of a
 // row, and the room policy at the controls. The boss rooms of rows 0 and 1
 // (the Ent, the Orc) are played as they ship, by a hero fresh from a new
-// account. The chapter-two bosses have no room of their own yet: each is
-// fought in an arena, the last room of row 0 with its Ent swapped for that
-// boss, by a hero with the stats a chapter-two hero brings. Each fight must
-// be won within a time limit, and the boss's drops must reach the loot.
+// account. The other bosses (the Ogre, and the chapter-two Mimic, Specter
+// and Spider) have no room of their own yet: each is fought in an arena, the
+// last room of row 0 with its Ent swapped for that boss, by a hero of eight
+// times the blow and thirty times the health of a fresh one, as a later
+// chapter's hero brings. Each fight must be won within a time limit, and the
+// boss's drops must reach the loot.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,7 +15,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <utility>
 
 #include "chapters/DB_Chapter.h"
 #include "characters/SC_Hero.h"
@@ -71,8 +72,7 @@ std::ostream& operator<<(std::ostream& out, const Fight& f) {
 // An arena: the ship's last room of row 0, its boss replaced by `boss`
 // (a template under the boss folder) standing, or hanging, at height `y`.
 void BuildArena(engine::Scene& scene, const std::string& boss, float y) {
-    engine::data::DataLibrary& library = engine::data::library();
-    engine::TemplateFactory room = library.factory(kRowZeroBossRoom);
+    engine::TemplateFactory room = engine::data::library().factory(kRowZeroBossRoom);
     ASSERT_TRUE(room);
     scene.registerTemplate(kRowZeroBossRoom, [room, boss, y](engine::Scene& s, engine::GameObject* parent) {
         engine::GameObject* made = room(s, parent);
@@ -95,9 +95,9 @@ class BossArenaTest : public testing::Test {
     }
 
     // Plays the last room of chapter row `row` from the checkpoint of the
-    // room before it; with `boss`, in that boss's arena, and `veteran`, the
-    // hero with a chapter-two hero's stats.
-    // With `shot`, the screen is written there after `shotFrame` frames.
+    // room before it: with `boss`, that boss's arena; with `veteran`, the
+    // stronger hero; with `shot`, the screen is written there after
+    // `shotFrame` frames.
     Fight Play(int row, int32_t seed, const std::string& boss = "", float y = 0, bool veteran = false,
                const std::string& shot = "", int64_t shotFrame = 0) {
         ui_harness::UIHarness ui;
@@ -116,7 +116,7 @@ class BossArenaTest : public testing::Test {
         }
         ChapterController& chain = *battle.chapterController;
         SC_Hero& hero = *battle.scHero;
-        if (veteran) {
+        if (veteran) {  // the set-up has taken the profile's stats: scale them
             hero.finalStat.damage *= 8;
             hero.finalStat.maxHP *= 30;
             hero.finalStat.hp = hero.finalStat.maxHP;
@@ -156,21 +156,24 @@ class BossArenaTest : public testing::Test {
     }
 };
 
-TEST_F(BossArenaTest, AFreshHeroBeatsTheBossOfEachBossRoomAndGathersItsDrops) {
-    for (const auto& [row, boss] : {std::pair{0, "Boss_Ent"}, std::pair{1, "Boss_Orc"}}) {
-        SCOPED_TRACE("row " + std::to_string(row));
-        // The first fight is looked at too: the hero at the Ent's trunk.
-        const std::string shot = std::string(VELLMOOR_BINARY_DIR) + "/boss_room.png";
-        if (row == 0) std::remove(shot.c_str());
-        const Fight fight = Play(row, 7, "", 0, false, row == 0 ? shot : "", 720);
-        EXPECT_EQ(fight.boss, boss);
-        EXPECT_TRUE(fight.won) << fight;
-        EXPECT_TRUE(fight.heroLive) << fight;
-        EXPECT_GT(fight.loot, 0u) << fight;
-        if (row == 0) {
-            EXPECT_TRUE(testing_support::PngImage(shot).loaded()) << shot;
-        }
-    }
+// The hero lived, `boss` fell, and its drops reached the loot.
+void ExpectFreshHeroWins(const Fight& fight, const std::string& boss) {
+    EXPECT_EQ(fight.boss, boss);
+    EXPECT_TRUE(fight.won) << fight;
+    EXPECT_TRUE(fight.heroLive) << fight;
+    EXPECT_GT(fight.loot, 0u) << fight;
+}
+
+TEST_F(BossArenaTest, AFreshHeroBeatsTheEntOfRowZeroAndGathersItsDrops) {
+    // The fight is looked at too: the hero at the Ent's trunk, under its beam.
+    const std::string shot = std::string(VELLMOOR_BINARY_DIR) + "/boss_room.png";
+    std::remove(shot.c_str());
+    ExpectFreshHeroWins(Play(0, 7, "", 0, false, shot, 720), "Boss_Ent");
+    EXPECT_TRUE(testing_support::PngImage(shot).loaded()) << shot;
+}
+
+TEST_F(BossArenaTest, AFreshHeroBeatsTheOrcOfRowOneAndGathersItsDrops) {
+    ExpectFreshHeroWins(Play(1, 7), "Boss_Orc");
 }
 
 TEST_F(BossArenaTest, EveryOtherBossFallsInItsArenaAndItsDropsReachTheLoot) {
