@@ -182,7 +182,7 @@ TEST_F(BossArenaTest, EveryOtherBossFallsInItsArenaAndItsDropsReachTheLoot) {
         float y;  // the spider hangs, the specter floats
     };
     for (const Arena& arena : {Arena{"Boss_Ogre", 1.45f}, Arena{"Boss_Mimic", 0.7f},
-                               Arena{"Boss_Specter", 2.0f}, Arena{"Boss_Spider", 4.5f}}) {
+                               Arena{"Boss_Specter", 2.0f}, Arena{"Boss_Spider", 3.8f}}) {
         SCOPED_TRACE(arena.boss);
         const Fight fight = Play(0, 11, arena.boss, arena.y, true);
         EXPECT_EQ(fight.boss, arena.boss);
