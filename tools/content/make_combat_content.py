@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Writes the combat content that follows from a few tables: the hero's clip
 table and template, the weapon effects at their resource paths, the sword
-wave, and the rooms of chapter rows 0 and 1.
+wave, the common monsters, the six bosses with their clips and bullets, and
+the rooms of chapter rows 0 and 1.
 
     python3 tools/content/make_combat_content.py          writes the files
     python3 tools/content/make_combat_content.py --check  only compares them (ctest runs this)
 
-Edit the tables here, not the files it writes. How the room values were
-chosen is told beside the room contract
+Edit the tables here, not the files it writes. How the room and boss values
+were chosen is told beside the room contract
 (assets/templates/Bramblekeep/Prefabs/InGame/Chapter/README.md).
 """
 import json
@@ -336,14 +337,14 @@ def boss_leap(forward, up, hit=0.2, rest=0.6):
             "momentumVelocity": [forward, up]}
 
 
-def boss_effect(name, sprite, size, offset, duration, hurts=None, tracking=True):
+def boss_effect(name, sprite, size, offset, duration, hurts=None):
     """An attack effect under its boss; with `hurts` (a box size) it carries a
     trigger that hits who enters it while it is shown with a record."""
     components = [{"class": "SpriteRenderer", "sprite": {"atlas": "Enemy", "sprite": sprite},
                    "width": size[0], "height": size[1], "sortingOrder": 45}]
     if hurts:
         components.append({"class": "BoxCollider2D", "size": list(hurts), "isTrigger": True})
-    components.append({"class": "ActionEffect", "tracking": tracking, "duration": duration, "offset": list(offset)})
+    components.append({"class": "ActionEffect", "duration": duration, "offset": list(offset)})
     return {"name": name, "active": False, "components": components}
 
 
@@ -387,7 +388,7 @@ def boss_bullet_path(name):
     return f"{BOSS_DIR}/Bullet/{name}"
 
 
-def boss_template(name, cls, mtype, size, sprite, brain_spec, fields, children, clip_table, gravity=None):
+def boss_template(name, cls, mtype, size, sprite, brain_component, fields, children, clip_table, gravity=None):
     w, h = size
     body = {"class": "Rigidbody2D", "constraints": ["FreezeRotation"]}
     if gravity is not None:
@@ -407,7 +408,7 @@ def boss_template(name, cls, mtype, size, sprite, brain_spec, fields, children, 
              "initialAnimation": "idle", "initialLoop": True},
             {"class": "SkeinAction"},
             own,
-            brain_spec,
+            brain_component,
         ],
         "children": children,
     })
@@ -555,9 +556,9 @@ BOSS_KIND = {row[0]: row for row in bosses()}
 
 def boss_files():
     files = {}
-    for name, cls, mtype, size, sprite, gravity, brain_spec, fields, children, clips in bosses():
+    for name, cls, mtype, size, sprite, gravity, brain_component, fields, children, clips in bosses():
         table = "boss_" + name[len("Boss_"):].lower()
-        files[f"templates/{BOSS_DIR}/{name}.json"] = boss_template(name, cls, mtype, size, sprite, brain_spec, fields,
+        files[f"templates/{BOSS_DIR}/{name}.json"] = boss_template(name, cls, mtype, size, sprite, brain_component, fields,
                                                                   children, table, gravity)
         files[f"anim/{table}.skeleton.json"] = skeleton(
             f"The clips of {name}; lengths stand in for the real clips.",
