@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "characters/SkillBase.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "engine/GameObject.h"
@@ -167,6 +168,7 @@ void RunTrace::observeRun(int64_t frame) {
         seen_.rooms.clear();
         seen_.clearStage = seen_.nowStage = seen_.nextStage = -1;
         seen_.loot.clear();
+        seen_.learned = 0;
     }
     if (!running || !chain) return;
 
@@ -203,6 +205,16 @@ void RunTrace::observeRun(int64_t frame) {
     const std::string loot = LootText(battle->playingAcheiveItemList);
     if (loot != seen_.loot && !(seen_.loot.empty() && loot == "(none)")) line(frame, "loot " + loot);
     seen_.loot = loot;
+
+    // Skills join the learned list in the order they were chosen (a restored
+    // run's list comes back whole).
+    const auto& learned = battle->InGamelearnedSkillList;
+    if (learned.size() < seen_.learned) seen_.learned = 0;
+    for (size_t i = seen_.learned; i < learned.size(); ++i)
+        if (learned[i])
+            line(frame, "skill learned " + std::to_string(learned[i]->skill_ID) + " level " +
+                            std::to_string(learned[i]->skillLevel));
+    seen_.learned = learned.size();
 
     const int32_t draws = profile.getPlayRandomUsingCount();
     if (draws != seen_.draws) line(frame, "play stream draws " + std::to_string(draws));
