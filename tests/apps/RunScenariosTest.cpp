@@ -79,6 +79,14 @@ std::vector<int32_t> LearnedInTrace(const std::vector<std::string>& trace) {
     return ids;
 }
 
+// The frames of the trace's lines holding the text, in order.
+std::vector<int64_t> FramesOf(const std::vector<std::string>& trace, const std::string& part) {
+    std::vector<int64_t> frames;
+    for (const std::string& l : trace)
+        if (l.find(part) != std::string::npos) frames.push_back(std::stoll(l.substr(1, l.find(' '))));
+    return frames;
+}
+
 // The scenario played once, with the profile read as its set-up left it and at its end.
 Played Play(Scenario s) {
     Played out;
@@ -158,7 +166,7 @@ Played CheckScenario(const std::string& name, const Expected& expected) {
 }
 
 // The learned skills of the last checkpoint are the ones chosen, in the order chosen.
-[[maybe_unused]] void ExpectCheckpointListsTheLearnedSkills(const Played& played) {
+void ExpectCheckpointListsTheLearnedSkills(const Played& played) {
     std::vector<int32_t> stored;
     for (const Skill_Json& skill : played.stored) stored.push_back(skill.skill_ID);
     EXPECT_EQ(stored, played.learned);
@@ -182,6 +190,25 @@ TEST(RunScenariosTest, ARunKilledHalfWayIsContinuedFromItsCheckpointToTheEnd) {
         continued = continued || (killed && l.ends_with("bot tapped Button_Ok"));
     }
     EXPECT_TRUE(continued) << "the second process continued the saved run";
+}
+
+TEST(RunScenariosTest, TwoUntakenLevelUpsOfASavedRunAreChosenAtItsLayoutAndAtTheNextRoom) {
+    const Played played = CheckScenario("chapter0-levelups", {.won = {}, .actionPoints = 0, .plays = 0});
+    const std::vector<int64_t> choices = FramesOf(played.trace, "popup open PopUp_PlayingSkill");
+    ASSERT_GE(choices.size(), 2u);
+    EXPECT_EQ(choices[0], FramesOf(played.trace, "run start")[0]) << "one choice as the rooms are laid out";
+    EXPECT_EQ(choices[1], FramesOf(played.trace, "room 2 started")[0]) << "the other as the next room starts";
+    EXPECT_GE(played.learned.size(), 2u) << "both choices were taken";
+    ExpectCheckpointListsTheLearnedSkills(played);
+}
+
+TEST(RunScenariosTest, TheBlessingTalentOpensAStartingChoiceBeforeTheFirstRoom) {
+    const Played played = CheckScenario("chapter0-blessing", {.won = {}, .actionPoints = -5, .plays = 1});
+    const std::vector<int64_t> choices = FramesOf(played.trace, "popup open PopUp_PlayingSkill");
+    ASSERT_FALSE(choices.empty());
+    EXPECT_EQ(choices[0], FramesOf(played.trace, "run start")[0]);
+    ASSERT_FALSE(played.learned.empty());
+    ExpectCheckpointListsTheLearnedSkills(played);
 }
 
 }  // namespace
