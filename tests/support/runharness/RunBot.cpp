@@ -1,9 +1,8 @@
 #include "runharness/RunBot.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
-
-#include <cmath>
 
 #include "catalogue/SkillSkills.h"
 #include "characters/ButtonController.h"
@@ -67,7 +66,7 @@ BattleMain* RunningBattle() {
 }
 
 // The battle button of a skill.
-SC_SkillButton* SkillButton(const engine::Scene& scene, SkillSystem::ActiveSkillSkills skill) {
+SC_SkillButton* SkillButton(const engine::Scene& scene, Skill skill) {
     const auto* buttons = scene.FindObjectOfType<ButtonController>(true);
     if (!buttons) return nullptr;
     for (const engine::Ref<SC_SkillButton>& button : buttons->skillButtons)
@@ -77,7 +76,7 @@ SC_SkillButton* SkillButton(const engine::Scene& scene, SkillSystem::ActiveSkill
 
 // Presses a skill's battle button as a touch would, when it shows and its
 // cooldown has run out; false (and no press) otherwise.
-bool PressWhenReady(const engine::Scene& scene, SkillSystem::ActiveSkillSkills skill) {
+bool PressWhenReady(const engine::Scene& scene, Skill skill) {
     SC_SkillButton* button = SkillButton(scene, skill);
     if (!button || !button->gameObject().activeInHierarchy() ||
         button->coolDownTimer < button->actioveSillCoolDown)
@@ -115,7 +114,6 @@ bool PolicyRoomStep::dashWhenHurt(RunHarness& run, BattleMain& battle) {
     // fights, or on over the trap it walked into. (A dash away from the
     // monster only brings the hero back into its reach a moment later.)
     if (!PressWhenReady(run.ui().scene(), Skill::HERO_ARMING_SWORD_SKILL_DASH)) return false;
-    ++dashes;
     run.trace().line(run.frame(), "bot dash");
     return true;
 }
@@ -150,7 +148,6 @@ void PolicyRoomStep::act(RunHarness& run) {
         !policy_.NearestInReach(*chain, *hero) && !policy_.NearestBehind(*chain, *hero) &&
         !AheadOnLevel(*chain, *hero)) {
         hero->MoveStop();
-        ++waits;
         return;
     }
     policy_.Step(*chain, *hero);

@@ -2,8 +2,9 @@
 // The bot: one decision a frame over what the screen shows, with the inputs
 // a player would make. Lobby: the play button (once a process), then the
 // saved-run question answered as the scenario says. Run: the room step.
-// Popups of the run: their answers (the skill choice: its first card). Result:
-// one touch once its prompt shows.
+// Popups of the run: their answers (the skill choice: its first card; the
+// resurrection offer: the free revival while one is left). Result: one touch
+// once its prompt shows.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,7 +30,7 @@ class RoomStep {
     virtual void act(RunHarness& run) = 0;
 };
 
-// Until the rooms' own policy is here: the hero is left where the run puts it.
+// The hero left where the run puts it (for rooms whose monsters never fight).
 class WaitingRoomStep final : public RoomStep {
   public:
     void act(RunHarness&) override {}
@@ -37,7 +38,7 @@ class WaitingRoomStep final : public RoomStep {
 
 // The rooms' own policy (walk right, attack in reach, jump walls), plus a dash
 // when the hero is hurt (once the dash button is ready), the upper cut and its
-// plunge for a monster on the hero's head, and a stop at the right gate line
+// plunge for a monster on the hero's head or under its feet, and a stop at the right gate line
 // while the room is not cleared and no monster is ahead on the hero's level,
 // so the hero waits there for the rest instead of pressing into the gate.
 // Its presses go through the battle buttons, cooldowns and all.
@@ -50,10 +51,6 @@ class PolicyRoomStep final : public RoomStep {
 
     explicit PolicyRoomStep(ui_harness::RoomPolicy::Settings settings = kSettings) : policy_(settings) {}
     void act(RunHarness& run) override;
-
-    // Frames on which the step dashed and waited at the gate.
-    int64_t dashes = 0, waits = 0;
-    const ui_harness::RoomPolicy& policy() const { return policy_; }
 
   private:
     // True when the step dashed this frame.
