@@ -181,7 +181,7 @@ TEST(RunScenariosTest, AContinuedRunWithNoRevivalLeftEndsAtTheHerosDeath) {
     CheckScenario("chapter0-lost", {.won = false, .actionPoints = 0, .plays = 0});
 }
 
-TEST(RunScenariosTest, ARunKilledHalfWayIsContinuedFromItsCheckpointToTheEnd) {
+TEST(RunScenariosTest, ARunKilledInItsSecondRoomIsContinuedFromItsCheckpointToTheResult) {
     // Won or lost as the rooms go: the kill and the continue are what is checked.
     const Played played = CheckScenario("chapter0-killed", {.won = {}, .actionPoints = -5, .plays = 1});
     bool killed = false, continued = false;

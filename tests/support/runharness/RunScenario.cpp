@@ -64,7 +64,7 @@ std::vector<Scenario> MakeScenarios() {
     Scenario killed = chapter0;
     killed.name = "chapter0-killed";
     killed.summary =
-        "a fresh chapter-0 run is killed half-way and continued from its checkpoint to the result";
+        "a fresh chapter-0 run is killed in its second room and continued from its checkpoint to the result";
     killed.savedRun = SavedRunChoice::Continue;
     killed.script = {{.frame = int64_t{60} * 30, .kind = ScriptStep::Kind::Kill}};
     all.push_back(killed);
