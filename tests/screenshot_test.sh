@@ -10,6 +10,14 @@ run() { xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
 # Asian glyphs.
 run "$build/tests/engine_tests" --gtest_filter='Screenshot.*:SpriteFlashScreenshot.*:TextBaselineScreenshot.*' --gtest_brief=1
 
+# A bot run in the window (as runbot --window plays it): a room being fought and
+# the result, written as PNGs beside the build and checked not to be blank.
+rm -f "$build/runbot_room.png" "$build/runbot_result.png"
+run "$build/tests/apps_tests" --gtest_filter='RunBotWindowTest.*' --gtest_brief=1
+for png in "$build/runbot_room.png" "$build/runbot_result.png"; do
+  [ -s "$png" ] || { echo "screenshot_test: $png was not written" >&2; exit 1; }
+done
+
 # The game's own capture through the window.
 shot="$build/play_window.png"
 rm -f "$shot"
