@@ -134,14 +134,25 @@ bool Fonts::provides(char32_t codepoint, bool bold) {
 std::vector<FontSpan> Fonts::spans(std::string_view utf8, int pixelSize, bool bold) {
     std::vector<FontSpan> out;
     TTF_Font* primary = open(face(language_, bold), pixelSize);
-    TTF_Font* fallback = open(fallbackFace(bold), pixelSize);
-    if (!primary) std::swap(primary, fallback);
+    // The fallback face opens only for a character the primary lacks: a CJK
+    // face costs megabytes per size, and Latin texts rarely need it.
+    TTF_Font* fallback = nullptr;
+    bool fallbackOpened = false;
+    auto openFallback = [&] {
+        if (!fallbackOpened) fallback = open(fallbackFace(bold), pixelSize);
+        fallbackOpened = true;
+        return fallback;
+    };
+    if (!primary) {
+        primary = openFallback();
+        fallback = nullptr;
+    }
     size_t i = 0;
     while (i < utf8.size()) {
         size_t start = i;
         char32_t cp = decodeUtf8(utf8, i);
         TTF_Font* f = primary;
-        if (primary && fallback && !TTF_GlyphIsProvided32(primary, static_cast<Uint32>(cp)) &&
+        if (primary && !TTF_GlyphIsProvided32(primary, static_cast<Uint32>(cp)) && openFallback() &&
             TTF_GlyphIsProvided32(fallback, static_cast<Uint32>(cp)))
             f = fallback;
         if (out.empty() || out.back().font != f) out.push_back({std::string(), f, 0});
