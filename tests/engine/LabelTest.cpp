@@ -1,6 +1,9 @@
 #include "engine/ui/UILabel.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "ViewFixture.h"
 
@@ -33,6 +36,28 @@ TEST_F(Label, SizeComesFromTheFontsMetrics) {
     EXPECT_LT(l->printedSize().x, small.x * 1.3f);
     l->text = "Hello\nHello";
     EXPECT_FLOAT_EQ(l->printedSize().y, 2 * small.y);
+}
+
+// One open font serves every size of its face: whatever size was used last,
+// each size measures and draws as a font opened at that size alone would.
+TEST_F(Label, EverySizeOfASharedFaceMeasuresAsAFontOfItsOwn) {
+    ASSERT_TRUE(fonts().available()) << "the Latin font is not installed";
+    const std::string face = fonts().facePath(FontLanguage::Latin, false);
+    const std::string path = face.substr(0, face.rfind('#'));
+    const std::string text = "Wave 12: Sword";
+    for (int size : {48, 12, 24, 12, 48}) {
+        SCOPED_TRACE(size);
+        TTF_Font* own = TTF_OpenFont(path.c_str(), size);
+        ASSERT_NE(own, nullptr);
+        int w = 0, h = 0;
+        TTF_SizeUTF8(own, text.c_str(), &w, &h);
+        EXPECT_FLOAT_EQ(fonts().measure(text, size, false), static_cast<float>(w));
+        EXPECT_FLOAT_EQ(fonts().lineHeight(size), static_cast<float>(TTF_FontLineSkip(own)));
+        TTF_Font* shared = fonts().spans(text, size, false).front().font;
+        fonts().measure(text, size * 2, false);  // the face moves on to another size
+        EXPECT_EQ(TTF_FontAscent(fonts().sized(shared, size)), TTF_FontAscent(own));
+        TTF_CloseFont(own);
+    }
 }
 
 TEST_F(Label, ResizeHeightWrapsAtTheWidthAndShrinkFitsTheBox) {

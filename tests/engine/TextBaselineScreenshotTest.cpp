@@ -98,7 +98,7 @@ TEST_F(TextBaselineScreenshot, DigitsStandOnTheBaselineOfEastAsianGlyphs) {
         ASSERT_GE(hanBottom, 0) << "no glyphs for " << c.eastAsian;
         ASSERT_GE(digitBottom, 0) << "no glyphs for " << c.digits;
         // The digits end on the baseline; the East Asian glyphs reach a little below it.
-        TTF_Font* cjk = fonts().spans(c.eastAsian, kSize, false).front().font;
+        TTF_Font* cjk = fonts().sized(fonts().spans(c.eastAsian, kSize, false).front().font, kSize);
         const int hanBaseline = hanBottom - inkBelowBaseline(cjk, c.eastAsian);
         EXPECT_NEAR(digitBottom, hanBaseline, 2)
             << "\"" << c.digits << "\" in \"" << c.eastAsian << c.digits << "\" ends "

@@ -191,13 +191,13 @@ void SdlRenderBackend::writeName(const SpriteDraw& d) {
     ScreenRect clip = d.clip ? d.clip->intersect(d.dst) : d.dst;
     setClip(clip);
     for (auto& s : spans) {
-        if (!s.font) continue;
-        const TextTexture& t = textTexture(s.font, s.text, false, {}, {});
+        TTF_Font* font = fonts().sized(s.font, size);
+        if (!font) continue;
+        const TextTexture& t = textTexture(font, size, s.text, false, {}, {});
         if (!t.texture) continue;
         SDL_SetTextureColorMod(t.texture, byte(ink.r), byte(ink.g), byte(ink.b));
         SDL_SetTextureAlphaMod(t.texture, byte(ink.a));
-        SDL_FRect dst{std::round(x), glyphTop(s.font, base), static_cast<float>(t.w),
-                      static_cast<float>(t.h)};
+        SDL_FRect dst{std::round(x), glyphTop(font, base), static_cast<float>(t.w), static_cast<float>(t.h)};
         SDL_RenderCopyF(r_, t.texture, nullptr, &dst);
         x += s.width;
     }
@@ -286,10 +286,11 @@ void SdlRenderBackend::drawSprite(const SpriteDraw& d) {
     }
 }
 
-const SdlRenderBackend::TextTexture& SdlRenderBackend::textTexture(TTF_Font* font, const std::string& text,
-                                                                   bool gradient, Color top, Color bottom) {
-    auto key =
-        std::make_tuple(font, text, gradient, gradient ? packed(top) : 0u, gradient ? packed(bottom) : 0u);
+const SdlRenderBackend::TextTexture& SdlRenderBackend::textTexture(TTF_Font* font, int pixelSize,
+                                                                   const std::string& text, bool gradient,
+                                                                   Color top, Color bottom) {
+    auto key = std::make_tuple(font, pixelSize, text, gradient, gradient ? packed(top) : 0u,
+                               gradient ? packed(bottom) : 0u);
     if (auto it = texts_.find(key); it != texts_.end()) return it->second;
     TextTexture out;
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
@@ -335,13 +336,14 @@ void SdlRenderBackend::drawText(const TextDraw& d) {
         float x = std::round(span.x);
         float base = std::round(span.y + fonts().ascent(span.pixelSize));
         for (FontSpan& piece : fonts().spans(span.text, span.pixelSize, span.bold)) {
-            if (!piece.font) continue;
+            TTF_Font* font = fonts().sized(piece.font, span.pixelSize);
+            if (!font) continue;
             const TextTexture& t =
-                textTexture(piece.font, piece.text, d.gradient, d.gradientTop, d.gradientBottom);
+                textTexture(font, span.pixelSize, piece.text, d.gradient, d.gradientTop, d.gradientBottom);
             if (!t.texture) continue;
             SDL_SetTextureColorMod(t.texture, byte(span.color.r), byte(span.color.g), byte(span.color.b));
             SDL_SetTextureAlphaMod(t.texture, byte(span.color.a));
-            SDL_FRect dst{x, glyphTop(piece.font, base), static_cast<float>(t.w), static_cast<float>(t.h)};
+            SDL_FRect dst{x, glyphTop(font, base), static_cast<float>(t.w), static_cast<float>(t.h)};
             SDL_RenderCopyF(r_, t.texture, nullptr, &dst);
             x += piece.width;
         }

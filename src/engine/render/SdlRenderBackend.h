@@ -36,8 +36,9 @@ class SdlRenderBackend : public RenderBackend {
     SDL_Texture* image(const std::string& resourcePath);
     // The image in white with its own alpha, for the flash fill; loaded once.
     SDL_Texture* silhouette(const std::string& resourcePath);
-    const TextTexture& textTexture(TTF_Font* font, const std::string& text, bool gradient, Color top,
-                                   Color bottom);
+    // Keyed by size too: one font serves every size of its face.
+    const TextTexture& textTexture(TTF_Font* font, int pixelSize, const std::string& text, bool gradient,
+                                   Color top, Color bottom);
     void setClip(const std::optional<ScreenRect>& clip);
     void placeholder(const SpriteDraw& d);
     void polygon(const std::vector<Vec2>& points, Vec2 center, float degrees, Color color);
@@ -50,7 +51,7 @@ class SdlRenderBackend : public RenderBackend {
     int height_ = 0;
     std::map<std::string, SDL_Texture*> images_;       // null: missing
     std::map<std::string, SDL_Texture*> silhouettes_;  // null: missing
-    std::map<std::tuple<TTF_Font*, std::string, bool, uint32_t, uint32_t>, TextTexture> texts_;
+    std::map<std::tuple<TTF_Font*, int, std::string, bool, uint32_t, uint32_t>, TextTexture> texts_;
 };
 
 }  // namespace engine

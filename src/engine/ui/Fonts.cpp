@@ -73,7 +73,7 @@ Fonts::Fonts() = default;
 
 Fonts::~Fonts() {
     for (auto& [key, f] : open_)
-        if (f) TTF_CloseFont(f);
+        if (f.font) TTF_CloseFont(f.font);
     open_.clear();
     if (ttfOk_) TTF_Quit();
 }
@@ -109,11 +109,25 @@ std::string Fonts::facePath(FontLanguage language, bool bold) const {
 
 TTF_Font* Fonts::open(const Face& f, int pixelSize) {
     if (!available() || f.path.empty() || pixelSize <= 0) return nullptr;
-    auto key = std::make_tuple(f.path, f.index, pixelSize);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    auto key = std::make_pair(f.path, f.index);
+    if (auto it = open_.find(key); it != open_.end()) return resize(it->second, pixelSize);
     TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), pixelSize, f.index);
-    open_[key] = font;
+    open_[key] = {font, pixelSize};
     return font;
+}
+
+TTF_Font* Fonts::resize(OpenFace& f, int pixelSize) {
+    if (!f.font || f.pixelSize == pixelSize) return f.font;
+    f.pixelSize = TTF_SetFontSize(f.font, pixelSize) == 0 ? pixelSize : 0;  // 0: set it again next time
+    if (f.pixelSize == 0) return nullptr;
+    return f.font;
+}
+
+TTF_Font* Fonts::sized(TTF_Font* font, int pixelSize) {
+    if (!font || pixelSize <= 0) return nullptr;
+    for (auto& [key, f] : open_)
+        if (f.font == font) return resize(f, pixelSize);
+    return nullptr;
 }
 
 float Fonts::lineHeight(int pixelSize) {

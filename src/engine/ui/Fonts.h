@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name
@@ -49,6 +49,10 @@ class Fonts {
     std::vector<FontSpan> spans(std::string_view utf8, int pixelSize, bool bold);
     // True when the primary font of the current language has the character.
     bool provides(char32_t codepoint, bool bold = false);
+    // A span's font set to the size it was measured at, for drawing it. A face
+    // is opened once and shared by every size, so a font handed out earlier may
+    // have been switched to another size since.
+    TTF_Font* sized(TTF_Font* font, int pixelSize);
 
   private:
     struct Face {
@@ -57,12 +61,20 @@ class Fonts {
     };
     Face face(FontLanguage language, bool bold) const;
     Face fallbackFace(bool bold) const;
+    // The face's font at the size (opened on first use, null when it cannot be).
     TTF_Font* open(const Face& face, int pixelSize);
+    struct OpenFace {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
+    TTF_Font* resize(OpenFace& face, int pixelSize);
 
     FontLanguage language_ = FontLanguage::Latin;
     bool initialised_ = false;
     bool ttfOk_ = false;
-    std::map<std::tuple<std::string, int, int>, TTF_Font*> open_;
+    // One font per file and face index: FreeType and the shaper keep a copy of
+    // the face's tables per open font, megabytes for a CJK face, so sizes share it.
+    std::map<std::pair<std::string, int>, OpenFace> open_;
 };
 
 Fonts& fonts();
