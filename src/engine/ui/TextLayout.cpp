@@ -68,7 +68,6 @@ TextBlock layoutText(const std::vector<TextRun>& runs, int fontSize, float maxWi
             PlacedSpan p;
             static_cast<TextStyle&>(p) = r;
             p.text = std::move(fs.text);
-            p.font = fs.font;
             p.pixelSize = size;
             p.x = line.width;
             p.width = fs.width;

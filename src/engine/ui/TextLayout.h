@@ -16,7 +16,6 @@ enum class TextAlignment { Left, Center, Right };
 // The run's style, kept for drawing; its script is already applied to the size and place.
 struct PlacedSpan : TextStyle {
     std::string text;
-    TTF_Font* font = nullptr;
     int pixelSize = 0;
     float x = 0, y = 0;  // top-left of the span's line box
     float width = 0, height = 0;
