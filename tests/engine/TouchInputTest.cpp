@@ -84,10 +84,10 @@ TEST_F(TouchInput, AColliderOnTheUILayerTakesTouchesInDepthOrderWithTheAreas) {
     };
     int behind = 0;
     GameObject* back = &button("Behind", {300, 0, 0}, 0, &behind)->gameObject();
-    GameObject* ui = collider("Ray", {300, 0, 0}, kUILayer);
+    GameObject* ray = collider("Ray", {300, 0, 0}, kUILayer);
     collider("World", {-300, 0, 0}, 0);
     frames(1);
-    EXPECT_EQ(input().hitTest(input().uiToScreen({380, 0})), ui) << "where its shape lies";
+    EXPECT_EQ(input().hitTest(input().uiToScreen({380, 0})), ray) << "where its shape lies";
     EXPECT_EQ(input().hitTest(input().uiToScreen({260, 0})), back);
     EXPECT_EQ(input().hitTest(input().uiToScreen({-250, 0})), nullptr) << "off the UI's layer";
     input().tapUI({310, 0});
@@ -97,7 +97,7 @@ TEST_F(TouchInput, AColliderOnTheUILayerTakesTouchesInDepthOrderWithTheAreas) {
     GameObject* block = blocker();
     frames(1);
     EXPECT_EQ(input().hitTest(input().uiToScreen({380, 0})), block);
-    ui->GetComponent<BoxCollider2D>()->setEnabled(false);
+    ray->GetComponent<BoxCollider2D>()->setEnabled(false);
     block->SetActive(false);
     input().tapUI({310, 0});
     frames(3);
