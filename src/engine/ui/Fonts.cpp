@@ -133,17 +133,28 @@ bool Fonts::provides(char32_t codepoint, bool bold) {
 
 std::vector<FontSpan> Fonts::spans(std::string_view utf8, int pixelSize, bool bold) {
     std::vector<FontSpan> out;
+    // A face costs its tables in memory at every size it is opened at (half a
+    // megabyte for the CJK one), so the other face opens only for a text
+    // with a character the primary one lacks.
     TTF_Font* primary = open(face(language_, bold), pixelSize);
-    TTF_Font* fallback = open(fallbackFace(bold), pixelSize);
-    if (!primary) std::swap(primary, fallback);
+    TTF_Font* fallback = nullptr;
+    bool fallbackOpened = false;
+    if (!primary) {
+        primary = open(fallbackFace(bold), pixelSize);
+        fallbackOpened = true;
+    }
     size_t i = 0;
     while (i < utf8.size()) {
         size_t start = i;
         char32_t cp = decodeUtf8(utf8, i);
         TTF_Font* f = primary;
-        if (primary && fallback && !TTF_GlyphIsProvided32(primary, static_cast<Uint32>(cp)) &&
-            TTF_GlyphIsProvided32(fallback, static_cast<Uint32>(cp)))
-            f = fallback;
+        if (primary && !TTF_GlyphIsProvided32(primary, static_cast<Uint32>(cp))) {
+            if (!fallbackOpened) {
+                fallback = open(fallbackFace(bold), pixelSize);
+                fallbackOpened = true;
+            }
+            if (fallback && TTF_GlyphIsProvided32(fallback, static_cast<Uint32>(cp))) f = fallback;
+        }
         if (out.empty() || out.back().font != f) out.push_back({std::string(), f, 0});
         out.back().text.append(utf8.substr(start, i - start));
     }
