@@ -112,6 +112,7 @@ void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    ++activityClock_;
     if (was != activeInHierarchy()) propagateActivation(was);
 }
 
@@ -149,6 +150,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     raw->creationOrder_ = scene_.nextComponentOrder_++;
     components_.push_back(std::move(c));
+    treeChanged();
     scene_.registerComponent(raw);
     if (activeInHierarchy()) {
         raw->awoken_ = true;
@@ -182,6 +184,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     parent_ = parent;
     transform_.touch();  // its world pose now hangs on another chain
     (parent ? parent->children_ : scene_.roots_).push_back(std::move(self));
+    treeChanged();
     if (keepWorld) {
         transform_.setPosition(world);
         transform_.setTurned(worldTurned);

@@ -171,9 +171,23 @@ class GameObject : public Object {
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // Every change of the tree (an object made, moved or destroyed, a
+    // component added or destroyed) takes the next tick of the tree clock;
+    // the activity clock ticks with it and with every change of an active
+    // flag. A search over the tree keeps its answer until its clock ticks.
+    static uint64_t treeClock() { return treeClock_; }
+    static uint64_t activityClock() { return activityClock_; }
+
   private:
     friend class Scene;
     friend class Component;
+
+    static void treeChanged() {
+        ++treeClock_;
+        ++activityClock_;
+    }
+    inline static uint64_t treeClock_ = 0;
+    inline static uint64_t activityClock_ = 0;
 
     // Below an object known to be shown, a child shows when its own flag is on.
     template <class T>

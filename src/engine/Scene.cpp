@@ -46,6 +46,7 @@ GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
     GameObject* raw = obj.get();
     raw->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(std::move(obj));
+    GameObject::treeChanged();
     return raw;
 }
 
@@ -89,6 +90,7 @@ void Scene::destroyNow(GameObject* object) {
         std::unique_ptr<GameObject> doomed = std::move(*it);
         siblings.erase(it);
     }
+    GameObject::treeChanged();
 }
 
 void Scene::retire(Component* c) {
@@ -98,6 +100,7 @@ void Scene::retire(Component* c) {
     }
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
+    GameObject::treeChanged();
     tasks_.stopAllOf(c);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -61,11 +62,19 @@ class Scene {
     GameObject* Find(std::string_view nameOrPath) const;
     // Any object (inactive too) by path from a root.
     GameObject* FindByPath(std::string_view path) const;
+    // The first in depth-first order. The answer is kept until the tree (or,
+    // for active ones only, an active flag) changes: a search walks every
+    // component of the scene, and screens and tools ask every frame.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
+        const uint64_t now = includeInactive ? GameObject::treeClock() : GameObject::activityClock();
+        Found& found = found_[{std::type_index(typeid(T)), includeInactive}];
+        if (found.searched && found.at == now) return static_cast<T*>(found.object);
+        T* first = nullptr;
         for (auto& root : roots_)
-            if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
-        return nullptr;
+            if ((first = root->GetComponentInChildren<T>(includeInactive))) break;
+        found = {true, now, first};
+        return first;
     }
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
@@ -138,6 +147,20 @@ class Scene {
     std::vector<Ref<GameObject>> pendingObjects_;
     int destroyDepth_ = 0;  // destroyNow calls running
     std::vector<Ref<Component>> pendingComponents_;
+    struct Found {
+        bool searched = false;
+        uint64_t at = 0;         // the clock's tick when searched
+        void* object = nullptr;  // the T found, or null
+    };
+    struct FoundKey {
+        std::type_index type;
+        bool includeInactive;
+        bool operator==(const FoundKey&) const = default;
+    };
+    struct FoundKeyHash {
+        size_t operator()(const FoundKey& k) const { return k.type.hash_code() * 2 + k.includeInactive; }
+    };
+    mutable std::unordered_map<FoundKey, Found, FoundKeyHash> found_;
     std::map<std::string, TemplateFactory, std::less<>> templates_;
     std::function<TemplateFactory(std::string_view)> resolver_;
     std::map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
