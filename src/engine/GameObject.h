@@ -85,8 +85,21 @@ class Transform {
     friend class GameObject;
     void touch() { changedAt_ = ++changeClock_; }
 
+    // The world pose, as the chain of parents makes it, kept until a
+    // transform on the chain changes: every read walked the whole chain, and
+    // each level again for each of its parts.
+    struct World {
+        uint64_t at = 0;  // the change clock's tick when computed; 0: never
+        Vec3 position{};
+        float rotation = 0;
+        Vec3 scale{1, 1, 1};
+        bool turned = false;
+    };
+    const World& world() const;
+
     inline static uint64_t changeClock_ = 0;
     uint64_t changedAt_ = 0;
+    mutable World world_;
     GameObject& owner_;
     Vec3 localPosition_{};
     float localRotation_ = 0;

@@ -125,6 +125,65 @@ TEST_F(SceneObjectTest, FindByNameSkipsInactiveButPathFindsAll) {
     EXPECT_EQ(root->Find("Popup/Missing"), nullptr);
 }
 
+struct Marker : Component {};
+struct SpecialMarker : Marker {};
+
+// A search's answer is kept between frames: every change that could alter it
+// must show in the next search.
+TEST_F(SceneObjectTest, ASearchForAComponentSeesEveryChangeOfTheTree) {
+    GameObject* root = scene().CreateGameObject("Root");
+    GameObject* early = scene().CreateGameObject("Early", root);
+    GameObject* late = scene().CreateGameObject("Late", root);
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(true), nullptr);
+    Marker* onLate = late->AddComponent<Marker>();
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(true), onLate);
+    Marker* onEarly = early->AddComponent<SpecialMarker>();  // a subclass, earlier in depth-first order
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(true), onEarly);
+    EXPECT_EQ(scene().FindObjectOfType<SpecialMarker>(true), onEarly);
+
+    early->SetActive(false);
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(), onLate);
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(true), onEarly);
+    early->SetActive(true);
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(), onEarly);
+
+    late->setParent(nullptr);
+    early->setParent(late);  // now below the first root's last child: after it
+    GameObject* first = scene().CreateGameObject("First", root);
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(), onLate);
+    Marker* onFirst = first->AddComponent<Marker>();
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(), onFirst);
+
+    scene().Destroy(onFirst);
+    scene().Step(1.0f / 60);
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(), onLate);
+    scene().DestroyImmediate(late);
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(true), nullptr);
+}
+
+// The world pose is kept per transform until one on its chain changes.
+TEST_F(SceneObjectTest, AWorldPoseFollowsAChangeAnywhereAboveIt) {
+    GameObject* top = scene().CreateGameObject("Top");
+    GameObject* mid = scene().CreateGameObject("Mid", top);
+    GameObject* leaf = scene().CreateGameObject("Leaf", mid);
+    leaf->transform().setLocalPosition({1, 0, 0});
+    EXPECT_NEAR(leaf->transform().position().x, 1, 1e-6);
+    top->transform().setLocalPosition({5, 0, 0});
+    EXPECT_NEAR(leaf->transform().position().x, 6, 1e-6);
+    mid->transform().setLocalScale({2, 1, 1});
+    EXPECT_NEAR(leaf->transform().position().x, 7, 1e-6);
+    EXPECT_NEAR(leaf->transform().lossyScale().x, 2, 1e-6);
+    top->transform().setLocalTurned(true);
+    EXPECT_TRUE(leaf->transform().turned());
+    EXPECT_NEAR(leaf->transform().position().x, 3, 1e-6);
+    GameObject* other = scene().CreateGameObject("Other");
+    other->transform().setLocalPosition({0, 10, 0});
+    mid->setParent(other);
+    EXPECT_FALSE(leaf->transform().turned());
+    EXPECT_NEAR(leaf->transform().position().x, 2, 1e-6);
+    EXPECT_NEAR(leaf->transform().position().y, 10, 1e-6);
+}
+
 TEST_F(SceneObjectTest, WorldTransformFollowsTheParentChain) {
     GameObject* parent = scene().CreateGameObject("P");
     parent->transform().setLocalPosition({10, 0, 0});
