@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
@@ -16,6 +19,23 @@ namespace engine {
 
 class Scene;
 class GameObject;
+
+// Whether a component is a T. dynamic_cast walks the class tree comparing
+// type names, and the scene's walks ask it of every component every frame;
+// the answer depends on the component's class alone, so each class is asked
+// once per T.
+template <class T>
+bool IsA(const Component& c) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return true;
+    } else {
+        thread_local std::unordered_map<const std::type_info*, bool> known;
+        const std::type_info* type = &typeid(c);
+        auto it = known.find(type);
+        if (it == known.end()) it = known.emplace(type, dynamic_cast<const T*>(&c) != nullptr).first;
+        return it->second;
+    }
+}
 
 // Position (with z for draw depth), rotation in degrees about z, and scale,
 // relative to the parent.
@@ -154,14 +174,14 @@ class GameObject : public Object {
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) return t;
+            if (!c->isDestroyed() && IsA<T>(*c)) return dynamic_cast<T*>(c.get());
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) out.push_back(t);
+            if (!c->isDestroyed() && IsA<T>(*c)) out.push_back(dynamic_cast<T*>(c.get()));
         return out;
     }
     // Depth first, this object first; inactive objects only when asked.
@@ -214,7 +234,7 @@ class GameObject : public Object {
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) out.push_back(t);
+            if (!c->isDestroyed() && IsA<T>(*c)) out.push_back(dynamic_cast<T*>(c.get()));
         for (auto& ch : children_)
             if (includeInactive || ch->activeSelf_) ch->collectInChildren<T>(out, includeInactive);
     }
