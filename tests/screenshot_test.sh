@@ -10,9 +10,25 @@ run() { xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
 # Asian glyphs.
 run "$build/tests/engine_tests" --gtest_filter='Screenshot.*:SpriteFlashScreenshot.*:TextBaselineScreenshot.*' --gtest_brief=1
 
+# A bot run in the window (as runbot --window plays it): a room being fought and
+# the result, written as PNGs beside the build and checked not to be blank.
+rm -f "$build/runbot_room.png" "$build/runbot_result.png"
+run "$build/tests/apps_tests" --gtest_filter='RunBotWindowTest.*' --gtest_brief=1
+for png in "$build/runbot_room.png" "$build/runbot_result.png"; do
+  [ -s "$png" ] || { echo "screenshot_test: $png was not written" >&2; exit 1; }
+done
+
 # The game's own capture through the window.
 shot="$build/play_window.png"
 rm -f "$shot"
 run "$build/apps/vellmoor" --screenshot "$shot" --frames 30
 [ -s "$shot" ] || { echo "screenshot_test: $shot was not written" >&2; exit 1; }
+# A room of the first chapter with its monsters, traps, walls and the hero in
+# view, drawn by the room smoke as the hero walks up to a monster (the test
+# checks that something is drawn ahead of the hero).
+room="$build/room_monsters.png"
+rm -f "$room"
+run "$build/tests/run_tests" --gtest_filter='RoomSmokeTest.ARoomIsDrawnWithItsMonstersTrapsAndHero' --gtest_brief=1
+[ -s "$room" ] || { echo "screenshot_test: $room was not written" >&2; exit 1; }
+
 echo "screenshot_test: ok"

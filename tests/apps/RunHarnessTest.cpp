@@ -57,6 +57,7 @@ Scenario FirstRoom() {
     s.name = "first-room-standins";
     s.generalSeed = 7;
     s.scene = StandInRooms;
+    s.room = run_harness::RoomPlay::Stand;
     s.maxFrames = int64_t{60} * 60 * 2;
     s.done = [](const RunHarness& run) {
         const int64_t started = FrameOf(run.trace().lines(), " room 1 started");

@@ -1,7 +1,10 @@
 #pragma once
-// A floor for the bosses' tests, with the general random source scripted so
-// that each test forces the attack it wants, and the records, effects and
-// bullet templates a boss's template would give it.
+// Headless rooms for the bosses' tests: a floor, the general random source
+// scripted so that each test forces the attack it wants (the index it
+// queues), and the records, effects and bullet templates a boss's template
+// would give it. The first chapter's bosses fight in BossRoomTest, the
+// chapter-two bosses in ChapterTwoBossTest (a wider floor, records that
+// reach across the room, bullets that stay put and never open their window).
 //
 //   auto* ent = Boss<Boss_Ent>("Ent");
 //   EXPECT_TRUE(Engage(ent, 2, hero));  // draws skill number 2, then the gate
@@ -25,6 +28,8 @@
 namespace boss_test {
 
 using Skill = SkillSystem::ActiveSkillSkills;
+using testing_support::RecordedAnimation;
+using testing_support::TestFighter;
 
 // An attack effect that keeps every show it was asked for.
 class RecordedEffect : public ActionEffect {
@@ -41,24 +46,57 @@ class RecordedEffect : public ActionEffect {
     static inline int64_t showCount = 0;
 };
 
-class BossRoomTest : public testing_support::MonsterRoomTest {
+// What both rooms share: the scripted general source and the clip readers.
+class ScriptedBossTest : public testing_support::MonsterRoomTest {
+  protected:
+    void SetUp() override {
+        MonsterRoomTest::SetUp();
+        auto source = std::make_unique<engine::ScriptedRandomSource>();
+        draws = source.get();
+        engine::SetGeneralRandom(std::move(source));
+    }
+    void TearDown() override {
+        engine::SetGeneralRandom(nullptr);
+        MonsterRoomTest::TearDown();
+    }
+
+    // The clips the fighter was asked for, in order, from the `from`-th on.
+    static std::vector<std::string> Clips(Character* c, size_t from = 0) {
+        std::vector<std::string> names;
+        const auto& plays = PictureOf(c)->plays;
+        for (size_t i = from; i < plays.size(); ++i) names.push_back(plays[i].name);
+        return names;
+    }
+    static size_t ClipCount(Character* c) { return PictureOf(c)->plays.size(); }
+    // The frame in which the clip was last started; -1 when never.
+    static int64_t ClipFrame(Character* c, const std::string& clip) {
+        int64_t at = -1;
+        for (const auto& p : PictureOf(c)->plays)
+            if (p.name == clip) at = p.frame;
+        return at;
+    }
+    // Frames in which the clip was started.
+    static std::vector<int64_t> Plays(Character* c, const std::string& clip) {
+        std::vector<int64_t> at;
+        for (const RecordedAnimation::Play& p : PictureOf(c)->plays)
+            if (p.name == clip) at.push_back(p.frame);
+        return at;
+    }
+
+    engine::ScriptedRandomSource* draws = nullptr;
+};
+
+class BossRoomTest : public ScriptedBossTest {
   protected:
     // The boss's stats: attacks 1 s apart, a jump holds the next attack 2 s.
     static constexpr float ATTACK_SPEED = 1;
     static constexpr float MOVE_SPEED = 2;
 
     void SetUp() override {
-        MonsterRoomTest::SetUp();
-        auto source = std::make_unique<engine::ScriptedRandomSource>();
-        draws = source.get();
-        engine::SetGeneralRandom(std::move(source));
+        ScriptedBossTest::SetUp();
         Floor("Ground", {0, -0.5f}, {80, 1});  // top at y 0
         // Fighters pass through each other: a leap lands where it is aimed.
         world().ignoreLayerCollision(ALLY_HIT_LAYER, ENEMY_HIT_LAYER);
-    }
-    void TearDown() override {
-        engine::SetGeneralRandom(nullptr);
-        MonsterRoomTest::TearDown();
     }
 
     // A leader facing right on the ground at x 0, given its template's
@@ -144,21 +182,6 @@ class BossRoomTest : public testing_support::MonsterRoomTest {
         });
     }
 
-    // The clips the fighter was asked for, in order, from the `from`-th on.
-    static std::vector<std::string> Clips(Character* c, size_t from = 0) {
-        std::vector<std::string> names;
-        const auto& plays = PictureOf(c)->plays;
-        for (size_t i = from; i < plays.size(); ++i) names.push_back(plays[i].name);
-        return names;
-    }
-    static size_t ClipCount(Character* c) { return PictureOf(c)->plays.size(); }
-    // The frame in which the clip was last started; -1 when never.
-    static int64_t ClipFrame(Character* c, const std::string& clip) {
-        int64_t at = -1;
-        for (const auto& p : PictureOf(c)->plays)
-            if (p.name == clip) at = p.frame;
-        return at;
-    }
     // Puts a fighter at x on the ground, at once (a standing fighter would stay with its floor).
     static void MoveTo(Character* f, float x) {
         f->getThisTransform()->setPosition({x, StandingOn(0), 0});
@@ -200,8 +223,78 @@ class BossRoomTest : public testing_support::MonsterRoomTest {
         EXPECT_EQ(Shots(), row.shots);
         scene().DestroyImmediate(&boss->gameObject());
     }
+};
 
-    engine::ScriptedRandomSource* draws = nullptr;
+// The chapter-two bosses' room: a wide floor with its top at y 0, a hero-side
+// fighter to aim at, records that reach anyone in the room, bullet templates
+// registered in code and free attack effects.
+class ChapterTwoBossTest : public ScriptedBossTest {
+  protected:
+    // damage 30, 6000 hit points, attacks 1 s apart, moves 2 units a second.
+    static constexpr Stat BOSS_STAT{30, 6000, 0, 0, 0, 1, 2, 0, 0};
+
+    void SetUp() override {
+        ScriptedBossTest::SetUp();
+        Floor("Ground", {0, -0.5f}, {200, 1});
+    }
+
+    // A fresh room, for a test that runs its cases one after another.
+    void Restart() {
+        TearDown();
+        SetUp();
+    }
+
+    // A record of `id` whose area (a circle of 60 on the hero's side) reaches across the room.
+    static ActiveSkill Record(Skill id, float hitDelay = 0.2f, float restDelay = 0.5f) {
+        ActiveSkill s;
+        s.skill_ID = static_cast<int32_t>(id);
+        s.TargetType = SkillSystem::SKILL_TARGET_TYPE::TARGETING_ALLY;
+        s.skillAreaType = ActiveSkill::SKILL_AREA_TYPE::CIRCLE_ALL;
+        s.skillAreaSize = 60;
+        s.hitDelay = hitDelay;
+        s.restDelay = restDelay;
+        return s;
+    }
+
+    // A bullet template at `path` that stays where it is fired and never opens
+    // its window; the copies are named after the path.
+    engine::data::TemplateRef BulletTemplate(const std::string& path, engine::Vec2 collider = {1, 1}) {
+        scene().registerTemplate(path, [path, collider](engine::Scene& s, engine::GameObject* parent) {
+            engine::GameObject* o = s.CreateGameObject(path, parent);
+            o->AddComponent<engine::Rigidbody2D>();
+            o->AddComponent<engine::BoxCollider2D>()->size = collider;
+            auto* b = o->AddComponent<Bullet>();
+            b->transportType = Bullet::BULLET_TRANSPORT_TYPE::RETURNING;
+            b->waiting = 100;
+            return o;
+        });
+        return engine::data::TemplateRef(path);
+    }
+    // The copies of a bullet template under the effect panel, in the order they were fired.
+    std::vector<Bullet*> Fired(const std::string& path) const {
+        std::vector<Bullet*> out;
+        for (Bullet* b : effectPanel->GetComponentsInChildren<Bullet>(true))
+            if (b->gameObject().name() == path) out.push_back(b);
+        return out;
+    }
+
+    // A free, hidden attack effect under `parent`, with a trigger box of `collider` when given.
+    ActionEffect* Effect(engine::GameObject& parent, const std::string& name, engine::Vec2 collider = {},
+                         engine::Vec2 offset = {}) {
+        engine::GameObject* o = scene().CreateGameObject(name, &parent);
+        o->SetActive(false);
+        if (collider.x > 0) o->AddComponent<engine::BoxCollider2D>()->size = collider;
+        auto* e = o->AddComponent<ActionEffect>();
+        e->offset = offset;
+        e->duration = 5;  // still shown when a test looks after the attack
+        return e;
+    }
+
+    // Queues the index the boss's next draw returns and lets one frame draw it.
+    void Force(int32_t index) {
+        draws->pushInt(index);
+        frames(1);
+    }
 };
 
 }  // namespace boss_test

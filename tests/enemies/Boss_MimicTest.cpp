@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ChapterTwoBossFixture.h"
+#include "BossFixture.h"
 #include "enemies/Boss_Mimic.h"
 #include "enemies/SC_Trap.h"
 #include "engine/render/CameraRig.h"
@@ -111,7 +111,7 @@ TEST_P(MimicAttackTest, TheDrawnAttackPlaysDeliversRestsAndReturnsToIdle) {
     }
     ASSERT_EQ(m->state, Skill::None);
     ASSERT_GE(delivered, 0);
-    const std::vector<std::string> clips = ClipsSince(m, before);
+    const std::vector<std::string> clips = Clips(m, before);
     ASSERT_GE(clips.size(), 2u);
     EXPECT_EQ(clips.front(), row.clip);
     EXPECT_EQ(clips.back(), "idle");
@@ -201,9 +201,9 @@ TEST_F(MimicTest, TheRocksDropAcrossTheRoomAndTheFallEndsWhenAllAreBelowTheConfi
         EXPECT_FALSE(rock->gameObject().activeSelf());
     }
     chain->nowStagePosX = 8;  // a narrow room: the last two rocks pile at 8
-    random->pushInt(3);       // testSkill
-    random->pushInt(4);       // n
-    for (float up : {0.0f, 2.5f, 5.0f, 7.5f, 10.0f}) random->pushFloat(up);
+    draws->pushInt(3);        // testSkill
+    draws->pushInt(4);        // n
+    for (float up : {0.0f, 2.5f, 5.0f, 7.5f, 10.0f}) draws->pushFloat(up);
     frames(1);
     ASSERT_TRUE(m->CanUseSkill(Hero({1.5f, StandingOn(0)}), nullptr));
     ASSERT_TRUE(framesUntil([&] { return m->rockObjects[0]->gameObject().activeSelf(); }, 300));

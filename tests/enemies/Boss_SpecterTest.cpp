@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ChapterTwoBossFixture.h"
+#include "BossFixture.h"
 #include "enemies/Boss_Specter.h"
 #include "engine/data/DataLibrary.h"
 #include "support/TempDirectory.h"
@@ -191,7 +191,7 @@ TEST_F(SpecterTest, APassedRecordIsUsedAsItComesAndTheStopActsOnlyInTheWalkClip)
     TestFighter* hero = Hero({1, StandingOn(0)});
     EXPECT_FALSE(s->CanUseSkill(nullptr, nullptr)) << "no record and no target";
 
-    random->pushInt(0);  // the cut
+    draws->pushInt(0);  // the cut
     frames(1);
     ASSERT_TRUE(s->CanUseSkill(hero, &s->RotationSplitting));
     EXPECT_EQ(s->state, Skill::HERO_ARMING_SWORD_SKILL_FLYING_SWORD);

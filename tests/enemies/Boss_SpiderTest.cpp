@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ChapterTwoBossFixture.h"
+#include "BossFixture.h"
 #include "enemies/Boss_Spider.h"
 
 namespace {
@@ -90,7 +90,7 @@ TEST_P(SpiderAttackTest, TheDrawnAttackDropsDeliversAndReturnsToIdle) {
     EXPECT_FLOAT_EQ(s->altitude, ALTITUDE);
     const std::vector<float> ys = HeightsUntilFree(s);
     ASSERT_EQ(s->state, Skill::None);
-    EXPECT_EQ(ClipsSince(s, before), row.clips);
+    EXPECT_EQ(Clips(s, before), row.clips);
     const float lowest = ys.back();
     if (row.toTheFloor) {
         EXPECT_NEAR(lowest, StandingOn(0), 0.05f);

@@ -18,6 +18,12 @@
 #include "characters/SkillBase.h"
 #include "core/QVConfig.h"
 #include "enemies/ActionEffect.h"
+#include "enemies/Boss_Ent.h"
+#include "enemies/Boss_Mimic.h"
+#include "enemies/Boss_Ogre.h"
+#include "enemies/Boss_Orc.h"
+#include "enemies/Boss_Specter.h"
+#include "enemies/Boss_Spider.h"
 #include "enemies/Bullet.h"
 #include "enemies/DamageLebel.h"
 #include "enemies/Jumping_Monster.h"
@@ -30,6 +36,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/data/DataLibrary.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/RoomChainFixture.h"
@@ -273,6 +280,150 @@ TEST_F(CombatContentTest, EveryRoomOfRowsZeroAndOneLoadsToTheContract) {
         for (const engine::Ref<SC_Trap>& trap : room->getStageTraps()) {
             ASSERT_TRUE(trap);
             EXPECT_FALSE(trap->gameObject().activeSelf()) << "written asleep";
+        }
+        scene().Destroy(object);
+    }
+}
+
+// What a boss template gives its boss: the records of its skill table, each
+// answering to the skill id of its row (else the attack never starts), the
+// leaps lifting off, every clip a task plays, its bullets and its effects.
+struct BossSheet {
+    std::vector<std::pair<const ActiveSkill*, SkillSystem::ActiveSkillSkills>> records;
+    std::vector<const ActiveSkill*> leaps;
+    std::vector<std::string> clips;
+    std::vector<const engine::data::TemplateRef*> bullets;
+    std::vector<const engine::Ref<ActionEffect>*> effects;
+};
+
+BossSheet SheetOf(Monster& boss) {
+    using S = SkillSystem::ActiveSkillSkills;
+    BossSheet s;
+    s.clips = {boss.idle_Animation, boss.dead_Animation};
+    if (auto* b = dynamic_cast<Boss_Ent*>(&boss)) {
+        s.records = {{&b->attackSkill, S::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_01},
+                     {&b->tentacleSkill, S::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_02},
+                     {&b->downAttackSkill, S::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_03},
+                     {&b->beamSkill, S::HERO_ARMING_SWORD_SKILL_SWORD_WAVE}};
+        s.clips.insert(s.clips.end(), {b->walk_Animation, Boss_Ent::jab_attack_Animation,
+                                       Boss_Ent::tentacle_Animation, Boss_Ent::down_attack1_Animation,
+                                       Boss_Ent::down_attack2_Animation, Boss_Ent::beam_Animation});
+        s.bullets = {&b->tentacle, &b->PhotosynthesisBeam};
+    } else if (auto* b = dynamic_cast<Boss_Orc*>(&boss)) {
+        s.records = {{&b->attackSkill, S::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_01},
+                     {&b->jumpSkill, S::HERO_ARMING_SWORD_SKILL_JUMP},
+                     {&b->throwSkill, S::HERO_ARMING_SWORD_SKILL_SWORD_WAVE},
+                     {&b->dashSkill, S::HERO_ARMING_SWORD_SKILL_DASH},
+                     {&b->groundHitSkill, S::HERO_ARMING_SWORD_SKILL_GROUND_HIT}};
+        s.leaps = {&b->jumpSkill, &b->groundHitSkill};
+        s.clips.insert(s.clips.end(),
+                       {b->walk_Animation, b->attack_Animation, b->throw_Animation, b->jump_attack1_Animation,
+                        b->jump_attack2_Animation, b->rush1_Animation, b->rush2_Animation,
+                        b->ground_hit_Animation, b->ground_hit_attack_Animation});
+        s.bullets = {&b->RotationAxe, &b->orcExplosionWave};
+        s.effects = {&b->jumpAttackEffect1, &b->jumpAttackEffect2, &b->swing, &b->dashEffect};
+    } else if (auto* b = dynamic_cast<Boss_Ogre*>(&boss)) {
+        s.records = {{&b->attackSkill, S::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_01},
+                     {&b->jumpSkill, S::HERO_ARMING_SWORD_SKILL_JUMP},
+                     {&b->rushSkill, S::HERO_ARMING_SWORD_SKILL_DASH},
+                     {&b->groundHitSkill, S::HERO_ARMING_SWORD_SKILL_GROUND_HIT}};
+        s.leaps = {&b->jumpSkill, &b->groundHitSkill};
+        s.clips.insert(s.clips.end(), {b->walk_Animation, b->attack_Animation, b->jump_attack1_Animation,
+                                       b->jump_attack2_Animation, b->dash_Animation, b->dash_attack_Animation,
+                                       b->ground_hit_Animation, b->ground_hit_attack_Animation});
+        s.bullets = {&b->orgeGasBomb, &b->orgeExplosionWave};
+        s.effects = {
+            &b->dustSideA,         &b->dustSideB,        &b->attack1_dust_Effect, &b->attack1_stone_Effect,
+            &b->ground_hit_Effect, &b->dash_dust_Effect, &b->shockEffect};
+    } else if (auto* b = dynamic_cast<Boss_Mimic*>(&boss)) {
+        s.records = {{&b->attackSkill, S::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_01},
+                     {&b->jumpSkill, S::HERO_ARMING_SWORD_SKILL_JUMP},
+                     {&b->moneySpittingSkill, S::HERO_ARMING_SWORD_SKILL_SWORD_WAVE},
+                     {&b->rockFallingSkill, S::HERO_ARMING_SWORD_SKILL_GROUND_HIT},
+                     {&b->tongueLickingSkill, S::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_02}};
+        s.leaps = {&b->jumpSkill, &b->rockFallingSkill};
+        s.clips.insert(s.clips.end(),
+                       {b->walk_Animation, b->jump_Animation, b->attack_Animation,
+                        b->money_spitting_Animation, b->rock_falling_Animation, b->tongue_licking_Animation});
+        s.bullets = {&b->money};
+        s.effects = {&b->jumpAction};
+    } else if (auto* b = dynamic_cast<Boss_Specter*>(&boss)) {
+        s.records = {{&b->attackSkill, S::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_01},
+                     {&b->DeathSkull, S::HERO_ARMING_SWORD_SKILL_SWORD_WAVE},
+                     {&b->TouchOfDeath, S::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_02},
+                     {&b->ScreamOfWailing, S::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_03},
+                     {&b->RotationSplitting, S::HERO_ARMING_SWORD_SKILL_FLYING_SWORD}};
+        s.clips.insert(s.clips.end(), {b->walk_Animation, b->attack1_Animation, b->attack2_Animation,
+                                       b->attack3_Animation, b->attack4_Animation, b->attack5_Animation});
+        s.bullets = {&b->dimensionCutter, &b->deathSkull, &b->deathHand, &b->superSonicWave,
+                     &b->rotationScythe};
+    } else if (auto* b = dynamic_cast<Boss_Spider*>(&boss)) {
+        s.records = {{&b->attackSkill, S::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_01},
+                     {&b->spitSkill, S::HERO_ARMING_SWORD_SKILL_GROUND_HIT},
+                     {&b->venomSkill, S::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_02},
+                     {&b->webSkill, S::HERO_ARMING_SWORD_SKILL_SWORD_WAVE}};
+        s.clips.insert(s.clips.end(),
+                       {b->walk_Animation, b->charge_Animation, b->attack_Animation, b->spit_Animation,
+                        b->venom_charge_Animation, b->venom_attack_Animation, b->web_Animation});
+        s.bullets = {&b->BigWeb, &b->SmallWeb};
+        s.effects = {&b->swingEffect, &b->collision, &b->biteEffect, &b->bloodEffect};
+    }
+    return s;
+}
+
+TEST_F(CombatContentTest, EveryBossTemplateGivesItsBossEveryRecordClipBulletAndEffectItUses) {
+    for (const char* name :
+         {"Boss_Ent", "Boss_Orc", "Boss_Ogre", "Boss_Mimic", "Boss_Specter", "Boss_Spider"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* object =
+            scene().Instantiate(std::string("Bramblekeep/Prefabs/InGame/Monster/Boss/") + name, dropPanel);
+        ASSERT_NE(object, nullptr);
+        auto* boss = object->GetComponent<Monster>();
+        ASSERT_NE(boss, nullptr);
+        EXPECT_TRUE(boss->isLeader);
+        ExpectHitBox(*object, kEnemyLayer);
+
+        const BossSheet sheet = SheetOf(*boss);
+        ASSERT_FALSE(sheet.records.empty()) << "a boss class of its own";
+        for (size_t row = 0; row < sheet.records.size(); ++row) {
+            const auto& [record, id] = sheet.records[row];
+            EXPECT_EQ(record->skill_ID, static_cast<int32_t>(id)) << "the record of row " << row;
+        }
+        for (const ActiveSkill* leap : sheet.leaps) EXPECT_GT(leap->momentumVelocity.y, 0.0f) << "lifts off";
+        if (auto* jumper = dynamic_cast<Jumping_Monster*>(boss)) {
+            EXPECT_EQ(jumper->jumpSkill.TargetType, SkillSystem::SKILL_TARGET_TYPE::NONE_TARGET);
+        }
+        for (const std::string& clip : sheet.clips) ExpectClip(*object, clip);
+
+        for (const engine::data::TemplateRef* ref : sheet.bullets) {
+            SCOPED_TRACE(ref->path());
+            engine::GameObject* made = ref->Instantiate(scene(), dropPanel);
+            ASSERT_NE(made, nullptr);
+            auto* bullet = made->GetComponent<Bullet>();
+            ASSERT_NE(bullet, nullptr);
+            EXPECT_NE(made->GetComponentInChildren<engine::Collider2D>(true), nullptr);
+            for (const AnimationAction::AnimationSetting* clip :
+                 {&bullet->start_Animation, &bullet->middle_Animation, &bullet->finish_Animation})
+                if (!clip->animation.empty()) ExpectClip(*made, clip->animation);
+            scene().Destroy(made);
+        }
+        for (const engine::Ref<ActionEffect>* effect : sheet.effects)
+            EXPECT_TRUE(*effect) << "an effect is set";
+        if (auto* ent = dynamic_cast<Boss_Ent*>(boss)) {
+            EXPECT_TRUE(ent->warning) << "the tentacle's marker";
+        }
+        if (dynamic_cast<Boss_Mimic*>(boss)) {
+            // The rocks fall by themselves and through the floors, or the rock fall never ends.
+            const std::vector<SC_Trap*> rocks = object->GetComponentsInChildren<SC_Trap>(true);
+            EXPECT_FALSE(rocks.empty());
+            for (SC_Trap* rock : rocks) {
+                auto* body = rock->gameObject().GetComponent<engine::Rigidbody2D>();
+                ASSERT_NE(body, nullptr);
+                EXPECT_GT(body->gravityScale, 0.0f);
+                auto* box = rock->gameObject().GetComponent<engine::Collider2D>();
+                ASSERT_NE(box, nullptr);
+                EXPECT_TRUE(box->isTrigger);
+            }
         }
         scene().Destroy(object);
     }

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Writes the combat content that follows from a few tables: the hero's clip
 table and template, the weapon effects at their resource paths, the sword
-wave, and the rooms of chapter rows 0 and 1.
+wave, the common monsters, the six bosses with their clips and bullets, and
+the rooms of chapter rows 0 and 1.
 
     python3 tools/content/make_combat_content.py          writes the files
     python3 tools/content/make_combat_content.py --check  only compares them (ctest runs this)
 
-Edit the tables here, not the files it writes. How the room values were
-chosen is told beside the room contract
+Edit the tables here, not the files it writes. How the room and boss values
+were chosen is told beside the room contract
 (assets/templates/Bramblekeep/Prefabs/InGame/Chapter/README.md).
 """
 import json
@@ -314,6 +315,260 @@ def commons():
     return files
 
 
+# ---- bosses ---------------------------------------------------------------------------
+
+BOSS_DIR = f"{MONSTER_DIR}/Boss"
+
+
+def boss_record(skill, area="CIRCLE_ALL", size=2.0, hit=0.4, rest=0.6, offset=(0, 0), factor=0.0,
+                momentum=None, target="TARGETING_ALLY"):
+    """A boss's attack record: the id of its row of the boss's skill table."""
+    r = {"skill_ID": SKILL_IDS[skill], "TargetType": target, "skillAreaType": area, "skillAreaSize": size,
+         "damageFactor": factor, "hitDelay": hit, "restDelay": rest, "skillOffset": list(offset)}
+    if momentum:
+        r["momentumVelocity"] = list(momentum)
+    return r
+
+
+def boss_leap(forward, up, hit=0.2, rest=0.6):
+    # The barrier jump: no target, so it passes the reach test anywhere and
+    # hurts nobody on landing; it must lift off or its task waits for ever.
+    return {"skill_ID": SKILL_IDS["JUMP"], "TargetType": "NONE_TARGET", "hitDelay": hit, "restDelay": rest,
+            "momentumVelocity": [forward, up]}
+
+
+def boss_effect(name, sprite, size, offset, duration, hurts=None):
+    """An attack effect under its boss; with `hurts` (a box size) it carries a
+    trigger that hits who enters it while it is shown with a record."""
+    components = [{"class": "SpriteRenderer", "sprite": {"atlas": "Enemy", "sprite": sprite},
+                   "width": size[0], "height": size[1], "sortingOrder": 45}]
+    if hurts:
+        components.append({"class": "BoxCollider2D", "size": list(hurts), "isTrigger": True})
+    components.append({"class": "ActionEffect", "duration": duration, "offset": list(offset)})
+    return {"name": name, "active": False, "components": components}
+
+
+def boss_bullet(name, sprite, size, collider, transport, explosion, speed=0, duration=1.0, waiting=0):
+    """A boss's bullet: no clip of its own, a trigger box the size of its picture."""
+    return tree({
+        "name": name,
+        "components": [
+            {"class": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0, "constraints": ["FreezeAll"]},
+            {"class": "BoxCollider2D", "size": list(collider), "isTrigger": True},
+            {"class": "SpriteRenderer", "sprite": {"atlas": "Enemy", "sprite": sprite}, "width": size[0],
+             "height": size[1], "sortingOrder": 60},
+            {"class": "Bullet", "speed": speed, "waiting": waiting, "duration": duration, "transportType": transport,
+             "explosionType": explosion},
+        ],
+    })
+
+
+# The bosses' bullets: path under BOSS_DIR/Bullet: (sprite, picture size,
+# collider, transport, explosion, speed, window). A boss sets the tentacle's
+# and the hand's delay itself (its rest delay) and the beam's window.
+BOSS_BULLETS = {
+    "Ent_Tentacle": ("boss_tentacle", (100, 220), (0.9, 2.2), "RETURNING", "TRAP", 0, 0.4),
+    "Ent_PhotosynthesisBeam": ("boss_beam", (500, 50), (5.0, 0.5), "RETURNING", "THORN", 0, 1.0),
+    "Ogre_GasBomb": ("boss_gas", (200, 120), (2.0, 1.2), "RETURNING", "GAS", 0, 1.5),
+    "Ogre_ExplosionWave": ("boss_wave", (120, 80), (1.2, 0.8), "LAUNCHING", "THORN", 7, 0.8),
+    "Orc_RotationAxe": ("boss_axe", (60, 60), (0.6, 0.6), "LAUNCHING", "TRAP", 8, 1.5),
+    "Orc_ExplosionWave": ("boss_wave", (120, 80), (1.2, 0.8), "RETURNING", "THORN", 0, 0.3),
+    "Mimic_Money": ("boss_money", (40, 40), (0.4, 0.4), "THROWING", "MOMENT", 6, 3.0),
+    "Specter_DimensionCutter": ("boss_cut", (160, 40), (1.6, 0.4), "LAUNCHING", "TRAP", 7, 1.5),
+    "Specter_DeathSkull": ("boss_skull", (60, 60), (0.6, 0.6), "THROWING", "MOMENT", 5, 3.0),
+    "Specter_DeathHand": ("boss_hand", (100, 140), (0.9, 1.4), "RETURNING", "TRAP", 0, 0.4),
+    "Specter_SuperSonicWave": ("boss_sonic", (100, 160), (1.0, 1.6), "LAUNCHING", "THORN", 6, 1.2),
+    "Specter_RotationScythe": ("boss_scythe", (100, 100), (1.0, 1.0), "LAUNCHING", "THORN", 5, 1.6),
+    "Spider_BigWeb": ("boss_web", (100, 100), (1.0, 1.0), "LAUNCHING", "TRAP", 5, 2.0),
+    "Spider_SmallWeb": ("boss_web", (50, 50), (0.5, 0.5), "LAUNCHING", "TRAP", 6, 1.5),
+}
+
+
+def boss_bullet_path(name):
+    return f"{BOSS_DIR}/Bullet/{name}"
+
+
+def boss_template(name, cls, mtype, size, sprite, brain_component, fields, children, clip_table, gravity=None):
+    w, h = size
+    body = {"class": "Rigidbody2D", "constraints": ["FreezeRotation"]}
+    if gravity is not None:
+        body["gravityScale"] = gravity
+    own = {"class": cls, "monsterType": mtype, "isLeader": True, "knockback": False}
+    own.update(fields)
+    return tree({
+        "name": name,
+        "tag": "EnemyHitBox",
+        "layer": 31,
+        "components": [
+            body,
+            {"class": "CapsuleCollider2D", "size": [w, h], "friction": 0},
+            {"class": "SpriteRenderer", "sprite": {"atlas": "Enemy", "sprite": sprite}, "width": round(w * 100),
+             "height": round(h * 100), "sortingOrder": 40},
+            {"class": "SkeletonAnimation", "skeletonDataPath": f"anim/{clip_table}.skeleton.json",
+             "initialAnimation": "idle", "initialLoop": True},
+            {"class": "SkeinAction"},
+            own,
+            brain_component,
+        ],
+        "children": children,
+    })
+
+
+def chaser(reach, sight=30):
+    """A boss chases the hero anywhere in its room."""
+    return {"class": "Desperado_AI_Brain", "sightRange": sight, "attackRange": reach}
+
+
+# Each boss: (name, class, monster type, capsule, sprite, gravity, brain,
+# records and other fields, children, clips as {name: seconds}). Every
+# record's hit and rest delays fit inside the clip it plays; the clips that
+# a task waits out (the spider's spit and web) are shorter than the task.
+# A fresh hero deals about 170 a blow against 60000 hit points, so the
+# bosses of rows 0 and 1 hit softly and seldom (see the rooms' README).
+def bosses():
+    rb = boss_record
+    ent = ("Boss_Ent", "Boss_Ent", "CHAPTER_01_BOSS_ENT", (1.2, 3.0), "boss_ent", None, chaser(18.0), {
+        # In front, low: the hero standing at the trunk.
+        "attackSkill": rb("BASE_ATTACK_01", size=2.6, hit=0.6, rest=2.4, offset=(1.2, -0.6), factor=-0.95),
+        # Reaches only a hero 3 to 9 ahead; the root comes out 6 to the right
+        # of the floor below it (the offset moves the marker unmirrored).
+        "tentacleSkill": rb("BASE_ATTACK_02", size=6, hit=0.4, rest=1.2, offset=(6, 0)),
+        "warning": "Warning",
+        "tentacle": boss_bullet_path("Ent_Tentacle"),
+        "downAttackSkill": rb("BASE_ATTACK_03", size=3.2, hit=0.9, rest=2.1, offset=(1.3, -0.8), factor=-0.95),
+        # The beam sweeps at the crown, over a standing hero's head.
+        "beamSkill": rb("SWORD_WAVE", size=10, hit=0.5, rest=1.5, offset=(3.2, 1.2)),
+        "PhotosynthesisBeam": boss_bullet_path("Ent_PhotosynthesisBeam"),
+    }, [
+        {"name": "Warning", "components": [
+            {"class": "SpriteRenderer", "sprite": {"atlas": "Enemy", "sprite": "boss_warning"}, "width": 120,
+             "height": 30, "sortingOrder": 35}]},
+    ], {"idle": (1.2, True), "walk": (1.0, True), "dead": (1.2, False), "attack1": (1.0, False),
+        "attack2": (1.2, False), "down_attack2_1": (0.9, False), "down_attack2_2": (0.8, False),
+        "beam_attack1": (2.0, False)})
+
+    orc = ("Boss_Orc", "Boss_Orc", "CHAPTER_01_BOSS_ORC", (1.2, 2.6), "boss_orc", 2, chaser(30.0), {
+        "attackSkill": rb("BASE_ATTACK_01", size=2.6, hit=0.5, rest=1.8, offset=(1.1, -0.3), factor=-0.95),
+        "jumpSkill": boss_leap(3, 12),
+        "swing": "Swing",
+        # Thrown at a hero 4 to 12 ahead, at head height over a standing one.
+        "throwSkill": rb("SWORD_WAVE", size=8, hit=0.5, rest=0.8, offset=(8, 0.9)),
+        "RotationAxe": boss_bullet_path("Orc_RotationAxe"),
+        "dashSkill": rb("DASH", size=6, hit=0.5, rest=0.6, offset=(5, 0), momentum=(9, 0)),
+        "dashEffect": "DashEffect",
+        # A leap at a hero 5 to 15 ahead; its waves march on ahead of where it lands.
+        "groundHitSkill": rb("GROUND_HIT", size=10, hit=0.2, rest=0.9, offset=(10, 0), momentum=(0, 12)),
+        "orcExplosionWave": boss_bullet_path("Orc_ExplosionWave"),
+        "jumpAttackEffect1": "JumpAttackEffect1",
+        "jumpAttackEffect2": "JumpAttackEffect2",
+    }, [
+        boss_effect("Swing", "monster_swing", (140, 140), (1.1, 0), 0.3),
+        boss_effect("DashEffect", "boss_dust", (120, 50), (-0.8, -1.0), 0.4),
+        boss_effect("JumpAttackEffect1", "boss_shock", (200, 80), (0, -1.0), 0.4),
+        boss_effect("JumpAttackEffect2", "boss_dust", (160, 50), (0, -1.1), 0.4),
+    ], {"idle": (1.0, True), "walk": (0.8, True), "jump": (0.6, False), "dead": (1.2, False),
+        "attack1": (0.9, False), "attack2": (0.9, False), "jump_attack_1_1": (0.5, False),
+        "jump_attack_1_2": (0.6, False), "rush_attack_1_1": (0.5, False), "rush_attack_1_2": (0.6, False),
+        "jump_attack_2_1": (0.6, False), "jump_attack_2_2": (0.9, False)})
+
+    ogre = ("Boss_Ogre", "Boss_Ogre", "CHAPTER_01_BOSS_OGRE", (1.3, 2.8), "boss_ogre", 2, chaser(30.0), {
+        "attackSkill": rb("BASE_ATTACK_01", size=2.8, hit=0.6, rest=0.6, offset=(1.2, -0.4), factor=-0.9),
+        "jumpSkill": boss_leap(3, 12),
+        "rushSkill": rb("DASH", size=6, hit=0.5, rest=0.6, offset=(5, 0), momentum=(10, 0)),
+        "groundHitSkill": rb("GROUND_HIT", size=10, hit=0.2, rest=0.8, offset=(10, 0), momentum=(0, 12)),
+        "orgeGasBomb": boss_bullet_path("Ogre_GasBomb"),
+        "orgeExplosionWave": boss_bullet_path("Ogre_ExplosionWave"),
+        "dustSideA": "DustSideA", "dustSideB": "DustSideB",
+        "attack1_dust_Effect": "Attack1Dust", "attack1_stone_Effect": "Attack1Stone",
+        "ground_hit_Effect": "GroundHitEffect", "dash_dust_Effect": "DashDust", "shockEffect": "Shock",
+    }, [
+        boss_effect("DustSideA", "boss_dust", (120, 50), (-1.0, -1.2), 0.4),
+        boss_effect("DustSideB", "boss_dust", (120, 50), (1.0, -1.2), 0.4),
+        boss_effect("Attack1Dust", "boss_dust", (120, 50), (1.2, -1.2), 0.4),
+        boss_effect("Attack1Stone", "boss_rock", (60, 60), (1.4, -1.0), 0.4),
+        boss_effect("GroundHitEffect", "boss_shock", (200, 80), (0, -1.1), 0.4),
+        boss_effect("DashDust", "boss_dust", (160, 50), (-0.8, -1.2), 0.4),
+        boss_effect("Shock", "boss_shock", (220, 80), (0.6, -1.0), 0.4),
+    ], {"idle": (1.0, True), "walk": (0.8, True), "jump": (0.6, False), "dead": (1.2, False),
+        "attack1": (0.9, False), "jump_attack2_1": (0.5, False), "jump_attack2_2": (0.6, False),
+        "attack2_1": (0.5, False), "attack2_2": (0.6, False), "jump_attack1_1": (0.6, False),
+        "jump_attack1_2": (0.8, False)})
+
+    mimic = ("Boss_Mimic", "Boss_Mimic", "CHAPTER_02_BOSS_MIMIC", (1.3, 1.3), "boss_mimic", 2, chaser(3.0), {
+        "attackSkill": rb("BASE_ATTACK_01", size=2.4, hit=0.4, rest=0.6, offset=(1.0, 0), factor=-0.9),
+        "jumpSkill": boss_leap(3, 12),
+        "jumpAction": "JumpShock",
+        "moneySpittingSkill": rb("SWORD_WAVE", size=8, hit=0.5, rest=0.8, offset=(8, 0.6)),
+        "money": boss_bullet_path("Mimic_Money"),
+        "rockFallingSkill": rb("GROUND_HIT", size=20, hit=0.3, rest=1.0, momentum=(0, 8)),
+        "tongueLickingSkill": rb("BASE_ATTACK_02", size=3.2, hit=0.5, rest=0.6, offset=(1.6, 0), factor=-0.9),
+    }, [boss_effect("JumpShock", "boss_shock", (220, 80), (0, -0.5), 0.4)] + [
+        {"name": f"Rock_{i + 1}", "tag": "Trap", "transform": {"position": [0, 12]}, "components": [
+            {"class": "Rigidbody2D", "gravityScale": 2, "constraints": ["FreezeRotation"]},
+            {"class": "BoxCollider2D", "size": [0.6, 0.6], "isTrigger": True},
+            {"class": "SpriteRenderer", "sprite": {"atlas": "Enemy", "sprite": "boss_rock"}, "width": 60,
+             "height": 60, "sortingOrder": 42},
+            {"class": "SC_Trap", "trapType": "TRAP_ROCK_DROP_01"}]} for i in range(4)
+    ], {"idle": (1.0, True), "walk": (1.0, True), "jump": (0.6, False), "dead": (1.2, False),
+        "attack1": (0.8, False), "attack2": (0.8, False), "attack3": (1.0, False), "attack4": (1.2, False),
+        "attack5": (1.0, False)})
+
+    specter = ("Boss_Specter", "Boss_Specter", "CHAPTER_02_BOSS_SPECTER", (1.1, 2.2), "boss_specter", None,
+               chaser(3.0), {
+        "attackSkill": rb("BASE_ATTACK_01", size=10, hit=0.5, rest=1.6, offset=(0, 0)),
+        "dimensionCutter": boss_bullet_path("Specter_DimensionCutter"),
+        "DeathSkull": rb("SWORD_WAVE", size=10, hit=0.5, rest=1.6, offset=(0.8, 0.8)),
+        "deathSkull": boss_bullet_path("Specter_DeathSkull"),
+        "TouchOfDeath": rb("BASE_ATTACK_02", size=10, hit=0.4, rest=1.6, offset=(0, 0.7)),
+        "deathHand": boss_bullet_path("Specter_DeathHand"),
+        "ScreamOfWailing": rb("BASE_ATTACK_03", size=10, hit=0.5, rest=1.6, offset=(0.8, 0)),
+        "superSonicWave": boss_bullet_path("Specter_SuperSonicWave"),
+        "RotationSplitting": rb("FLYING_SWORD", size=10, hit=0.5, rest=1.6, offset=(0.8, 0)),
+        "rotationScythe": boss_bullet_path("Specter_RotationScythe"),
+    }, [], {"idle": (1.0, True), "walk": (1.0, True), "dead": (1.2, False), "attack1": (1.0, False),
+            "attack2": (1.0, False), "attack3": (1.2, False), "attack4": (1.0, False), "attack5": (1.0, False)})
+
+    spider = ("Boss_Spider", "Boss_Spider", "CHAPTER_02_BOSS_SPIDER", (1.3, 1.1), "boss_spider", 1, chaser(10.0), {
+        # The drops: straight down (the momentum is not mirrored).
+        "attackSkill": rb("BASE_ATTACK_01", size=12, hit=0.4, rest=0.6, momentum=(0, -4)),
+        "swingEffect": "Swing",
+        "spitSkill": rb("GROUND_HIT", size=12, hit=0.3, rest=0.4, offset=(0.8, 0), momentum=(0, -2)),
+        "BigWeb": boss_bullet_path("Spider_BigWeb"),
+        "venomSkill": rb("BASE_ATTACK_02", size=12, hit=0.4, rest=0.6, momentum=(0, -6)),
+        "collision": "Collision",
+        "biteEffect": "Bite", "bloodEffect": "Blood",
+        "webSkill": rb("SWORD_WAVE", size=12, hit=0.3, rest=1.0, offset=(0.6, 0), momentum=(0, -2)),
+        "SmallWeb": boss_bullet_path("Spider_SmallWeb"),
+        "floorHeight": 2,
+    }, [
+        boss_effect("Swing", "monster_swing", (160, 120), (0, -0.4), 0.3),
+        boss_effect("Collision", "boss_bite", (120, 80), (0, -0.5), 0.5, hurts=(1.2, 0.8)),
+        boss_effect("Bite", "boss_bite", (80, 80), (0, -0.6), 0.3),
+        boss_effect("Blood", "boss_dust", (100, 40), (0, -0.8), 0.4),
+    ], {"idle": (1.0, True), "walk": (0.8, True), "dead": (1.2, False), "attack1_1": (0.5, False),
+        "attack1_2": (0.6, False), "attack2": (0.8, False), "attack3_1": (0.5, False),
+        "attack3_2": (0.6, False), "attack4": (1.0, False)})
+    return [ent, orc, ogre, mimic, specter, spider]
+
+
+BOSS_KIND = {row[0]: row for row in bosses()}
+
+
+def boss_files():
+    files = {}
+    for name, cls, mtype, size, sprite, gravity, brain_component, fields, children, clips in bosses():
+        table = "boss_" + name[len("Boss_"):].lower()
+        files[f"templates/{BOSS_DIR}/{name}.json"] = boss_template(name, cls, mtype, size, sprite, brain_component, fields,
+                                                                  children, table, gravity)
+        files[f"anim/{table}.skeleton.json"] = skeleton(
+            f"The clips of {name}; lengths stand in for the real clips.",
+            {clip_name: clip(length, loop) for clip_name, (length, loop) in clips.items()})
+    for name, (sprite, size, collider, transport, explosion, speed, window) in BOSS_BULLETS.items():
+        files[f"templates/{boss_bullet_path(name)}.json"] = boss_bullet(name, sprite, size, collider, transport,
+                                                                       explosion, speed, window)
+    return files
+
+
 # ---- rooms ----------------------------------------------------------------------------
 
 CHAPTER_DIR = "templates/Bramblekeep/Prefabs/InGame/Chapter/Chapter001"
@@ -342,7 +597,7 @@ def walls(stage, variant):
     if stage == 0 or stage % 10 == 0:
         return []
     d = difficulty(stage)
-    count = (d + 1) // 4
+    count = min((d + 1) // 4, 3)  # more leave monsters on walls over the hero's head
     w = room_width(stage)
     span = w - 20  # between the gate lines, less a step each side
     height = min(1.0 + 0.08 * d, 2.2)
@@ -358,50 +613,112 @@ def trap_points(stage, variant):
     if stage == 0 or stage % 10 == 0:
         return []
     d = difficulty(stage)
-    count = d // 3
+    # Fewer than the room's number would ask: nothing heals in a run, and
+    # every trap walked over costs the hero a hit.
+    count = d // 4 if stage < 10 else (d - 5) // 4
     w = room_width(stage)
     span = w - 16
     shift = {"A": 0.0, "B": -0.2, "C": 0.3}[variant]
     return [round(-span / 2 + span * (i + 0.7 + shift) / (count + 0.5), 2) for i in range(count)]
 
 
-# The kinds a room draws from join one by one along row 0, weakest first, up
-# to the lurker; the flier, the shield, the officers and the orcs join in row 1, one a
-# room, so that every kind is met. The newest kind comes first, nearest the hero.
+# The kinds a room draws from: row 0 has three walkers and the lurker; the
+# flier, the shield, the officers and the orcs join in row 1, one a room, so
+# that every kind is met. The newest kind comes first, nearest the hero.
 KIND_ORDER = [row[0] for row in COMMONS]
 ROW0_KINDS = 4
-# The trap kinds join the same way: the fixed thorns first, falling rocks and
-# the rotating sickle (contact only) in row 1.
+# Row 0 meets its four by the harm they do: the swordman, whose blows hit
+# hardest, comes last, and so stands in a third of its rooms.
+ROW0_ORDER = ["Blue_Slime", "Mandrake", "Goblin_Slinger", "Goblin_Swordman"]
+# The trap kinds join the same way: the fixed and the hidden thorns in row 0;
+# the leg hold (it holds the hero among the monsters), the fire (it bites again
+# and again while the hero walks through), the falling rocks and the rotating
+# sickle (contact only) in row 1.
 TRAP_ORDER = ["SC_Fixed_Trap", "SC_Trap_Hidden", "SC_Trap_LegHold", "SC_Trap_Fire", "SC_Trap_Drop", "SC_Trap"]
+ROW0_TRAPS = 2
+
+# What the hero must take off each kind: its record's hit points (QVConfig's
+# monster stat records) over the share its armour lets through.
+TOUGHNESS = {
+    "Blue_Slime": 2000, "Goblin_Swordman": 4000, "Goblin_Slinger": 3000, "Mandrake": 2000,
+    "Forest_Fairy": 2000, "Goblin_Shieldman": round(6000 / 0.7), "Goblin_Shaman": 6000, "Orc_Archer": 2000,
+    "Orc_Axeman": 4000, "Orc_Wizard": 3000,
+}
 
 
 def monster_count(stage):
-    # One to three in row 0, where the hero is weakest; up to six in row 1.
-    return 1 + difficulty(stage) // 4
+    # Row 0: one, then two from room 7. Nothing heals in a run: a hero
+    # without gear must reach the boss with its 600 hit points, and each
+    # monster fought blow for blow costs it some 30 to 60.
+    return 1 + difficulty(stage) // 7
+
+
+def toughness_budget(stage):
+    """Row 1's rooms: the hit points of a room's monsters together. A hero
+    without gear takes about 300 a second off what stands in its reach, and
+    the room must be cleared, walls and all, well within a minute."""
+    return 7000 + 200 * (difficulty(stage) - 11)
+
+
+# The flier is met in its own room only: it hovers over the hero's head,
+# out of the ground combo's reach, and in company it makes a fight a wait.
+ALONE = {"Forest_Fairy"}
+
+
+def row1_kinds(stage):
+    """The newest kind first; then the older ones, newest first, each once,
+    as long as the room's budget holds them."""
+    d = difficulty(stage)
+    kinds = KIND_ORDER[:min(ROW0_KINDS + d - 10, len(KIND_ORDER))]
+    out = [kinds[-1]]
+    left = toughness_budget(stage) - TOUGHNESS[kinds[-1]]
+    for name in kinds[-2::-1]:
+        if name not in ALONE and TOUGHNESS[name] <= left:
+            out.append(name)
+            left -= TOUGHNESS[name]
+    return out
 
 
 def room_monsters(stage, variant):
     if stage == 0 or stage % 10 == 0:
         return []
     d = difficulty(stage)
-    kinds = KIND_ORDER[:min(d, ROW0_KINDS)] if stage < 10 else KIND_ORDER[:min(ROW0_KINDS + d - 10, len(KIND_ORDER))]
-    count = monster_count(stage)
+    if stage < 10:
+        kinds = ROW0_ORDER[:min(d, ROW0_KINDS)]
+        rotate = {"A": 0, "B": 1, "C": 2}[variant]
+        names = [kinds[(len(kinds) - 1 - i - rotate) % len(kinds)] for i in range(monster_count(stage))]
+    else:
+        names = row1_kinds(stage)
     w = room_width(stage)
     span = w - 22  # right of the hero's start, short of the right gate line
-    rotate = {"A": 0, "B": 1, "C": 2}[variant]
     out = []
-    for i in range(count):
-        name = kinds[(len(kinds) - 1 - i - rotate) % len(kinds)]
+    for i, name in enumerate(names):
         _, cls, _, (_, h), *_ = KIND[name]
-        x = round(-span / 2 + 4 + span * (i + 0.5) / count, 2)
+        x = round(-span / 2 + 4 + span * (i + 0.5) / len(names), 2)
         y = 2.5 if cls == "Monster_Bird" else round(h / 2 + 0.05, 2)
         out.append({"template": f"{MONSTER_DIR}/Chapter01/{name}", "name": f"{name}_{i + 1}", "active": False,
                     "transform": {"position": [x, y]}})
     return out
 
 
+# The boss of each boss room: the Ent ends row 0, the Orc row 1. It waits a
+# third of the way in from the right gate, so the hero walks in and meets it
+# well clear of the left gate.
+ROOM_BOSSES = {10: "Boss_Ent", 20: "Boss_Orc"}
+BOSS_X = 6
+
+
+def room_boss(stage):
+    name = ROOM_BOSSES.get(stage)
+    if not name:
+        return []
+    _, _, _, (_, h), *_ = BOSS_KIND[name]
+    return [{"template": f"{BOSS_DIR}/{name}", "name": name, "active": False,
+             "transform": {"position": [BOSS_X, round(h / 2 + 0.05, 2)]}}]
+
+
 def room_traps(stage, variant):
-    kinds = TRAP_ORDER[:4] if stage < 10 else TRAP_ORDER
+    kinds = TRAP_ORDER[:ROW0_TRAPS] if stage < 10 else TRAP_ORDER
     return [{"template": f"{TRAP_DIR}/{kinds[(stage + i) % len(kinds)]}", "name": f"Trap_{i + 1}", "active": False,
              "transform": {"position": [x, 0.25]}} for i, x in enumerate(trap_points(stage, variant))]
 
@@ -434,7 +751,7 @@ def room(stage, variant):
     traps = room_traps(stage, variant)
     if traps:
         children.append({"name": "Traps", "children": traps})
-    placed = room_monsters(stage, variant)
+    placed = room_monsters(stage, variant) + room_boss(stage)
     if placed:
         children.append({"name": "Monsters", "children": placed})
     return tree({
@@ -469,6 +786,7 @@ def outputs():
     }
     files.update(weapon_effects())
     files.update(commons())
+    files.update(boss_files())
     files.update(rooms())
     return {os.path.join(ASSETS, path): dump(value) for path, value in files.items()}
 

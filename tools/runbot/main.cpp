@@ -1,8 +1,5 @@
 // runbot: plays one scenario of the run harness with its bot, as the tests do,
 // and writes what it saw.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -11,13 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Scene.h"
-#include "engine/device/FrameDriver.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SdlRenderBackend.h"
 #include "runharness/GoldenFile.h"
 #include "runharness/RunHarness.h"
 #include "runharness/RunScenario.h"
+#include "runharness/WindowView.h"
 
 namespace {
 
@@ -31,58 +25,6 @@ constexpr const char* kUsage =
     "  --window           show the frames in a desktop window as the bot plays them\n"
     "  --help             show this text\n"
     "exit code: 0 done, 1 not done in its frames or an invariant broken, 2 bad options\n";
-
-// The frames drawn in a desktop window, at the bot's pace.
-class WindowView {
-  public:
-    bool open() {
-        if (!engine::displayAvailable() || SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-            return false;
-        window_ =
-            SDL_CreateWindow("Vellmoor runbot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, 0);
-        if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (renderer_) backend_ = std::make_unique<engine::SdlRenderBackend>(renderer_);
-        return backend_ != nullptr;
-    }
-    ~WindowView() {
-        backend_.reset();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (window_) SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
-    // False once the window was closed.
-    bool show(engine::Scene& scene) {
-        SDL_Event ev;
-        while (SDL_PollEvent(&ev))
-            if (ev.type == SDL_QUIT) closed_ = true;
-        scene.system<engine::RenderSystem>().renderTo(*backend_);
-        return !closed_;
-    }
-    // After any capture of the frame: shown, at about the game's pace.
-    void present() {
-        SDL_RenderPresent(renderer_);
-        SDL_Delay(16);
-    }
-
-    // The window's last frame as a PNG.
-    bool capture(const std::string& path) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        const bool ok = shot &&
-                        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                             shot->pitch) == 0 &&
-                        IMG_SavePNG(shot, path.c_str()) == 0;
-        if (shot) SDL_FreeSurface(shot);
-        return ok;
-    }
-
-  private:
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<engine::SdlRenderBackend> backend_;
-    bool closed_ = false;
-};
 
 }  // namespace
 
@@ -136,9 +78,9 @@ int main(int argc, char** argv) {
     int code = 0;
     try {
         run_harness::RunHarness run(scenario);
-        std::unique_ptr<WindowView> view;
+        std::unique_ptr<run_harness::WindowView> view;
         if (window) {
-            view = std::make_unique<WindowView>();
+            view = std::make_unique<run_harness::WindowView>();
             if (!view->open()) {
                 std::fprintf(stderr, "runbot: no window could open (no display?); playing headless\n");
                 view.reset();
@@ -156,7 +98,7 @@ int main(int argc, char** argv) {
                 else if (!showing)
                     run.ui().screenshot(screenshot);
             }
-            if (showing) view->present();
+            if (showing) view->present(true);
         };
         const bool done = run.play();
         if (!shot) {

@@ -75,6 +75,20 @@ Monster* RoomPolicy::NearestBehind(ChapterController& chain, SC_Hero& hero) cons
     return nearest;
 }
 
+Monster* RoomPolicy::Stacked(ChapterController& chain, SC_Hero& hero) const {
+    StageController* room = chain.GetStage(chain.nowStage);
+    if (!room) return nullptr;
+    const engine::Vec3 at = hero.transform().position();
+    for (const engine::Ref<Monster>& ref : room->getStageMonsters()) {
+        Monster* m = ref.get();
+        if (!m || !m->isLive || !m->gameObject().activeInHierarchy()) continue;
+        const engine::Vec3 p = m->transform().position();
+        const float dy = std::fabs(p.y - at.y);
+        if (std::fabs(p.x - at.x) < ON_TOP && dy > HERO_HALF_HEIGHT && dy < SAME_LEVEL) return m;
+    }
+    return nullptr;
+}
+
 float RoomPolicy::WallAhead(ChapterController& chain, SC_Hero& hero, bool leftward) const {
     const engine::Vec3 at = hero.transform().position();
     const float feet = at.y - HERO_HALF_HEIGHT;

@@ -30,10 +30,15 @@ class RoomPolicy {
     // Frames on which the policy attacked, jumped, and walked.
     int64_t attacks = 0, jumps = 0, walks = 0;
 
-  private:
+    // The monster the policy attacks this frame, if any.
     Monster* NearestInReach(ChapterController& chain, SC_Hero& hero) const;
     // The nearest awake monster when every one is behind the hero, else null.
     Monster* NearestBehind(ChapterController& chain, SC_Hero& hero) const;
+    // An awake monster standing on the hero's head, or one the hero stands
+    // on (both out of the swing), else null.
+    Monster* Stacked(ChapterController& chain, SC_Hero& hero) const;
+
+  private:
     // The top of the highest map box starting within lookAhead ahead of the
     // hero (to its left when `leftward`) and rising above its feet; below the
     // feet when there is none.

@@ -1,23 +1,42 @@
 #include "runharness/RunBot.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
+#include "catalogue/SkillSkills.h"
+#include "characters/ButtonController.h"
+#include "characters/SC_Hero.h"
+#include "characters/SC_SkillButton.h"
+#include "core/DB_PlayerGameData.h"
+#include "enemies/Monster.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/input/TouchArea.h"
 #include "engine/ui/UIButton.h"
 #include "harness/UIHarness.h"
 #include "lobby/UI_PopUp.h"
+#include "run/BattleMain.h"
+#include "run/ChapterController.h"
 #include "run/PopUpPlayingResult.h"
+#include "run/PopUpResurrection.h"
 #include "run/PopUp_PlayingSkill.h"
+#include "run/StageController.h"
 #include "runharness/RunHarness.h"
 
 namespace run_harness {
 
 namespace {
 
+using Skill = SkillSystem::ActiveSkillSkills;
+
+// How far above or below the hero a monster is on another level.
+constexpr float kSameLevel = 1.5f;
+
 // The result's "touch to close" prompt, shown once a touch may close it.
 constexpr std::string_view kResultPrompt = "Obj_TapCloset";
+// The skill choice's cards are named by their place.
+constexpr std::string_view kFirstCard = "0";
 // Without a prompt the bot looks at the result this long before it touches, in frames.
 constexpr int64_t kResultLookFrames = 60;
 
@@ -39,17 +58,116 @@ void TouchableBelow(const engine::GameObject& root, std::vector<const engine::Ga
     }
 }
 
+// The run being played, if one is.
+BattleMain* RunningBattle() {
+    if (!DB_PlayerGameData::isLoaded) return nullptr;
+    BattleMain* battle = DB_PlayerGameData::Ins().BM.get();
+    return battle && battle->gameObject().activeSelf() ? battle : nullptr;
+}
+
+// The battle button of a skill.
+SC_SkillButton* SkillButton(const engine::Scene& scene, Skill skill) {
+    const auto* buttons = scene.FindObjectOfType<ButtonController>(true);
+    if (!buttons) return nullptr;
+    for (const engine::Ref<SC_SkillButton>& button : buttons->skillButtons)
+        if (button && button->activeSkillSkills == skill) return button.get();
+    return nullptr;
+}
+
+// Presses a skill's battle button as a touch would, when it shows and its
+// cooldown has run out; false (and no press) otherwise.
+bool PressWhenReady(const engine::Scene& scene, Skill skill) {
+    SC_SkillButton* button = SkillButton(scene, skill);
+    if (!button || !button->gameObject().activeInHierarchy() ||
+        button->coolDownTimer < button->actioveSillCoolDown)
+        return false;
+    button->Click();
+    return true;
+}
+
+// The nearest live monster of the fought room right of the hero, on its level.
+const Monster* AheadOnLevel(ChapterController& chain, const SC_Hero& hero) {
+    StageController* room = chain.GetStage(chain.nowStage);
+    if (!room) return nullptr;
+    const engine::Vec3 at = hero.transform().position();
+    const Monster* nearest = nullptr;
+    for (const engine::Ref<Monster>& ref : room->getStageMonsters()) {
+        const Monster* m = ref.get();
+        if (!m || !m->isLive || !m->gameObject().activeInHierarchy()) continue;
+        const engine::Vec3 p = m->transform().position();
+        if (p.x > at.x && std::fabs(p.y - at.y) < kSameLevel &&
+            (!nearest || p.x < nearest->transform().position().x))
+            nearest = m;
+    }
+    return nearest;
+}
+
 }  // namespace
 
-RunBot::RunBot(SavedRunChoice savedRun, std::unique_ptr<RoomStep> room)
-    : savedRun_(savedRun), room_(room ? std::move(room) : std::make_unique<WaitingRoomStep>()) {}
+bool PolicyRoomStep::dashWhenHurt(RunHarness& run, BattleMain& battle) {
+    SC_Hero& hero = *battle.scHero;
+    const float hp = hero.finalStat.hp;
+    const bool hurt = lastHp_ >= 0 && hp < lastHp_;
+    lastHp_ = hp;
+    if (!hurt) return false;
+    // On through the blow, the way the hero faces: past the monster it
+    // fights, or on over the trap it walked into. (A dash away from the
+    // monster only brings the hero back into its reach a moment later.)
+    if (!PressWhenReady(run.ui().scene(), Skill::HERO_ARMING_SWORD_SKILL_DASH)) return false;
+    run.trace().line(run.frame(), "bot dash");
+    return true;
+}
 
-bool RunBot::tryTap(RunHarness& run, std::string_view path) {
+void PolicyRoomStep::act(RunHarness& run) {
+    BattleMain* battle = RunningBattle();
+    ChapterController* chain = battle ? battle->chapterController.get() : nullptr;
+    SC_Hero* hero = battle ? battle->scHero.get() : nullptr;
+    if (!chain || !hero || !hero->isLive) {
+        lastHp_ = -1;
+        return;
+    }
+    if (dashWhenHurt(run, *battle)) return;
+    const engine::Scene& scene = run.ui().scene();
+    // The plunge follows the upper cut while its button shows.
+    if (hero->state == Skill::HERO_ARMING_SWORD_SKILL_ADDITIONAL_UPPER && !hero->ground &&
+        PressWhenReady(scene, Skill::HERO_ARMING_SWORD_SKILL_GROUND_HIT))
+        return;
+    // A monster on the hero's head, or under its feet, is out of the sword's
+    // swing, and neither moves off while the hero waits at the gate: the upper
+    // cut reaches the one above and its plunge the one below; while the cut
+    // cools down, step back from it.
+    if (policy_.Stacked(*chain, *hero)) {
+        if (!PressWhenReady(scene, Skill::HERO_ARMING_SWORD_SKILL_ADDITIONAL_UPPER))
+            hero->MoveLeft(hero->finalStat.moveSpeed);
+        return;
+    }
+    // At the right gate line of a room not yet cleared, with no monster in
+    // reach, behind or ahead on the hero's level: wait there for the rest to come.
+    const StageController* room = chain->GetStage(chain->nowStage);
+    if (room && !room->isClear && hero->transform().position().x >= chain->nowStagePosX &&
+        !policy_.NearestInReach(*chain, *hero) && !policy_.NearestBehind(*chain, *hero) &&
+        !AheadOnLevel(*chain, *hero)) {
+        hero->MoveStop();
+        return;
+    }
+    policy_.Step(*chain, *hero);
+}
+
+RunBot::RunBot(SavedRunChoice savedRun, std::unique_ptr<RoomStep> room)
+    : savedRun_(savedRun), room_(room ? std::move(room) : std::make_unique<PolicyRoomStep>()) {}
+
+RunBot::RunBot(const Scenario& scenario)
+    : RunBot(scenario.savedRun,
+             scenario.room == RoomPlay::Stand ? std::make_unique<WaitingRoomStep>() : nullptr) {}
+
+bool RunBot::tryTap(RunHarness& run, std::string_view path, const std::string& label) {
     ui_harness::UIHarness& ui = run.ui();
     if (!ui.tryFind(path) || !ui.active(path)) return false;
     try {
         ui.tap(path);
-        run.trace().line(run.frame(), "bot tapped " + std::string(path.substr(path.rfind('/') + 1)));
+        run.trace().line(
+            run.frame(),
+            "bot tapped " + (label.empty() ? std::string(path.substr(path.rfind('/') + 1)) : label));
         return true;
     } catch (const ui_harness::HarnessError&) {
         return false;  // under a touch block or a fading screen: a later frame
@@ -85,13 +203,31 @@ bool RunBot::answerDialog(RunHarness& run) {
 }
 
 bool RunBot::answerPopups(RunHarness& run) {
-    // The skill choice: the first card that takes a touch (none while the reels turn).
+    // The resurrection offer has no buttons of its own yet: the bot does what
+    // its free-revival button will do while a free revival is left, and
+    // otherwise what its countdown will do (the run ends).
+    if (auto* offer = run.ui().scene().FindObjectOfType<PopUpResurrection>(true);
+        offer && offer->gameObject().activeInHierarchy()) {
+        if (DB_PlayerGameData::Ins().getResurrectionFreeCount() > 0) {
+            run.trace().line(run.frame(), "bot revives for free");
+            offer->Resurrection(PopUpResurrection::RESURRECTION_TYPE_FREE);
+        } else {
+            run.trace().line(run.frame(), "bot lets the revival run out");
+            offer->Exit();
+        }
+        return true;
+    }
+    // The skill choice: its first card, once the card takes a touch (not
+    // while its reel turns). The backdrop behind the cards takes touches too.
     const auto* skill = run.ui().scene().FindObjectOfType<PopUp_PlayingSkill>(true);
     if (!skill || !skill->gameObject().activeInHierarchy()) return false;
+    const engine::GameObject* card = Descendant(skill->gameObject(), kFirstCard);
+    if (!card || !card->activeInHierarchy()) return true;
     std::vector<const engine::GameObject*> touchable;
-    TouchableBelow(skill->gameObject(), touchable);
-    for (const engine::GameObject* o : touchable)
-        if (tryTap(run, o->path())) break;
+    if (const auto* area = card->GetComponent<engine::TouchArea>(); area && area->enabled())
+        touchable.push_back(card);
+    TouchableBelow(*card, touchable);
+    if (!touchable.empty()) tryTap(run, touchable.front()->path(), "card " + std::string(kFirstCard));
     return true;
 }
 

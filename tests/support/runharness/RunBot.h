@@ -2,18 +2,22 @@
 // The bot: one decision a frame over what the screen shows, with the inputs
 // a player would make. Lobby: the play button (once a process), then the
 // saved-run question answered as the scenario says. Run: the room step.
-// Popups of the run: their answers (the skill choice: its first card). Result:
-// one touch once its prompt shows.
+// Popups of the run: their answers (the skill choice: its first card; the
+// resurrection offer: the free revival while one is left). Result: one touch
+// once its prompt shows.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "harness/RoomPolicy.h"
 #include "runharness/RunScenario.h"
 
 namespace engine {
 class GameObject;
 }
+class BattleMain;
+class SC_SkillButton;
 
 namespace run_harness {
 
@@ -26,16 +30,42 @@ class RoomStep {
     virtual void act(RunHarness& run) = 0;
 };
 
-// Until the rooms' own policy is here: the hero is left where the run puts it.
+// The hero left where the run puts it (for rooms whose monsters never fight).
 class WaitingRoomStep final : public RoomStep {
   public:
     void act(RunHarness&) override {}
 };
 
+// The rooms' own policy (walk right, attack in reach, jump walls), plus a dash
+// when the hero is hurt (once the dash button is ready), the upper cut and its
+// plunge for a monster on the hero's head or under its feet, and a stop at the right gate line
+// while the room is not cleared and no monster is ahead on the hero's level,
+// so the hero waits there for the rest instead of pressing into the gate.
+// Its presses go through the battle buttons, cooldowns and all.
+class PolicyRoomStep final : public RoomStep {
+  public:
+    // The attack is pressed again as soon as the running combo step's blow
+    // has landed (a third of a second): a whole run has to spend less time,
+    // and so fewer hit points, on each monster than the rooms' smoke does.
+    static constexpr ui_harness::RoomPolicy::Settings kSettings{.pressFrames = 20};
+
+    explicit PolicyRoomStep(ui_harness::RoomPolicy::Settings settings = kSettings) : policy_(settings) {}
+    void act(RunHarness& run) override;
+
+  private:
+    // True when the step dashed this frame.
+    bool dashWhenHurt(RunHarness& run, BattleMain& battle);
+
+    ui_harness::RoomPolicy policy_;
+    float lastHp_ = -1;  // the hero's hit points a frame ago; -1 outside a room
+};
+
 class RunBot {
   public:
-    // Without a room step of its own: WaitingRoomStep.
+    // Without a room step of its own: PolicyRoomStep.
     explicit RunBot(SavedRunChoice savedRun, std::unique_ptr<RoomStep> room = {});
+    // The bot a scenario asks for.
+    explicit RunBot(const Scenario& scenario);
     // One frame's decision; its inputs may take frames of their own.
     void act(RunHarness& run);
     // A new process begins: the lobby's play button may be pressed again.
@@ -59,8 +89,9 @@ class RunBot {
     // The generic dialog, over any screen; true while one is open.
     bool answerDialog(RunHarness& run);
     void result(RunHarness& run, const engine::GameObject& popup);
-    // Taps where a player would; false (and no input) while something stands in the way.
-    static bool tryTap(RunHarness& run, std::string_view path);
+    // Taps where a player would; false (and no input) while something stands in
+    // the way. The trace names the object tapped, or `label` when one is given.
+    static bool tryTap(RunHarness& run, std::string_view path, const std::string& label = {});
 
     SavedRunChoice savedRun_;
     std::unique_ptr<RoomStep> room_;

@@ -83,7 +83,7 @@ RunHarness::RunHarness(Scenario scenario, HarnessSetup setup) : scenario_(std::m
             throw std::runtime_error("the local game server did not start: " + server_->error());
         secret_ = config.checkSecret;
     }
-    if (scenario_.bot) bot_ = std::make_unique<RunBot>(scenario_.savedRun);
+    if (scenario_.bot) bot_ = std::make_unique<RunBot>(scenario_);
 }
 
 RunHarness::~RunHarness() {

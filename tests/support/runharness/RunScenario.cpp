@@ -9,12 +9,19 @@ namespace run_harness {
 
 namespace {
 
-// A run checkpoint at the start of chapter 0 with one hit point left and both
-// revivals used, so the hero's first death ends the run: written key by key
-// through the profile, as a run's own save writes it.
-void CheckpointWithNoRevivalLeft(DB_PlayerGameData& profile) {
+// A run checkpoint at the start of chapter 0, written key by key through the
+// profile as a run's own save writes it.
+struct SavedRun {
+    int32_t hp = 600;
+    SC_Hero::CHARACTER_RESURRECTION_STATUS skillRevival =
+        SC_Hero::CHARACTER_RESURRECTION_STATUS::NON_RESURRECTION;
+    SC_Hero::CHARACTER_RESURRECTION_STATUS popupRevival =
+        SC_Hero::CHARACTER_RESURRECTION_STATUS::AVAILABLE_RESURRECTION;
+    int32_t skillPoints = 0;  // level-up choices not taken yet
+};
+
+void WriteSavedRun(DB_PlayerGameData& profile, const SavedRun& run) {
     using Q = QVConfig;
-    using Status = SC_Hero::CHARACTER_RESURRECTION_STATUS;
     const DB_PlayerGameData::SaveScope together;
     profile.SetPrefInt(Q::USER_GAME_PLAYING_RANDOM_SEED, 4242);
     profile.SetPrefInt(Q::USER_GAME_PLAYING_RANDOM_SEED_USING_COUNT, 0);
@@ -22,14 +29,14 @@ void CheckpointWithNoRevivalLeft(DB_PlayerGameData& profile) {
     profile.SetPrefString(Q::USER_GAME_IS_PLAYING_ACHIVEITEM, "[]");
     profile.SetPrefString(Q::USER_GAME_IS_PLAYING_LEARN_SKILL, "[]");
     profile.SetPrefInt(Q::USER_GAME_IS_PLAYING_STAGE, 0);
-    profile.SetPrefInt(Q::USER_GAME_IS_PLAYING_LEVEL, 1);
-    profile.SetPrefFloat(Q::USER_GAME_IS_PLAYING_EXP, 0);
-    profile.SetPrefInt(Q::USER_GAME_IS_PLAYING_HP, 1);
+    // Each untaken choice is a level gained from level 1 (ten experience a level).
+    profile.SetPrefInt(Q::USER_GAME_IS_PLAYING_LEVEL, 1 + run.skillPoints);
+    profile.SetPrefFloat(Q::USER_GAME_IS_PLAYING_EXP, 10.0f * static_cast<float>(run.skillPoints));
+    profile.SetPrefInt(Q::USER_GAME_IS_PLAYING_HP, run.hp);
     profile.SetPrefInt(Q::USER_GAME_IS_PLAYING_SHIELD_POINT, 0);
-    profile.SetPrefInt(Q::USER_GAME_IS_PLAYING_SKILL_RESURRECTION,
-                       static_cast<int32_t>(Status::USED_RESURRECTION));
-    profile.SetPrefInt(Q::USER_GAME_IS_PLAYING_RESURRECTION, static_cast<int32_t>(Status::USED_RESURRECTION));
-    profile.SetPrefInt(Q::LEVEL_UP_AVAIALBLE_SKILL_CNT, 0);
+    profile.SetPrefInt(Q::USER_GAME_IS_PLAYING_SKILL_RESURRECTION, static_cast<int32_t>(run.skillRevival));
+    profile.SetPrefInt(Q::USER_GAME_IS_PLAYING_RESURRECTION, static_cast<int32_t>(run.popupRevival));
+    profile.SetPrefInt(Q::LEVEL_UP_AVAIALBLE_SKILL_CNT, run.skillPoints);
     profile.SetPrefBool(Q::USER_GAME_IS_PLAYING, true);
 }
 
@@ -57,7 +64,7 @@ std::vector<Scenario> MakeScenarios() {
     Scenario killed = chapter0;
     killed.name = "chapter0-killed";
     killed.summary =
-        "a fresh chapter-0 run is killed half-way and continued from its checkpoint to the result";
+        "a fresh chapter-0 run is killed in its second room and continued from its checkpoint to the result";
     killed.savedRun = SavedRunChoice::Continue;
     killed.script = {{.frame = int64_t{60} * 30, .kind = ScriptStep::Kind::Kill}};
     all.push_back(killed);
@@ -65,9 +72,29 @@ std::vector<Scenario> MakeScenarios() {
     Scenario lost;
     lost.name = "chapter0-lost";
     lost.summary = "a saved chapter-0 run with no revival left is continued; the hero's death ends it";
-    lost.profile = CheckpointWithNoRevivalLeft;
+    lost.profile = [](DB_PlayerGameData& profile) {
+        using Status = SC_Hero::CHARACTER_RESURRECTION_STATUS;
+        WriteSavedRun(
+            profile,
+            {.hp = 1, .skillRevival = Status::USED_RESURRECTION, .popupRevival = Status::USED_RESURRECTION});
+    };
     lost.savedRun = SavedRunChoice::Continue;
     all.push_back(lost);
+
+    Scenario levelUps;
+    levelUps.name = "chapter0-levelups";
+    levelUps.summary =
+        "a saved chapter-0 run with two level-up choices untaken: one as it is laid out, one at the next "
+        "room";
+    levelUps.profile = [](DB_PlayerGameData& profile) { WriteSavedRun(profile, {.skillPoints = 2}); };
+    levelUps.savedRun = SavedRunChoice::Continue;
+    all.push_back(levelUps);
+
+    Scenario blessing = chapter0;
+    blessing.name = "chapter0-blessing";
+    blessing.summary = "a fresh account with the blessing talent: a starting skill is chosen, then chapter 0";
+    blessing.profile = [](DB_PlayerGameData& profile) { profile.setUserTalentBlessing(1); };
+    all.push_back(blessing);
 
     return all;
 }

@@ -51,6 +51,12 @@ enum class GameServer {
 // What the bot answers when the lobby asks whether to continue a saved run.
 enum class SavedRunChoice { Continue, NewGame };
 
+// What the bot does in a room.
+enum class RoomPlay {
+    Fight,  // the room policy: walk right, fight, wait at the gate until the room is cleared
+    Stand,  // nothing: the hero stays where the run puts it
+};
+
 struct Scenario {
     std::string name;
     std::string summary;  // one line for runbot --list
@@ -60,6 +66,7 @@ struct Scenario {
     GameServer server = GameServer::Local;
     SavedRunChoice savedRun = SavedRunChoice::Continue;
     bool bot = true;  // false: only the script plays
+    RoomPlay room = RoomPlay::Fight;
     // Frames the whole scenario may take before it is called stuck.
     int64_t maxFrames = int64_t{60} * 60 * 15;
     // The profile as the scenario wants it, set once the first lobby opens.

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "characters/SC_Hero.h"
+#include "characters/SkillBase.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "engine/GameObject.h"
@@ -167,6 +169,13 @@ void RunTrace::observeRun(int64_t frame) {
         seen_.rooms.clear();
         seen_.clearStage = seen_.nowStage = seen_.nextStage = -1;
         seen_.loot.clear();
+        seen_.learned = 0;
+        seen_.heroUp = true;
+        // A continued run comes back with its states: only changes are news.
+        if (const SC_Hero* hero = running ? battle->scHero.get() : nullptr) {
+            seen_.skillRevival = static_cast<int32_t>(hero->resurrectionSkill);
+            seen_.popupRevival = static_cast<int32_t>(hero->resurrectionPopup);
+        }
     }
     if (!running || !chain) return;
 
@@ -203,6 +212,31 @@ void RunTrace::observeRun(int64_t frame) {
     const std::string loot = LootText(battle->playingAcheiveItemList);
     if (loot != seen_.loot && !(seen_.loot.empty() && loot == "(none)")) line(frame, "loot " + loot);
     seen_.loot = loot;
+
+    // The hero falls at zero hit points (a revival by its skill stands it up
+    // in the same frame); a revival uses up one of its two states.
+    if (const SC_Hero* hero = battle->scHero.get()) {
+        if (hero->isLive != seen_.heroUp) line(frame, hero->isLive ? "hero up" : "hero down");
+        seen_.heroUp = hero->isLive;
+        const auto skill = static_cast<int32_t>(hero->resurrectionSkill);
+        const auto popup = static_cast<int32_t>(hero->resurrectionPopup);
+        constexpr auto kUsing =
+            static_cast<int32_t>(SC_Hero::CHARACTER_RESURRECTION_STATUS::USING_RESURRECTION);
+        if (skill != seen_.skillRevival && skill == kUsing) line(frame, "hero revived by its skill");
+        if (popup != seen_.popupRevival && popup == kUsing) line(frame, "hero revived from the popup");
+        seen_.skillRevival = skill;
+        seen_.popupRevival = popup;
+    }
+
+    // Skills join the learned list in the order they were chosen (a restored
+    // run's list comes back whole).
+    const auto& learned = battle->InGamelearnedSkillList;
+    if (learned.size() < seen_.learned) seen_.learned = 0;
+    for (size_t i = seen_.learned; i < learned.size(); ++i)
+        if (learned[i])
+            line(frame, "skill learned " + std::to_string(learned[i]->skill_ID) + " level " +
+                            std::to_string(learned[i]->skillLevel));
+    seen_.learned = learned.size();
 
     const int32_t draws = profile.getPlayRandomUsingCount();
     if (draws != seen_.draws) line(frame, "play stream draws " + std::to_string(draws));

@@ -49,6 +49,9 @@ class RunTrace {
         std::vector<std::string> popups;
         std::optional<float> timeScale;
         std::string loot;
+        size_t learned = 0;  // skills of the run's learned list already shown
+        bool heroUp = true;
+        int32_t skillRevival = 0, popupRevival = 0;  // the hero's two revival states
         int32_t draws = -1;
         int32_t results = 0;
     };

@@ -1,0 +1,214 @@
+// Whole runs of chapter 0 on the game's own rooms, played by the bot from the
+// lobby to the result and back: each scenario plays the same twice in one
+// process, matches its golden trace, and leaves the profile as a player would
+// find it after the run: the account experience of a result, the loot of the
+// run granted as it was collected, no checkpoint left to continue, one more
+// result and the play and action points of a new run (or of none for a
+// continued one).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalogue/DB_Item.h"
+#include "core/AcheiveItem.h"
+#include "core/DB_PlayerGameData.h"
+#include "core/QVConfig.h"
+#include "core/Skill_Json.h"
+#include "run/BattleMain.h"
+#include "runharness/GoldenFile.h"
+#include "runharness/RunHarness.h"
+
+namespace {
+
+using run_harness::RunHarness;
+using run_harness::Scenario;
+using Q = QVConfig;
+
+// The goods a run's loot may hold, by item code, with what the profile holds of each.
+using Getter = int32_t (DB_PlayerGameData::*)();
+const std::map<int32_t, Getter> kGoods = {
+    {DB_Item::ITEM_TYPE_COIN, &DB_PlayerGameData::getCoin},
+    {DB_Item::ITEM_TYPE_GEM, &DB_PlayerGameData::getGem},
+    {DB_Item::ITEM_TYPE_RESURRECTION_KIT, &DB_PlayerGameData::getResurectionKit},
+    {DB_Item::ITEM_TYPE_GEM_PIECE, &DB_PlayerGameData::getGemPiece},
+    {DB_Item::ITEM_TYPE_SILVER_KEY_PIECE, &DB_PlayerGameData::getSilverKeyPiece},
+    {DB_Item::ITEM_TYPE_GOLD_KEY_PIECE, &DB_PlayerGameData::getGoldKeyPiece},
+    {DB_Item::ITEM_TYPE_RANDOM_SCROLL_PIECE, &DB_PlayerGameData::getUserRandomScrollPiece},
+    {DB_Item::ITEM_TYPE_SCROLL_WEAPON, &DB_PlayerGameData::getUser_Scroll_Weapon},
+    {DB_Item::ITEM_TYPE_SCROLL_ARMOR, &DB_PlayerGameData::getUser_Scroll_Armor},
+    {DB_Item::ITEM_TYPE_SCROLL_RING, &DB_PlayerGameData::getUser_Scroll_Ring},
+    {DB_Item::ITEM_TYPE_SCROLL_HELMET, &DB_PlayerGameData::getUser_Scroll_Helmet},
+    {DB_Item::ITEM_TYPE_SCROLL_BRACELET, &DB_PlayerGameData::getUser_Scroll_Bracelet},
+    {DB_Item::ITEM_TYPE_SCROLL_NECKLACE, &DB_PlayerGameData::getUser_Scroll_Necklace},
+    {DB_Item::ITEM_TYPE_SCROLL_SUB_WEAPON, &DB_PlayerGameData::getUser_Scroll_Sub_Weapon},
+};
+
+// What the end checks compare of the profile.
+struct Account {
+    int64_t experience = 0;
+    int32_t actionPoints = 0, plays = 0, results = 0;
+    std::map<int32_t, int32_t> goods;
+};
+
+Account Read(DB_PlayerGameData& profile) {
+    Account a{profile.USER_EXP(), profile.getActionPoint(), profile.PlayCnt(), profile.DieCnt(), {}};
+    for (const auto& [code, get] : kGoods) a.goods[code] = (profile.*get)();
+    return a;
+}
+
+struct Played {
+    std::vector<std::string> trace;
+    Account before, after;
+    std::vector<AcheiveItem> loot;   // the run's list as the result granted it
+    std::vector<int32_t> learned;    // skill ids in the order the trace saw them learned
+    std::vector<Skill_Json> stored;  // the learned skills of the last checkpoint
+    bool checkpointLeft = false;     // any key of a run to continue is still stored
+};
+
+// The skill ids of the trace's "skill learned" lines, in order.
+std::vector<int32_t> LearnedInTrace(const std::vector<std::string>& trace) {
+    std::vector<int32_t> ids;
+    for (const std::string& l : trace)
+        if (const size_t at = l.find(" skill learned "); at != std::string::npos)
+            ids.push_back(std::stoi(l.substr(at + 15)));
+    return ids;
+}
+
+// The frames of the trace's lines holding the text, in order.
+std::vector<int64_t> FramesOf(const std::vector<std::string>& trace, const std::string& part) {
+    std::vector<int64_t> frames;
+    for (const std::string& l : trace)
+        if (l.find(part) != std::string::npos) frames.push_back(std::stoll(l.substr(1, l.find(' '))));
+    return frames;
+}
+
+// The scenario played once, with the profile read as its set-up left it and at its end.
+Played Play(Scenario s) {
+    Played out;
+    s.profile = [&out, setUp = s.profile](DB_PlayerGameData& profile) {
+        if (setUp) setUp(profile);
+        out.before = Read(profile);
+    };
+    RunHarness run(std::move(s));
+    EXPECT_TRUE(run.play()) << run.trace().text();
+    EXPECT_EQ(run.trace().violations(), std::vector<std::string>{});
+    out.trace = run.trace().lines();
+    if (!run.running()) return out;
+    DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
+    out.after = Read(profile);
+    if (profile.BM) out.loot = profile.BM->playingAcheiveItemList;
+    out.learned = LearnedInTrace(out.trace);
+    out.stored = Skill_Json::ListFromJson(profile.GetPrefString(Q::USER_GAME_IS_PLAYING_LEARN_SKILL, "[]"))
+                     .value_or(std::vector<Skill_Json>{});
+    constexpr int32_t kAbsent = -0x7fff;
+    for (const std::string_view key :
+         {Q::USER_GAME_IS_PLAYING_STAGE, Q::USER_GAME_PLAYING_RANDOM_SEED,
+          Q::USER_GAME_PLAYING_RANDOM_SEED_USING_COUNT, Q::USER_GAME_PLAYING_RANDOM_SEED_BEFORE_USING_COUNT})
+        out.checkpointLeft = out.checkpointLeft || profile.GetPrefInt(key, kAbsent) != kAbsent;
+    out.checkpointLeft = out.checkpointLeft || profile.GetPrefBool(Q::USER_GAME_IS_PLAYING, false);
+    return out;
+}
+
+// How the account must differ after a scenario.
+struct Expected {
+    std::optional<bool> won;  // none: either way
+    int32_t actionPoints;     // -5 for a run started here, 0 for a continued one
+    int32_t plays;            // runs started from the lobby
+};
+
+// Plays the scenario twice, compares the traces with each other and with
+// the golden file, and checks the account the first play left.
+Played CheckScenario(const std::string& name, const Expected& expected) {
+    const Scenario* s = run_harness::FindScenario(name);
+    if (!s) {
+        ADD_FAILURE() << "no scenario " << name;
+        return {};
+    }
+    Played played = Play(*s);
+    const Played again = Play(*s);
+    EXPECT_EQ(run_harness::FirstDifference(played.trace, again.trace, "the first play", "the second"), "");
+    EXPECT_EQ(run_harness::CompareWithGolden(played.trace, run_harness::GoldenFolder() / (name + ".trace")),
+              "");
+
+    const Account& before = played.before;
+    const Account& after = played.after;
+    int results = 0;
+    for (const std::string& l : played.trace)
+        if (l.find(" result ") != std::string::npos) {
+            ++results;
+            if (expected.won) {
+                EXPECT_NE(l.find(*expected.won ? " result won " : " result lost "), std::string::npos) << l;
+            }
+        }
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(after.results - before.results, 1) << "one more result recorded";
+    EXPECT_EQ(after.experience - before.experience, 100) << "the result's account experience";
+    EXPECT_EQ(after.actionPoints - before.actionPoints, expected.actionPoints);
+    EXPECT_EQ(after.plays - before.plays, expected.plays);
+    EXPECT_FALSE(played.checkpointLeft) << "the lobby would offer to continue a finished run";
+
+    std::map<int32_t, int64_t> collected;
+    for (const AcheiveItem& item : played.loot) {
+        // The run's experience pick-ups were spent on the hero's levels.
+        if (item.acheiveItemSubType == DB_Item::ITEM_TYPE_EXP) continue;
+        EXPECT_TRUE(kGoods.contains(item.acheiveItemSubType))
+            << "loot of code " << item.acheiveItemSubType << " that the check cannot count";
+        collected[item.acheiveItemSubType] += item.value;
+    }
+    for (const auto& [code, held] : after.goods)
+        EXPECT_EQ(held - before.goods.at(code), collected[code]) << "goods of code " << code;
+    return played;
+}
+
+// The learned skills of the last checkpoint are the ones chosen, in the order chosen.
+void ExpectCheckpointListsTheLearnedSkills(const Played& played) {
+    std::vector<int32_t> stored;
+    for (const Skill_Json& skill : played.stored) stored.push_back(skill.skill_ID);
+    EXPECT_EQ(stored, played.learned);
+}
+
+TEST(RunScenariosTest, AFreshAccountWinsChapterZero) {
+    const Played played = CheckScenario("chapter0-fresh", {.won = true, .actionPoints = -5, .plays = 1});
+    EXPECT_GT(played.loot.size(), 0u) << "a whole chapter dropped nothing";
+}
+
+TEST(RunScenariosTest, AContinuedRunWithNoRevivalLeftEndsAtTheHerosDeath) {
+    CheckScenario("chapter0-lost", {.won = false, .actionPoints = 0, .plays = 0});
+}
+
+TEST(RunScenariosTest, ARunKilledInItsSecondRoomIsContinuedFromItsCheckpointToTheResult) {
+    // Won or lost as the rooms go: the kill and the continue are what is checked.
+    const Played played = CheckScenario("chapter0-killed", {.won = {}, .actionPoints = -5, .plays = 1});
+    bool killed = false, continued = false;
+    for (const std::string& l : played.trace) {
+        killed = killed || l.ends_with("process killed");
+        continued = continued || (killed && l.ends_with("bot tapped Button_Ok"));
+    }
+    EXPECT_TRUE(continued) << "the second process continued the saved run";
+}
+
+TEST(RunScenariosTest, TwoUntakenLevelUpsOfASavedRunAreChosenAtItsLayoutAndAtTheNextRoom) {
+    const Played played = CheckScenario("chapter0-levelups", {.won = {}, .actionPoints = 0, .plays = 0});
+    const std::vector<int64_t> choices = FramesOf(played.trace, "popup open PopUp_PlayingSkill");
+    ASSERT_GE(choices.size(), 2u);
+    EXPECT_EQ(choices[0], FramesOf(played.trace, "run start")[0]) << "one choice as the rooms are laid out";
+    EXPECT_EQ(choices[1], FramesOf(played.trace, "room 2 started")[0]) << "the other as the next room starts";
+    EXPECT_GE(played.learned.size(), 2u) << "both choices were taken";
+    ExpectCheckpointListsTheLearnedSkills(played);
+}
+
+TEST(RunScenariosTest, TheBlessingTalentOpensAStartingChoiceBeforeTheFirstRoom) {
+    const Played played = CheckScenario("chapter0-blessing", {.won = {}, .actionPoints = -5, .plays = 1});
+    const std::vector<int64_t> choices = FramesOf(played.trace, "popup open PopUp_PlayingSkill");
+    ASSERT_FALSE(choices.empty());
+    EXPECT_EQ(choices[0], FramesOf(played.trace, "run start")[0]);
+    ASSERT_FALSE(played.learned.empty());
+    ExpectCheckpointListsTheLearnedSkills(played);
+}
+
+}  // namespace
