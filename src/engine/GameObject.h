@@ -141,10 +141,14 @@ class GameObject : public Object {
     void setLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
+    // Kept until the activity clock ticks: the frame's loops ask it of every
+    // running component, and each asking walked the chain to the root.
     bool activeInHierarchy() const {
-        for (const GameObject* o = this; o; o = o->parent_)
-            if (!o->activeSelf_) return false;
-        return true;
+        if (activeAt_ != activityClock_) {
+            active_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+            activeAt_ = activityClock_;
+        }
+        return active_;
     }
     void SetActive(bool active);
     bool isDestroyed() const { return destroyed_; }
@@ -248,6 +252,8 @@ class GameObject : public Object {
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    mutable bool active_ = false;
+    mutable uint64_t activeAt_ = ~uint64_t{0};  // the activity clock's tick of active_; never yet
     Transform transform_;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
