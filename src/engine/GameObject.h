@@ -172,6 +172,7 @@ class GameObject : public Object {
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        raw->phases_ = Component::PhasesOf<T>();
         attach(std::move(c));
         return raw;
     }

@@ -214,9 +214,10 @@ void Scene::Step(float unscaledDelta) {
     while (t.fixedAccumulator + 1e-9 >= t.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
         t.fixedAccumulator -= t.fixedDeltaTime;
         ++steps;
-        size_t n = running_.size();
+        size_t n = fixedRunning_.size();
         for (size_t i = 0; i < n; ++i)
-            if (Component* c = running_[i].component.get(); c && c->isActiveAndEnabled()) c->FixedUpdate();
+            if (Component* c = fixedRunning_[i].component.get(); c && c->isActiveAndEnabled())
+                c->FixedUpdate();
         float dt = t.fixedDeltaTime;
         eachSystem([dt](SceneSystem& s) { s.onFixedStep(dt); });
     }
@@ -239,29 +240,35 @@ void Scene::Step(float unscaledDelta) {
     waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(kept),
                    waiting_.begin() + static_cast<std::ptrdiff_t>(waiting));
 
-    size_t n = running_.size();
+    size_t n = updateRunning_.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = running_[i].component.get(); c && c->isActiveAndEnabled()) c->Update();
+        if (Component* c = updateRunning_[i].component.get(); c && c->isActiveAndEnabled()) c->Update();
 
     tasks_.resumeReady();
 
-    n = running_.size();
+    n = lateRunning_.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = running_[i].component.get(); c && c->isActiveAndEnabled()) c->LateUpdate();
+        if (Component* c = lateRunning_[i].component.get(); c && c->isActiveAndEnabled()) c->LateUpdate();
 
     eachSystem([](SceneSystem& s) { s.onAfterLateUpdate(); });
     flushDestroys();
     std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
     std::erase_if(waiting_, [](const Ref<Component>& r) { return !r; });
-    std::erase_if(running_, [](const Running& r) { return !r.component; });
+    for (auto* running : {&fixedRunning_, &updateRunning_, &lateRunning_})
+        std::erase_if(*running, [](const Running& r) { return !r.component; });
     eachSystem([](SceneSystem& s) { s.onRender(); });
 }
 
 void Scene::run(Component* c) {
     const uint64_t order = c->creationOrder();
-    auto at = std::upper_bound(running_.begin(), running_.end(), order,
-                               [](uint64_t o, const Running& r) { return o < r.order; });
-    running_.insert(at, {order, c});
+    auto into = [&](std::vector<Running>& running) {
+        auto at = std::upper_bound(running.begin(), running.end(), order,
+                                   [](uint64_t o, const Running& r) { return o < r.order; });
+        running.insert(at, {order, c});
+    };
+    if (c->phases_ & Component::kFixedUpdate) into(fixedRunning_);
+    if (c->phases_ & Component::kUpdate) into(updateRunning_);
+    if (c->phases_ & Component::kLateUpdate) into(lateRunning_);
 }
 
 void Scene::SendApplicationFocus(bool hasFocus) {

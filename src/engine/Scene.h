@@ -124,7 +124,7 @@ class Scene {
         components_.push_back(c);
         waiting_.push_back(c);
     }
-    // Into running_, keeping the creation order.
+    // Into the running lists of its calls, keeping the creation order.
     void run(Component* c);
     void destroyNow(GameObject* object);
     // Runs a component's last callbacks and stops its tasks; its memory goes later.
@@ -135,14 +135,15 @@ class Scene {
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<Component>> components_;  // creation order
-    // The frame's loops walk only what concerns them: the components that have
-    // started (in creation order), and those still waiting to start, so a
-    // screen's many hidden widgets cost one check a frame.
+    // The frame's loops walk only what concerns them: for each per-frame call,
+    // the components that have started and give it a body (in creation
+    // order), and those still waiting to start, so a screen's many hidden
+    // widgets cost one check a frame.
     struct Running {
         uint64_t order;
         Ref<Component> component;
     };
-    std::vector<Running> running_;
+    std::vector<Running> fixedRunning_, updateRunning_, lateRunning_;
     std::vector<Ref<Component>> waiting_;  // creation order
     std::vector<Ref<GameObject>> pendingObjects_;
     int destroyDepth_ = 0;  // destroyNow calls running
