@@ -76,6 +76,23 @@ class Scene {
         found = {true, now, first};
         return first;
     }
+    // Every T in the scene, inactive ones too, in depth-first order. The list
+    // is kept until the tree changes (the renderer and the UI roots look for
+    // cameras every frame); copy it before changing the tree while reading.
+    template <class T>
+    const std::vector<T*>& ObjectsOfType() const {
+        std::unique_ptr<ListOfType>& slot = lists_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<ListOf<T>>();
+        auto& list = static_cast<ListOf<T>&>(*slot);
+        if (!list.searched || list.at != GameObject::treeClock()) {
+            list.items.clear();
+            for (auto& root : roots_)
+                for (T* t : root->GetComponentsInChildren<T>(true)) list.items.push_back(t);
+            list.searched = true;
+            list.at = GameObject::treeClock();
+        }
+        return list.items;
+    }
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
     // Templates by resource path.
@@ -162,6 +179,16 @@ class Scene {
         size_t operator()(const FoundKey& k) const { return k.type.hash_code() * 2 + k.includeInactive; }
     };
     mutable std::unordered_map<FoundKey, Found, FoundKeyHash> found_;
+    struct ListOfType {
+        virtual ~ListOfType() = default;
+        bool searched = false;
+        uint64_t at = 0;  // the tree clock's tick when searched
+    };
+    template <class T>
+    struct ListOf final : ListOfType {
+        std::vector<T*> items;
+    };
+    mutable std::unordered_map<std::type_index, std::unique_ptr<ListOfType>> lists_;
     std::map<std::string, TemplateFactory, std::less<>> templates_;
     std::function<TemplateFactory(std::string_view)> resolver_;
     std::map<std::type_index, std::unique_ptr<SceneSystem>> systems_;

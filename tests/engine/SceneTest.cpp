@@ -64,6 +64,26 @@ TEST_F(SceneObjectTest, ComponentsUpdateInCreationOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"1", "2", "3"}));
 }
 
+// The frame visits a component only for the calls its class gives a body,
+// wherever in the class tree that body is.
+TEST_F(SceneObjectTest, EachPerFrameCallReachesTheClassesThatHaveIt) {
+    struct Ticks : Component {
+        void FixedUpdate() override { gLog->push_back("fixed"); }
+        void Update() override { gLog->push_back("update"); }
+    };
+    struct Inherits : Ticks {
+        void LateUpdate() override { gLog->push_back("late"); }
+    };
+    struct Silent : Component {
+        void Start() override { gLog->push_back("start"); }
+    };
+    GameObject* o = scene().CreateGameObject("A");
+    o->AddComponent<Silent>();
+    o->AddComponent<Inherits>();
+    frames(2);  // the fixed step comes before the starts: a started component's first is on the next frame
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "update", "late", "fixed", "update", "late"}));
+}
+
 TEST_F(SceneObjectTest, WeakHandleAnswersNullAfterDestroy) {
     GameObject* o = scene().CreateGameObject("A");
     Ref<GameObject> ref = o;
@@ -141,11 +161,18 @@ TEST_F(SceneObjectTest, ASearchForAComponentSeesEveryChangeOfTheTree) {
     EXPECT_EQ(scene().FindObjectOfType<Marker>(true), onEarly);
     EXPECT_EQ(scene().FindObjectOfType<SpecialMarker>(true), onEarly);
 
+    EXPECT_EQ(scene().ObjectsOfType<Marker>(), (std::vector<Marker*>{onEarly, onLate}));
+
     early->SetActive(false);
+    EXPECT_FALSE(onEarly->isActiveAndEnabled());
     EXPECT_EQ(scene().FindObjectOfType<Marker>(), onLate);
     EXPECT_EQ(scene().FindObjectOfType<Marker>(true), onEarly);
     early->SetActive(true);
     EXPECT_EQ(scene().FindObjectOfType<Marker>(), onEarly);
+    root->SetActive(false);  // an ancestor's flag reaches the components below it
+    EXPECT_FALSE(onLate->isActiveAndEnabled());
+    root->SetActive(true);
+    EXPECT_TRUE(onLate->isActiveAndEnabled());
 
     late->setParent(nullptr);
     early->setParent(late);  // now below the first root's last child: after it
@@ -153,12 +180,21 @@ TEST_F(SceneObjectTest, ASearchForAComponentSeesEveryChangeOfTheTree) {
     EXPECT_EQ(scene().FindObjectOfType<Marker>(), onLate);
     Marker* onFirst = first->AddComponent<Marker>();
     EXPECT_EQ(scene().FindObjectOfType<Marker>(), onFirst);
+    EXPECT_EQ(scene().ObjectsOfType<Marker>(), (std::vector<Marker*>{onFirst, onLate, onEarly}));
+    late->SetActive(false);
+    EXPECT_FALSE(onEarly->isActiveAndEnabled()) << "moved below an inactive object";
+    early->setParent(root);
+    EXPECT_TRUE(onEarly->isActiveAndEnabled());
+    late->SetActive(true);
 
     scene().Destroy(onFirst);
     scene().Step(1.0f / 60);
-    EXPECT_EQ(scene().FindObjectOfType<Marker>(), onLate);
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(), onEarly);
+    EXPECT_EQ(scene().ObjectsOfType<Marker>(), (std::vector<Marker*>{onEarly, onLate}));
     scene().DestroyImmediate(late);
+    scene().DestroyImmediate(early);
     EXPECT_EQ(scene().FindObjectOfType<Marker>(true), nullptr);
+    EXPECT_TRUE(scene().ObjectsOfType<Marker>().empty());
 }
 
 // The world pose is kept per transform until one on its chain changes.

@@ -77,9 +77,8 @@ void RenderSystem::renderTo(RenderBackend& b) {
     b.beginFrame(w, h, clearColor);
 
     std::vector<Camera*> cameras;
-    for (auto& root : scene_.roots())
-        for (Camera* c : root->GetComponentsInChildren<Camera>())
-            if (c->isActiveAndEnabled()) cameras.push_back(c);
+    for (Camera* c : scene_.ObjectsOfType<Camera>())
+        if (c->isActiveAndEnabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* c) { return a->depth < c->depth; });
 
