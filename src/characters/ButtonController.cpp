@@ -57,6 +57,10 @@ void ButtonController::InputMobilePhone() {
             physics.rayCast({world.x, world.y}, {0, 0}, engine::PhysicsWorld::kUnlimited,
                             engine::LayerMask{1} << UNIT::LAYER_UI);
         if (!hit.collider) continue;
+        // The ray sees no UI depth: a touch area in front of the button (a
+        // modal's catcher) takes the touch instead.
+        const engine::GameObject* front = input.hitTest(touch.position);
+        if (front && front != &hit.collider->gameObject()) continue;
         const BUTTON_TYPE mode = PressModeFor(touch.phase);
         for (const auto& b : buttons) {
             if (b && b->buttonType == mode && b->boxCollider2D.get() == hit.collider) b->Click();

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,9 +115,9 @@ Played Play(Scenario s) {
 
 // How the account must differ after a scenario.
 struct Expected {
-    std::optional<bool> won;  // none: either way
-    int32_t actionPoints;     // -5 for a run started here, 0 for a continued one
-    int32_t plays;            // runs started from the lobby
+    bool won = false;      // else lost
+    int32_t actionPoints;  // -5 for a run started here, 0 for a continued one
+    int32_t plays;         // runs started from the lobby
 };
 
 // Plays the scenario twice, compares the traces with each other and with
@@ -141,9 +140,7 @@ Played CheckScenario(const std::string& name, const Expected& expected) {
     for (const std::string& l : played.trace)
         if (l.find(" result ") != std::string::npos) {
             ++results;
-            if (expected.won) {
-                EXPECT_NE(l.find(*expected.won ? " result won " : " result lost "), std::string::npos) << l;
-            }
+            EXPECT_NE(l.find(expected.won ? " result won " : " result lost "), std::string::npos) << l;
         }
     EXPECT_EQ(results, 1);
     EXPECT_EQ(after.results - before.results, 1) << "one more result recorded";
@@ -182,8 +179,7 @@ TEST(RunScenariosTest, AContinuedRunWithNoRevivalLeftEndsAtTheHerosDeath) {
 }
 
 TEST(RunScenariosTest, ARunKilledInItsSecondRoomIsContinuedFromItsCheckpointToTheResult) {
-    // Won or lost as the rooms go: the kill and the continue are what is checked.
-    const Played played = CheckScenario("chapter0-killed", {.won = {}, .actionPoints = -5, .plays = 1});
+    const Played played = CheckScenario("chapter0-killed", {.won = true, .actionPoints = -5, .plays = 1});
     bool killed = false, continued = false;
     for (const std::string& l : played.trace) {
         killed = killed || l.ends_with("process killed");
@@ -193,7 +189,7 @@ TEST(RunScenariosTest, ARunKilledInItsSecondRoomIsContinuedFromItsCheckpointToTh
 }
 
 TEST(RunScenariosTest, TwoUntakenLevelUpsOfASavedRunAreChosenAtItsLayoutAndAtTheNextRoom) {
-    const Played played = CheckScenario("chapter0-levelups", {.won = {}, .actionPoints = 0, .plays = 0});
+    const Played played = CheckScenario("chapter0-levelups", {.won = true, .actionPoints = 0, .plays = 0});
     const std::vector<int64_t> choices = FramesOf(played.trace, "popup open PopUp_PlayingSkill");
     ASSERT_GE(choices.size(), 2u);
     EXPECT_EQ(choices[0], FramesOf(played.trace, "run start")[0]) << "one choice as the rooms are laid out";
@@ -203,7 +199,7 @@ TEST(RunScenariosTest, TwoUntakenLevelUpsOfASavedRunAreChosenAtItsLayoutAndAtThe
 }
 
 TEST(RunScenariosTest, TheBlessingTalentOpensAStartingChoiceBeforeTheFirstRoom) {
-    const Played played = CheckScenario("chapter0-blessing", {.won = {}, .actionPoints = -5, .plays = 1});
+    const Played played = CheckScenario("chapter0-blessing", {.won = true, .actionPoints = -5, .plays = 1});
     const std::vector<int64_t> choices = FramesOf(played.trace, "popup open PopUp_PlayingSkill");
     ASSERT_FALSE(choices.empty());
     EXPECT_EQ(choices[0], FramesOf(played.trace, "run start")[0]);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ViewFixture.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISlider.h"
@@ -65,6 +66,42 @@ TEST_F(TouchInput, FrontWidgetTakesTheTouchWhereButtonsOverlap) {
     frames(6);
     EXPECT_EQ(front, 1);
     EXPECT_EQ(back, 1);
+}
+
+// A collider on the root's layer is what a ray cast through the UI's camera
+// finds: it stands in the one front-to-back order with the touch areas, so a
+// catcher in front covers it and it covers what lies behind it.
+TEST_F(TouchInput, AColliderOnTheUILayerTakesTouchesInDepthOrderWithTheAreas) {
+    constexpr int kUILayer = 5;
+    root->setLayer(kUILayer);
+    const auto collider = [&](const std::string& name, Vec3 at, int layer) {
+        GameObject* o = make(name, at);
+        o->setLayer(layer);
+        auto* box = o->AddComponent<BoxCollider2D>();
+        box->size = {100, 100};
+        box->offset = {50, 0};  // its right half lies beside the object
+        return o;
+    };
+    int behind = 0;
+    GameObject* back = &button("Behind", {300, 0, 0}, 0, &behind)->gameObject();
+    GameObject* ray = collider("Ray", {300, 0, 0}, kUILayer);
+    collider("World", {-300, 0, 0}, 0);
+    frames(1);
+    EXPECT_EQ(input().hitTest(input().uiToScreen({380, 0})), ray) << "where its shape lies";
+    EXPECT_EQ(input().hitTest(input().uiToScreen({260, 0})), back);
+    EXPECT_EQ(input().hitTest(input().uiToScreen({-250, 0})), nullptr) << "off the UI's layer";
+    input().tapUI({310, 0});
+    frames(3);
+    EXPECT_EQ(behind, 0) << "the collider in front takes the touch";
+
+    GameObject* block = blocker();
+    frames(1);
+    EXPECT_EQ(input().hitTest(input().uiToScreen({380, 0})), block);
+    ray->GetComponent<BoxCollider2D>()->setEnabled(false);
+    block->SetActive(false);
+    input().tapUI({310, 0});
+    frames(3);
+    EXPECT_EQ(behind, 1) << "a disabled collider takes nothing";
 }
 
 TEST_F(TouchInput, ATurnedButtonTakesTouchesWhereItIsDrawn) {

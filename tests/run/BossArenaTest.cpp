@@ -12,23 +12,20 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <ostream>
 #include <string>
 
 #include "chapters/DB_Chapter.h"
 #include "characters/SC_Hero.h"
-#include "core/DB_PlayerGameData.h"
 #include "enemies/Monster.h"
 #include "engine/GameObject.h"
-#include "engine/RandomSource.h"
-#include "engine/SeededRandom.h"
 #include "engine/data/DataLibrary.h"
 #include "harness/RoomPolicy.h"
 #include "harness/UIHarness.h"
 #include "run/BattleMain.h"
 #include "run/ChapterController.h"
 #include "run/StageController.h"
+#include "support/CheckpointRunFixture.h"
 #include "support/PngImage.h"
 
 namespace {
@@ -40,17 +37,6 @@ constexpr double kPickupSeconds = 10;
 constexpr const char* kBossFolder = "Bramblekeep/Prefabs/InGame/Monster/Boss/";
 constexpr const char* kRowZeroBossRoom =
     "Bramblekeep/Prefabs/InGame/Chapter/Chapter001/Chapter_01_Stage_10_A";
-
-// The general source drawn from one seed, so that a fight can be repeated.
-class SeededGeneral final : public engine::RandomSource {
-  public:
-    explicit SeededGeneral(int32_t seed) : random(seed) {}
-    int32_t nextInt(int32_t min, int32_t max) override { return random.nextInt(min, max); }
-    float nextFloat(float min, float max) override { return random.nextFloat(min, max); }
-
-  private:
-    engine::SeededRandom random;
-};
 
 struct Fight {
     bool won = false;    // the last room was cleared: the run ended as won
@@ -87,13 +73,8 @@ void BuildArena(engine::Scene& scene, const std::string& boss, float y) {
     });
 }
 
-class BossArenaTest : public testing::Test {
+class BossArenaTest : public testing_support::CheckpointRunFixture {
   protected:
-    void TearDown() override {
-        DB_PlayerGameData::isLoaded = false;
-        engine::SetGeneralRandom(nullptr);
-    }
-
     // Plays the last room of chapter row `row` from the checkpoint of the
     // room before it: with `boss`, that boss's arena; with `veteran`, the
     // stronger hero; with `shot`, the screen is written there after
@@ -101,19 +82,12 @@ class BossArenaTest : public testing::Test {
     Fight Play(int row, int32_t seed, const std::string& boss = "", float y = 0, bool veteran = false,
                const std::string& shot = "", int64_t shotFrame = 0) {
         ui_harness::UIHarness ui;
-        engine::SetGeneralRandom(std::make_unique<SeededGeneral>(seed));
         if (!boss.empty()) BuildArena(ui.scene(), boss, y);
-        DB_PlayerGameData::isLoaded = true;
-        DB_PlayerGameData::Ins().selectedChapter = row;
-        ui.find("UI Root/Title").SetActive(false);
-        ui.find("UI Root/Panel_PlayScreen").SetActive(true);
-        BattleMain& battle = *DB_PlayerGameData::Ins().BM;
         Fight out;
         const int32_t last = DB_Chapter::Ins().CHAPTER.at(static_cast<size_t>(row)).totlaStageCnt;
-        if (!battle.BattleStart(false, last - 1, BattleMain::BATTLE_MODE::NORMAL)) {
-            ADD_FAILURE() << "the run does not start";
-            return out;
-        }
+        BattleMain* started = StartFromCheckpoint(ui, row, last - 1, seed);
+        if (!started) return out;
+        BattleMain& battle = *started;
         ChapterController& chain = *battle.chapterController;
         SC_Hero& hero = *battle.scHero;
         if (veteran) {  // the set-up has taken the profile's stats: scale them

@@ -1,25 +1,30 @@
 // Given the game's scene, when the lobby switches to the play screen and a run
 // starts on stand-in rooms, then the battle controller wakes only now, the HUD
 // shows the hero's numbers where the layout puts them, the boss bar comes with
-// a boss room, and every HUD widget lies on the screen (the picture is kept in
-// the build folder for a look).
+// a boss room, every HUD widget lies on the screen and each skill button shows
+// its skill's icon (the pictures are kept in the build folder for a look).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "catalogue/DB_Skill.h"
 #include "catalogue/SkillSkills.h"
 #include "chapters/DB_Chapter.h"
+#include "characters/SC_SkillButton.h"
 #include "core/DB_PlayerGameData.h"
 #include "enemies/DamageLebel.h"
 #include "enemies/SC_SpriteRenderer_Animation.h"
 #include "engine/GameObject.h"
+#include "engine/render/Atlas.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "harness/UIHarness.h"
 #include "run/BattleMain.h"
 #include "run/ChapterController.h"
@@ -33,6 +38,10 @@ namespace {
 
 const std::string kPlay = "UI Root/Panel_PlayScreen";
 const std::string kHud = kPlay + "/HUD";
+
+uint32_t Rgb(const engine::Color& c) {
+    return testing_support::PngImage::rgb(c.r, c.g, c.b);
+}
 
 class PlayScreenTest : public testing::Test {
   protected:
@@ -160,6 +169,48 @@ TEST_F(PlayScreenTest, TheBuffIconsLineUpInTheirGridOnTheScreen) {
     std::remove(file.c_str());
     ui.screenshot(file);
     EXPECT_TRUE(testing_support::PngImage(file).loaded()) << file;
+}
+
+// Placeholder art is the sprite's shape in its colour with its name on it:
+// each shown skill button draws its skill's icon so, in a colour of its own.
+TEST_F(PlayScreenTest, EachSkillButtonShowsItsSkillsIconNamedInItsOwnColour) {
+    if (!engine::fonts().provides(U'a')) GTEST_SKIP() << "no font installed";
+    RegisterRooms();
+    StartRun(0);
+    ui.frames(2);
+    const std::string file = std::string(VELLMOOR_BINARY_DIR) + "/battle_buttons.png";
+    std::remove(file.c_str());
+    ui.screenshot(file);
+    testing_support::PngImage img(file);
+    ASSERT_TRUE(img.loaded()) << file;
+    ASSERT_EQ(img.width(), 1280);  // one pixel per virtual pixel
+    ASSERT_EQ(img.height(), 720);
+
+    constexpr uint32_t kDarkInk = 0x141419;  // the name's ink on a light placeholder
+    std::set<uint32_t> colours;
+    for (const char* button :
+         {"Button_Attack_01", "Button_Jump", "Button_Dash", "Button_Upper", "Button_SwordWave"}) {
+        SCOPED_TRACE(button);
+        const std::string path = kPlay + "/BattleButtons/" + button;
+        ASSERT_TRUE(ui.active(path));
+        const auto record = DB_Skill::getActiveSkill(ui.get<SC_SkillButton>(path).activeSkillSkills);
+        ASSERT_TRUE(record);
+        const auto& icon = ui.get<engine::UISprite>(path + "/Icon");
+        EXPECT_EQ(icon.atlas, record->skillIconAtlas);
+        EXPECT_EQ(icon.spriteName, record->skillIcon);
+        const engine::AtlasSprite* art = engine::atlases().get(icon.atlas).find(icon.spriteName);
+        ASSERT_TRUE(art) << "the atlas has no " << icon.spriteName;
+        colours.insert(Rgb(art->color));
+        // The middle of the icon, clear of its rounded corners and the cooldown bar.
+        const engine::Vec2 at = ui.position(path + "/Icon");
+        const int x = static_cast<int>(at.x) + 640, y = 360 - static_cast<int>(at.y);
+        const int half = icon.width * 3 / 10;
+        EXPECT_GT(img.colourShare(x - half, y - half, x + half, y + half, Rgb(art->color), 24), 0.4)
+            << "drawn in its own colour";
+        EXPECT_GT(img.colourShare(x - half, y - half, x + half, y + half, kDarkInk, 40), 0.01)
+            << "with its name written on it";
+    }
+    EXPECT_EQ(colours.size(), 5u) << "the buttons tell apart";
 }
 
 }  // namespace

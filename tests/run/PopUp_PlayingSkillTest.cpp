@@ -17,6 +17,8 @@
 #include "catalogue/DB_Skill.h"
 #include "catalogue/SkillSkills.h"
 #include "chapters/DB_Chapter.h"
+#include "characters/SC_Hero.h"
+#include "characters/SC_SkillButton.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/GControl.h"
 #include "core/QVConfig.h"
@@ -43,6 +45,7 @@ using ui_harness::UIHarness;
 using Kind = PopUp_PlayingSkill::PlayingSkillType;
 using Passive = SkillSystem::PassiveSkillSkills;
 using Status = GControl::TIME_SCALE_TYPE;
+using Skill = SkillSystem::ActiveSkillSkills;
 
 namespace {
 
@@ -333,14 +336,41 @@ TEST_F(PopUp_PlayingSkillTest, APressLearnsOnlyOnceTheReelHasStopped) {
 }
 
 // While the choice is open its own dimmed backdrop takes every touch the
-// cards do not: the play screen's pause button lies under it.
+// cards do not: the play screen's pause button lies under it, and so do the
+// battle buttons, which take their touches by a ray cast of their own. Once
+// the choice is closed the same touches press them.
 TEST_F(PopUp_PlayingSkillTest, TheChoiceIsModalOverThePlayScreen) {
     StartRun();
-    const engine::Vec2 pause = ui.position(kPlay + "/BattleButtons/Button_Pause");
+    const std::string buttons = kPlay + "/BattleButtons/";
+    const engine::Vec2 pause = ui.position(buttons + "Button_Pause");
+    const engine::Vec2 attack = ui.position(buttons + "Button_Attack_01");
+    const engine::Vec2 waveAt = ui.position(buttons + "Button_SwordWave");
+    const SC_SkillButton& wave = ui.get<SC_SkillButton>(buttons + "Button_SwordWave");
+    const SC_Hero& hero = *battle().scHero;
+    const auto touch = [&](engine::Vec2 at) {
+        ui.touchDown(at);
+        ui.touchUp(at);
+    };
+    const float ready = wave.coolDownTimer;
+    ASSERT_GT(ready, 0);
+
     ASSERT_TRUE(popup().Show(Kind::LEVEL_UP, 2));
     ui.frames(1);
-    ASSERT_TRUE(ui.objectAt(pause));
-    EXPECT_EQ(ui.objectAt(pause)->path(), kPopup + "/Dim");
+    for (const engine::Vec2 at : {pause, attack, waveAt}) {
+        ASSERT_TRUE(ui.objectAt(at));
+        EXPECT_EQ(ui.objectAt(at)->path(), kPopup + "/Dim");
+    }
+    touch(attack);
+    touch(waveAt);
+    EXPECT_EQ(hero.state, Skill::None) << "the attack was pressed through the choice";
+    EXPECT_EQ(wave.coolDownTimer, ready) << "the sword wave was pressed through the choice";
+
+    popup().Dismiss();
+    ui.frames(1);
+    touch(attack);
+    EXPECT_EQ(hero.state, Skill::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_01);
+    touch(waveAt);
+    EXPECT_LT(wave.coolDownTimer, ready) << "a press spends the cooldown";
 }
 
 // ---- No candidates, and the rooms' points ------------------------------------------

@@ -10,24 +10,21 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "chapters/DB_Chapter.h"
 #include "characters/SC_Hero.h"
-#include "core/DB_PlayerGameData.h"
 #include "enemies/Monster.h"
 #include "engine/GameObject.h"
-#include "engine/RandomSource.h"
-#include "engine/SeededRandom.h"
 #include "harness/RoomPolicy.h"
 #include "harness/UIHarness.h"
 #include "run/BattleMain.h"
 #include "run/ChapterController.h"
 #include "run/PopUp_PlayingSkill.h"
 #include "run/StageController.h"
+#include "support/CheckpointRunFixture.h"
 #include "support/PngImage.h"
 
 namespace {
@@ -63,17 +60,6 @@ std::string Describe(const Played& p) {
     for (float hp : p.hpAtEntry) s += " " + std::to_string(static_cast<int>(hp));
     return s + " of " + std::to_string(static_cast<int>(p.maxHP));
 }
-
-// The general source drawn from one seed, so that a play can be repeated.
-class SeededGeneral final : public engine::RandomSource {
-  public:
-    explicit SeededGeneral(int32_t seed) : random(seed) {}
-    int32_t nextInt(int32_t min, int32_t max) override { return random.nextInt(min, max); }
-    float nextFloat(float min, float max) override { return random.nextFloat(min, max); }
-
-  private:
-    engine::SeededRandom random;
-};
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     return (h ^ v) * 1099511628211ull;
@@ -123,13 +109,8 @@ bool MonsterNear(ChapterController& chain, SC_Hero& hero) {
     return false;
 }
 
-class RoomSmokeTest : public testing::Test {
+class RoomSmokeTest : public testing_support::CheckpointRunFixture {
   protected:
-    void TearDown() override {
-        DB_PlayerGameData::isLoaded = false;
-        engine::SetGeneralRandom(nullptr);
-    }
-
     // Plays rooms `first` to `last` of chapter row `row` in one run that
     // continues from the room before `first`. With `shot`, the screen is
     // written there after `shotFrame` frames, or with none as the hero walks
@@ -137,17 +118,10 @@ class RoomSmokeTest : public testing::Test {
     Played Play(int32_t first, int32_t last, int32_t seed, int row = 0, std::string shot = "",
                 int64_t shotFrame = 0) {
         ui_harness::UIHarness ui;
-        engine::SetGeneralRandom(std::make_unique<SeededGeneral>(seed));
-        DB_PlayerGameData::isLoaded = true;
-        DB_PlayerGameData::Ins().selectedChapter = row;
-        ui.find("UI Root/Title").SetActive(false);
-        ui.find("UI Root/Panel_PlayScreen").SetActive(true);
-        BattleMain& battle = *DB_PlayerGameData::Ins().BM;
         Played out;
-        if (!battle.BattleStart(false, first - 1, BattleMain::BATTLE_MODE::NORMAL)) {
-            ADD_FAILURE() << "the run does not start";
-            return out;
-        }
+        BattleMain* started = StartFromCheckpoint(ui, row, first - 1, seed);
+        if (!started) return out;
+        BattleMain& battle = *started;
         ChapterController& chain = *battle.chapterController;
         SC_Hero& hero = *battle.scHero;
         ui_harness::RoomPolicy policy;

@@ -4,6 +4,7 @@
 // application ends while the result shows or half-way through the grant.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -338,6 +339,37 @@ TEST_F(RunResultTest, TheOpenResultIsDrawnWithItsLootOnTheScreen) {
     ui->screenshot(file);
     testing_support::PngImage img(file);
     EXPECT_TRUE(img.loaded()) << file;
+}
+
+// The reached stage reads on what lies behind it: the popup's frame, or the
+// glow of a new record.
+TEST_F(RunResultTest, TheReachedStageReadsOnTheFrameAndOnTheNewRecordGlow) {
+    if (!engine::fonts().provides(U'1')) GTEST_SKIP() << "no font installed";
+    for (const bool newRecord : {false, true}) {
+        SCOPED_TRACE(newRecord ? "new record" : "no record");
+        Launch();
+        BattleMain& battle = StartRun();
+        P::Ins().DieCnt(3);
+        if (newRecord) battle.chapterController->clearStage = 1;  // past the chapter's stored best
+        battle.GameOver();
+        ui->seconds(1);
+        ASSERT_EQ(ui->active(kResult + "/Obj_NewSocreEff"), newRecord);
+        const std::string stage = kResult + "/Label_Result_Clear_Stage";
+        ASSERT_EQ(ui->plainText(stage), newRecord ? "1" : "0");
+
+        const std::string file = std::string(VELLMOOR_BINARY_DIR) + "/run_result_stage.png";
+        std::remove(file.c_str());
+        ui->screenshot(file);
+        testing_support::PngImage img(file);
+        ASSERT_TRUE(img.loaded()) << file;
+        // The ground beside the digit, inside the glow when it shows.
+        const engine::Vec2 at = ui->position(stage);
+        const uint32_t ground = img.at(static_cast<int>(at.x) + 640 - 150, 360 - static_cast<int>(at.y));
+        const engine::Color& c = ui->get<engine::UILabel>(stage).color;
+        const uint32_t ink = testing_support::PngImage::rgb(c.r, c.g, c.b);
+        EXPECT_GE(testing_support::PngImage::contrast(ink, ground), 4.5)
+            << std::hex << "ink " << ink << " on " << ground;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -34,6 +35,26 @@ class PngImage {
         return reinterpret_cast<const uint32_t*>(row)[x] & 0xffffff;
     }
     static int brightness(uint32_t p) { return std::max({(p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff}); }
+    // 0xRRGGBB of a colour given by channels from 0 to 1.
+    static uint32_t rgb(float r, float g, float b) {
+        const auto byte = [](float v) {
+            return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+        };
+        return byte(r) << 16 | byte(g) << 8 | byte(b);
+    }
+    // Contrast ratio of two colours 0xRRGGBB by their relative luminance: 1
+    // (the same) to 21 (black on white); text reads well from about 4.5.
+    static double contrast(uint32_t a, uint32_t b) {
+        const auto luminance = [](uint32_t p) {
+            const auto channel = [](uint32_t v) {
+                const double c = static_cast<double>(v & 0xff) / 255.0;
+                return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(p >> 16) + 0.7152 * channel(p >> 8) + 0.0722 * channel(p);
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
 
     // Share of bright pixels (glyphs on a dark ground) in a rectangle, clipped to the picture.
     double brightShare(int x0, int y0, int x1, int y1, int threshold = 160) const {

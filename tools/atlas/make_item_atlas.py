@@ -73,12 +73,18 @@ SKILL_COLOURS = [
     ("critical_damage", "#e0803a"), ("critical", "#e0c341"), ("attack", "#e0453a"), ("damage", "#e0453a"),
     ("anger", "#e0453a"), ("health", "#e06a9a"), ("hp", "#e06a9a"), ("shield", "#7fa8e0"),
 ]
+# The hero's own skills, one colour per battle button, so the buttons tell
+# apart on the play screen (and stand out from the buttons' red and blue discs).
+ACTIVE_SKILL_COLOURS = [
+    ("base_attack", "#f0d060"), ("jump", "#5ad05a"), ("dash", "#7fd3f0"), ("additional_upper", "#e0803a"),
+    ("ground_hit", "#c89a6a"), ("sword_wave", "#3ac0b0"),
+]
 
 
 def skill_look(key, icon):
     w, h, shape, colour = SKILLS[key]
-    if key != "autoActiveSkill":
-        colour = next((c for word, c in SKILL_COLOURS if word in icon), colour)
+    words = ACTIVE_SKILL_COLOURS if key == "autoActiveSkill" else SKILL_COLOURS
+    colour = next((c for word, c in words if word in icon), colour)
     return w, h, shape, colour
 
 

@@ -84,7 +84,7 @@ GameObject* InputSystem::hitTest(Vec2 screen, UIRoot** rootOut) const {
             if (pl.clipped && !pl.clip.contains(ui)) continue;
             if (!covers(pl, ui)) continue;
             if (rootOut) *rootOut = root;
-            return &a->area->gameObject();
+            return &a->object();
         }
     }
     return nullptr;

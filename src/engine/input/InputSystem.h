@@ -3,7 +3,8 @@
 //
 // Events are queued (by the window, or by a test script) and applied at the
 // next frame's input step, optionally some frames later. Touches that begin
-// go to the front-most touch area of the UI under them; the pressed object's
+// go to the front-most touch area of the UI under them (a collider on the UI's
+// layer counts as one, so a modal's catcher covers it too); the pressed object's
 // receivers then get the drags, the release and, when the touch ends on the
 // same object without having dragged, the click. Several fingers are tracked
 // at once, each with its own pressed object.

@@ -9,6 +9,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/input/TouchArea.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ShapeMath.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIPanel.h"
@@ -26,7 +28,7 @@ struct PanelState {
 
 // What a component is to the UI walk. The walk runs every frame over every
 // shown UI object, so a class is asked once and its answer kept.
-constexpr unsigned kOther = 0, kWidget = 1, kRenderer = 2, kArea = 4, kPanel = 8;
+constexpr unsigned kOther = 0, kWidget = 1, kRenderer = 2, kArea = 4, kPanel = 8, kCollider = 16;
 
 unsigned kindOf(Component& c) {
     thread_local std::vector<std::pair<const std::type_info*, unsigned>> known;
@@ -35,7 +37,8 @@ unsigned kindOf(Component& c) {
         if (t == type) return kind;
     unsigned kind = (dynamic_cast<UIWidget*>(&c) ? kWidget : 0) |
                     (dynamic_cast<SpriteRenderer*>(&c) ? kRenderer : 0) |
-                    (dynamic_cast<TouchArea*>(&c) ? kArea : 0) | (dynamic_cast<UIPanel*>(&c) ? kPanel : 0);
+                    (dynamic_cast<TouchArea*>(&c) ? kArea : 0) | (dynamic_cast<UIPanel*>(&c) ? kPanel : 0) |
+                    (dynamic_cast<Collider2D*>(&c) ? kCollider : 0);
     known.emplace_back(type, kind);
     return kind;
 }
@@ -46,12 +49,14 @@ struct Parts {
     std::vector<UIWidget*> widgets;
     std::vector<SpriteRenderer*> renderers;
     std::vector<TouchArea*> areas;
+    std::vector<Collider2D*> colliders;
 
     void take(const GameObject& obj) {
         panel = nullptr;
         widgets.clear();
         renderers.clear();
         areas.clear();
+        colliders.clear();
         for (auto& owned : obj.components()) {
             Component& c = *owned;
             if (c.isDestroyed()) continue;
@@ -60,6 +65,7 @@ struct Parts {
             if (kind & kWidget) widgets.push_back(&static_cast<UIWidget&>(c));
             if (kind & kRenderer) renderers.push_back(&static_cast<SpriteRenderer&>(c));
             if (kind & kArea) areas.push_back(&static_cast<TouchArea&>(c));
+            if (kind & kCollider) colliders.push_back(&static_cast<Collider2D&>(c));
             if ((kind & kPanel) && !panel) panel = &static_cast<UIPanel&>(c);
         }
     }
@@ -70,7 +76,8 @@ struct Walker {
     std::vector<UIWidgetEntry>* widgets;
     std::vector<UITouchEntry>* areas;
     int counter = 0;
-    Parts parts;  // of the object being walked; its children reuse it after
+    Parts parts;                              // of the object being walked; its children reuse it after
+    std::vector<physics::ShapePiece> shapes;  // scratch for a collider's bounds
 
     void walk(GameObject& obj, PanelState panel) {
         if (!obj.activeSelf()) return;
@@ -125,7 +132,22 @@ struct Walker {
                 if (!a->enabled() || !a->localRect(r)) continue;
                 UIPlacement pl = placeInRoot(root, obj, r);
                 fill(pl, a->effectiveDepth());
-                areas->push_back({a, pl});
+                areas->push_back({a, nullptr, pl});
+            }
+        // A collider on the UI's layer takes touches as an area does, so what
+        // lies in front of it (a modal's catcher) takes them first.
+        if (areas && obj.layer() == root.gameObject().layer())
+            for (Collider2D* c : parts.colliders) {
+                if (!c->enabled()) continue;
+                shapes.clear();
+                c->localPieces(shapes);
+                if (shapes.empty()) continue;
+                const Bounds2D b = physics::boundsOf(shapes);
+                const UIRect r{b.min.x, b.min.y, b.max.x - b.min.x, b.max.y - b.min.y};
+                if (r.w <= 0 || r.h <= 0) continue;
+                UIPlacement pl = placeInRoot(root, obj, r);
+                fill(pl, parts.widgets.empty() ? 0 : parts.widgets.front()->depth);
+                areas->push_back({nullptr, c, pl});
             }
         for (auto& child : obj.children())
             if (!child->isDestroyed()) walk(*child, panel);
@@ -133,6 +155,10 @@ struct Walker {
 };
 
 }  // namespace
+
+GameObject& UITouchEntry::object() const {
+    return area ? area->gameObject() : collider->gameObject();
+}
 
 bool UIPlacement::operator<(const UIPlacement& o) const {
     return std::tie(panelDepth, panelOrder, depth, order) <
@@ -156,7 +182,7 @@ UIPlacement placeInRoot(const UIRoot& root, const GameObject& object, const UIRe
 }
 
 void collectUI(UIRoot& root, std::vector<UIWidgetEntry>* widgets, std::vector<UITouchEntry>* areas) {
-    Walker w{root, widgets, areas, 0, {}};
+    Walker w{root, widgets, areas, 0, {}, {}};
     if (root.gameObject().activeInHierarchy()) w.walk(root.gameObject(), PanelState{});
     if (widgets)
         std::stable_sort(widgets->begin(), widgets->end(),

@@ -1,7 +1,8 @@
 #pragma once
 // One walk over a UI root's active objects, in drawing order, for the
-// renderer (widgets and sprite renderers) and the touch input (touch areas).
-// Rectangles are in the root's virtual space.
+// renderer (widgets and sprite renderers) and the touch input (touch areas,
+// and the colliders of objects on the root's layer, which take touches by a
+// ray cast through the UI's camera). Rectangles are in the root's virtual space.
 #include <vector>
 
 #include "engine/ui/UIWidget.h"
@@ -11,6 +12,7 @@ namespace engine {
 class UIRoot;
 class SpriteRenderer;
 class TouchArea;
+class Collider2D;
 class GameObject;
 
 struct UIPlacement {
@@ -35,9 +37,12 @@ struct UIWidgetEntry {
     SpriteRenderer* renderer = nullptr;
     UIPlacement place;
 };
+// A touch area, or a collider (its shape's local bounds) when `area` is null.
 struct UITouchEntry {
-    TouchArea* area;
+    TouchArea* area = nullptr;
+    Collider2D* collider = nullptr;
     UIPlacement place;
+    GameObject& object() const;
 };
 
 // Both lists come back sorted back to front.

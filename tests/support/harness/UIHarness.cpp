@@ -233,7 +233,7 @@ Vec2 UIHarness::touchPoint(std::string_view path, const char* action) const {
     std::vector<engine::UITouchEntry> areas;
     engine::collectUI(*root, nullptr, &areas);
     auto entry = std::find_if(areas.begin(), areas.end(),
-                              [&](const engine::UITouchEntry& e) { return &e.area->gameObject() == &o; });
+                              [&](const engine::UITouchEntry& e) { return &e.object() == &o; });
     if (entry == areas.end()) throw HarnessError(what + "it has no touch area");
     // The middle of the part that shows, when a clip region cuts the area.
     engine::UIRect shown = entry->place.rect();

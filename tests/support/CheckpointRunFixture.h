@@ -1,0 +1,55 @@
+#pragma once
+// Runs on the real run flow started from a checkpoint, so that the room under
+// test is the one fought: the whole scene, the game's rooms and hero, and a
+// general random source on a seed, so that a play can be repeated.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "core/DB_PlayerGameData.h"
+#include "engine/RandomSource.h"
+#include "engine/SeededRandom.h"
+#include "harness/UIHarness.h"
+#include "run/BattleMain.h"
+
+namespace testing_support {
+
+// The general source drawn from one seed.
+class SeededGeneral final : public engine::RandomSource {
+  public:
+    explicit SeededGeneral(int32_t seed) : random_(seed) {}
+    int32_t nextInt(int32_t min, int32_t max) override { return random_.nextInt(min, max); }
+    float nextFloat(float min, float max) override { return random_.nextFloat(min, max); }
+
+  private:
+    engine::SeededRandom random_;
+};
+
+class CheckpointRunFixture : public testing::Test {
+  protected:
+    void TearDown() override {
+        DB_PlayerGameData::isLoaded = false;
+        engine::SetGeneralRandom(nullptr);
+    }
+
+    // Seeds the general source, opens the play screen and starts a run of
+    // chapter row `row` continued from the checkpoint of room `checkpoint`.
+    // Null (with a failure added) when the run does not start.
+    static BattleMain* StartFromCheckpoint(ui_harness::UIHarness& ui, int row, int32_t checkpoint,
+                                           int32_t seed) {
+        engine::SetGeneralRandom(std::make_unique<SeededGeneral>(seed));
+        DB_PlayerGameData::isLoaded = true;
+        DB_PlayerGameData::Ins().selectedChapter = row;
+        ui.find("UI Root/Title").SetActive(false);
+        ui.find("UI Root/Panel_PlayScreen").SetActive(true);
+        BattleMain& battle = *DB_PlayerGameData::Ins().BM;
+        if (!battle.BattleStart(false, checkpoint, BattleMain::BATTLE_MODE::NORMAL)) {
+            ADD_FAILURE() << "the run does not start";
+            return nullptr;
+        }
+        return &battle;
+    }
+};
+
+}  // namespace testing_support
