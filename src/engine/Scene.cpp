@@ -230,7 +230,9 @@ void Scene::Step(float unscaledDelta) {
         Component* c = waiting_[i].get();
         if (!c || c->started_) continue;
         if (!c->isActiveAndEnabled()) {
-            waiting_[kept++] = waiting_[i];
+            // Most stay waiting (hidden widgets): a copy of each handle a frame is two atomic counts.
+            if (kept != i) waiting_[kept] = std::move(waiting_[i]);
+            ++kept;
             continue;
         }
         c->started_ = true;
