@@ -3,11 +3,16 @@
 // back to the lobby, on the fixed step of 1/60 s with the local game server.
 // Two figures are reported: the speed (game time over real time; it must be
 // at least 100 ×) and the process's peak resident memory (at most 64 MiB).
-// The run fails when either misses, or when the scenario did not play out.
+// The run fails when either misses, or when the run cannot be trusted: the
+// scenario did not play out (back in the lobby after a result), no result
+// was shown, or an invariant of the trace broke. Frames are the harness's
+// own count, over every process of the scenario.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "runharness/RunHarness.h"
@@ -18,11 +23,14 @@ namespace {
 constexpr double kLeastSpeed = 100.0;
 constexpr double kMostMiB = 64.0;
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr size_t kShownLines = 40;
 
 struct Figures {
     bool done = false;
     long long frames = 0;
-    double realSeconds = 0;
+    int processes = 0;
+    size_t violations = 0;
+    std::vector<std::string> trace;
 };
 Figures figures;
 
@@ -37,6 +45,9 @@ void BM_WholeRun(benchmark::State& state) {
         run_harness::RunHarness run(*run_harness::FindScenario("chapter0-fresh"));
         figures.done = run.play();
         figures.frames = run.frame();
+        figures.processes = run.processes();
+        figures.violations = run.trace().violations().size();
+        figures.trace = run.trace().lines();
     }
     const double gameSeconds = static_cast<double>(figures.frames) * kFrameSeconds;
     state.counters["frames"] = static_cast<double>(figures.frames);
@@ -55,9 +66,24 @@ int main(int argc, char** argv) {
     const double gameSeconds = static_cast<double>(figures.frames) * kFrameSeconds;
     const double speed = *real > 0 ? gameSeconds / *real : 0;
     const double peak = PeakMiB();
-    std::printf("whole run: %s, %lld frames = %.1f s of game in %.2f s: %.0f x real time (at least %.0f x)\n",
-                figures.done ? "played out" : "NOT played out", figures.frames, gameSeconds, *real, speed,
-                kLeastSpeed);
+    // The run's own account of itself: its result line and the rooms it cleared.
+    std::string result = "no result";
+    int roomsCleared = 0;
+    for (const std::string& line : figures.trace) {
+        if (const size_t at = line.find(" result "); at != std::string::npos) result = line.substr(at + 1);
+        if (line.ends_with(" cleared")) ++roomsCleared;
+    }
+    const bool trusted = figures.done && figures.violations == 0 && result != "no result";
+    std::printf("whole run: %s in %d process(es); %s; %d rooms cleared; %zu invariant violation(s)\n",
+                figures.done ? "played out" : "NOT played out", figures.processes, result.c_str(),
+                roomsCleared, figures.violations);
+    std::printf("whole run: %lld frames = %.1f s of game in %.2f s: %.0f x real time (at least %.0f x)\n",
+                figures.frames, gameSeconds, *real, speed, kLeastSpeed);
     std::printf("whole run: peak resident memory %.1f MiB (at most %.0f MiB)\n", peak, kMostMiB);
-    return figures.done && speed >= kLeastSpeed && peak <= kMostMiB ? 0 : 1;
+    if (!trusted) {
+        // Where it stopped or went wrong, so the run can be read.
+        const size_t from = figures.trace.size() > kShownLines ? figures.trace.size() - kShownLines : 0;
+        for (size_t i = from; i < figures.trace.size(); ++i) std::printf("  %s\n", figures.trace[i].c_str());
+    }
+    return trusted && speed >= kLeastSpeed && peak <= kMostMiB ? 0 : 1;
 }

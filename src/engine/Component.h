@@ -6,6 +6,7 @@
 // first Update, then FixedUpdate (per fixed step), Update and LateUpdate (per
 // frame), OnDestroy when it goes. Components run in creation order.
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/Object.h"
 #include "engine/Task.h"
@@ -57,6 +58,18 @@ class Component : public Object {
     virtual void OnTriggerStay2D(Collider2D&) {}
     virtual void OnTriggerExit2D(Collider2D&) {}
 
+    // The per-frame calls a class of component gives a body of its own: the
+    // frame's loops visit a component only for those, as most (the widgets of
+    // every screen) have none.
+    enum Phase : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    template <class T>
+    static constexpr uint8_t PhasesOf() {
+        using Call = void (Component::*)();
+        return (std::is_same_v<decltype(&T::FixedUpdate), Call> ? 0 : kFixedUpdate) |
+               (std::is_same_v<decltype(&T::Update), Call> ? 0 : kUpdate) |
+               (std::is_same_v<decltype(&T::LateUpdate), Call> ? 0 : kLateUpdate);
+    }
+
   private:
     friend class GameObject;
     friend class Scene;
@@ -68,6 +81,7 @@ class Component : public Object {
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;      // marked for destruction at the frame's end
+    uint8_t phases_ = kFixedUpdate | kUpdate | kLateUpdate;
 };
 
 }  // namespace engine

@@ -23,26 +23,53 @@ Transform* Transform::parent() const {
 // the lossy scale and M mirrors x when the transform is turned. A turn about
 // the vertical axis reverses the sense of the rotations below it, so a
 // turned parent subtracts its child's rotation instead of adding it.
-Vec3 Transform::TransformPoint(Vec3 local) const {
-    Vec3 scale = lossyScale();
+namespace {
+Vec3 placePoint(Vec3 local, Vec3 scale, bool turned, float rotation, Vec3 origin) {
     Vec2 scaled{local.x * scale.x, local.y * scale.y};
-    if (turned()) scaled.x = -scaled.x;
-    Vec2 turnedPoint = rotate(scaled, rotation());
-    Vec3 origin = position();
+    if (turned) scaled.x = -scaled.x;
+    Vec2 turnedPoint = rotate(scaled, rotation);
     return {origin.x + turnedPoint.x, origin.y + turnedPoint.y, origin.z + local.z};
+}
+}  // namespace
+
+const Transform::World& Transform::world() const {
+    if (world_.at != 0 && (world_.at == changeClock_ || !changedSince(world_.at))) return world_;
+    World w;
+    if (Transform* p = parent()) {
+        const World& pw = p->world();
+        w.scale = {pw.scale.x * localScale_.x, pw.scale.y * localScale_.y, pw.scale.z * localScale_.z};
+        w.turned = pw.turned != localTurned_;
+        w.rotation = pw.turned ? pw.rotation - localRotation_ : pw.rotation + localRotation_;
+        w.position = placePoint(localPosition_, pw.scale, pw.turned, pw.rotation, pw.position);
+    } else {
+        w.position = localPosition_;
+        w.rotation = localRotation_;
+        w.scale = localScale_;
+        w.turned = localTurned_;
+    }
+    w.at = changeClock_;
+    world_ = w;
+    return world_;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    const World& w = world();
+    return placePoint(local, w.scale, w.turned, w.rotation, w.position);
 }
 
 Vec3 Transform::TransformDirection(Vec3 local) const {
-    Vec2 d{turned() ? -local.x : local.x, local.y};
-    Vec2 world = rotate(d, rotation());
-    return {world.x, world.y, local.z};
+    const World& w = world();
+    Vec2 d{w.turned ? -local.x : local.x, local.y};
+    Vec2 turnedDirection = rotate(d, w.rotation);
+    return {turnedDirection.x, turnedDirection.y, local.z};
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    Vec3 origin = position();
-    Vec2 unrotated = rotate({world.x - origin.x, world.y - origin.y}, -rotation());
-    if (turned()) unrotated.x = -unrotated.x;
-    Vec3 scale = lossyScale();
+    const World& w = this->world();
+    Vec3 origin = w.position;
+    Vec2 unrotated = rotate({world.x - origin.x, world.y - origin.y}, -w.rotation);
+    if (w.turned) unrotated.x = -unrotated.x;
+    Vec3 scale = w.scale;
     return {scale.x != 0 ? unrotated.x / scale.x : 0.0f, scale.y != 0 ? unrotated.y / scale.y : 0.0f,
             world.z - origin.z};
 }
@@ -60,8 +87,7 @@ bool Transform::changedSince(uint64_t since) const {
 }
 
 Vec3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    return world().position;
 }
 
 void Transform::setPosition(Vec3 world) {
@@ -71,9 +97,7 @@ void Transform::setPosition(Vec3 world) {
 }
 
 float Transform::rotation() const {
-    Transform* p = parent();
-    if (!p) return localRotation_;
-    return p->turned() ? p->rotation() - localRotation_ : p->rotation() + localRotation_;
+    return world().rotation;
 }
 
 void Transform::setRotation(float worldDegrees) {
@@ -86,15 +110,11 @@ void Transform::setRotation(float worldDegrees) {
 }
 
 Vec3 Transform::lossyScale() const {
-    Transform* p = parent();
-    if (!p) return localScale_;
-    Vec3 ps = p->lossyScale();
-    return {ps.x * localScale_.x, ps.y * localScale_.y, ps.z * localScale_.z};
+    return world().scale;
 }
 
 bool Transform::turned() const {
-    Transform* p = parent();
-    return p ? p->turned() != localTurned_ : localTurned_;
+    return world().turned;
 }
 
 void Transform::setTurned(bool worldTurned) {
@@ -112,6 +132,7 @@ void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    ++activityClock_;
     if (was != activeInHierarchy()) propagateActivation(was);
 }
 
@@ -149,6 +170,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     raw->creationOrder_ = scene_.nextComponentOrder_++;
     components_.push_back(std::move(c));
+    treeChanged();
     scene_.registerComponent(raw);
     if (activeInHierarchy()) {
         raw->awoken_ = true;
@@ -182,6 +204,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     parent_ = parent;
     transform_.touch();  // its world pose now hangs on another chain
     (parent ? parent->children_ : scene_.roots_).push_back(std::move(self));
+    treeChanged();
     if (keepWorld) {
         transform_.setPosition(world);
         transform_.setTurned(worldTurned);

@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
@@ -16,6 +19,23 @@ namespace engine {
 
 class Scene;
 class GameObject;
+
+// Whether a component is a T. dynamic_cast walks the class tree comparing
+// type names, and the scene's walks ask it of every component every frame;
+// the answer depends on the component's class alone, so each class is asked
+// once per T.
+template <class T>
+bool IsA(const Component& c) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return true;
+    } else {
+        thread_local std::unordered_map<const std::type_info*, bool> known;
+        const std::type_info* type = &typeid(c);
+        auto it = known.find(type);
+        if (it == known.end()) it = known.emplace(type, dynamic_cast<const T*>(&c) != nullptr).first;
+        return it->second;
+    }
+}
 
 // Position (with z for draw depth), rotation in degrees about z, and scale,
 // relative to the parent.
@@ -85,8 +105,21 @@ class Transform {
     friend class GameObject;
     void touch() { changedAt_ = ++changeClock_; }
 
+    // The world pose, as the chain of parents makes it, kept until a
+    // transform on the chain changes: every read walked the whole chain, and
+    // each level again for each of its parts.
+    struct World {
+        uint64_t at = 0;  // the change clock's tick when computed; 0: never
+        Vec3 position{};
+        float rotation = 0;
+        Vec3 scale{1, 1, 1};
+        bool turned = false;
+    };
+    const World& world() const;
+
     inline static uint64_t changeClock_ = 0;
     uint64_t changedAt_ = 0;
+    mutable World world_;
     GameObject& owner_;
     Vec3 localPosition_{};
     float localRotation_ = 0;
@@ -108,10 +141,14 @@ class GameObject : public Object {
     void setLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
+    // Kept until the activity clock ticks: the frame's loops ask it of every
+    // running component, and each asking walked the chain to the root.
     bool activeInHierarchy() const {
-        for (const GameObject* o = this; o; o = o->parent_)
-            if (!o->activeSelf_) return false;
-        return true;
+        if (activeAt_ != activityClock_) {
+            active_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+            activeAt_ = activityClock_;
+        }
+        return active_;
     }
     void SetActive(bool active);
     bool isDestroyed() const { return destroyed_; }
@@ -135,20 +172,21 @@ class GameObject : public Object {
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        raw->phases_ = Component::PhasesOf<T>();
         attach(std::move(c));
         return raw;
     }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) return t;
+            if (!c->isDestroyed() && IsA<T>(*c)) return dynamic_cast<T*>(c.get());
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) out.push_back(t);
+            if (!c->isDestroyed() && IsA<T>(*c)) out.push_back(dynamic_cast<T*>(c.get()));
         return out;
     }
     // Depth first, this object first; inactive objects only when asked.
@@ -171,9 +209,23 @@ class GameObject : public Object {
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // Every change of the tree (an object made, moved or destroyed, a
+    // component added or destroyed) takes the next tick of the tree clock;
+    // the activity clock ticks with it and with every change of an active
+    // flag. A search over the tree keeps its answer until its clock ticks.
+    static uint64_t treeClock() { return treeClock_; }
+    static uint64_t activityClock() { return activityClock_; }
+
   private:
     friend class Scene;
     friend class Component;
+
+    static void treeChanged() {
+        ++treeClock_;
+        ++activityClock_;
+    }
+    inline static uint64_t treeClock_ = 0;
+    inline static uint64_t activityClock_ = 0;
 
     // Below an object known to be shown, a child shows when its own flag is on.
     template <class T>
@@ -187,7 +239,7 @@ class GameObject : public Object {
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) out.push_back(t);
+            if (!c->isDestroyed() && IsA<T>(*c)) out.push_back(dynamic_cast<T*>(c.get()));
         for (auto& ch : children_)
             if (includeInactive || ch->activeSelf_) ch->collectInChildren<T>(out, includeInactive);
     }
@@ -201,6 +253,8 @@ class GameObject : public Object {
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    mutable bool active_ = false;
+    mutable uint64_t activeAt_ = ~uint64_t{0};  // the activity clock's tick of active_; never yet
     Transform transform_;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -46,6 +46,7 @@ GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
     GameObject* raw = obj.get();
     raw->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(std::move(obj));
+    GameObject::treeChanged();
     return raw;
 }
 
@@ -89,6 +90,7 @@ void Scene::destroyNow(GameObject* object) {
         std::unique_ptr<GameObject> doomed = std::move(*it);
         siblings.erase(it);
     }
+    GameObject::treeChanged();
 }
 
 void Scene::retire(Component* c) {
@@ -98,6 +100,7 @@ void Scene::retire(Component* c) {
     }
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
+    GameObject::treeChanged();
     tasks_.stopAllOf(c);
 }
 
@@ -211,9 +214,10 @@ void Scene::Step(float unscaledDelta) {
     while (t.fixedAccumulator + 1e-9 >= t.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
         t.fixedAccumulator -= t.fixedDeltaTime;
         ++steps;
-        size_t n = running_.size();
+        size_t n = fixedRunning_.size();
         for (size_t i = 0; i < n; ++i)
-            if (Component* c = running_[i].component.get(); c && c->isActiveAndEnabled()) c->FixedUpdate();
+            if (Component* c = fixedRunning_[i].component.get(); c && c->isActiveAndEnabled())
+                c->FixedUpdate();
         float dt = t.fixedDeltaTime;
         eachSystem([dt](SceneSystem& s) { s.onFixedStep(dt); });
     }
@@ -226,7 +230,9 @@ void Scene::Step(float unscaledDelta) {
         Component* c = waiting_[i].get();
         if (!c || c->started_) continue;
         if (!c->isActiveAndEnabled()) {
-            waiting_[kept++] = waiting_[i];
+            // Most stay waiting (hidden widgets): a copy of each handle a frame is two atomic counts.
+            if (kept != i) waiting_[kept] = std::move(waiting_[i]);
+            ++kept;
             continue;
         }
         c->started_ = true;
@@ -236,29 +242,35 @@ void Scene::Step(float unscaledDelta) {
     waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(kept),
                    waiting_.begin() + static_cast<std::ptrdiff_t>(waiting));
 
-    size_t n = running_.size();
+    size_t n = updateRunning_.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = running_[i].component.get(); c && c->isActiveAndEnabled()) c->Update();
+        if (Component* c = updateRunning_[i].component.get(); c && c->isActiveAndEnabled()) c->Update();
 
     tasks_.resumeReady();
 
-    n = running_.size();
+    n = lateRunning_.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = running_[i].component.get(); c && c->isActiveAndEnabled()) c->LateUpdate();
+        if (Component* c = lateRunning_[i].component.get(); c && c->isActiveAndEnabled()) c->LateUpdate();
 
     eachSystem([](SceneSystem& s) { s.onAfterLateUpdate(); });
     flushDestroys();
     std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
     std::erase_if(waiting_, [](const Ref<Component>& r) { return !r; });
-    std::erase_if(running_, [](const Running& r) { return !r.component; });
+    for (auto* running : {&fixedRunning_, &updateRunning_, &lateRunning_})
+        std::erase_if(*running, [](const Running& r) { return !r.component; });
     eachSystem([](SceneSystem& s) { s.onRender(); });
 }
 
 void Scene::run(Component* c) {
     const uint64_t order = c->creationOrder();
-    auto at = std::upper_bound(running_.begin(), running_.end(), order,
-                               [](uint64_t o, const Running& r) { return o < r.order; });
-    running_.insert(at, {order, c});
+    auto into = [&](std::vector<Running>& running) {
+        auto at = std::upper_bound(running.begin(), running.end(), order,
+                                   [](uint64_t o, const Running& r) { return o < r.order; });
+        running.insert(at, {order, c});
+    };
+    if (c->phases_ & Component::kFixedUpdate) into(fixedRunning_);
+    if (c->phases_ & Component::kUpdate) into(updateRunning_);
+    if (c->phases_ & Component::kLateUpdate) into(lateRunning_);
 }
 
 void Scene::SendApplicationFocus(bool hasFocus) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -61,11 +62,36 @@ class Scene {
     GameObject* Find(std::string_view nameOrPath) const;
     // Any object (inactive too) by path from a root.
     GameObject* FindByPath(std::string_view path) const;
+    // The first in depth-first order. The answer is kept until the tree (or,
+    // for active ones only, an active flag) changes: a search walks every
+    // component of the scene, and screens and tools ask every frame.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
+        const uint64_t now = includeInactive ? GameObject::treeClock() : GameObject::activityClock();
+        Found& found = found_[{std::type_index(typeid(T)), includeInactive}];
+        if (found.searched && found.at == now) return static_cast<T*>(found.object);
+        T* first = nullptr;
         for (auto& root : roots_)
-            if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
-        return nullptr;
+            if ((first = root->GetComponentInChildren<T>(includeInactive))) break;
+        found = {true, now, first};
+        return first;
+    }
+    // Every T in the scene, inactive ones too, in depth-first order. The list
+    // is kept until the tree changes (the renderer and the UI roots look for
+    // cameras every frame); copy it before changing the tree while reading.
+    template <class T>
+    const std::vector<T*>& ObjectsOfType() const {
+        std::unique_ptr<ListOfType>& slot = lists_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<ListOf<T>>();
+        auto& list = static_cast<ListOf<T>&>(*slot);
+        if (!list.searched || list.at != GameObject::treeClock()) {
+            list.items.clear();
+            for (auto& root : roots_)
+                for (T* t : root->GetComponentsInChildren<T>(true)) list.items.push_back(t);
+            list.searched = true;
+            list.at = GameObject::treeClock();
+        }
+        return list.items;
     }
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
@@ -115,7 +141,7 @@ class Scene {
         components_.push_back(c);
         waiting_.push_back(c);
     }
-    // Into running_, keeping the creation order.
+    // Into the running lists of its calls, keeping the creation order.
     void run(Component* c);
     void destroyNow(GameObject* object);
     // Runs a component's last callbacks and stops its tasks; its memory goes later.
@@ -126,18 +152,43 @@ class Scene {
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Ref<Component>> components_;  // creation order
-    // The frame's loops walk only what concerns them: the components that have
-    // started (in creation order), and those still waiting to start, so a
-    // screen's many hidden widgets cost one check a frame.
+    // The frame's loops walk only what concerns them: for each per-frame call,
+    // the components that have started and give it a body (in creation
+    // order), and those still waiting to start, so a screen's many hidden
+    // widgets cost one check a frame.
     struct Running {
         uint64_t order;
         Ref<Component> component;
     };
-    std::vector<Running> running_;
+    std::vector<Running> fixedRunning_, updateRunning_, lateRunning_;
     std::vector<Ref<Component>> waiting_;  // creation order
     std::vector<Ref<GameObject>> pendingObjects_;
     int destroyDepth_ = 0;  // destroyNow calls running
     std::vector<Ref<Component>> pendingComponents_;
+    struct Found {
+        bool searched = false;
+        uint64_t at = 0;         // the clock's tick when searched
+        void* object = nullptr;  // the T found, or null
+    };
+    struct FoundKey {
+        std::type_index type;
+        bool includeInactive;
+        bool operator==(const FoundKey&) const = default;
+    };
+    struct FoundKeyHash {
+        size_t operator()(const FoundKey& k) const { return k.type.hash_code() * 2 + k.includeInactive; }
+    };
+    mutable std::unordered_map<FoundKey, Found, FoundKeyHash> found_;
+    struct ListOfType {
+        virtual ~ListOfType() = default;
+        bool searched = false;
+        uint64_t at = 0;  // the tree clock's tick when searched
+    };
+    template <class T>
+    struct ListOf final : ListOfType {
+        std::vector<T*> items;
+    };
+    mutable std::unordered_map<std::type_index, std::unique_ptr<ListOfType>> lists_;
     std::map<std::string, TemplateFactory, std::less<>> templates_;
     std::function<TemplateFactory(std::string_view)> resolver_;
     std::map<std::type_index, std::unique_ptr<SceneSystem>> systems_;

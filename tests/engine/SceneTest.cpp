@@ -64,6 +64,26 @@ TEST_F(SceneObjectTest, ComponentsUpdateInCreationOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"1", "2", "3"}));
 }
 
+// The frame visits a component only for the calls its class gives a body,
+// wherever in the class tree that body is.
+TEST_F(SceneObjectTest, EachPerFrameCallReachesTheClassesThatHaveIt) {
+    struct Ticks : Component {
+        void FixedUpdate() override { gLog->push_back("fixed"); }
+        void Update() override { gLog->push_back("update"); }
+    };
+    struct Inherits : Ticks {
+        void LateUpdate() override { gLog->push_back("late"); }
+    };
+    struct Silent : Component {
+        void Start() override { gLog->push_back("start"); }
+    };
+    GameObject* o = scene().CreateGameObject("A");
+    o->AddComponent<Silent>();
+    o->AddComponent<Inherits>();
+    frames(2);  // the fixed step comes before the starts: a started component's first is on the next frame
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "update", "late", "fixed", "update", "late"}));
+}
+
 TEST_F(SceneObjectTest, WeakHandleAnswersNullAfterDestroy) {
     GameObject* o = scene().CreateGameObject("A");
     Ref<GameObject> ref = o;
@@ -123,6 +143,81 @@ TEST_F(SceneObjectTest, FindByNameSkipsInactiveButPathFindsAll) {
     EXPECT_EQ(scene().FindByPath("UI/Popup/Button"), popup->child(0));
     EXPECT_EQ(root->Find("Popup/Button"), popup->child(0));
     EXPECT_EQ(root->Find("Popup/Missing"), nullptr);
+}
+
+struct Marker : Component {};
+struct SpecialMarker : Marker {};
+
+// A search's answer is kept between frames: every change that could alter it
+// must show in the next search.
+TEST_F(SceneObjectTest, ASearchForAComponentSeesEveryChangeOfTheTree) {
+    GameObject* root = scene().CreateGameObject("Root");
+    GameObject* early = scene().CreateGameObject("Early", root);
+    GameObject* late = scene().CreateGameObject("Late", root);
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(true), nullptr);
+    Marker* onLate = late->AddComponent<Marker>();
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(true), onLate);
+    Marker* onEarly = early->AddComponent<SpecialMarker>();  // a subclass, earlier in depth-first order
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(true), onEarly);
+    EXPECT_EQ(scene().FindObjectOfType<SpecialMarker>(true), onEarly);
+
+    EXPECT_EQ(scene().ObjectsOfType<Marker>(), (std::vector<Marker*>{onEarly, onLate}));
+
+    early->SetActive(false);
+    EXPECT_FALSE(onEarly->isActiveAndEnabled());
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(), onLate);
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(true), onEarly);
+    early->SetActive(true);
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(), onEarly);
+    root->SetActive(false);  // an ancestor's flag reaches the components below it
+    EXPECT_FALSE(onLate->isActiveAndEnabled());
+    root->SetActive(true);
+    EXPECT_TRUE(onLate->isActiveAndEnabled());
+
+    late->setParent(nullptr);
+    early->setParent(late);  // now below the first root's last child: after it
+    GameObject* first = scene().CreateGameObject("First", root);
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(), onLate);
+    Marker* onFirst = first->AddComponent<Marker>();
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(), onFirst);
+    EXPECT_EQ(scene().ObjectsOfType<Marker>(), (std::vector<Marker*>{onFirst, onLate, onEarly}));
+    late->SetActive(false);
+    EXPECT_FALSE(onEarly->isActiveAndEnabled()) << "moved below an inactive object";
+    early->setParent(root);
+    EXPECT_TRUE(onEarly->isActiveAndEnabled());
+    late->SetActive(true);
+
+    scene().Destroy(onFirst);
+    scene().Step(1.0f / 60);
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(), onEarly);
+    EXPECT_EQ(scene().ObjectsOfType<Marker>(), (std::vector<Marker*>{onEarly, onLate}));
+    scene().DestroyImmediate(late);
+    scene().DestroyImmediate(early);
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(true), nullptr);
+    EXPECT_TRUE(scene().ObjectsOfType<Marker>().empty());
+}
+
+// The world pose is kept per transform until one on its chain changes.
+TEST_F(SceneObjectTest, AWorldPoseFollowsAChangeAnywhereAboveIt) {
+    GameObject* top = scene().CreateGameObject("Top");
+    GameObject* mid = scene().CreateGameObject("Mid", top);
+    GameObject* leaf = scene().CreateGameObject("Leaf", mid);
+    leaf->transform().setLocalPosition({1, 0, 0});
+    EXPECT_NEAR(leaf->transform().position().x, 1, 1e-6);
+    top->transform().setLocalPosition({5, 0, 0});
+    EXPECT_NEAR(leaf->transform().position().x, 6, 1e-6);
+    mid->transform().setLocalScale({2, 1, 1});
+    EXPECT_NEAR(leaf->transform().position().x, 7, 1e-6);
+    EXPECT_NEAR(leaf->transform().lossyScale().x, 2, 1e-6);
+    top->transform().setLocalTurned(true);
+    EXPECT_TRUE(leaf->transform().turned());
+    EXPECT_NEAR(leaf->transform().position().x, 3, 1e-6);
+    GameObject* other = scene().CreateGameObject("Other");
+    other->transform().setLocalPosition({0, 10, 0});
+    mid->setParent(other);
+    EXPECT_FALSE(leaf->transform().turned());
+    EXPECT_NEAR(leaf->transform().position().x, 2, 1e-6);
+    EXPECT_NEAR(leaf->transform().position().y, 10, 1e-6);
 }
 
 TEST_F(SceneObjectTest, WorldTransformFollowsTheParentChain) {

@@ -39,11 +39,10 @@ Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
 
 Camera* Camera::main() {
     Camera* best = nullptr;
-    for (auto& root : Scene::current().roots())
-        for (Camera* c : root->GetComponentsInChildren<Camera>())
-            if (c->isActiveAndEnabled() && c->gameObject().CompareTag("MainCamera") &&
-                (!best || c->depth < best->depth))
-                best = c;
+    for (Camera* c : Scene::current().ObjectsOfType<Camera>())
+        if (c->isActiveAndEnabled() && c->gameObject().CompareTag("MainCamera") &&
+            (!best || c->depth < best->depth))
+            best = c;
     return best;
 }
 

@@ -44,8 +44,10 @@ void collectObjects(GameObject& obj, uint32_t mask, std::vector<SpriteRenderer*>
         return;  // a UI tree draws as UI
     }
     if (inMask(mask, obj.layer()))
-        for (SpriteRenderer* s : obj.GetComponents<SpriteRenderer>())
-            if (s->enabled() && !s->spriteName.empty()) sprites.push_back(s);
+        for (const auto& c : obj.components())
+            if (!c->isDestroyed() && IsA<SpriteRenderer>(*c))
+                if (auto* s = static_cast<SpriteRenderer*>(c.get()); s->enabled() && !s->spriteName.empty())
+                    sprites.push_back(s);
     for (auto& c : obj.children())
         if (!c->isDestroyed()) collectObjects(*c, mask, sprites, roots);
 }
@@ -75,9 +77,8 @@ void RenderSystem::renderTo(RenderBackend& b) {
     b.beginFrame(w, h, clearColor);
 
     std::vector<Camera*> cameras;
-    for (auto& root : scene_.roots())
-        for (Camera* c : root->GetComponentsInChildren<Camera>())
-            if (c->isActiveAndEnabled()) cameras.push_back(c);
+    for (Camera* c : scene_.ObjectsOfType<Camera>())
+        if (c->isActiveAndEnabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* c) { return a->depth < c->depth; });
 
@@ -110,12 +111,17 @@ void RenderSystem::renderTo(RenderBackend& b) {
 }
 
 void RenderSystem::drawWorld(RenderBackend& b, const View& v, std::vector<SpriteRenderer*>& sprites) {
-    auto key = [](const SpriteRenderer* s) {
-        return std::make_tuple(SortingLayers::order(s->sortingLayerName), s->sortingOrder,
-                               -s->transform().position().z, s->creationOrder());
-    };
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [&](const SpriteRenderer* a, const SpriteRenderer* c) { return key(a) < key(c); });
+    // The keys once per sprite, not once per comparison.
+    using Key = std::tuple<int, int, float, uint64_t>;
+    std::vector<std::pair<Key, SpriteRenderer*>> keyed;
+    keyed.reserve(sprites.size());
+    for (SpriteRenderer* s : sprites)
+        keyed.push_back({{SortingLayers::order(s->sortingLayerName), s->sortingOrder,
+                          -s->transform().position().z, s->creationOrder()},
+                         s});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& c) { return a.first < c.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) sprites[i] = keyed[i].second;
     ScreenRect viewClip = v.clip();
     for (SpriteRenderer* s : sprites) {
         const AtlasSprite& as = atlases().sprite(s->atlas, s->spriteName);

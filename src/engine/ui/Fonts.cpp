@@ -147,28 +147,27 @@ bool Fonts::provides(char32_t codepoint, bool bold) {
 
 std::vector<FontSpan> Fonts::spans(std::string_view utf8, int pixelSize, bool bold) {
     std::vector<FontSpan> out;
+    // An open face keeps its tables in memory (megabytes for the CJK one), so
+    // the other face opens only for a text with a character the primary lacks.
     TTF_Font* primary = open(face(language_, bold), pixelSize);
-    // The fallback face opens only for a character the primary lacks: a CJK
-    // face costs megabytes per size, and Latin texts rarely need it.
     TTF_Font* fallback = nullptr;
     bool fallbackOpened = false;
-    auto openFallback = [&] {
-        if (!fallbackOpened) fallback = open(fallbackFace(bold), pixelSize);
-        fallbackOpened = true;
-        return fallback;
-    };
     if (!primary) {
-        primary = openFallback();
-        fallback = nullptr;
+        primary = open(fallbackFace(bold), pixelSize);
+        fallbackOpened = true;
     }
     size_t i = 0;
     while (i < utf8.size()) {
         size_t start = i;
         char32_t cp = decodeUtf8(utf8, i);
         TTF_Font* f = primary;
-        if (primary && !TTF_GlyphIsProvided32(primary, static_cast<Uint32>(cp)) && openFallback() &&
-            TTF_GlyphIsProvided32(fallback, static_cast<Uint32>(cp)))
-            f = fallback;
+        if (primary && !TTF_GlyphIsProvided32(primary, static_cast<Uint32>(cp))) {
+            if (!fallbackOpened) {
+                fallback = open(fallbackFace(bold), pixelSize);
+                fallbackOpened = true;
+            }
+            if (fallback && TTF_GlyphIsProvided32(fallback, static_cast<Uint32>(cp))) f = fallback;
+        }
         if (out.empty() || out.back().font != f) out.push_back({std::string(), f, 0});
         out.back().text.append(utf8.substr(start, i - start));
     }

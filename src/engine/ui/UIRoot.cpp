@@ -30,19 +30,16 @@ Vec3 UIRoot::ScreenToWorldPoint(Vec2 screen) const {
 PixelRect UIRoot::view() const {
     // The first camera, by depth, that draws the root's layer decides; else the whole screen.
     const Camera* best = nullptr;
-    for (auto& root : scene().roots())
-        for (Camera* c : root->GetComponentsInChildren<Camera>())
-            if (c->isActiveAndEnabled() && c->draws(gameObject().layer()) &&
-                (!best || c->depth < best->depth))
-                best = c;
+    for (Camera* c : scene().ObjectsOfType<Camera>())
+        if (c->isActiveAndEnabled() && c->draws(gameObject().layer()) && (!best || c->depth < best->depth))
+            best = c;
     if (best) return best->viewport();
     return {0, 0, static_cast<float>(device().screenWidth()), static_cast<float>(device().screenHeight())};
 }
 
 UIRoot* UIRoot::forLayer(int layer) {
-    for (auto& root : Scene::current().roots())
-        for (UIRoot* r : root->GetComponentsInChildren<UIRoot>())
-            if (r->isActiveAndEnabled() && r->gameObject().layer() == layer) return r;
+    for (UIRoot* r : Scene::current().ObjectsOfType<UIRoot>())
+        if (r->isActiveAndEnabled() && r->gameObject().layer() == layer) return r;
     return nullptr;
 }
 
