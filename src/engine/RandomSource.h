@@ -31,6 +31,17 @@ class SystemRandomSource final : public RandomSource {
     SeededRandom generator_;
 };
 
+// A SeededRandom on a chosen seed, so that a run or a test can be replayed.
+class SeededRandomSource final : public RandomSource {
+  public:
+    explicit SeededRandomSource(std::int32_t seed) : generator_(seed) {}
+    std::int32_t nextInt(std::int32_t min, std::int32_t max) override { return generator_.nextInt(min, max); }
+    float nextFloat(float min, float max) override { return generator_.nextFloat(min, max); }
+
+  private:
+    SeededRandom generator_;
+};
+
 // For tests: returns the queued values in order, exactly as queued (the test
 // chooses values inside the ranges its code asks for). A draw with nothing
 // queued returns min and is counted in exhaustedDraws().

@@ -25,7 +25,6 @@
 #include "core/TD.h"
 #include "engine/GameObject.h"
 #include "engine/RandomSource.h"
-#include "engine/SeededRandom.h"
 #include "engine/Time.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/UILabel.h"
@@ -57,17 +56,6 @@ const std::string kCards = kPopup + "/GridSort/GridSkills";
 std::string Card(int i) {
     return kCards + "/" + std::to_string(i);
 }
-
-// The general random source on a fixed seed, so a showing can be replayed.
-class SeededSource final : public engine::RandomSource {
-  public:
-    explicit SeededSource(int32_t seed) : random_(seed) {}
-    int32_t nextInt(int32_t min, int32_t max) override { return random_.nextInt(min, max); }
-    float nextFloat(float min, float max) override { return random_.nextFloat(min, max); }
-
-  private:
-    engine::SeededRandom random_;
-};
 
 class PopUp_PlayingSkillTest : public testing::Test {
   protected:
@@ -211,7 +199,7 @@ TEST_F(PopUp_PlayingSkillTest, OfferedSkillsAreDistinctWhileDecoysMayRepeat) {
     bool decoyRepeated = false, decoyIsTheOffer = false;
     for (int32_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
-        engine::SetGeneralRandom(std::make_unique<SeededSource>(seed));
+        engine::SetGeneralRandom(std::make_unique<engine::SeededRandomSource>(seed));
         ASSERT_TRUE(popup().Show(Kind::LEVEL_UP, 2));
         ui.seconds(0.5);
         std::set<int32_t> offered;

@@ -9,22 +9,10 @@
 
 #include "core/DB_PlayerGameData.h"
 #include "engine/RandomSource.h"
-#include "engine/SeededRandom.h"
 #include "harness/UIHarness.h"
 #include "run/BattleMain.h"
 
 namespace testing_support {
-
-// The general source drawn from one seed.
-class SeededGeneral final : public engine::RandomSource {
-  public:
-    explicit SeededGeneral(int32_t seed) : random_(seed) {}
-    int32_t nextInt(int32_t min, int32_t max) override { return random_.nextInt(min, max); }
-    float nextFloat(float min, float max) override { return random_.nextFloat(min, max); }
-
-  private:
-    engine::SeededRandom random_;
-};
 
 class CheckpointRunFixture : public testing::Test {
   protected:
@@ -38,7 +26,7 @@ class CheckpointRunFixture : public testing::Test {
     // Null (with a failure added) when the run does not start.
     static BattleMain* StartFromCheckpoint(ui_harness::UIHarness& ui, int row, int32_t checkpoint,
                                            int32_t seed) {
-        engine::SetGeneralRandom(std::make_unique<SeededGeneral>(seed));
+        engine::SetGeneralRandom(std::make_unique<engine::SeededRandomSource>(seed));
         DB_PlayerGameData::isLoaded = true;
         DB_PlayerGameData::Ins().selectedChapter = row;
         ui.find("UI Root/Title").SetActive(false);

@@ -12,7 +12,6 @@
 #include "core/DB_PlayerGameData.h"
 #include "engine/DataDirectory.h"
 #include "engine/RandomSource.h"
-#include "engine/SeededRandom.h"
 #include "engine/net/HttpClient.h"
 #include "lobby/GameBoot.h"
 #include "lobby/UIManagerTitle.h"
@@ -38,17 +37,6 @@ constexpr std::string_view kTitleTouch = "UI Root/Title/Button_Touch_To_Start";
 constexpr int64_t kBootFrames = int64_t{60} * 60;
 // The longest real wait for the local server's answers before a frame.
 constexpr auto kNetworkWait = std::chrono::seconds(10);
-
-// The general random source on the scenario's seed.
-class ScenarioRandom final : public engine::RandomSource {
-  public:
-    explicit ScenarioRandom(int32_t seed) : generator_(seed) {}
-    int32_t nextInt(int32_t min, int32_t max) override { return generator_.nextInt(min, max); }
-    float nextFloat(float min, float max) override { return generator_.nextFloat(min, max); }
-
-  private:
-    engine::SeededRandom generator_;
-};
 
 // The local server's check secret: fresh for every harness, never written anywhere.
 std::string FreshSecret() {
@@ -114,7 +102,8 @@ void RunHarness::startProcess() {
     OS_Support::ResetProcessState();  // a new process: nobody signed in yet
     DB_PlayerGameData::isLoaded = false;
     DB_PlayerGameData::isInited = false;
-    engine::SetGeneralRandom(std::make_unique<ScenarioRandom>(scenario_.generalSeed + processes_ - 1));
+    engine::SetGeneralRandom(
+        std::make_unique<engine::SeededRandomSource>(scenario_.generalSeed + processes_ - 1));
 
     static const bool catalogueLoaded = catalogue::LoadCatalogue();
     if (!catalogueLoaded) throw std::runtime_error("the item and skill definitions did not load");
