@@ -4,8 +4,8 @@
 // and take touches 0.05 s after that, a touch names the skill, the sound
 // button opens the sound popup over the play screen and fills the list once
 // more (never twice over), Home asks first and leaves the run with its
-// checkpoint, and closing resumes play (the picture of the open pause is kept
-// in the build folder for a look).
+// checkpoint, and closing resumes play (the pictures of the open pause and of
+// the sound popup over it are kept in the build folder for a look).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -193,6 +193,12 @@ TEST_F(PopUpPlayingPauseTest, TheSoundButtonOpensTheSoundPopupOverThePlayScreenA
     EXPECT_GT(ui.get<engine::UIPanel>(kSoundPopup).depth, ui.get<engine::UIPanel>(kPause).depth);
     EXPECT_EQ(ui.objectAt(ui.position(kButtons + "/Button_Resume"))->name(), "Dim")
         << "the sound popup takes the touches over the pause";
+    if (engine::fonts().provides(U'P')) {
+        const std::string file = std::string(VELLMOOR_BINARY_DIR) + "/pause_sound_popup.png";
+        std::remove(file.c_str());
+        ui.screenshot(file);
+        EXPECT_TRUE(testing_support::PngImage(file).loaded()) << file;
+    }
     ui.tap(kSoundPopup + "/Button_Close");
     EXPECT_FALSE(ui.active(kSoundPopup));
     EXPECT_TRUE(ui.active(kPause));
