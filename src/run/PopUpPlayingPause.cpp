@@ -64,7 +64,7 @@ engine::Task PopUpPlayingPause::Init() {
 
     engine::GameObject* grid = Grid_learnedSkill ? &Grid_learnedSkill->gameObject() : nullptr;
     if (BattleMain* battle = BattleMain::Ins(); battle && grid) {
-        // A copy: learning cannot happen while paused, but the list is not ours.
+        // The battle's list, copied: making the entries runs other components' set-up.
         const auto learned = battle->InGamelearnedSkillList;
         for (size_t i = 0; i < learned.size(); ++i) {
             engine::GameObject* entry = Prefab_LearnSkill.Instantiate(scene(), grid);
