@@ -7,6 +7,7 @@
 // continued one).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -205,6 +206,63 @@ TEST(RunScenariosTest, TheBlessingTalentOpensAStartingChoiceBeforeTheFirstRoom) 
     EXPECT_EQ(choices[0], FramesOf(played.trace, "run start")[0]);
     ASSERT_FALSE(played.learned.empty());
     ExpectCheckpointListsTheLearnedSkills(played);
+}
+
+// The trace's lines from the first holding `from` up to the first after it holding `to`.
+std::vector<std::string> Between(const std::vector<std::string>& trace, const std::string& from,
+                                 const std::string& to) {
+    std::vector<std::string> out;
+    bool in = false;
+    for (const std::string& l : trace) {
+        if (in && l.find(to) != std::string::npos) break;
+        in = in || l.find(from) != std::string::npos;
+        if (in) out.push_back(l);
+    }
+    return out;
+}
+
+TEST(RunScenariosTest, APausedRunListsItsLearnedSkillAndPlaysOnAtFullSpeedOnceItCloses) {
+    const Played played = CheckScenario("chapter0-pause-list", {.won = true, .actionPoints = -5, .plays = 1});
+    ASSERT_FALSE(played.learned.empty());
+    const std::vector<std::string> paused =
+        Between(played.trace, "popup open PopUp_PlayingPauge", "popup closed PopUp_PlayingPauge");
+    ASSERT_FALSE(paused.empty());
+    const std::vector<int64_t> opened = FramesOf(played.trace, "popup open PopUp_PlayingPauge");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(FramesOf(played.trace, "time scale 1e-05").at(1), opened[0]) << "the pause pauses the game";
+    bool listed = false, named = false;
+    for (const std::string& l : paused) {
+        listed = listed || l.ends_with("pause lists " + std::to_string(played.learned.front()));
+        named = named || (listed && l.ends_with("bot tapped Button_OK"));  // the name's dialog
+    }
+    EXPECT_TRUE(listed) << "the list shows the blessing's skill";
+    EXPECT_TRUE(named) << "a touch on the entry named it";
+    const std::vector<int64_t> closed = FramesOf(played.trace, "popup closed PopUp_PlayingPauge");
+    ASSERT_EQ(closed.size(), 1u);
+    const std::vector<std::string> closing =
+        Between(played.trace, "Button_Resume", "popup closed PopUp_PlayingPauge");
+    EXPECT_TRUE(std::any_of(closing.begin(), closing.end(), [](const std::string& l) {
+        return l.ends_with(" time scale 1");
+    })) << "play resumes as the pause closes";
+}
+
+TEST(RunScenariosTest, HomeFromThePauseKeepsTheCheckpointThatTheLobbyContinues) {
+    // The continued run costs nothing more.
+    const Played played = CheckScenario("chapter0-pause-home", {.won = true, .actionPoints = -5, .plays = 1});
+    const std::vector<std::string> away = Between(played.trace, "Button_Home", "run start");
+    ASSERT_FALSE(away.empty());
+    bool inLobby = false;
+    for (const std::string& l : away) {
+        inLobby = inLobby || l.ends_with("screen lobby");
+        EXPECT_EQ(l.find(" save "), std::string::npos) << "going home writes nothing: " << l;
+    }
+    EXPECT_TRUE(inLobby);
+    const std::vector<int64_t> starts = FramesOf(played.trace, "run start NORMAL stage 0");
+    ASSERT_EQ(starts.size(), 2u) << "the run and its continuation from the checkpoint of room 0";
+    // The blessing's skill, then the same skill again as the checkpoint restores it.
+    ASSERT_GE(played.learned.size(), 2u);
+    EXPECT_EQ(played.learned[0], played.learned[1]);
+    EXPECT_EQ(FramesOf(played.trace, "skill learned")[1], starts[1]);
 }
 
 }  // namespace

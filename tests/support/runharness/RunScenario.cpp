@@ -1,8 +1,13 @@
 #include "runharness/RunScenario.h"
 
+#include <string>
+#include <utility>
+
 #include "characters/SC_Hero.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
+#include "run/UIManagerPlay.h"
+#include "runharness/RunBot.h"
 #include "runharness/RunHarness.h"
 
 namespace run_harness {
@@ -38,6 +43,15 @@ void WriteSavedRun(DB_PlayerGameData& profile, const SavedRun& run) {
     profile.SetPrefInt(Q::USER_GAME_IS_PLAYING_RESURRECTION, static_cast<int32_t>(run.popupRevival));
     profile.SetPrefInt(Q::LEVEL_UP_AVAIALBLE_SKILL_CNT, run.skillPoints);
     profile.SetPrefBool(Q::USER_GAME_IS_PLAYING, true);
+}
+
+// The pause screen and what the scripts touch on it.
+const std::string kPauseButton = "UI Root/Panel_PlayScreen/BattleButtons/Button_Pause";
+const std::string kPause =
+    "UI Root/Panel_PlayScreen/" + std::string(UIManagerPlay::OBJECT_NAME) + "/Popups/PopUp_PlayingPauge";
+
+ScriptStep TapAt(int64_t frame, std::string path) {
+    return {.frame = frame, .kind = ScriptStep::Kind::Tap, .path = std::move(path)};
 }
 
 std::vector<Scenario> MakeScenarios() {
@@ -95,6 +109,26 @@ std::vector<Scenario> MakeScenarios() {
     blessing.summary = "a fresh account with the blessing talent: a starting skill is chosen, then chapter 0";
     blessing.profile = [](DB_PlayerGameData& profile) { profile.setUserTalentBlessing(1); };
     all.push_back(blessing);
+
+    // The blessing's starting skill is chosen by frame 173; the hero then walks
+    // the first room with nothing in reach until frame 560 or so.
+    Scenario pauseList = blessing;
+    pauseList.name = "chapter0-pause-list";
+    pauseList.summary =
+        "a blessed chapter-0 run is paused, the learned skill on the list is read and the pause closed";
+    pauseList.script = {TapAt(300, kPauseButton), TapAt(320, kPause + "/Grid_learnedSkill/0"),
+                        TapAt(360, kPause + "/Grid_BotButton/Button_Resume")};
+    all.push_back(pauseList);
+
+    // The bot answers the confirmation with its first button, OK.
+    Scenario pauseHome = blessing;
+    pauseHome.name = "chapter0-pause-home";
+    pauseHome.summary =
+        "a blessed chapter-0 run is paused and left for the lobby, then continued from its checkpoint";
+    pauseHome.savedRun = SavedRunChoice::Continue;
+    pauseHome.script = {TapAt(300, kPauseButton), TapAt(330, kPause + "/Grid_BotButton/Button_Home"),
+                        TapAt(400, std::string(RunBot::PLAY_BUTTON))};
+    all.push_back(pauseHome);
 
     return all;
 }
