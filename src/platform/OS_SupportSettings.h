@@ -13,6 +13,8 @@ struct OS_SupportSettings {
     std::string androidMarketUrl = "market://details?id=com.vellmoor.game";
     // No store id is configured for the iOS store.
     std::string iosAppStoreUrl = "itms-apps://apps.apple.com/app/id";
+    // The game's store page as a web address, the link an image share carries.
+    std::string shareStorePageUrl = "https://play.google.com/store/apps/details?id=com.vellmoor.game";
     std::string cafeKoreanUrl = "https://community.vellmoor.example/ko";
     std::string cafeJapaneseUrl = "https://social.vellmoor.example/ja";
     std::string cafeGlobalUrl = "https://social.vellmoor.example/global";

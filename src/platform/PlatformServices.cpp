@@ -6,8 +6,12 @@
 #include "platform/DeviceServices.h"
 #include "platform/GamesService.h"
 #include "platform/HapticService.h"
+#include "platform/LocalNotificationService.h"
+#include "platform/ShareSheet.h"
 #include "platform/SimulatedAnalyticsService.h"
 #include "platform/SimulatedGamesService.h"
+#include "platform/SimulatedLocalNotificationService.h"
+#include "platform/SimulatedShareSheet.h"
 
 namespace {
 
@@ -16,6 +20,8 @@ struct Services {
     std::unique_ptr<AnalyticsService> analytics;
     std::unique_ptr<HapticService> haptics;
     std::unique_ptr<DeviceServices> device;
+    std::unique_ptr<LocalNotificationService> notifications;
+    std::unique_ptr<ShareSheet> share;
 };
 
 Services& services() {
@@ -49,6 +55,14 @@ DeviceServices& PlatformServices::Device() {
     return orDefault<DeviceServices, DeviceServices>(services().device);
 }
 
+LocalNotificationService& PlatformServices::Notifications() {
+    return orDefault<LocalNotificationService, SimulatedLocalNotificationService>(services().notifications);
+}
+
+ShareSheet& PlatformServices::Share() {
+    return orDefault<ShareSheet, SimulatedShareSheet>(services().share);
+}
+
 void PlatformServices::SetGames(std::unique_ptr<GamesService> service) {
     services().games = std::move(service);
 }
@@ -65,10 +79,20 @@ void PlatformServices::SetDevice(std::unique_ptr<DeviceServices> service) {
     services().device = std::move(service);
 }
 
+void PlatformServices::SetNotifications(std::unique_ptr<LocalNotificationService> service) {
+    services().notifications = std::move(service);
+}
+
+void PlatformServices::SetShare(std::unique_ptr<ShareSheet> service) {
+    services().share = std::move(service);
+}
+
 void PlatformServices::ResetAll() {
     Services& s = services();
     s.games.reset();
     s.analytics.reset();
     s.haptics.reset();
     s.device.reset();
+    s.notifications.reset();
+    s.share.reset();
 }
