@@ -8,6 +8,8 @@
 #include "platform/HapticService.h"
 #include "platform/SimulatedAnalyticsService.h"
 #include "platform/SimulatedGamesService.h"
+#include "platform/SimulatedStoreService.h"
+#include "platform/StoreService.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ struct Services {
     std::unique_ptr<AnalyticsService> analytics;
     std::unique_ptr<HapticService> haptics;
     std::unique_ptr<DeviceServices> device;
+    std::unique_ptr<StoreService> store;
 };
 
 Services& services() {
@@ -49,6 +52,12 @@ DeviceServices& PlatformServices::Device() {
     return orDefault<DeviceServices, DeviceServices>(services().device);
 }
 
+StoreService& PlatformServices::Store() {
+    std::unique_ptr<StoreService>& slot = services().store;
+    if (!slot) slot = SimulatedStoreService::Unavailable();
+    return *slot;
+}
+
 void PlatformServices::SetGames(std::unique_ptr<GamesService> service) {
     services().games = std::move(service);
 }
@@ -65,10 +74,15 @@ void PlatformServices::SetDevice(std::unique_ptr<DeviceServices> service) {
     services().device = std::move(service);
 }
 
+void PlatformServices::SetStore(std::unique_ptr<StoreService> service) {
+    services().store = std::move(service);
+}
+
 void PlatformServices::ResetAll() {
     Services& s = services();
     s.games.reset();
     s.analytics.reset();
     s.haptics.reset();
     s.device.reset();
+    s.store.reset();
 }

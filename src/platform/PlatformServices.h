@@ -6,6 +6,7 @@ class GamesService;
 class AnalyticsService;
 class HapticService;
 class DeviceServices;
+class StoreService;
 
 // The vendor and device services behind the platform objects, one of each per
 // process. Each can be replaced (tests script them); a null replacement puts
@@ -18,11 +19,14 @@ class PlatformServices {
     static AnalyticsService& Analytics();
     static HapticService& Haptics();
     static DeviceServices& Device();
+    // The store; by default one whose every set-up fails (a build without a store).
+    static StoreService& Store();
 
     static void SetGames(std::unique_ptr<GamesService> service);
     static void SetAnalytics(std::unique_ptr<AnalyticsService> service);
     static void SetHaptics(std::unique_ptr<HapticService> service);
     static void SetDevice(std::unique_ptr<DeviceServices> service);
+    static void SetStore(std::unique_ptr<StoreService> service);
 
     // Every service back to its default.
     static void ResetAll();
