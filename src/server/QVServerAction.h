@@ -288,7 +288,8 @@ class QVServerAction : public engine::Component {
     // their replies without stopping the frame loop. Generate: the reply's sku on
     // success, else the empty text; os is the envelope's platform name. Verify: 1 on
     // success, else 0; os is the store's ("Android", "iOS"); the normal spinner is
-    // hidden at its end. A refusal shows its error popup. `result` may be null.
+    // hidden at its end. A refusal shows its error popup. `result`, when given, is
+    // written once, at the end.
     engine::Task payload_generate(std::string SKU, std::shared_ptr<std::string> result = nullptr);
     engine::Task payload_verify(std::string OS, std::string SKU, std::string TOKEN,
                                 std::shared_ptr<int> result = nullptr);

@@ -123,12 +123,12 @@ engine::Task QVServerAction::PayloadExchange(Json json, int& outcome, Json& root
 
 engine::Task QVServerAction::payload_generate(std::string SKU, std::shared_ptr<std::string> result) {
     if (!result) result = std::make_shared<std::string>();
-    result->clear();
     Json json;
     try {
         json = MakePayloadJsonClass(ACTION_GENERATE, SKU, nullptr, PlatformName());
     } catch (const std::exception& e) {
         ServerLog(std::string("[ payload_generate ] failed to build the report : ") + e.what());
+        result->clear();
         co_return;
     }
     engine::Ref<QVServerAction> self(this);
@@ -138,18 +138,19 @@ engine::Task QVServerAction::payload_generate(std::string SKU, std::shared_ptr<s
     co_await std::move(exchange);
     if (!self) co_return;
 
+    std::string sku;
     if (outcome == REPLY_REFUSED) {
         showErrorLog(root);
     } else if (outcome == REPLY_SUCCESS) {
-        if (const Json* found = QVReply::LastChild(root)) *result = QVReply::Text(*found, "sku");
+        if (const Json* found = QVReply::LastChild(root)) sku = QVReply::Text(*found, "sku");
     }
+    *result = std::move(sku);
     ServerLog("[ payload_generate ] outcome " + std::to_string(outcome));
 }
 
 engine::Task QVServerAction::payload_verify(std::string OS, std::string SKU, std::string TOKEN,
                                             std::shared_ptr<int> result) {
     if (!result) result = std::make_shared<int>();
-    *result = 0;
     engine::Ref<QVServerAction> self(this);
     int outcome = REPLY_FAILED;
     Json root;
@@ -161,11 +162,8 @@ engine::Task QVServerAction::payload_verify(std::string OS, std::string SKU, std
         ServerLog(std::string("[ payload_verify ] failed to send the report : ") + e.what());
     }
     if (!self) co_return;
-    if (outcome == REPLY_SUCCESS) {
-        *result = 1;
-    } else if (outcome == REPLY_REFUSED) {
-        showErrorLog(root);
-    }
+    if (outcome == REPLY_REFUSED) showErrorLog(root);
+    *result = outcome == REPLY_SUCCESS ? 1 : 0;
     if (UI_Controller* ui = UI_Controller::Ins()) ui->DismissProgressBar();
     ServerLog("[ payload_verify ] outcome " + std::to_string(outcome));
 }
