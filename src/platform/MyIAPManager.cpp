@@ -130,9 +130,9 @@ PurchaseProcessingResult MyIAPManager::ItemGranted(bool validPurchase, const std
         DB_PlayerGameData::SaveScope oneSave;
         if (!DB_PlayerGameData::IsPurchaseGranted(transactionID)) {
             const bool known = GrantProduct(SKU);
-            DB_PlayerGameData::SetPurchaseGranted(transactionID);
             note("ItemGranted",
                  SKU + " / " + transactionID + (known ? " granted" : ": no such product, nothing granted"));
+            DB_PlayerGameData::SetPurchaseGranted(transactionID);
         }
     }
     server.game_cloud_save_doing(true, CLOUD_SAVE_CALLER_PURCHASE);

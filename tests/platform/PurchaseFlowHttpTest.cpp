@@ -124,7 +124,7 @@ class PurchaseFlowHttpTest : public testing::Test {
         OS_Support::ResetProcessState();
         ASSERT_TRUE(OpenGameStores());
         auto made = std::make_unique<SimulatedStoreService>(
-            SimulatedStoreService::Options{folder / "simulated-store.json", keys.privateKey});
+            SimulatedStoreService::Options{folder / "simulated-store.json", keys.privateKey, storeKind});
         store = made.get();
         if (script) script(*store);
         PlatformServices::SetStore(std::move(made));
@@ -194,6 +194,7 @@ class PurchaseFlowHttpTest : public testing::Test {
     std::unique_ptr<localserver::LocalGameServer> server;
     std::unique_ptr<ui_harness::UIHarness> ui;
     SimulatedStoreService* store = nullptr;
+    StoreKind storeKind = StoreKind::GooglePlay;
     int launches = 0;
 };
 
@@ -286,6 +287,35 @@ TEST_F(PurchaseFlowHttpTest, ARefusingSlowOrMissingServerStillGrants) {
         }
         ui->seconds(3.5);  // past the forced cloud saves' spacing
     }
+}
+
+TEST_F(PurchaseFlowHttpTest, TheVerifyReportNamesTheStoreAndAnotherStoresPurchaseStaysPending) {
+    storeKind = StoreKind::AppStore;
+    launch();
+    const int32_t before = gems();
+    buyDiamond3AndSettle();
+    EXPECT_EQ(gems(), before + kDiamond3Gems);
+    auto sentOs = [&](std::string_view action) {
+        std::string os;
+        for (const auto& r : server->received())
+            if (r.action == action) os = r.envelope.value("os", std::string());
+        return os;
+    };
+    EXPECT_EQ(sentOs(kVerify), "iOS");
+    EXPECT_EQ(sentOs(kGenerate), QVServerAction::PlatformName()) << "the envelope's platform name";
+    close();
+
+    storeKind = StoreKind::Other;
+    const size_t verifies = count(kVerify);
+    launch();
+    OS_Support::Ins().PurchasedIAP_Diamond_3();
+    ASSERT_TRUE(until([&] { return store->deliveries == 1 && store->Idle(); }));
+    EXPECT_FALSE(payloadSpinnerShows());
+    ui->seconds(1);
+    EXPECT_EQ(gems(), before + kDiamond3Gems) << "nothing granted";
+    EXPECT_EQ(count(kVerify), verifies) << "nothing reported";
+    ASSERT_EQ(store->Unconfirmed().size(), 1u);
+    EXPECT_EQ(store->received.back(), "Pending " + store->Unconfirmed()[0].transactionId);
 }
 
 TEST_F(PurchaseFlowHttpTest, AForgedDeliveryGrantsNothingAndStaysPending) {

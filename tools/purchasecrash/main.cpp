@@ -138,7 +138,10 @@ int Run(const Options& o) {
         clock.advance(1.0 / 60.0);
         scene.Step(1.0f / 60.0f);
         const MyIAPManager* manager = support.myIAPManager.get();
-        if (!bought && manager && manager->isInitiated) {
+        // The server clock's fetch of the profile's start has ended, so none of its
+        // lines falls among the purchase's and every run counts the same lines.
+        const bool clockSettled = QVServerAction::TIME_SERVER_STATUS != -1;
+        if (!bought && manager && manager->isInitiated && clockSettled) {
             std::printf("buying\n");
             std::fflush(stdout);
             boughtAt = std::chrono::steady_clock::now();
