@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/Json.h"
+#include "platform/VersionedTableFile.h"
 
 namespace {
 
@@ -31,16 +32,9 @@ engine::AssetResult<StoreCatalog> StoreCatalog::parse(std::string_view text, std
         r.error = {std::string(file), std::move(path), std::move(field), std::move(reason)};
         return r;
     };
-    engine::JsonParseResult parsed = engine::ParseJson(text);
-    if (!parsed) return fail("", "", "is not JSON: " + parsed.error);
-    const engine::Json& root = *parsed.value;
-    if (!root.is_object()) return fail("", "", "must hold a JSON object");
-    const engine::Json* version = engine::JsonChild(root, "version");
-    if (!version || *version != 1) return fail("", "version", "must be 1");
-    for (auto& [key, value] : root.items())
-        if (key != "version" && key != "products") return fail("", key, "is not a member of the catalogue");
-    const engine::Json* products = engine::JsonChild(root, "products");
-    if (!products || !products->is_array()) return fail("", "products", "must be a list of products");
+    const std::optional<engine::Json> products =
+        ReadVersionedList(text, file, "products", "catalogue", "products", r.error);
+    if (!products) return r;
 
     auto catalog = std::make_shared<StoreCatalog>();
     for (size_t i = 0; i < products->size(); ++i) {
