@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "platform/AdNetworkService.h"
 #include "platform/AnalyticsService.h"
 #include "platform/DeviceServices.h"
 #include "platform/GamesService.h"
 #include "platform/HapticService.h"
+#include "platform/SimulatedAdNetwork.h"
 #include "platform/SimulatedAnalyticsService.h"
 #include "platform/SimulatedGamesService.h"
 
@@ -16,6 +18,7 @@ struct Services {
     std::unique_ptr<AnalyticsService> analytics;
     std::unique_ptr<HapticService> haptics;
     std::unique_ptr<DeviceServices> device;
+    std::unique_ptr<AdNetworkService> ads;
 };
 
 Services& services() {
@@ -49,6 +52,12 @@ DeviceServices& PlatformServices::Device() {
     return orDefault<DeviceServices, DeviceServices>(services().device);
 }
 
+AdNetworkService& PlatformServices::Ads() {
+    std::unique_ptr<AdNetworkService>& slot = services().ads;
+    if (!slot) slot = SimulatedAdNetwork::MakeDefault();
+    return *slot;
+}
+
 void PlatformServices::SetGames(std::unique_ptr<GamesService> service) {
     services().games = std::move(service);
 }
@@ -65,10 +74,15 @@ void PlatformServices::SetDevice(std::unique_ptr<DeviceServices> service) {
     services().device = std::move(service);
 }
 
+void PlatformServices::SetAds(std::unique_ptr<AdNetworkService> service) {
+    services().ads = std::move(service);
+}
+
 void PlatformServices::ResetAll() {
     Services& s = services();
     s.games.reset();
     s.analytics.reset();
     s.haptics.reset();
     s.device.reset();
+    s.ads.reset();
 }
