@@ -32,8 +32,8 @@ class SimulatedAdNetwork final : public AdNetworkService {
         double loadSeconds = 0;   // from a load to its outcome
         double videoSeconds = 0;  // from a show to its end
         // The banner's size in pixels; unset, its size at the screen's density.
-        std::optional<float> bannerWidthPixels;
-        std::optional<float> bannerHeightPixels;
+        std::optional<float> bannerWidthPixels{};
+        std::optional<float> bannerHeightPixels{};
     };
     enum class Clock { Real, Manual };
 

@@ -6,7 +6,6 @@
 #include "catalogue/DB_Item.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
-#include "core/SCGlobal.h"
 #include "engine/Object.h"
 #include "engine/data/ComponentClass.h"
 #include "platform/OS_Support.h"
@@ -66,8 +65,8 @@ void UIManagerMainShop::Init() {
 
 void UIManagerMainShop::OpenGachaBox(int32_t _gachaType) {
     if (_gachaType != DB_Item::ITEM_TYPE_NORMAL_GACHA_FREE) return;
-    DB_PlayerGameData::Ins().setGachaNormalFreeTimer(SCGlobal::getTimeNowSec() +
-                                                     QVConfig::ITEM_GACHA_NORMAL_FREE_TIME);
+    // The setter takes the time from now.
+    DB_PlayerGameData::Ins().setGachaNormalFreeTimer(QVConfig::ITEM_GACHA_NORMAL_FREE_TIME);
     QVFirebase::Ins().LogEvent("GACHA_NORMAL_FREE");
     OS_Support::GetGachaItem(_gachaType, true);
 }
