@@ -1,6 +1,5 @@
 #include "platform/QVADs.h"
 
-#include <mutex>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -51,9 +50,7 @@ void DismissSpinner() {
 
 }  // namespace
 
-// The network's events, queued on its thread and taken on the main loop. Shared
-// with the handlers, which may outlive the object.
-struct QVADs::Mailbox {
+struct QVADs::NetworkEvent {
     enum class Kind {
         Loaded,
         FailedToLoad,
@@ -68,26 +65,12 @@ struct QVADs::Mailbox {
         BannerClosed,
         BannerLeftApplication,
     };
-    struct Event {
-        Kind kind;
-        std::string message;
-        AdReward reward;
-    };
-
-    void post(Event event) {
-        std::lock_guard lock(mutex);
-        events.push_back(std::move(event));
-    }
-    std::vector<Event> take() {
-        std::lock_guard lock(mutex);
-        return std::exchange(events, {});
-    }
-
-    std::mutex mutex;
-    std::vector<Event> events;
+    Kind kind;
+    std::string message;
+    AdReward reward;
 };
 
-QVADs::QVADs() : mailbox_(std::make_shared<Mailbox>()) {}
+QVADs::QVADs() : mailbox_(std::make_shared<engine::Mailbox<NetworkEvent>>()) {}
 
 QVADs::~QVADs() = default;
 
@@ -128,8 +111,8 @@ QVADs::PurposeEvents QVADs::EventsOf(Purpose purpose) {
 }
 
 void QVADs::Update() {
-    using Kind = Mailbox::Kind;
-    for (Mailbox::Event& e : mailbox_->take()) {
+    using Kind = NetworkEvent::Kind;
+    for (const NetworkEvent& e : mailbox_->take()) {
         switch (e.kind) {
             case Kind::Loaded:
                 HandleRewardBasedVideoLoaded();
@@ -186,19 +169,19 @@ void QVADs::Init() {
 namespace {
 
 // A handler that queues an event of the kind, with its message when it has one.
-template <class Mailbox>
-auto Post(const std::shared_ptr<Mailbox>& mailbox, typename Mailbox::Kind kind) {
+template <class Event>
+auto Post(const std::shared_ptr<engine::Mailbox<Event>>& mailbox, typename Event::Kind kind) {
     return [mailbox, kind] { mailbox->post({kind, {}, {}}); };
 }
-template <class Mailbox>
-auto PostFailure(const std::shared_ptr<Mailbox>& mailbox, typename Mailbox::Kind kind) {
+template <class Event>
+auto PostFailure(const std::shared_ptr<engine::Mailbox<Event>>& mailbox, typename Event::Kind kind) {
     return [mailbox, kind](const std::string& message) { mailbox->post({kind, message, {}}); };
 }
 
 }  // namespace
 
 RewardedVideoAd::Handlers QVADs::VideoHandlers() const {
-    using Kind = Mailbox::Kind;
+    using Kind = NetworkEvent::Kind;
     RewardedVideoAd::Handlers handlers;
     handlers.loaded = Post(mailbox_, Kind::Loaded);
     handlers.failedToLoad = PostFailure(mailbox_, Kind::FailedToLoad);
@@ -213,7 +196,7 @@ RewardedVideoAd::Handlers QVADs::VideoHandlers() const {
 }
 
 BannerView::Handlers QVADs::BannerHandlers() const {
-    using Kind = Mailbox::Kind;
+    using Kind = NetworkEvent::Kind;
     BannerView::Handlers handlers;
     handlers.loaded = Post(mailbox_, Kind::BannerLoaded);
     handlers.failedToLoad = PostFailure(mailbox_, Kind::BannerFailedToLoad);

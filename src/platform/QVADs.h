@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Mailbox.h"
 #include "engine/Task.h"
 #include "platform/AdNetworkService.h"
 #include "platform/QVADsSettings.h"
@@ -110,7 +111,7 @@ class QVADs : public engine::Component {
     static void SetSettings(QVADsSettings settings);
 
   private:
-    struct Mailbox;
+    struct NetworkEvent;
 
     // Handlers that only queue the event for Update.
     RewardedVideoAd::Handlers VideoHandlers() const;
@@ -126,5 +127,6 @@ class QVADs : public engine::Component {
     static void ReleasePopupOf(RewardedAd_Reward purpose);
     void MoveBanner();
 
-    std::shared_ptr<Mailbox> mailbox_;
+    // The network's events, posted on its thread.
+    std::shared_ptr<engine::Mailbox<NetworkEvent>> mailbox_;
 };
