@@ -2,6 +2,7 @@
 // from the local game server, as the claim button does with times 1.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ class AdSupplyClaimTest : public server_testing::PlayActionsTest {
 TEST_F(AdSupplyClaimTest, AWatchedVideoClaimsTheSupplyTimesOnePointFive) {
     DB_PlayerGameData& p = DB_PlayerGameData::Ins();
     p.setUserTalentSupply(9);
-    p.setSupplyTimer(kServerNow - 72 * 3600);  // 4320 minutes at 23 coins
+    p.setSupplyTimer(kServerNow - int64_t{72} * 3600);  // 4320 minutes at 23 coins
     const int32_t coin = p.getCoin();
     supplyPopup->gameObject().SetActive(true);
     supplyPopup->Init();
