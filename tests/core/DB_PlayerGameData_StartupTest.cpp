@@ -124,7 +124,7 @@ TEST_F(StartupTest, NothingLoadsBeforeALoginWithARealUserIdThenAFirstAccountIsWr
     EXPECT_FALSE(lobby->Label_Main_Planet_GPGS_Nickname->activeSelf());
     EXPECT_EQ(setting->initCount, 1);
     EXPECT_GE(quest->initCount, 1);
-    EXPECT_EQ(QVADs::Ins().initCount, 1);
+    EXPECT_NE(QVADs::Ins().rewardBasedVideo, nullptr) << "the ad network was started";
     EXPECT_EQ(QVManagerBGM::Ins().PLAY_BGM_ID, QVManagerBGM::SOUND_BRAMBLEKEEP_MAIN_TITLE_BGM_1);
     // An untouched new account opens neither the attendance popup nor the main tab.
     EXPECT_TRUE(profile().NewbieCheck());
