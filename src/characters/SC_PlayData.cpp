@@ -18,7 +18,16 @@ namespace {
 const auto kPlayDataData = engine::data::ComponentClass<SC_PlayData>("SC_PlayData")
                                .field("baseNeedEXP", &SC_PlayData::baseNeedEXP)
                                .field("baseNeedEXP_PerLevel", &SC_PlayData::baseNeedEXP_PerLevel)
-                               .field("needExp", &SC_PlayData::needExp);
+                               .field("needExp", &SC_PlayData::needExp)
+                               .field("beforeExp", &SC_PlayData::beforeExp)
+                               .field("expTimer", &SC_PlayData::expTimer)
+                               .field("leftValue", &SC_PlayData::leftValue)
+                               .field("fDamageThisTime", &SC_PlayData::fDamageThisTime)
+                               .field("fAddDamageRate_RAGE", &SC_PlayData::fAddDamageRate_RAGE)
+                               .field("rndThisTimeCritical", &SC_PlayData::rndThisTimeCritical)
+                               .field("hitInvincibilityTimer", &SC_PlayData::hitInvincibilityTimer)
+                               .field("isCharacterHit", &SC_PlayData::isCharacterHit)
+                               .field("damageLabelCount", &SC_PlayData::damageLabelCount);
 
 // How a skill record names itself in a log line: its class.
 const char* TextForm(const SkillSystem::SkillBase& skill) {

@@ -31,6 +31,7 @@ const auto kRangedData = engine::data::ComponentClass<Ranged>("SC_Ranged_Skill_O
                              .field("animationPlay", &Ranged::animationPlay)
                              .field("objectDirection", &Ranged::objectDirection)
                              .field("skillObjectTargetType", &Ranged::skillObjectTargetType)
+                             .field("skillHitCount", &Ranged::skillHitCount)
                              .field("objectSpeed", &Ranged::objectSpeed)
                              .field("objectMoveType", &Ranged::objectMoveType);
 
