@@ -3,6 +3,7 @@
 // floor, the death effects by kind and the ring of 30 sparks.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "enemies/SA_SpriteAnimation.h"
@@ -41,24 +42,24 @@ class SC_EffectControllerTest : public testing_support::SceneTest {
 
 TEST_F(SC_EffectControllerTest, EachShowUsesItsTemplateOrderPositionAndScale) {
     EXPECT_EQ(SC_EffectController::Ins(), controller);
+    SC_EffectController& fx = *controller;
     struct Case {
         const char* what;
-        void (SC_EffectController::*show)(Vec3, float);
-        const engine::data::TemplateRef SC_EffectController::*effect;
+        std::function<void(Vec3, float)> show;
+        const engine::data::TemplateRef& effect;
         int order;
     };
     const Case cases[] = {
-        {"fire", &SC_EffectController::SpawnEffect_Hit_Fire, &SC_EffectController::EFFECT_HIT_FIRE, 27},
-        {"ice", &SC_EffectController::SpawnEffect_Hit_Ice, &SC_EffectController::EFFECT_HIT_ICE, 27},
-        {"lightning", &SC_EffectController::SpawnEffect_Hit_Lightning,
-         &SC_EffectController::EFFECT_HIT_LIGHTNING, 27},
-        {"poison", &SC_EffectController::SpawnEffect_Hit_Poison, &SC_EffectController::EFFECT_HIT_POISON, 27},
-        {"ground", &SC_EffectController::ShowEffect_Hit_Ground_Ball, &SC_EffectController::EFFECT_HIT_GROUND,
+        {"fire", [&](Vec3 at, float k) { fx.SpawnEffect_Hit_Fire(at, k); }, fx.EFFECT_HIT_FIRE, 27},
+        {"ice", [&](Vec3 at, float k) { fx.SpawnEffect_Hit_Ice(at, k); }, fx.EFFECT_HIT_ICE, 27},
+        {"lightning", [&](Vec3 at, float k) { fx.SpawnEffect_Hit_Lightning(at, k); }, fx.EFFECT_HIT_LIGHTNING,
          27},
+        {"poison", [&](Vec3 at, float k) { fx.SpawnEffect_Hit_Poison(at, k); }, fx.EFFECT_HIT_POISON, 27},
+        {"ground", [&](Vec3 at, float k) { fx.ShowEffect_Hit_Ground_Ball(at, k); }, fx.EFFECT_HIT_GROUND, 27},
     };
     for (const Case& c : cases) {
-        (controller->*c.show)({3, -100, 0}, 2.0f);
-        engine::GameObject* o = shown(controller->*c.effect);
+        c.show({3, -100, 0}, 2.0f);
+        engine::GameObject* o = shown(c.effect);
         ASSERT_NE(o, nullptr) << c.what;
         EXPECT_TRUE(o->activeInHierarchy()) << c.what;
         EXPECT_EQ(order(o), c.order) << c.what;
@@ -83,22 +84,23 @@ TEST_F(SC_EffectControllerTest, TheGroundBallNeverShowsBelowTheFloorLine) {
 }
 
 TEST_F(SC_EffectControllerTest, DeathsAndSpecialEffectsPickTheirTemplateAndKeepItsScale) {
+    SC_EffectController& fx = *controller;
     struct Case {
         Die kind;
-        const engine::data::TemplateRef SC_EffectController::*effect;
+        const engine::data::TemplateRef& effect;
     };
     const Case deaths[] = {
-        {Die::FIREWORK_BLUE, &SC_EffectController::EFFECT_FIREWORK_BLUE},
-        {Die::FIREWORK_YELLOW, &SC_EffectController::EFFECT_FIREWORK_YELLOW},
-        {Die::FIREWORK_RED, &SC_EffectController::EFFECT_FIREWORK_RED},
-        {Die::FIREWORK_PURPLE, &SC_EffectController::EFFECT_FIREWORK_PURPLE},
-        {Die::FIREWORK_BLACK, &SC_EffectController::EFFECT_FIREWORK_BLACK},
-        {Die::EXPLOSION_FIRE, &SC_EffectController::EFFECT_EXPLOSION_FIRE},
-        {Die::EXPLOSION_BIG_SMOKE, &SC_EffectController::EFFECT_EXPLOSION_BIG_SMOKE},
+        {Die::FIREWORK_BLUE, fx.EFFECT_FIREWORK_BLUE},
+        {Die::FIREWORK_YELLOW, fx.EFFECT_FIREWORK_YELLOW},
+        {Die::FIREWORK_RED, fx.EFFECT_FIREWORK_RED},
+        {Die::FIREWORK_PURPLE, fx.EFFECT_FIREWORK_PURPLE},
+        {Die::FIREWORK_BLACK, fx.EFFECT_FIREWORK_BLACK},
+        {Die::EXPLOSION_FIRE, fx.EFFECT_EXPLOSION_FIRE},
+        {Die::EXPLOSION_BIG_SMOKE, fx.EFFECT_EXPLOSION_BIG_SMOKE},
     };
     for (const Case& c : deaths) {
         controller->ShowEffect_EnemyDie({1, 2, 0}, c.kind);
-        engine::GameObject* o = shown(controller->*c.effect);
+        engine::GameObject* o = shown(c.effect);
         ASSERT_NE(o, nullptr) << static_cast<int>(c.kind);
         EXPECT_EQ(order(o), 41);
         const Vec3 base = o->GetComponent<SC_ParticleSystemSupport>()->scaleOrigin;
