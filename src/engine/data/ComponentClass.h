@@ -133,6 +133,13 @@ class ComponentClass {
             {std::move(name), true, [method](Component& c, int arg) { (static_cast<T&>(c).*method)(arg); }});
         return *this;
     }
+    // A class with one scene-wide instance: a handler without a target calls
+    // what `find` returns when the button is pressed (nothing while it returns
+    // null), wherever the button sits, instead of a component above it.
+    ComponentClass& sceneInstance(T* (*find)()) {
+        info_->sceneInstance = [find]() -> Component* { return find(); };
+        return *this;
+    }
     // For a class made otherwise than by AddComponent<T>() (constructor arguments).
     ComponentClass& factory(std::function<T*(GameObject&)> make) {
         info_->create = [make = std::move(make)](GameObject& o) -> Component* { return make(o); };

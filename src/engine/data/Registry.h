@@ -58,6 +58,9 @@ struct ClassInfo {
     FieldList fields;
     std::vector<HandlerInfo> handlers;
     const HandlerInfo* handler(std::string_view name) const;
+    // The one instance of a class the whole scene reaches (a screen on a root
+    // of its own), looked up when a button calls it; none for most classes.
+    std::function<Component*()> sceneInstance;
 };
 
 struct RecordInfo {
