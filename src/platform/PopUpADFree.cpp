@@ -9,11 +9,20 @@
 #include "lobby/UIManagerMainCharacter.h"
 
 namespace {
+
+// The lobby's one ad-free popup, which buttons anywhere in the lobby open.
+PopUpADFree* LobbyPopup() {
+    UIManagerMainCharacter* screen = UIManagerMainCharacter::Ins();
+    return screen ? screen->popupADFree.get() : nullptr;
+}
+
 const auto kPopUpADFreeData = engine::data::ComponentClass<PopUpADFree>("PopUpADFree")
+                                  .sceneInstance(&LobbyPopup)
                                   .field("Label_AD_Free_Title", &PopUpADFree::Label_AD_Free_Title)
                                   .handler("Show", &PopUpADFree::Show)
                                   .handler("Exit", &PopUpADFree::Exit);
-}
+
+}  // namespace
 
 void PopUpADFree::Show() {
     if (Label_AD_Free_Title) Label_AD_Free_Title->text = TD::Ins().AD_FREE_ITEM;
