@@ -16,6 +16,7 @@
 #include "harness/UIHarness.h"
 #include "lobby/UIManagerMainCharacter.h"
 #include "support/CharacterTabFixture.h"
+#include "support/LabelInk.h"
 #include "support/PngImage.h"
 
 namespace {
@@ -52,20 +53,12 @@ class CharacterTabScreenshotsTest : public CharacterTabTest {
         ASSERT_TRUE(img.loaded()) << file;
         for (const std::string& path : labels) {
             SCOPED_TRACE(path);
-            auto& label = ui.get<engine::UILabel>(path);
             ASSERT_TRUE(ui.active(path));
-            const engine::Vec2 c = ui.position(path), size = label.printedSize();
-            const int x0 = static_cast<int>(640 + c.x - size.x / 2),
-                      x1 = static_cast<int>(640 + c.x + size.x / 2);
-            const int y0 = static_cast<int>(360 - c.y - size.y / 2),
-                      y1 = static_cast<int>(360 - c.y + size.y / 2);
-            EXPECT_GE(x0, 0);
-            EXPECT_LE(x1, 1280);
-            const auto byte = [](float v) { return static_cast<uint32_t>(std::lround(v * 255.0f)); };
-            const engine::Color k = label.color;
-            const double ink = img.colourShare(x0, y0, x1, y1, byte(k.r) << 16 | byte(k.g) << 8 | byte(k.b));
-            EXPECT_GT(ink, 0.03) << "no glyphs";
-            EXPECT_LT(ink, 0.6) << "a filled block";
+            const LabelInk ink = InkOf(ui, img, path);
+            EXPECT_GE(ink.left, 0);
+            EXPECT_LE(ink.right, 1280);
+            EXPECT_GT(ink.share, 0.03) << "no glyphs";
+            EXPECT_LT(ink.share, 0.6) << "a filled block";
         }
     }
 };
