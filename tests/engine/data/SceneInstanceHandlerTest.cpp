@@ -15,23 +15,23 @@ using namespace data_test;
 
 namespace {
 
-struct Screen : Component {
-    static inline Ref<Screen> current;
-    static Screen* Ins() { return current.get(); }
+struct InstanceScreen : Component {
+    static inline Ref<InstanceScreen> current;
+    static InstanceScreen* Ins() { return current.get(); }
     int presses = 0, lastArg = -1;
     void Press() { ++presses; }
     void PressArg(int arg) { lastArg = arg; }
 };
 
-const auto kScreenData = data::ComponentClass<Screen>("SceneInstanceScreen")
-                             .sceneInstance(&Screen::Ins)
-                             .handler("Press", &Screen::Press)
-                             .handler("PressArg", &Screen::PressArg);
+const auto kScreenData = data::ComponentClass<InstanceScreen>("SceneInstanceScreen")
+                             .sceneInstance(&InstanceScreen::Ins)
+                             .handler("Press", &InstanceScreen::Press)
+                             .handler("PressArg", &InstanceScreen::PressArg);
 
 class SceneInstanceHandlerTest : public testing_support::SceneTest {
   protected:
     void TearDown() override {
-        Screen::current.reset();
+        InstanceScreen::current.reset();
         SceneTest::TearDown();
     }
     TempAssets assets;
@@ -50,15 +50,15 @@ TEST_F(SceneInstanceHandlerTest, AButtonAnywhereReachesTheInstanceOfThePressMome
     UIButton& withArg = *buttons->Find("WithArg")->GetComponent<UIButton>();
 
     plain.Click();  // no instance yet: nothing happens
-    Screen* first = scene().CreateGameObject("First")->AddComponent<Screen>();
-    Screen::current = first;
+    InstanceScreen* first = scene().CreateGameObject("First")->AddComponent<InstanceScreen>();
+    InstanceScreen::current = first;
     plain.Click();
     withArg.Click();
     EXPECT_EQ(first->presses, 1);
     EXPECT_EQ(first->lastArg, 7);
 
-    Screen* second = scene().CreateGameObject("Second")->AddComponent<Screen>();
-    Screen::current = second;
+    InstanceScreen* second = scene().CreateGameObject("Second")->AddComponent<InstanceScreen>();
+    InstanceScreen::current = second;
     plain.Click();
     EXPECT_EQ(first->presses, 1);
     EXPECT_EQ(second->presses, 1) << "looked up at each press";
