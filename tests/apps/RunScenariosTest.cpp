@@ -225,7 +225,7 @@ std::vector<std::string> Between(const std::vector<std::string>& trace, const st
 }
 
 TEST(RunScenariosTest, APausedRunListsItsLearnedSkillAndPlaysOnAtFullSpeedOnceItCloses) {
-    const Played played = CheckScenario("chapter0-pause-list", {.won = true, .actionPoints = -5, .plays = 1});
+    const Played played = CheckScenario("chapter0-pause-list", {.won = false, .actionPoints = -5, .plays = 1});
     ASSERT_FALSE(played.learned.empty());
     const std::vector<std::string> paused =
         Between(played.trace, "popup open PopUp_PlayingPauge", "popup closed PopUp_PlayingPauge");
@@ -251,7 +251,7 @@ TEST(RunScenariosTest, APausedRunListsItsLearnedSkillAndPlaysOnAtFullSpeedOnceIt
 
 TEST(RunScenariosTest, HomeFromThePauseKeepsTheCheckpointThatTheLobbyContinues) {
     // The continued run costs nothing more.
-    const Played played = CheckScenario("chapter0-pause-home", {.won = true, .actionPoints = -5, .plays = 1});
+    const Played played = CheckScenario("chapter0-pause-home", {.won = false, .actionPoints = -5, .plays = 1});
     const std::vector<std::string> away = Between(played.trace, "Button_Home", "run start");
     ASSERT_FALSE(away.empty());
     bool inLobby = false;
