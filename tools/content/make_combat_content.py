@@ -247,6 +247,9 @@ BULLETS = {
     "Bullet_Magic": ("#c080ff", 5, "LAUNCHING"),
     "Bullet_Seed": ("#d0c060", 4, "THROWING"),
     "Bullet_Pollen": ("#c0ff90", 4, "LAUNCHING"),
+    "Bullet_Sonic": ("#9080c0", 6, "LAUNCHING"),
+    "Bullet_Spark": ("#a0e0ff", 5, "LAUNCHING"),
+    "Bullet_Fire": ("#ff7030", 4, "THROWING"),
 }
 
 
@@ -276,7 +279,27 @@ COMMONS = [
     ("Orc_Axeman", "Monster_Infantry", "CHAPTER_01_ORC_AXEMAN", (1.0, 1.9), "#905040", None, 2.2, 10),
     ("Orc_Wizard", "Monster_Officer", "CHAPTER_01_ORC_WIZARD", (0.9, 1.8), "#8050a0", "Bullet_Magic", 8, 12),
 ]
-KIND = {row[0]: row for row in COMMONS}
+# The common monsters of chapter 2, in the order the rooms meet them: the
+# slime and the kobolds first, the bat, then the knight, the fire pot and the
+# cave fairy, and the undead last. Every one holds 6000 hit points; they differ
+# in how hard they hit (20 to 100) and from how far.
+COMMONS_02 = [
+    ("Purple_Slime", "Monster_Infantry", "CHAPTER_02_PURPLE_SLIME", (1.0, 1.1), "#9a5ad0", None, 1.6, 8),
+    ("Kobolt_Warrior", "Monster_Infantry", "CHAPTER_02_KOBOLT_WARRIOR", (0.8, 1.5), "#a08a5a", None, 2, 10),
+    ("Kobolt_Archer", "Monster_Infantry", "CHAPTER_02_KOBOLT_ARCHER", (0.8, 1.5), "#c0a070", "Bullet_Arrow", 9,
+     12),
+    ("Kobolt_Assassin", "Monster_Infantry", "CHAPTER_02_KOBOLT_ASSASSIN", (0.7, 1.4), "#6a5a4a", None, 1.8, 12),
+    ("Cave_Bat", "Monster_Bird", "CHAPTER_02_CAVE_BAT", (0.8, 0.6), "#5a4a80", "Bullet_Sonic", 6, 10),
+    ("Kobolt_Knight", "Monster_Infantry", "CHAPTER_02_KOBOLT_KNIGHT", (1.0, 1.7), "#8a7a9a", None, 2.2, 10),
+    ("Undead_Firepot", "Monster_Lurker", "CHAPTER_02_UNDEAD_FIREPOT", (0.9, 1.0), "#d06030", "Bullet_Fire", 6, 10),
+    ("Cave_Fairy", "Monster_Bird", "CHAPTER_02_CAVE_FAIRY", (0.7, 1.0), "#70c0e0", "Bullet_Spark", 6, 10),
+    ("Undead_Knight", "Monster_Infantry", "CHAPTER_02_UNDEAD_KNIGHT", (1.0, 1.9), "#7a8a80", None, 2.2, 10),
+    ("Undead_Wizard", "Monster_Officer", "CHAPTER_02_UNDEAD_WIZARD", (0.9, 1.8), "#60a080", "Bullet_Magic", 8,
+     12),
+]
+KIND = {row[0]: row for row in COMMONS + COMMONS_02}
+# The folder of each kind's template under MONSTER_DIR.
+KIND_FOLDER = {**{row[0]: "Chapter01" for row in COMMONS}, **{row[0]: "Chapter02" for row in COMMONS_02}}
 
 
 def common_template(name, cls, mtype, size, colour, missile, reach, sight):
@@ -308,8 +331,8 @@ def common_template(name, cls, mtype, size, colour, missile, reach, sight):
 
 def commons():
     files = {}
-    for row in COMMONS:
-        files[f"templates/{MONSTER_DIR}/Chapter01/{row[0]}.json"] = common_template(*row)
+    for row in COMMONS + COMMONS_02:
+        files[f"templates/{MONSTER_DIR}/{KIND_FOLDER[row[0]]}/{row[0]}.json"] = common_template(*row)
     for name, spec in BULLETS.items():
         files[f"templates/{MONSTER_DIR}/Bullet/{name}.json"] = bullet(name, *spec)
     return files
@@ -643,6 +666,7 @@ TOUGHNESS = {
     "Blue_Slime": 2000, "Goblin_Swordman": 4000, "Goblin_Slinger": 3000, "Mandrake": 2000,
     "Forest_Fairy": 2000, "Goblin_Shieldman": round(6000 / 0.7), "Goblin_Shaman": 6000, "Orc_Archer": 2000,
     "Orc_Axeman": 4000, "Orc_Wizard": 3000,
+    **{row[0]: 6000 for row in COMMONS_02},
 }
 
 
@@ -770,6 +794,176 @@ def rooms():
     return files
 
 
+# ---- the rooms of the later rows -------------------------------------------------------
+
+# Each later row that adds rooms of its own: its folder's chapter, its fought
+# stages (the boss's stage follows the last), the boss, the kinds its rooms
+# draw on (in the order they are met; a room leads with the next one), the
+# hit points of a room's monsters together from its first fought room to its
+# last, the traps of its first and last fought rooms and their kinds, and the
+# width of its first and last fought rooms. Rows 3, 7 and 11 replay their
+# folder's rooms whole, and row 12 is row 11's list: they add none.
+ROOM_ROWS = [
+    # Row 2: every chapter-one kind, the strongest leading; the Ogre ends it
+    # and, with its folder's other rooms, the long row 3.
+    {"row": 2, "chapter": 1, "stages": (21, 29), "boss": "Boss_Ogre",
+     "kinds": ["Orc_Wizard", "Orc_Axeman", "Goblin_Shaman", "Orc_Archer", "Goblin_Shieldman", "Goblin_Swordman",
+               "Forest_Fairy", "Goblin_Slinger", "Mandrake", "Blue_Slime"],
+     "budget": (9000, 12000), "traps": (2, 4), "trapKinds": TRAP_ORDER, "width": (48, 60)},
+    # Rows 4 to 6: the chapter-two kinds join four, three and three at a time.
+    {"row": 4, "chapter": 2, "stages": (1, 9), "boss": "Boss_Mimic",
+     "kinds": ["Purple_Slime", "Kobolt_Warrior", "Kobolt_Archer", "Kobolt_Assassin", "Cave_Bat"],
+     "budget": (12000, 18000), "traps": (0, 2), "trapKinds": ["SC_Fixed_Trap", "SC_Trap_Hidden"], "width": (40, 52)},
+    {"row": 5, "chapter": 2, "stages": (11, 19), "boss": "Boss_Specter",
+     "kinds": ["Kobolt_Knight", "Undead_Firepot", "Cave_Fairy", "Kobolt_Assassin", "Kobolt_Archer", "Kobolt_Warrior",
+               "Purple_Slime", "Cave_Bat"],
+     "budget": (18000, 24000), "traps": (1, 2), "trapKinds": ["SC_Fixed_Trap", "SC_Trap_Hidden", "SC_Trap_LegHold"],
+     "width": (44, 56)},
+    {"row": 6, "chapter": 2, "stages": (21, 29), "boss": "Boss_Spider",
+     "kinds": ["Undead_Knight", "Undead_Wizard", "Kobolt_Knight", "Undead_Firepot", "Kobolt_Assassin",
+               "Kobolt_Archer", "Cave_Fairy", "Kobolt_Warrior", "Purple_Slime"],
+     "budget": (24000, 30000), "traps": (1, 3), "trapKinds": TRAP_ORDER, "width": (48, 60)},
+    # Rows 8 to 10: both earlier chapters' kinds, more of them a room, and a
+    # boss of each earlier chapter at the end.
+    {"row": 8, "chapter": 3, "stages": (1, 5), "boss": "Boss_Ogre",
+     "kinds": ["Undead_Wizard", "Orc_Wizard", "Undead_Knight", "Orc_Axeman", "Kobolt_Knight", "Goblin_Shaman",
+               "Undead_Firepot", "Kobolt_Archer"],
+     "budget": (30000, 36000), "traps": (1, 2), "trapKinds": ["SC_Fixed_Trap", "SC_Trap_Hidden", "SC_Trap_Fire"],
+     "width": (48, 56)},
+    {"row": 9, "chapter": 3, "stages": (7, 11), "boss": "Boss_Spider",
+     "kinds": ["Undead_Knight", "Kobolt_Assassin", "Undead_Wizard", "Goblin_Shieldman", "Kobolt_Knight",
+               "Orc_Archer", "Undead_Firepot", "Orc_Axeman"],
+     "budget": (36000, 42000), "traps": (1, 2), "trapKinds": ["SC_Trap_LegHold", "SC_Trap_Drop", "SC_Fixed_Trap"],
+     "width": (52, 60)},
+    {"row": 10, "chapter": 3, "stages": (13, 17), "boss": "Boss_Specter",
+     "kinds": ["Undead_Wizard", "Undead_Knight", "Kobolt_Knight", "Orc_Wizard", "Kobolt_Assassin", "Undead_Firepot",
+               "Goblin_Shaman", "Kobolt_Archer", "Orc_Axeman"],
+     "budget": (42000, 48000), "traps": (2, 3), "trapKinds": TRAP_ORDER, "width": (52, 64)},
+]
+# A room holds at most this many monsters: more stand in one another's way.
+MAX_MONSTERS = 7
+# Where a boss waits when it does not stand on the floor: the Specter floats,
+# the Spider hangs from the ceiling.
+BOSS_Y = {"Boss_Specter": 2.0, "Boss_Spider": 3.8}
+
+
+def chapter_dir(chapter):
+    return f"templates/Bramblekeep/Prefabs/InGame/Chapter/Chapter{chapter:03d}"
+
+
+def later_room_name(chapter, stage):
+    return f"Chapter_{chapter:02d}_Stage_{stage:02d}_A"
+
+
+def rising(pair, t):
+    """From the row's first fought room (t 0) to its last (t 1)."""
+    return pair[0] + (pair[1] - pair[0]) * t
+
+
+def later_kinds(row, i):
+    """The room's lead kind (the i-th of the row's list, in turn), then the
+    list's next kinds in turn, each while the room's budget holds it. A flier
+    stands alone: it hovers over the hero's head, out of the ground combo."""
+    kinds = row["kinds"]
+    first, last = row["stages"]
+    t = i / max(last - first, 1)
+    lead = kinds[i % len(kinds)]
+    if lead in ALONE or KIND[lead][1] == "Monster_Bird":
+        return [lead]
+    out = [lead]
+    left = rising(row["budget"], t) - TOUGHNESS[lead]
+    walkers = [k for k in kinds if k not in ALONE and KIND[k][1] != "Monster_Bird"]
+    at = walkers.index(lead)
+    for step in range(1, 4 * len(walkers)):
+        if len(out) >= MAX_MONSTERS:
+            break
+        name = walkers[(at + step) % len(walkers)]
+        if TOUGHNESS[name] <= left:
+            out.append(name)
+            left -= TOUGHNESS[name]
+    return out
+
+
+def placed_monsters(names, w):
+    span = w - 22  # right of the hero's start, short of the right gate line
+    out = []
+    for i, name in enumerate(names):
+        _, cls, _, (_, h), *_ = KIND[name]
+        x = round(-span / 2 + 4 + span * (i + 0.5) / len(names), 2)
+        y = 2.5 if cls == "Monster_Bird" else round(h / 2 + 0.05, 2)
+        out.append({"template": f"{MONSTER_DIR}/{KIND_FOLDER[name]}/{name}", "name": f"{name}_{i + 1}",
+                    "active": False, "transform": {"position": [x, y]}})
+    return out
+
+
+def room_tree(name, w, walls_at=(), traps=(), monsters=()):
+    half = w / 2
+    children = [
+        {"name": "Confiner", "layer": 10, "components": [
+            {"class": "ConfinerPolygon", "points": [[half, 12], [-half, 12], [-half, -4], [half, -4]]},
+            {"class": "BoxCollider2D", "offset": [-(half - 0.5), 6], "size": [1, 20]},
+            {"class": "BoxCollider2D", "offset": [half - 0.5, 6], "size": [1, 20]}]},
+        box("Floor", 0, -0.5, w, 1, "Map_Field_Floor"),
+        {"name": "Ally", "transform": {"position": [-half + 4, 0.9]}},
+    ]
+    for i, (x, ww, h) in enumerate(walls_at):
+        children.append(box(f"Wall_{i + 1}", x, h / 2, ww, h, "Map_Field_Floor"))
+    if traps:
+        children.append({"name": "Traps", "children": list(traps)})
+    if monsters:
+        children.append({"name": "Monsters", "children": list(monsters)})
+    return tree({
+        "name": name,
+        "components": [{"class": "StageController", "trsConfiner": "Confiner", "trsAlly": "Ally"}],
+        "children": children,
+    })
+
+
+def later_room(row, stage):
+    """A fought room of a later row: width, walls, traps and the monsters'
+    hit points rise from its first room to its last."""
+    first, last = row["stages"]
+    i = stage - first
+    t = i / max(last - first, 1)
+    w = 2 * round(rising(row["width"], t) / 2)
+    span = w - 20
+    wall_count = 1 + round(2 * t)
+    height = round(1.4 + 0.8 * t, 2)
+    walls_at = [(round(-span / 2 + span * (k + 0.5) / wall_count, 2), 1.0, height) for k in range(wall_count)]
+    trap_count = round(rising(row["traps"], t))
+    kinds = row["trapKinds"]
+    trap_span = w - 16
+    traps = [{"template": f"{TRAP_DIR}/{kinds[(stage + k) % len(kinds)]}", "name": f"Trap_{k + 1}",
+              "active": False,
+              "transform": {"position": [round(-trap_span / 2 + trap_span * (k + 0.7) / (trap_count + 0.5), 2), 0.25]}}
+             for k in range(trap_count)]
+    return room_tree(later_room_name(row["chapter"], stage), w, walls_at, traps,
+                     placed_monsters(later_kinds(row, i), w))
+
+
+def later_boss_room(row):
+    stage = row["stages"][1] + 1
+    name = row["boss"]
+    _, _, _, (_, h), *_ = BOSS_KIND[name]
+    y = BOSS_Y.get(name, round(h / 2 + 0.05, 2))
+    boss = {"template": f"{BOSS_DIR}/{name}", "name": name, "active": False, "transform": {"position": [BOSS_X, y]}}
+    return room_tree(later_room_name(row["chapter"], stage), 40, monsters=[boss])
+
+
+def later_rooms():
+    files = {}
+    for chapter in (2, 3):  # the lead-in rooms of the new folders: as chapter 1's
+        files[f"{chapter_dir(chapter)}/{later_room_name(chapter, 0)}.json"] = room_tree(
+            later_room_name(chapter, 0), room_width(0))
+    for row in ROOM_ROWS:
+        first, last = row["stages"]
+        folder = chapter_dir(row["chapter"])
+        for stage in range(first, last + 1):
+            files[f"{folder}/{later_room_name(row['chapter'], stage)}.json"] = later_room(row, stage)
+        files[f"{folder}/{later_room_name(row['chapter'], last + 1)}.json"] = later_boss_room(row)
+    return files
+
+
 # ---- output ---------------------------------------------------------------------------
 
 
@@ -788,6 +982,7 @@ def outputs():
     files.update(commons())
     files.update(boss_files())
     files.update(rooms())
+    files.update(later_rooms())
     return {os.path.join(ASSETS, path): dump(value) for path, value in files.items()}
 
 
