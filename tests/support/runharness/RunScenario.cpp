@@ -7,19 +7,6 @@
 
 namespace run_harness {
 
-namespace {
-
-// A run checkpoint at the start of chapter 0, written key by key through the
-// profile as a run's own save writes it.
-struct SavedRun {
-    int32_t hp = 600;
-    SC_Hero::CHARACTER_RESURRECTION_STATUS skillRevival =
-        SC_Hero::CHARACTER_RESURRECTION_STATUS::NON_RESURRECTION;
-    SC_Hero::CHARACTER_RESURRECTION_STATUS popupRevival =
-        SC_Hero::CHARACTER_RESURRECTION_STATUS::AVAILABLE_RESURRECTION;
-    int32_t skillPoints = 0;  // level-up choices not taken yet
-};
-
 void WriteSavedRun(DB_PlayerGameData& profile, const SavedRun& run) {
     using Q = QVConfig;
     const DB_PlayerGameData::SaveScope together;
@@ -39,6 +26,8 @@ void WriteSavedRun(DB_PlayerGameData& profile, const SavedRun& run) {
     profile.SetPrefInt(Q::LEVEL_UP_AVAIALBLE_SKILL_CNT, run.skillPoints);
     profile.SetPrefBool(Q::USER_GAME_IS_PLAYING, true);
 }
+
+namespace {
 
 std::vector<Scenario> MakeScenarios() {
     std::vector<Scenario> all;
@@ -96,6 +85,7 @@ std::vector<Scenario> MakeScenarios() {
     blessing.profile = [](DB_PlayerGameData& profile) { profile.setUserTalentBlessing(1); };
     all.push_back(blessing);
 
+    AddRowScenarios(all);
     return all;
 }
 
