@@ -72,16 +72,17 @@ class BossArenaTest : public testing_support::CheckpointRunFixture {
         ChapterController& chain = *battle.chapterController;
         SC_Hero& hero = *battle.scHero;
         hero.finalStat.hp = hero.finalStat.maxHP * setup.health;
-        Monster* leader = nullptr;
+        engine::Ref<Monster> watched;  // the last boss of the room
         if (StageController* room = chain.GetStage(last))
             for (const engine::Ref<Monster>& m : room->getStageMonsters())
-                if (m && m->isLeader) leader = m.get();
-        if (!leader) {
+                if (m && m->isLeader) {
+                    out.boss += (out.boss.empty() ? "" : "+") + m->gameObject().name();
+                    watched = m;
+                }
+        if (!watched) {
             ADD_FAILURE() << "no boss in the last room";
             return out;
         }
-        out.boss = leader->gameObject().name();
-        engine::Ref<Monster> watched = leader;
 
         ui_harness::RoomPolicy policy;
         const auto limit = static_cast<int64_t>(kFightSeconds * 60);
@@ -133,7 +134,8 @@ TEST_F(BossArenaTest, AFreshHeroBeatsTheOrcOfRowOneAndGathersItsDrops) {
     ExpectHeroWins(Play(1, 7), "Boss_Orc");
 }
 
-// The boss that ends each later short row, in its own room.
+// The boss that ends each later short row, in its own room (the rooms of
+// chapter index 8 to 10 hold one of each earlier chapter).
 struct Placed {
     int row;
     const char* boss;
@@ -155,10 +157,10 @@ TEST_P(EachLaterBoss, FallsToItsRowsHeroWithinTheLimitAndBeatsItAtATenthOfItsHea
 
 INSTANTIATE_TEST_SUITE_P(Rows, EachLaterBoss,
                          testing::Values(Placed{2, "Boss_Ogre"}, Placed{4, "Boss_Mimic"}, Placed{5, "Boss_Specter"},
-                                         Placed{6, "Boss_Spider"}, Placed{8, "Boss_Ogre"}, Placed{9, "Boss_Spider"},
-                                         Placed{10, "Boss_Specter"}),
+                                         Placed{6, "Boss_Spider"}, Placed{8, "Boss_Ent+Boss_Mimic"},
+                                         Placed{9, "Boss_Orc+Boss_Spider"}, Placed{10, "Boss_Ogre+Boss_Specter"}),
                          [](const testing::TestParamInfo<Placed>& info) {
-                             return "Row" + std::to_string(info.param.row) + "_" + info.param.boss;
+                             return "Row" + std::to_string(info.param.row);
                          });
 
 }  // namespace

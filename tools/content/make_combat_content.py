@@ -495,7 +495,7 @@ def bosses():
         "jump_attack_2_1": (0.6, False), "jump_attack_2_2": (0.9, False)})
 
     ogre = ("Boss_Ogre", "Boss_Ogre", "CHAPTER_01_BOSS_OGRE", (1.3, 2.8), "boss_ogre", 2, chaser(30.0), {
-        "attackSkill": rb("BASE_ATTACK_01", size=2.8, hit=0.6, rest=0.6, offset=(1.2, -0.4), factor=-0.9),
+        "attackSkill": rb("BASE_ATTACK_01", size=2.8, hit=0.6, rest=0.6, offset=(1.2, -0.4), factor=-0.5),
         "jumpSkill": boss_leap(3, 12),
         "rushSkill": rb("DASH", size=6, hit=0.5, rest=0.6, offset=(5, 0), momentum=(10, 0)),
         "groundHitSkill": rb("GROUND_HIT", size=10, hit=0.2, rest=0.8, offset=(10, 0), momentum=(0, 12)),
@@ -518,13 +518,13 @@ def bosses():
         "jump_attack1_2": (0.8, False)})
 
     mimic = ("Boss_Mimic", "Boss_Mimic", "CHAPTER_02_BOSS_MIMIC", (1.3, 1.3), "boss_mimic", 2, chaser(3.0), {
-        "attackSkill": rb("BASE_ATTACK_01", size=2.4, hit=0.4, rest=0.6, offset=(1.0, 0), factor=-0.9),
+        "attackSkill": rb("BASE_ATTACK_01", size=2.4, hit=0.4, rest=0.6, offset=(1.0, 0), factor=-0.5),
         "jumpSkill": boss_leap(3, 12),
         "jumpAction": "JumpShock",
         "moneySpittingSkill": rb("SWORD_WAVE", size=8, hit=0.5, rest=0.8, offset=(8, 0.6)),
         "money": boss_bullet_path("Mimic_Money"),
         "rockFallingSkill": rb("GROUND_HIT", size=20, hit=0.3, rest=1.0, momentum=(0, 8)),
-        "tongueLickingSkill": rb("BASE_ATTACK_02", size=3.2, hit=0.5, rest=0.6, offset=(1.6, 0), factor=-0.9),
+        "tongueLickingSkill": rb("BASE_ATTACK_02", size=3.2, hit=0.5, rest=0.6, offset=(1.6, 0), factor=-0.5),
     }, [boss_effect("JumpShock", "boss_shock", (220, 80), (0, -0.5), 0.4)] + [
         {"name": f"Rock_{i + 1}", "tag": "Trap", "transform": {"position": [0, 12]}, "components": [
             {"class": "Rigidbody2D", "gravityScale": 2, "constraints": ["FreezeRotation"]},
@@ -538,26 +538,26 @@ def bosses():
 
     specter = ("Boss_Specter", "Boss_Specter", "CHAPTER_02_BOSS_SPECTER", (1.1, 2.2), "boss_specter", None,
                chaser(3.0), {
-        "attackSkill": rb("BASE_ATTACK_01", size=10, hit=0.5, rest=1.6, offset=(0, 0)),
+        "attackSkill": rb("BASE_ATTACK_01", size=10, hit=0.5, rest=5.0, offset=(0, 0)),
         "dimensionCutter": boss_bullet_path("Specter_DimensionCutter"),
-        "DeathSkull": rb("SWORD_WAVE", size=10, hit=0.5, rest=1.6, offset=(0.8, 0.8)),
+        "DeathSkull": rb("SWORD_WAVE", size=10, hit=0.5, rest=5.0, offset=(0.8, 0.8)),
         "deathSkull": boss_bullet_path("Specter_DeathSkull"),
-        "TouchOfDeath": rb("BASE_ATTACK_02", size=10, hit=0.4, rest=1.6, offset=(0, 0.7)),
+        "TouchOfDeath": rb("BASE_ATTACK_02", size=10, hit=0.4, rest=5.0, offset=(0, 0.7)),
         "deathHand": boss_bullet_path("Specter_DeathHand"),
-        "ScreamOfWailing": rb("BASE_ATTACK_03", size=10, hit=0.5, rest=1.6, offset=(0.8, 0)),
+        "ScreamOfWailing": rb("BASE_ATTACK_03", size=10, hit=0.5, rest=5.0, offset=(0.8, 0)),
         "superSonicWave": boss_bullet_path("Specter_SuperSonicWave"),
-        "RotationSplitting": rb("FLYING_SWORD", size=10, hit=0.5, rest=1.6, offset=(0.8, 0)),
+        "RotationSplitting": rb("FLYING_SWORD", size=10, hit=0.5, rest=5.0, offset=(0.8, 0)),
         "rotationScythe": boss_bullet_path("Specter_RotationScythe"),
     }, [], {"idle": (1.0, True), "walk": (1.0, True), "dead": (1.2, False), "attack1": (1.0, False),
             "attack2": (1.0, False), "attack3": (1.2, False), "attack4": (1.0, False), "attack5": (1.0, False)})
 
     spider = ("Boss_Spider", "Boss_Spider", "CHAPTER_02_BOSS_SPIDER", (1.3, 1.1), "boss_spider", 1, chaser(10.0), {
         # The drops: straight down (the momentum is not mirrored).
-        "attackSkill": rb("BASE_ATTACK_01", size=12, hit=0.4, rest=0.6, momentum=(0, -4)),
+        "attackSkill": rb("BASE_ATTACK_01", size=12, hit=0.4, rest=1.2, momentum=(0, -4), factor=-0.8),
         "swingEffect": "Swing",
         "spitSkill": rb("GROUND_HIT", size=12, hit=0.3, rest=0.4, offset=(0.8, 0), momentum=(0, -2)),
         "BigWeb": boss_bullet_path("Spider_BigWeb"),
-        "venomSkill": rb("BASE_ATTACK_02", size=12, hit=0.4, rest=0.6, momentum=(0, -6)),
+        "venomSkill": rb("BASE_ATTACK_02", size=12, hit=0.4, rest=1.2, momentum=(0, -6), factor=-0.8),
         "collision": "Collision",
         "biteEffect": "Bite", "bloodEffect": "Blood",
         "webSkill": rb("SWORD_WAVE", size=12, hit=0.3, rest=1.0, offset=(0.6, 0), momentum=(0, -2)),
@@ -806,45 +806,47 @@ def rooms():
 ROOM_ROWS = [
     # Row 2: every chapter-one kind, the strongest leading; the Ogre ends it
     # and, with its folder's other rooms, the long row 3.
-    {"row": 2, "chapter": 1, "stages": (21, 29), "boss": "Boss_Ogre",
+    {"row": 2, "chapter": 1, "stages": (21, 29), "boss": ["Boss_Ogre"],
      "kinds": ["Orc_Wizard", "Orc_Axeman", "Goblin_Shaman", "Orc_Archer", "Goblin_Shieldman", "Goblin_Swordman",
                "Forest_Fairy", "Goblin_Slinger", "Mandrake", "Blue_Slime"],
-     "budget": (9000, 12000), "traps": (2, 4), "trapKinds": TRAP_ORDER, "width": (48, 60)},
+     "budget": (8000, 10000), "traps": (1, 2), "trapKinds": TRAP_ORDER, "width": (48, 60)},
     # Rows 4 to 6: the chapter-two kinds join four, three and three at a time.
-    {"row": 4, "chapter": 2, "stages": (1, 9), "boss": "Boss_Mimic",
+    {"row": 4, "chapter": 2, "stages": (1, 9), "boss": ["Boss_Mimic"],
      "kinds": ["Purple_Slime", "Kobolt_Warrior", "Kobolt_Archer", "Kobolt_Assassin", "Cave_Bat"],
      "budget": (12000, 18000), "traps": (0, 2), "trapKinds": ["SC_Fixed_Trap", "SC_Trap_Hidden"], "width": (40, 52)},
-    {"row": 5, "chapter": 2, "stages": (11, 19), "boss": "Boss_Specter",
-     "kinds": ["Kobolt_Knight", "Undead_Firepot", "Cave_Fairy", "Kobolt_Assassin", "Kobolt_Archer", "Kobolt_Warrior",
+    {"row": 5, "chapter": 2, "stages": (11, 19), "boss": ["Boss_Specter"],
+     "kinds": ["Kobolt_Knight", "Undead_Firepot", "Kobolt_Assassin", "Kobolt_Archer", "Kobolt_Warrior",
                "Purple_Slime", "Cave_Bat"],
-     "budget": (18000, 24000), "traps": (1, 2), "trapKinds": ["SC_Fixed_Trap", "SC_Trap_Hidden", "SC_Trap_LegHold"],
+     "budget": (14000, 20000), "traps": (0, 1), "trapKinds": ["SC_Fixed_Trap", "SC_Trap_Hidden", "SC_Trap_LegHold"],
      "width": (44, 56)},
-    {"row": 6, "chapter": 2, "stages": (21, 29), "boss": "Boss_Spider",
+    {"row": 6, "chapter": 2, "stages": (21, 29), "boss": ["Boss_Spider"],
      "kinds": ["Undead_Knight", "Undead_Wizard", "Kobolt_Knight", "Undead_Firepot", "Kobolt_Assassin",
-               "Kobolt_Archer", "Cave_Fairy", "Kobolt_Warrior", "Purple_Slime"],
-     "budget": (24000, 30000), "traps": (1, 3), "trapKinds": TRAP_ORDER, "width": (48, 60)},
+               "Kobolt_Archer", "Kobolt_Warrior", "Purple_Slime"],
+     "budget": (15000, 21000), "traps": (1, 1), "trapKinds": TRAP_ORDER, "width": (48, 60)},
     # Rows 8 to 10: both earlier chapters' kinds, more of them a room, and a
-    # boss of each earlier chapter at the end.
-    {"row": 8, "chapter": 3, "stages": (1, 5), "boss": "Boss_Ogre",
+    # boss of each earlier chapter together at the end.
+    {"row": 8, "chapter": 3, "stages": (1, 5), "boss": ["Boss_Ent", "Boss_Mimic"],
      "kinds": ["Undead_Wizard", "Orc_Wizard", "Undead_Knight", "Orc_Axeman", "Kobolt_Knight", "Goblin_Shaman",
                "Undead_Firepot", "Kobolt_Archer"],
-     "budget": (30000, 36000), "traps": (1, 2), "trapKinds": ["SC_Fixed_Trap", "SC_Trap_Hidden", "SC_Trap_Fire"],
+     "budget": (12000, 18000), "traps": (0, 1), "trapKinds": ["SC_Fixed_Trap", "SC_Trap_Hidden", "SC_Trap_Fire"],
      "width": (48, 56)},
-    {"row": 9, "chapter": 3, "stages": (7, 11), "boss": "Boss_Spider",
+    {"row": 9, "chapter": 3, "stages": (7, 11), "boss": ["Boss_Orc", "Boss_Spider"],
      "kinds": ["Undead_Knight", "Kobolt_Assassin", "Undead_Wizard", "Goblin_Shieldman", "Kobolt_Knight",
                "Orc_Archer", "Undead_Firepot", "Orc_Axeman"],
-     "budget": (36000, 42000), "traps": (1, 2), "trapKinds": ["SC_Trap_LegHold", "SC_Trap_Drop", "SC_Fixed_Trap"],
+     "budget": (15000, 21000), "traps": (1, 1), "trapKinds": ["SC_Trap_LegHold", "SC_Trap_Drop", "SC_Fixed_Trap"],
      "width": (52, 60)},
-    {"row": 10, "chapter": 3, "stages": (13, 17), "boss": "Boss_Specter",
+    {"row": 10, "chapter": 3, "stages": (13, 17), "boss": ["Boss_Ogre", "Boss_Specter"],
      "kinds": ["Undead_Wizard", "Undead_Knight", "Kobolt_Knight", "Orc_Wizard", "Kobolt_Assassin", "Undead_Firepot",
                "Goblin_Shaman", "Kobolt_Archer", "Orc_Axeman"],
-     "budget": (42000, 48000), "traps": (2, 3), "trapKinds": TRAP_ORDER, "width": (52, 64)},
+     "budget": (18000, 24000), "traps": (1, 2), "trapKinds": TRAP_ORDER, "width": (52, 64)},
 ]
 # A room holds at most this many monsters: more stand in one another's way.
-MAX_MONSTERS = 7
+MAX_MONSTERS = 4
 # Where a boss waits when it does not stand on the floor: the Specter floats,
 # the Spider hangs from the ceiling.
 BOSS_Y = {"Boss_Specter": 2.0, "Boss_Spider": 3.8}
+# Where a pair of bosses waits: the first boss nearer the hero.
+BOSS_PAIR_X = (2, 9)
 
 
 def chapter_dir(chapter):
@@ -942,12 +944,17 @@ def later_room(row, stage):
 
 
 def later_boss_room(row):
+    """The boss (or the two) asleep in a flat room without traps; a second
+    boss waits further in, so the hero meets them one after the other."""
     stage = row["stages"][1] + 1
-    name = row["boss"]
-    _, _, _, (_, h), *_ = BOSS_KIND[name]
-    y = BOSS_Y.get(name, round(h / 2 + 0.05, 2))
-    boss = {"template": f"{BOSS_DIR}/{name}", "name": name, "active": False, "transform": {"position": [BOSS_X, y]}}
-    return room_tree(later_room_name(row["chapter"], stage), 40, monsters=[boss])
+    placed = []
+    for k, name in enumerate(row["boss"]):
+        _, _, _, (_, h), *_ = BOSS_KIND[name]
+        y = BOSS_Y.get(name, round(h / 2 + 0.05, 2))
+        x = BOSS_X if len(row["boss"]) == 1 else BOSS_PAIR_X[k]
+        placed.append({"template": f"{BOSS_DIR}/{name}", "name": name, "active": False,
+                       "transform": {"position": [x, y]}})
+    return room_tree(later_room_name(row["chapter"], stage), 40, monsters=placed)
 
 
 def later_rooms():

@@ -23,22 +23,23 @@ constexpr std::array<TunedHero, 12> kHeroes = {{
     //  level  grade  gear level  HP  power
     {   1,     -1,    1,          0,  0},  // 0: a fresh account
     {   1,     -1,    1,          0,  0},  // 1
-    {   3,      0,    5,          2,  2},  // 2
-    {   4,      1,    5,          4,  4},  // 3: the long row, at chapter scaling
-    {   5,      1,   10,          5,  5},  // 4
-    {   6,      2,    5,          6,  6},  // 5
-    {   7,      2,   10,          7,  7},  // 6
-    {   8,      3,   10,          8,  8},  // 7: the long row
-    {   9,      3,   15,          9,  9},  // 8
-    {  10,      4,   10,         10, 10},  // 9
-    {  11,      4,   20,         10, 10},  // 10
-    {  12,      5,   20,         10, 10},  // 11 (and 12): the long row
+    {   3,      0,   10,          4,  4},  // 2
+    {   4,      2,   10,          6,  6},  // 3: the long row, at chapter scaling
+    {   5,      2,   10,          7,  7},  // 4
+    {   6,      3,   10,          8,  8},  // 5
+    {   7,      3,   20,          9,  9},  // 6
+    {   8,      4,   20,         10, 10},  // 7: the long row
+    {   9,      4,   20,         10, 10},  // 8
+    {  10,      4,   30,         10, 10},  // 9
+    {  11,      5,   20,         10, 10},  // 10
+    {  12,      5,   40,         10, 10},  // 11 (and 12): the long row
 }};
 // clang-format on
 
 // The arming sword is the third of a grade's six weapons (the hero's own
 // kind); every other slot wears the first of its grade's four.
 constexpr int32_t kArmingSwordCode = 2;
+constexpr int32_t kWeaponFromGrade = 3;
 
 // The eight worn pieces in slot order, as the run's equipment record holds them.
 std::vector<DB_Equipment_Json> Worn(const TunedHero& hero) {
@@ -48,6 +49,13 @@ std::vector<DB_Equipment_Json> Worn(const TunedHero& hero) {
     const Kind slots[] = {Kind::WEAPON, Kind::ARMOR,    Kind::RING,     Kind::RING,
                           Kind::HELMET, Kind::BRACELET, Kind::NECKLACE, Kind::SUB_WEAPON};
     for (size_t slot = 0; slot < std::size(slots); ++slot) {
+        // A worn weapon adds its attack time to every swing: below grade 3
+        // its damage does not make up for the slower combo, and the hero
+        // fights with its own sword.
+        if (slots[slot] == Kind::WEAPON && hero.gearGrade < kWeaponFromGrade) {
+            worn.push_back({});
+            continue;
+        }
         const bool ring = slots[slot] == Kind::RING;
         worn.push_back({.T = static_cast<int32_t>(slots[slot]),
                         .E = ring ? (slot == 2 ? DB_Item::EQUIPED_LEFT : DB_Item::EQUIPED_RIGHT) : DB_Item::EQUIPED,
@@ -85,6 +93,7 @@ int32_t TunedMaxHP(DB_PlayerGameData& profile, int row) {
     float hp = base.maxHP + static_cast<float>(hero.talentHP * DB_Talent::USER_TALENT_BASE_HP);
     float raise = 0;
     for (const DB_Equipment_Json& record : Worn(hero)) {
+        if (record.E == -1) continue;
         const auto item = profile.MakeInventoryItem(record, false, false);
         if (item->_equipmentArmor) {
             hp += static_cast<float>(DB_Item::ARMOR_GRADE_UPGRADE_MAX_HP(
