@@ -221,23 +221,38 @@ TEST_F(RoomSmokeTest, TwoPlaysOfARoomFromOneSeedEndInTheSameState) {
     EXPECT_TRUE(testing_support::PngImage(shot).loaded()) << shot;
 }
 
-TEST_F(RoomSmokeTest, ARoomIsDrawnWithItsMonstersTrapsAndHero) {
-    // Room 9 of row 0: two monsters, two traps and walls; the screen is
-    // written as the hero walks up to the first monster (tests/screenshot_test.sh
-    // runs this under a virtual display, and the picture is looked at).
-    const std::string shot = std::string(VELLMOOR_BINARY_DIR) + "/room_monsters.png";
+// A room of each chapter folder: row 0's room 9 (two monsters, two traps,
+// walls), a room of row 5 (Chapter002) and one of row 8 (Chapter003); the
+// screen is written as the hero walks up to the first monster
+// (tests/screenshot_test.sh runs this under a virtual display, and the
+// pictures are looked at).
+struct Drawn {
+    int row;
+    int32_t room;
+    const char* shot;
+};
+
+class ARoomOfEachFolder : public RoomSmokeTest, public testing::WithParamInterface<Drawn> {};
+
+TEST_P(ARoomOfEachFolder, IsDrawnWithItsMonstersTrapsAndHero) {
+    const Drawn drawn = GetParam();
+    const std::string shot = std::string(VELLMOOR_BINARY_DIR) + "/" + drawn.shot;
     std::remove(shot.c_str());
-    Play(9, 9, 7, 0, shot);
+    Play(drawn.room, drawn.room, 7, drawn.row, shot);
     const testing_support::PngImage png(shot);
     ASSERT_TRUE(png.loaded()) << shot;
     // Between the HUD and the floor's top, right of the hero, where the
     // monster stands: not the empty backdrop.
     const uint32_t backdrop = png.at(png.width() / 2, png.height() / 4);
-    int drawn = 0, total = 0;
+    int shown = 0, total = 0;
     for (int y = png.height() * 2 / 5; y < png.height() * 11 / 20; ++y)
         for (int x = png.width() / 2 + 60; x < png.width() / 2 + 520; ++x, ++total)
-            if (png.at(x, y) != backdrop) ++drawn;
-    EXPECT_GT(drawn, total / 20) << shot << ": nothing drawn ahead of the hero";
+            if (png.at(x, y) != backdrop) ++shown;
+    EXPECT_GT(shown, total / 20) << shot << ": nothing drawn ahead of the hero";
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, ARoomOfEachFolder,
+                         testing::Values(Drawn{0, 9, "room_monsters.png"}, Drawn{5, 7, "room_chapter2.png"},
+                                         Drawn{8, 2, "room_chapter3.png"}));
 
 }  // namespace

@@ -825,7 +825,7 @@ ROOM_ROWS = [
      "budget": (15000, 21000), "traps": (1, 1), "trapKinds": TRAP_ORDER, "width": (48, 60)},
     # Rows 8 to 10: both earlier chapters' kinds, more of them a room, and a
     # boss of each earlier chapter together at the end.
-    {"row": 8, "chapter": 3, "stages": (1, 5), "boss": ["Boss_Ent", "Boss_Mimic"],
+    {"row": 8, "chapter": 3, "stages": (1, 5), "boss": ["Boss_Ogre", "Boss_Mimic"],
      "kinds": ["Undead_Wizard", "Orc_Wizard", "Undead_Knight", "Orc_Axeman", "Kobolt_Knight", "Goblin_Shaman",
                "Undead_Firepot", "Kobolt_Archer"],
      "budget": (12000, 18000), "traps": (0, 1), "trapKinds": ["SC_Fixed_Trap", "SC_Trap_Hidden", "SC_Trap_Fire"],
@@ -835,7 +835,7 @@ ROOM_ROWS = [
                "Orc_Archer", "Undead_Firepot", "Orc_Axeman"],
      "budget": (15000, 21000), "traps": (1, 1), "trapKinds": ["SC_Trap_LegHold", "SC_Trap_Drop", "SC_Fixed_Trap"],
      "width": (52, 60)},
-    {"row": 10, "chapter": 3, "stages": (13, 17), "boss": ["Boss_Ogre", "Boss_Specter"],
+    {"row": 10, "chapter": 3, "stages": (13, 17), "boss": ["Boss_Ogre", "Boss_Spider"],
      "kinds": ["Undead_Wizard", "Undead_Knight", "Kobolt_Knight", "Orc_Wizard", "Kobolt_Assassin", "Undead_Firepot",
                "Goblin_Shaman", "Kobolt_Archer", "Orc_Axeman"],
      "budget": (18000, 24000), "traps": (1, 2), "trapKinds": TRAP_ORDER, "width": (52, 64)},

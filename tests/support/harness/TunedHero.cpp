@@ -23,7 +23,7 @@ constexpr std::array<TunedHero, 12> kHeroes = {{
     //  level  grade  gear level  HP  power
     {   1,     -1,    1,          0,  0},  // 0: a fresh account
     {   1,     -1,    1,          0,  0},  // 1
-    {   3,      0,   10,          4,  4},  // 2
+    {   3,      1,   10,          5,  5},  // 2
     {   4,      2,   10,          6,  6},  // 3: the long row, at chapter scaling
     {   5,      2,   10,          7,  7},  // 4
     {   6,      3,   10,          8,  8},  // 5
