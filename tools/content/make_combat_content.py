@@ -703,6 +703,18 @@ def row1_kinds(stage):
     return out
 
 
+def placed_monsters(names, w):
+    span = w - 22  # right of the hero's start, short of the right gate line
+    out = []
+    for i, name in enumerate(names):
+        _, cls, _, (_, h), *_ = KIND[name]
+        x = round(-span / 2 + 4 + span * (i + 0.5) / len(names), 2)
+        y = 2.5 if cls == "Monster_Bird" else round(h / 2 + 0.05, 2)
+        out.append({"template": f"{MONSTER_DIR}/{KIND_FOLDER[name]}/{name}", "name": f"{name}_{i + 1}",
+                    "active": False, "transform": {"position": [x, y]}})
+    return out
+
+
 def room_monsters(stage, variant):
     if stage == 0 or stage % 10 == 0:
         return []
@@ -713,16 +725,7 @@ def room_monsters(stage, variant):
         names = [kinds[(len(kinds) - 1 - i - rotate) % len(kinds)] for i in range(monster_count(stage))]
     else:
         names = row1_kinds(stage)
-    w = room_width(stage)
-    span = w - 22  # right of the hero's start, short of the right gate line
-    out = []
-    for i, name in enumerate(names):
-        _, cls, _, (_, h), *_ = KIND[name]
-        x = round(-span / 2 + 4 + span * (i + 0.5) / len(names), 2)
-        y = 2.5 if cls == "Monster_Bird" else round(h / 2 + 0.05, 2)
-        out.append({"template": f"{MONSTER_DIR}/Chapter01/{name}", "name": f"{name}_{i + 1}", "active": False,
-                    "transform": {"position": [x, y]}})
-    return out
+    return placed_monsters(names, room_width(stage))
 
 
 # The boss of each boss room: the Ent ends row 0, the Orc row 1. It waits a
@@ -759,8 +762,7 @@ def box(name, x, y, w, h, tag=None):
     return o
 
 
-def room(stage, variant):
-    w = room_width(stage)
+def room_tree(name, w, walls_at=(), traps=(), monsters=()):
     half = w / 2
     children = [
         {"name": "Confiner", "layer": 10, "components": [
@@ -770,19 +772,22 @@ def room(stage, variant):
         box("Floor", 0, -0.5, w, 1, "Map_Field_Floor"),
         {"name": "Ally", "transform": {"position": [-half + 4, 0.9]}},
     ]
-    for i, (x, ww, h) in enumerate(walls(stage, variant)):
+    for i, (x, ww, h) in enumerate(walls_at):
         children.append(box(f"Wall_{i + 1}", x, h / 2, ww, h, "Map_Field_Floor"))
-    traps = room_traps(stage, variant)
     if traps:
-        children.append({"name": "Traps", "children": traps})
-    placed = room_monsters(stage, variant) + room_boss(stage)
-    if placed:
-        children.append({"name": "Monsters", "children": placed})
+        children.append({"name": "Traps", "children": list(traps)})
+    if monsters:
+        children.append({"name": "Monsters", "children": list(monsters)})
     return tree({
-        "name": room_name(stage, variant),
+        "name": name,
         "components": [{"class": "StageController", "trsConfiner": "Confiner", "trsAlly": "Ally"}],
         "children": children,
     })
+
+
+def room(stage, variant):
+    return room_tree(room_name(stage, variant), room_width(stage), walls(stage, variant),
+                     room_traps(stage, variant), room_monsters(stage, variant) + room_boss(stage))
 
 
 def rooms():
@@ -884,41 +889,6 @@ def later_kinds(row, i):
             out.append(name)
             left -= TOUGHNESS[name]
     return out
-
-
-def placed_monsters(names, w):
-    span = w - 22  # right of the hero's start, short of the right gate line
-    out = []
-    for i, name in enumerate(names):
-        _, cls, _, (_, h), *_ = KIND[name]
-        x = round(-span / 2 + 4 + span * (i + 0.5) / len(names), 2)
-        y = 2.5 if cls == "Monster_Bird" else round(h / 2 + 0.05, 2)
-        out.append({"template": f"{MONSTER_DIR}/{KIND_FOLDER[name]}/{name}", "name": f"{name}_{i + 1}",
-                    "active": False, "transform": {"position": [x, y]}})
-    return out
-
-
-def room_tree(name, w, walls_at=(), traps=(), monsters=()):
-    half = w / 2
-    children = [
-        {"name": "Confiner", "layer": 10, "components": [
-            {"class": "ConfinerPolygon", "points": [[half, 12], [-half, 12], [-half, -4], [half, -4]]},
-            {"class": "BoxCollider2D", "offset": [-(half - 0.5), 6], "size": [1, 20]},
-            {"class": "BoxCollider2D", "offset": [half - 0.5, 6], "size": [1, 20]}]},
-        box("Floor", 0, -0.5, w, 1, "Map_Field_Floor"),
-        {"name": "Ally", "transform": {"position": [-half + 4, 0.9]}},
-    ]
-    for i, (x, ww, h) in enumerate(walls_at):
-        children.append(box(f"Wall_{i + 1}", x, h / 2, ww, h, "Map_Field_Floor"))
-    if traps:
-        children.append({"name": "Traps", "children": list(traps)})
-    if monsters:
-        children.append({"name": "Monsters", "children": list(monsters)})
-    return tree({
-        "name": name,
-        "components": [{"class": "StageController", "trsConfiner": "Confiner", "trsAlly": "Ally"}],
-        "children": children,
-    })
 
 
 def later_room(row, stage):
