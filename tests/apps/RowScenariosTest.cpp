@@ -1,7 +1,8 @@
 // Every openable chapter row played whole by the bot, from a checkpoint at
 // the row's start, by the hero the row is tuned for (ui_harness::TunedHero):
 // the bot must win it within the row's frames. The sanitizer build plays
-// rows 4 and 8 only, as whole runs there take minutes each.
+// rows 2, 4 and 8 only, one of each folder's new rooms, as whole runs there
+// take minutes each.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,12 +25,12 @@
 
 namespace {
 
-// The rows the bot wins so far; rows 1 to 3, 6, 7, 9 and 11 it still loses
-// from their checkpoints with the heroes of the table (the rooms' README).
+// Rows 1 and 3 (the latter replays row 1's rooms) wait for the bot to reach
+// a flier over its head and to step off a monster it stands on.
 #ifdef VELLMOOR_UNDER_SANITIZER
-const std::vector<int> kRows = {4, 8};
+const std::vector<int> kRows = {2, 4, 8};
 #else
-const std::vector<int> kRows = {0, 4, 5, 8, 10};
+const std::vector<int> kRows = {0, 2, 4, 5, 6, 7, 8, 9, 10, 11};
 #endif
 
 class EveryOpenableRow : public testing::TestWithParam<int> {};

@@ -135,8 +135,7 @@ TEST_F(BossArenaTest, AFreshHeroBeatsTheOrcOfRowOneAndGathersItsDrops) {
 }
 
 // The boss that ends each later short row, in its own room (the rooms of
-// chapter index 8 to 10 hold one of each earlier chapter). Row 8's pair
-// still falls to its hero at a tenth of its health, and is left out.
+// chapter index 8 to 10 hold one of each earlier chapter).
 struct Placed {
     int row;
     const char* boss;
@@ -158,7 +157,8 @@ TEST_P(EachLaterBoss, FallsToItsRowsHeroWithinTheLimitAndBeatsItAtATenthOfItsHea
 
 INSTANTIATE_TEST_SUITE_P(Rows, EachLaterBoss,
                          testing::Values(Placed{2, "Boss_Ogre"}, Placed{4, "Boss_Mimic"}, Placed{5, "Boss_Specter"},
-                                         Placed{6, "Boss_Spider"}, Placed{9, "Boss_Orc+Boss_Spider"},
+                                         Placed{6, "Boss_Spider"}, Placed{8, "Boss_Ogre+Boss_Specter"},
+                                         Placed{9, "Boss_Orc+Boss_Spider"},
                                          Placed{10, "Boss_Ogre+Boss_Spider"}),
                          [](const testing::TestParamInfo<Placed>& info) {
                              return "Row" + std::to_string(info.param.row);

@@ -813,7 +813,7 @@ ROOM_ROWS = [
     # and, with its folder's other rooms, the long row 3.
     {"row": 2, "chapter": 1, "stages": (21, 29), "boss": ["Boss_Ogre"],
      "kinds": ["Orc_Wizard", "Orc_Axeman", "Goblin_Shaman", "Orc_Archer", "Goblin_Shieldman", "Goblin_Swordman",
-               "Forest_Fairy", "Goblin_Slinger", "Mandrake", "Blue_Slime"],
+               "Goblin_Slinger", "Mandrake", "Blue_Slime"],
      "budget": (8000, 10000), "traps": (1, 2), "trapKinds": TRAP_ORDER, "width": (48, 60)},
     # Rows 4 to 6: the chapter-two kinds join four, three and three at a time.
     {"row": 4, "chapter": 2, "stages": (1, 9), "boss": ["Boss_Mimic"],
@@ -827,10 +827,10 @@ ROOM_ROWS = [
     {"row": 6, "chapter": 2, "stages": (21, 29), "boss": ["Boss_Spider"],
      "kinds": ["Undead_Knight", "Undead_Wizard", "Kobolt_Knight", "Undead_Firepot", "Kobolt_Assassin",
                "Kobolt_Archer", "Kobolt_Warrior", "Purple_Slime"],
-     "budget": (15000, 21000), "traps": (1, 1), "trapKinds": TRAP_ORDER, "width": (48, 60)},
+     "budget": (12000, 18000), "traps": (1, 1), "trapKinds": TRAP_ORDER, "width": (48, 60)},
     # Rows 8 to 10: both earlier chapters' kinds, more of them a room, and a
     # boss of each earlier chapter together at the end.
-    {"row": 8, "chapter": 3, "stages": (1, 5), "boss": ["Boss_Ogre", "Boss_Mimic"],
+    {"row": 8, "chapter": 3, "stages": (1, 5), "boss": ["Boss_Ogre", "Boss_Specter"],
      "kinds": ["Undead_Wizard", "Orc_Wizard", "Undead_Knight", "Orc_Axeman", "Kobolt_Knight", "Goblin_Shaman",
                "Undead_Firepot", "Kobolt_Archer"],
      "budget": (12000, 18000), "traps": (0, 1), "trapKinds": ["SC_Fixed_Trap", "SC_Trap_Hidden", "SC_Trap_Fire"],
