@@ -6,6 +6,7 @@
 // and two plays of one room from one seed must end in the same state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "enemies/Monster.h"
 #include "engine/GameObject.h"
 #include "harness/RoomPolicy.h"
+#include "harness/TunedHero.h"
 #include "harness/UIHarness.h"
 #include "run/BattleMain.h"
 #include "run/ChapterController.h"
@@ -96,17 +98,22 @@ bool AnswerSkillChoice(ui_harness::UIHarness& ui) {
     return true;
 }
 
-// An awake monster a few steps ahead of the hero, so that both are on screen.
+// An awake monster a few steps from the hero, and a second one on screen
+// when the room has two awake, so that they show with the hero.
 bool MonsterNear(ChapterController& chain, SC_Hero& hero) {
     StageController* room = chain.GetStage(chain.nowStage);
     if (!room) return false;
     const float x = hero.transform().position().x;
+    bool near = false;
+    int awake = 0, shown = 0;
     for (const engine::Ref<Monster>& m : room->getStageMonsters())
         if (m && m->isLive && m->gameObject().activeInHierarchy()) {
             const float dx = m->transform().position().x - x;
-            if (dx > 2 && dx < 5) return true;
+            near = near || (dx > 2 && dx < 5);
+            ++awake;
+            if (dx > -8 && dx < 8) ++shown;
         }
-    return false;
+    return near && shown >= std::min(awake, 2);
 }
 
 class RoomSmokeTest : public testing_support::CheckpointRunFixture {
@@ -119,7 +126,10 @@ class RoomSmokeTest : public testing_support::CheckpointRunFixture {
                 int64_t shotFrame = 0) {
         ui_harness::UIHarness ui;
         Played out;
-        BattleMain* started = StartFromCheckpoint(ui, row, first - 1, seed);
+        // The later rows' rooms are fought by the hero each row is tuned for.
+        BattleMain* started = StartFromCheckpoint(ui, row, first - 1, seed, [row](DB_PlayerGameData& profile) {
+            if (row >= 2) ui_harness::DressHero(profile, row);
+        });
         if (!started) return out;
         BattleMain& battle = *started;
         ChapterController& chain = *battle.chapterController;
@@ -222,8 +232,8 @@ TEST_F(RoomSmokeTest, TwoPlaysOfARoomFromOneSeedEndInTheSameState) {
 }
 
 // A room of each chapter folder: row 0's room 9 (two monsters, two traps,
-// walls), a room of row 5 (Chapter002) and one of row 8 (Chapter003); the
-// screen is written as the hero walks up to the first monster
+// walls), a room of row 4 (Chapter002) and one of row 9 (Chapter003); the
+// screen is written as the hero walks up to a monster with another in view
 // (tests/screenshot_test.sh runs this under a virtual display, and the
 // pictures are looked at).
 struct Drawn {
@@ -252,7 +262,7 @@ TEST_P(ARoomOfEachFolder, IsDrawnWithItsMonstersTrapsAndHero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, ARoomOfEachFolder,
-                         testing::Values(Drawn{0, 9, "room_monsters.png"}, Drawn{5, 7, "room_chapter2.png"},
-                                         Drawn{8, 2, "room_chapter3.png"}));
+                         testing::Values(Drawn{0, 9, "room_monsters.png"}, Drawn{4, 9, "room_chapter2.png"},
+                                         Drawn{9, 2, "room_chapter3.png"}));
 
 }  // namespace
