@@ -8,6 +8,7 @@
 // its health falls.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <ostream>
@@ -50,12 +51,20 @@ std::ostream& operator<<(std::ostream& out, const Fight& f) {
 }
 
 // How the fight is played: by the row's tuned hero, with a share of its
-// health, and the screen written at a frame.
+// health, and the screen written at a frame (0: once the fight is on).
 struct FightSetup {
     float health = 1;
     std::string shot{};
     int64_t shotFrame = 0;
 };
+
+// The boss has taken a tenth of its health and stands by the hero: the fight
+// is on and both are on screen.
+bool MidFight(const SC_Hero& hero, const engine::Ref<Monster>& boss) {
+    if (!boss || !boss->isLive || boss->finalStat.hp > boss->finalStat.maxHP * 0.9f) return false;
+    const engine::Vec3 a = hero.transform().position(), b = boss->transform().position();
+    return std::fabs(a.x - b.x) < 5 && std::fabs(a.y - b.y) < 4;
+}
 
 class BossArenaTest : public testing_support::CheckpointRunFixture {
   protected:
@@ -91,7 +100,10 @@ class BossArenaTest : public testing_support::CheckpointRunFixture {
         for (; frame < limit && !chain.isEndStageClear && hero.isLive; ++frame) {
             policy.Step(chain, hero);
             ui.frames(1);
-            if (!shot.empty() && frame + 1 == setup.shotFrame) ui.screenshot(shot);
+            if (!shot.empty() && (setup.shotFrame > 0 ? frame + 1 == setup.shotFrame : MidFight(hero, watched))) {
+                ui.screenshot(shot);
+                shot.clear();
+            }
         }
         out.won = chain.isEndStageClear;
         out.seconds = static_cast<double>(frame) / 60;
@@ -145,9 +157,9 @@ class EachLaterBoss : public BossArenaTest, public testing::WithParamInterface<P
 
 TEST_P(EachLaterBoss, FallsToItsRowsHeroWithinTheLimitAndBeatsItAtATenthOfItsHealth) {
     const Placed placed = GetParam();
-    // The fight is looked at too, some seconds in (tests/screenshot_test.sh).
+    // The fight is looked at too, once it is on (tests/screenshot_test.sh).
     const std::string shot = Shot("boss_row" + std::to_string(placed.row));
-    ExpectHeroWins(Play(placed.row, 7, {.shot = shot, .shotFrame = 600}), placed.boss);
+    ExpectHeroWins(Play(placed.row, 7, {.shot = shot}), placed.boss);
     EXPECT_TRUE(testing_support::PngImage(shot).loaded()) << shot;
 
     const Fight weak = Play(placed.row, 7, {.health = 0.1f});
