@@ -201,7 +201,8 @@ void RunHarness::frames(int64_t count) {
 }
 
 void RunHarness::playDueSteps() {
-    while (nextStep_ < scenario_.script.size() && scenario_.script[nextStep_].frame <= frame_)
+    while (nextStep_ < scenario_.script.size() && scenario_.script[nextStep_].frame <= frame_ &&
+           scenario_.script[nextStep_].afterResults <= trace_.resultsShown())
         playStep(scenario_.script[nextStep_++]);
 }
 
@@ -238,6 +239,10 @@ void RunHarness::playStep(const ScriptStep& step) {
         case Kind::FocusGained:
             trace_.line(frame_, "input focus regained");
             ui.focusRegained();
+            break;
+        case Kind::PickChapter:
+            trace_.line(frame_, "input pick chapter " + std::to_string(step.chapter));
+            if (bot_) bot_->pickChapter(step.chapter);
             break;
         case Kind::Kill:
             break;
