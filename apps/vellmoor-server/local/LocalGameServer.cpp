@@ -193,6 +193,11 @@ void LocalGameServer::advanceClock(int64_t seconds) {
     clockShift_ += seconds;
 }
 
+int64_t LocalGameServer::clockShift() const {
+    std::lock_guard lock(mutex_);
+    return clockShift_;
+}
+
 LocalGameServer::Answer LocalGameServer::HandleAdvanceClock(const std::string& peer,
                                                             const std::string& body) {
     // The server binds 127.0.0.1 alone; the peer is checked as well, so a

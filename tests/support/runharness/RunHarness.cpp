@@ -250,7 +250,11 @@ void RunHarness::playStep(const ScriptStep& step) {
 }
 
 void RunHarness::beforeFrame() {
-    serverNow_ = static_cast<int64_t>(std::floor(engine::wallClock().utcSeconds()));
+    // The server shows the game's clock. A developer key moves both: the game's
+    // by its own shift, the server's by the one it adds to its source, which is
+    // taken off here so the move counts once.
+    const auto now = static_cast<int64_t>(std::floor(engine::wallClock().utcSeconds()));
+    serverNow_ = server_ ? now - server_->clockShift() : now;
     engine::HttpClient& http = engine::HttpClient::shared();
     const auto end = std::chrono::steady_clock::now() + kNetworkWait;
     while (http.runningCount() > 0) {
