@@ -52,10 +52,12 @@ struct Account {
     int64_t experience = 0;
     int32_t actionPoints = 0, plays = 0, results = 0;
     std::map<int32_t, int32_t> goods;
+    int32_t selectedChapter = 0;
 };
 
 Account Read(DB_PlayerGameData& profile) {
-    Account a{profile.USER_EXP(), profile.getActionPoint(), profile.PlayCnt(), profile.DieCnt(), {}};
+    Account a{profile.USER_EXP(),          profile.getActionPoint(), profile.PlayCnt(), profile.DieCnt(), {},
+              profile.getSelectedChapter()};
     for (const auto& [code, get] : kGoods) a.goods[code] = (profile.*get)();
     return a;
 }
@@ -205,6 +207,48 @@ TEST(RunScenariosTest, TheBlessingTalentOpensAStartingChoiceBeforeTheFirstRoom) 
     EXPECT_EQ(choices[0], FramesOf(played.trace, "run start")[0]);
     ASSERT_FALSE(played.learned.empty());
     ExpectCheckpointListsTheLearnedSkills(played);
+}
+
+// Two runs of one account: chapter 0 won, what it won closed over the lobby,
+// chapter 1 picked through the chapter select and played to its result. Its
+// first room holds a fairy that parks on the hero, inside the swing's reach
+// but behind its centre: the bot steps back until the swing finds it.
+TEST(RunScenariosTest, AWonChapterZeroIsFollowedByChapterOnePickedInTheLobby) {
+    const std::string name = "chapter1-after-chapter0";
+    const Scenario* s = run_harness::FindScenario(name);
+    ASSERT_NE(s, nullptr);
+    const Played played = Play(*s);
+    const Played again = Play(*s);
+    EXPECT_EQ(run_harness::FirstDifference(played.trace, again.trace, "the first play", "the second"), "");
+    EXPECT_EQ(run_harness::CompareWithGolden(played.trace, run_harness::GoldenFolder() / (name + ".trace")),
+              "");
+
+    const std::vector<int64_t> results = FramesOf(played.trace, " result ");
+    const std::vector<int64_t> starts = FramesOf(played.trace, " run start ");
+    ASSERT_EQ(results.size(), 2u);
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(FramesOf(played.trace, " result won ").front(), results[0]) << "chapter 0 is won";
+    const auto between = [&](const std::string& part) {
+        for (int64_t f : FramesOf(played.trace, part))
+            if (f >= results[0] && f <= starts[1]) return true;
+        return false;
+    };
+    EXPECT_TRUE(between("bot tapped Button_Exit")) << "the acquired items closed";
+    EXPECT_TRUE(between("bot tapped Button_Planet_Select")) << "chapter 1 confirmed in the chapter select";
+    EXPECT_TRUE(between("bot tapped Button_Main_Planet_Start")) << "play pressed for the second run";
+    bool firstRoomCleared = false;
+    for (int64_t f : FramesOf(played.trace, " room 1 cleared"))
+        firstRoomCleared = firstRoomCleared || f > starts[1];
+    EXPECT_TRUE(firstRoomCleared) << "the fairy's room was cleared";
+
+    const Account& before = played.before;
+    const Account& after = played.after;
+    EXPECT_EQ(after.selectedChapter, 1);
+    EXPECT_EQ(after.results - before.results, 2);
+    EXPECT_EQ(after.experience - before.experience, 200) << "each result's account experience";
+    EXPECT_EQ(after.plays - before.plays, 2);
+    EXPECT_EQ(after.actionPoints - before.actionPoints, -10) << "each new run pays its points";
+    EXPECT_FALSE(played.checkpointLeft);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "chapters/DB_Chapter.h"
 #include "characters/SC_Hero.h"
+#include "characters/Stat.h"
 #include "enemies/Monster.h"
 #include "engine/GameObject.h"
 #include "harness/RoomPolicy.h"
@@ -216,6 +217,44 @@ TEST_F(RoomSmokeTest, AFreshHeroFightsThroughRowZeroInOneRun) {
         EXPECT_TRUE(played.left) << Describe(played);
         EXPECT_TRUE(played.heroLive) << Describe(played);
     }
+}
+
+TEST_F(RoomSmokeTest, AFlierParkedOnTheHeroIsSteppedBackFromAndKilled) {
+    // Row 1's first room: its fairy hovers into the hero, behind the centre of
+    // the front-only swing, where no swing can reach it.
+    ui_harness::UIHarness ui;
+    BattleMain* battle = StartFromCheckpoint(ui, 1, 0, 7);
+    ASSERT_NE(battle, nullptr);
+    ChapterController& chain = *battle->chapterController;
+    SC_Hero& hero = *battle->scHero;
+    ui.frames(2);
+    Monster* fairy = nullptr;
+    static constexpr Stat LETHAL{1e9f, 1, 0, 0, 0, 0, 0, 0, 0};
+    for (const engine::Ref<Monster>& m : chain.GetStage(chain.nowStage)->getStageMonsters()) {
+        if (m->gameObject().name().starts_with("Forest_Fairy"))
+            fairy = m.get();
+        else
+            m->Hit(LETHAL, ObjectBody::DIRECTION::RIGHT, {0, 0}, nullptr, false);
+    }
+    ASSERT_NE(fairy, nullptr);
+    ui.frames(1);
+    fairy->transform().setPosition(hero.transform().position() + engine::Vec3{0.1f, 0.3f, 0});
+    ui.frames(1);
+    ASSERT_TRUE(ui_harness::RoomPolicy::InSwingDeadZone(hero, *fairy));
+
+    ui_harness::RoomPolicy policy;
+    for (int64_t frame = 0; frame < int64_t{60} * 20 && fairy->isLive; ++frame) {
+        if (AnswerSkillChoice(ui)) {
+            ui.frames(1);
+            continue;
+        }
+        policy.Step(chain, hero);
+        ui.frames(1);
+    }
+    EXPECT_FALSE(fairy->isLive) << "fairy at (" << fairy->transform().position().x << ", "
+                                << fairy->transform().position().y << "), hero at ("
+                                << hero.transform().position().x << ", " << hero.transform().position().y
+                                << ")";
 }
 
 TEST_F(RoomSmokeTest, TwoPlaysOfARoomFromOneSeedEndInTheSameState) {

@@ -85,6 +85,16 @@ std::vector<Scenario> MakeScenarios() {
     blessing.profile = [](DB_PlayerGameData& profile) { profile.setUserTalentBlessing(1); };
     all.push_back(blessing);
 
+    Scenario second = chapter0;
+    second.name = "chapter1-after-chapter0";
+    second.summary =
+        "a fresh account wins chapter 0, closes what it won, picks chapter 1 in the lobby and plays it to "
+        "the result";
+    second.script = {{.kind = ScriptStep::Kind::PickChapter, .chapter = 1, .afterResults = 1}};
+    second.maxFrames = int64_t{60} * 60 * 30;
+    second.done = [](const RunHarness& run) { return run.trace().resultsShown() >= 2 && run.lobbyShown(); };
+    all.push_back(second);
+
     AddRowScenarios(all);
     return all;
 }

@@ -25,7 +25,8 @@ namespace run_harness {
 class RunHarness;
 
 // One input at a frame of the scenario (frames are counted from the first
-// process's first frame, across kills and restarts).
+// process's first frame, across kills and restarts). A step also waits, with
+// every step after it, until `afterResults` results have shown.
 struct ScriptStep {
     enum class Kind {
         Tap,        // the object at `path`, where a player would touch it (two frames)
@@ -36,12 +37,17 @@ struct ScriptStep {
         FocusLost,
         FocusGained,
         Kill,  // the process stops with no further saves, and a new one starts on its store
+        // Once the lobby shows with nothing over it, the bot picks `chapter`
+        // through the chapter select before it presses play.
+        PickChapter,
     };
     int64_t frame = 0;
     Kind kind = Kind::Tap;
     std::string path{};
     engine::Vec2 at{};
     int finger = 0;
+    int32_t chapter = 0;
+    int afterResults = 0;
 };
 
 enum class GameServer {
