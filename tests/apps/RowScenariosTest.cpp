@@ -25,12 +25,10 @@
 
 namespace {
 
-// Rows 1 and 3 (the latter replays row 1's rooms) wait for the bot to reach
-// a flier over its head and to step off a monster it stands on.
 #ifdef VELLMOOR_UNDER_SANITIZER
 const std::vector<int> kRows = {2, 4, 8};
 #else
-const std::vector<int> kRows = {0, 2, 4, 5, 6, 7, 8, 9, 10, 11};
+const std::vector<int> kRows = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 #endif
 
 class EveryOpenableRow : public testing::TestWithParam<int> {};

@@ -1,8 +1,8 @@
 // The bosses fought in their own rooms on the real run flow: the whole scene,
 // the game's rooms and hero, the run continued from the checkpoint before the
-// last room of a row, and the room policy at the controls. The Ent and the
-// Orc (rows 0 and 1) are fought by a hero fresh from a new account; every
-// later boss by the hero its row is tuned for (ui_harness::TunedHero). Each
+// last room of a row, and the room policy at the controls. The Ent (row 0)
+// is fought by a hero fresh from a new account, every later boss by the
+// hero its row is tuned for (ui_harness::TunedHero). Each
 // fight must be won within a time limit and the boss's drops must reach the
 // loot; and each later boss must be able to win: the same hero at a tenth of
 // its health falls.
@@ -142,7 +142,7 @@ TEST_F(BossArenaTest, AFreshHeroBeatsTheEntOfRowZeroAndGathersItsDrops) {
     EXPECT_TRUE(testing_support::PngImage(shot).loaded()) << shot;
 }
 
-TEST_F(BossArenaTest, AFreshHeroBeatsTheOrcOfRowOneAndGathersItsDrops) {
+TEST_F(BossArenaTest, TheHeroOfRowOneBeatsTheOrcAndGathersItsDrops) {
     ExpectHeroWins(Play(1, 7), "Boss_Orc");
 }
 

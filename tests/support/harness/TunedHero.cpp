@@ -22,10 +22,10 @@ namespace {
 constexpr std::array<TunedHero, 12> kHeroes = {{
     //  level  grade  gear level  HP  power
     {   1,     -1,    1,          0,  0},  // 0: a fresh account
-    {   1,     -1,    1,          0,  0},  // 1
+    {   2,     -1,    1,          4,  4},  // 1
     {   3,      1,   10,          5,  5},  // 2
-    {   4,      2,   10,          6,  6},  // 3: the long row, at chapter scaling
-    {   5,      2,   10,          7,  7},  // 4
+    {   4,      2,   20,          6,  6},  // 3: the long row, at chapter scaling
+    {   5,      2,   20,          7,  7},  // 4
     {   6,      3,   10,          8,  8},  // 5
     {   7,      3,   20,          9,  9},  // 6
     {   8,      4,   30,         10, 10},  // 7: the long row
