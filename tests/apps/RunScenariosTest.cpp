@@ -251,4 +251,21 @@ TEST(RunScenariosTest, AWonChapterZeroIsFollowedByChapterOnePickedInTheLobby) {
     EXPECT_FALSE(played.checkpointLeft);
 }
 
+// A whole fresh run of the first row of each chapter folder's new rooms
+// (rows 2, 4 and 8), by the hero the row is tuned for: the bot picks the row
+// in the lobby's chapter select and plays it to a won result.
+class AFreshRunOfALaterRow : public testing::TestWithParam<int> {};
+
+TEST_P(AFreshRunOfALaterRow, IsWonFromTheLobbyAsItsGoldenTraceSays) {
+    const int row = GetParam();
+    const Played played = CheckScenario("row" + std::to_string(row) + "-fresh",
+                                        {.won = true, .actionPoints = -5, .plays = 1});
+    const std::vector<int64_t> starts = FramesOf(played.trace, " run start ");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(FramesOf(played.trace, "bot dragged the chapter select to chapter " + std::to_string(row)).size(), 1u)
+        << "the row was picked through the chapter select";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AFreshRunOfALaterRow, testing::Values(2, 4, 8));
+
 }  // namespace
