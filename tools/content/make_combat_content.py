@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the combat content that follows from a few tables: the hero's clip
 table and template, the weapon effects at their resource paths, the sword
-wave, the common monsters, the six bosses with their clips and bullets, and
-the rooms of chapter rows 0 and 1.
+wave, the common monsters of chapters 1 and 2, the six bosses with their
+clips and bullets, and the rooms of every openable chapter row.
 
     python3 tools/content/make_combat_content.py          writes the files
     python3 tools/content/make_combat_content.py --check  only compares them (ctest runs this)
@@ -280,9 +280,10 @@ COMMONS = [
     ("Orc_Wizard", "Monster_Officer", "CHAPTER_01_ORC_WIZARD", (0.9, 1.8), "#8050a0", "Bullet_Magic", 8, 12),
 ]
 # The common monsters of chapter 2, in the order the rooms meet them: the
-# slime and the kobolds first, the bat, then the knight, the fire pot and the
-# cave fairy, and the undead last. Every one holds 6000 hit points; they differ
-# in how hard they hit (20 to 100) and from how far.
+# slime and the kobolds first, the bat, then the knight and the fire pot, and
+# the undead last (the cave fairy, a flier kept over the hero's head, stands
+# in no room). Every one holds 6000 hit points; they differ in how hard they
+# hit (20 to 100) and from how far.
 COMMONS_02 = [
     ("Purple_Slime", "Monster_Infantry", "CHAPTER_02_PURPLE_SLIME", (1.0, 1.1), "#9a5ad0", None, 1.6, 8),
     ("Kobolt_Warrior", "Monster_Infantry", "CHAPTER_02_KOBOLT_WARRIOR", (0.8, 1.5), "#a08a5a", None, 2, 10),
@@ -802,7 +803,7 @@ def rooms():
 # ---- the rooms of the later rows -------------------------------------------------------
 
 # Each later row that adds rooms of its own: its folder's chapter, its fought
-# stages (the boss's stage follows the last), the boss, the kinds its rooms
+# stages (the boss room's stage follows the last), the boss or two, the kinds its rooms
 # draw on (in the order they are met; a room leads with the next one), the
 # hit points of a room's monsters together from its first fought room to its
 # last, the traps of its first and last fought rooms and their kinds, and the
