@@ -5,6 +5,7 @@
 // take minutes each.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,6 @@ TEST_P(EveryOpenableRow, IsWonByTheBotFromACheckpointAtItsStartWithItsTunedHero)
                                << run.trace().text();
     EXPECT_EQ(run.trace().violations(), std::vector<std::string>{});
     RecordProperty("rooms", entries);
-    std::printf("row %d:%s\n", row, entries.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, EveryOpenableRow, testing::ValuesIn(kRows));
