@@ -15,18 +15,9 @@
 #include "run/ChapterController.h"
 #include "runharness/RunHarness.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELLMOOR_UNDER_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define VELLMOOR_UNDER_SANITIZER 1
-#endif
-
 namespace {
 
-#ifdef VELLMOOR_UNDER_SANITIZER
+#ifdef VELLMOOR_SANITIZED
 const std::vector<int> kRows = {2, 4, 8};
 #else
 const std::vector<int> kRows = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};

@@ -257,6 +257,9 @@ TEST(RunScenariosTest, AWonChapterZeroIsFollowedByChapterOnePickedInTheLobby) {
 class AFreshRunOfALaterRow : public testing::TestWithParam<int> {};
 
 TEST_P(AFreshRunOfALaterRow, IsWonFromTheLobbyAsItsGoldenTraceSays) {
+#ifdef VELLMOOR_SANITIZED
+    GTEST_SKIP() << "whole runs take minutes under the sanitizers; the rows' checkpoint plays cover the rooms";
+#endif
     const int row = GetParam();
     const Played played = CheckScenario("row" + std::to_string(row) + "-fresh",
                                         {.won = true, .actionPoints = -5, .plays = 1});
