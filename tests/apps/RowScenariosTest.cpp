@@ -40,8 +40,9 @@ TEST_P(EveryOpenableRow, IsWonByTheBotFromACheckpointAtItsStartWithItsTunedHero)
         if (!battle || !battle->chapterController || !battle->scHero) return;
         if (battle->chapterController->nowStage == room) return;
         room = battle->chapterController->nowStage;
-        entries += " " + std::to_string(room) + ":" + std::to_string(static_cast<int>(battle->scHero->finalStat.hp)) +
-                   "/" + std::to_string(static_cast<int>(battle->scHero->finalStat.maxHP)) + "@" +
+        entries += " " + std::to_string(room) + ":" +
+                   std::to_string(static_cast<int>(battle->scHero->finalStat.hp)) + "/" +
+                   std::to_string(static_cast<int>(battle->scHero->finalStat.maxHP)) + "@" +
                    std::to_string(run.frame() / 60) + "s";
     };
     const bool played = run.play();

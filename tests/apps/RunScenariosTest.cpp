@@ -258,14 +258,16 @@ class AFreshRunOfALaterRow : public testing::TestWithParam<int> {};
 
 TEST_P(AFreshRunOfALaterRow, IsWonFromTheLobbyAsItsGoldenTraceSays) {
 #ifdef VELLMOOR_SANITIZED
-    GTEST_SKIP() << "whole runs take minutes under the sanitizers; the rows' checkpoint plays cover the rooms";
+    GTEST_SKIP()
+        << "whole runs take minutes under the sanitizers; the rows' checkpoint plays cover the rooms";
 #endif
     const int row = GetParam();
-    const Played played = CheckScenario("row" + std::to_string(row) + "-fresh",
-                                        {.won = true, .actionPoints = -5, .plays = 1});
+    const Played played =
+        CheckScenario("row" + std::to_string(row) + "-fresh", {.won = true, .actionPoints = -5, .plays = 1});
     const std::vector<int64_t> starts = FramesOf(played.trace, " run start ");
     ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(FramesOf(played.trace, "bot dragged the chapter select to chapter " + std::to_string(row)).size(), 1u)
+    EXPECT_EQ(
+        FramesOf(played.trace, "bot dragged the chapter select to chapter " + std::to_string(row)).size(), 1u)
         << "the row was picked through the chapter select";
 }
 

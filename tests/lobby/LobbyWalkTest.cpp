@@ -65,8 +65,9 @@ TEST_F(LobbyWalkTest, TheGameBootsIntoTheLobbyAndEveryTabOpensFromTheBottomBar) 
 TEST_F(LobbyWalkTest, APlayWhoseRoomsAreMissingLeavesThePlayerInTheLobbyWithThePointsKept) {
     ASSERT_TRUE(boot());
     // Every openable row has its rooms: take the lead-in room of row 2 away.
-    ui.scene().registerTemplate("Bramblekeep/Prefabs/InGame/Chapter/Chapter001/Chapter_01_Stage_00_A",
-                                [](engine::Scene&, engine::GameObject*) -> engine::GameObject* { return nullptr; });
+    ui.scene().registerTemplate(
+        "Bramblekeep/Prefabs/InGame/Chapter/Chapter001/Chapter_01_Stage_00_A",
+        [](engine::Scene&, engine::GameObject*) -> engine::GameObject* { return nullptr; });
     DB_PlayerGameData::Ins().setSelectedChapter(2);
     const int32_t points = DB_PlayerGameData::Ins().getActionPoint();
     ui.tap(kLobby + "/UIManager (Main Chapter)/Panel_Main_Planet/Button_Main_Planet_Start");

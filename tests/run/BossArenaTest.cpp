@@ -74,8 +74,9 @@ class BossArenaTest : public testing_support::CheckpointRunFixture {
         ui_harness::UIHarness ui;
         Fight out;
         const int32_t last = DB_Chapter::Ins().CHAPTER.at(static_cast<size_t>(row)).totlaStageCnt;
-        BattleMain* started = StartFromCheckpoint(
-            ui, row, last - 1, seed, [row](DB_PlayerGameData& profile) { ui_harness::DressHero(profile, row); });
+        BattleMain* started = StartFromCheckpoint(ui, row, last - 1, seed, [row](DB_PlayerGameData& profile) {
+            ui_harness::DressHero(profile, row);
+        });
         if (!started) return out;
         BattleMain& battle = *started;
         ChapterController& chain = *battle.chapterController;
@@ -100,7 +101,8 @@ class BossArenaTest : public testing_support::CheckpointRunFixture {
         for (; frame < limit && !chain.isEndStageClear && hero.isLive; ++frame) {
             policy.Step(chain, hero);
             ui.frames(1);
-            if (!shot.empty() && (setup.shotFrame > 0 ? frame + 1 == setup.shotFrame : MidFight(hero, watched))) {
+            if (!shot.empty() &&
+                (setup.shotFrame > 0 ? frame + 1 == setup.shotFrame : MidFight(hero, watched))) {
                 ui.screenshot(shot);
                 shot.clear();
             }
@@ -167,13 +169,11 @@ TEST_P(EachLaterBoss, FallsToItsRowsHeroWithinTheLimitAndBeatsItAtATenthOfItsHea
     EXPECT_FALSE(weak.won) << weak;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, EachLaterBoss,
-                         testing::Values(Placed{2, "Boss_Ogre"}, Placed{4, "Boss_Mimic"}, Placed{5, "Boss_Specter"},
-                                         Placed{6, "Boss_Spider"}, Placed{8, "Boss_Ogre+Boss_Specter"},
-                                         Placed{9, "Boss_Orc+Boss_Spider"},
-                                         Placed{10, "Boss_Ogre+Boss_Spider"}),
-                         [](const testing::TestParamInfo<Placed>& info) {
-                             return "Row" + std::to_string(info.param.row);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, EachLaterBoss,
+    testing::Values(Placed{2, "Boss_Ogre"}, Placed{4, "Boss_Mimic"}, Placed{5, "Boss_Specter"},
+                    Placed{6, "Boss_Spider"}, Placed{8, "Boss_Ogre+Boss_Specter"},
+                    Placed{9, "Boss_Orc+Boss_Spider"}, Placed{10, "Boss_Ogre+Boss_Spider"}),
+    [](const testing::TestParamInfo<Placed>& info) { return "Row" + std::to_string(info.param.row); });
 
 }  // namespace

@@ -128,9 +128,10 @@ class RoomSmokeTest : public testing_support::CheckpointRunFixture {
         ui_harness::UIHarness ui;
         Played out;
         // The later rows' rooms are fought by the hero each row is tuned for.
-        BattleMain* started = StartFromCheckpoint(ui, row, first - 1, seed, [row](DB_PlayerGameData& profile) {
-            if (row >= 2) ui_harness::DressHero(profile, row);
-        });
+        BattleMain* started =
+            StartFromCheckpoint(ui, row, first - 1, seed, [row](DB_PlayerGameData& profile) {
+                if (row >= 2) ui_harness::DressHero(profile, row);
+            });
         if (!started) return out;
         BattleMain& battle = *started;
         ChapterController& chain = *battle.chapterController;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <vector>
 
 #include "catalogue/DB_Item.h"
@@ -57,11 +59,12 @@ std::vector<DB_Equipment_Json> Worn(const TunedHero& hero) {
             continue;
         }
         const bool ring = slots[slot] == Kind::RING;
-        worn.push_back({.T = static_cast<int32_t>(slots[slot]),
-                        .E = ring ? (slot == 2 ? DB_Item::EQUIPED_LEFT : DB_Item::EQUIPED_RIGHT) : DB_Item::EQUIPED,
-                        .G = hero.gearGrade,
-                        .C = slots[slot] == Kind::WEAPON ? kArmingSwordCode : 0,
-                        .U = hero.gearLevel});
+        worn.push_back(
+            {.T = static_cast<int32_t>(slots[slot]),
+             .E = ring ? (slot == 2 ? DB_Item::EQUIPED_LEFT : DB_Item::EQUIPED_RIGHT) : DB_Item::EQUIPED,
+             .G = hero.gearGrade,
+             .C = slots[slot] == Kind::WEAPON ? kArmingSwordCode : 0,
+             .U = hero.gearLevel});
     }
     return worn;
 }
@@ -81,7 +84,8 @@ void DressHero(DB_PlayerGameData& profile, int row) {
     profile.setUserTalentPower(hero.talentPower);
     const std::vector<DB_Equipment_Json> worn = Worn(hero);
     if (!worn.empty())
-        profile.SetPrefString(QVConfig::USER_GAME_IS_PLAYING_EQUIPMENT_ITEM, DB_Equipment_Json::WriteList(worn));
+        profile.SetPrefString(QVConfig::USER_GAME_IS_PLAYING_EQUIPMENT_ITEM,
+                              DB_Equipment_Json::WriteList(worn));
 }
 
 int32_t TunedMaxHP(DB_PlayerGameData& profile, int row) {
@@ -113,4 +117,3 @@ int32_t TunedMaxHP(DB_PlayerGameData& profile, int row) {
 }
 
 }  // namespace ui_harness
-

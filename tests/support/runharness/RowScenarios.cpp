@@ -2,7 +2,10 @@
 // checkpoint at its start, by the hero the row is tuned for; and whole fresh
 // runs of rows 2, 4 and 8 (the first of each chapter folder's new rooms)
 // from the lobby, where the bot picks the row through the chapter select.
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chapters/DB_Chapter.h"
