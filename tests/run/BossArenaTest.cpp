@@ -132,7 +132,7 @@ void ExpectHeroWins(const Fight& fight, const std::string& boss) {
 }
 
 std::string Shot(const std::string& name) {
-    const std::string path = std::string(VELLMOOR_BINARY_DIR) + "/" + name + ".png";
+    std::string path = std::string(VELLMOOR_BINARY_DIR) + "/" + name + ".png";
     std::remove(path.c_str());
     return path;
 }
