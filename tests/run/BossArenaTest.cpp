@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "chapters/DB_Chapter.h"
 #include "characters/SC_Hero.h"
@@ -169,11 +170,23 @@ TEST_P(EachLaterBoss, FallsToItsRowsHeroWithinTheLimitAndBeatsItAtATenthOfItsHea
     EXPECT_FALSE(weak.won) << weak;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, EachLaterBoss,
-    testing::Values(Placed{2, "Boss_Ogre"}, Placed{4, "Boss_Mimic"}, Placed{5, "Boss_Specter"},
-                    Placed{6, "Boss_Spider"}, Placed{8, "Boss_Ogre+Boss_Specter"},
-                    Placed{9, "Boss_Orc+Boss_Spider"}, Placed{10, "Boss_Ogre+Boss_Spider"}),
-    [](const testing::TestParamInfo<Placed>& info) { return "Row" + std::to_string(info.param.row); });
+// Under the sanitizers, where a fight takes a minute, only the bosses of the
+// rows the whole-run test plays there.
+#ifdef VELLMOOR_SANITIZED
+const std::vector<Placed> kPlaced = {{2, "Boss_Ogre"}, {4, "Boss_Mimic"}, {8, "Boss_Ogre+Boss_Specter"}};
+#else
+const std::vector<Placed> kPlaced = {{2, "Boss_Ogre"},
+                                     {4, "Boss_Mimic"},
+                                     {5, "Boss_Specter"},
+                                     {6, "Boss_Spider"},
+                                     {8, "Boss_Ogre+Boss_Specter"},
+                                     {9, "Boss_Orc+Boss_Spider"},
+                                     {10, "Boss_Ogre+Boss_Spider"}};
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Rows, EachLaterBoss, testing::ValuesIn(kPlaced),
+                         [](const testing::TestParamInfo<Placed>& info) {
+                             return "Row" + std::to_string(info.param.row);
+                         });
 
 }  // namespace
