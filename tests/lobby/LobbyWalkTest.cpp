@@ -9,6 +9,8 @@
 
 #include "core/DB_PlayerGameData.h"
 #include "core/TD.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "harness/UIHarness.h"
 #include "lobby/GameBoot.h"
 #include "lobby/SC_Equipment.h"
@@ -104,7 +106,10 @@ TEST_F(LobbyWalkTest, TheCharacterTabSortsOpensItsSkinViewAndTheLeftColumnOpensI
 
 TEST_F(LobbyWalkTest, APlayWhoseRoomsAreMissingLeavesThePlayerInTheLobbyWithThePointsKept) {
     ASSERT_TRUE(boot());
-    // Row 2's rooms are not authored yet; rows 0 and 1 have theirs.
+    // Every openable row has its rooms: take the lead-in room of row 2 away.
+    ui.scene().registerTemplate(
+        "Bramblekeep/Prefabs/InGame/Chapter/Chapter001/Chapter_01_Stage_00_A",
+        [](engine::Scene&, engine::GameObject*) -> engine::GameObject* { return nullptr; });
     DB_PlayerGameData::Ins().setSelectedChapter(2);
     const int32_t points = DB_PlayerGameData::Ins().getActionPoint();
     ui.tap(kLobby + "/UIManager (Main Chapter)/Panel_Main_Planet/Button_Main_Planet_Start");
