@@ -42,8 +42,10 @@ bool LoadedAssets::release(int32_t instanceId) {
 }
 
 LoadedAssets& loadedAssets() {
-    static LoadedAssets registry;
-    return registry;
+    // Never destroyed: backends held in statics (the audio device) unregister
+    // their assets when they go at exit, whatever the order statics end in.
+    static auto* registry = new LoadedAssets();
+    return *registry;
 }
 
 std::string assetNameOf(std::string_view resourcePath) {
