@@ -1,5 +1,7 @@
 #include "platform/PopUpSoundController.h"
 
+#include <utility>
+
 #include "core/DB_PlayerGameData.h"
 #include "core/TD.h"
 #include "engine/GameObject.h"
@@ -74,13 +76,15 @@ void Mute(const Row& row, engine::UISlider* slider) {
 }  // namespace
 
 void PopUpSoundController::Awake() {
-    const std::pair<engine::UISlider*, void (PopUpSoundController::*)()> handlers[] = {
+    using Handler = void (PopUpSoundController::*)();
+    const std::pair<engine::UISlider*, Handler> handlers[] = {
         {Slider_EffectSound.get(), &PopUpSoundController::Slider_EffectSound_Setting},
         {Slider_BGM.get(), &PopUpSoundController::Slider_BGM_Setting},
         {Slider_MasterVolume.get(), &PopUpSoundController::Slider_MasterVolume_Setting},
     };
-    for (const auto& [slider, handler] : handlers) {
-        if (slider) slider->onChange.push_back([this, handler] { (this->*handler)(); });
+    for (const auto& entry : handlers) {
+        const Handler handler = entry.second;
+        if (entry.first) entry.first->onChange.push_back([this, handler] { (this->*handler)(); });
     }
 }
 

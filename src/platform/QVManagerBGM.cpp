@@ -25,6 +25,11 @@ bool IsTrack(int32_t id) {
     return id >= 0 && id < static_cast<int32_t>(QVManagerBGM::TRACKS.size());
 }
 
+// A track's base volume; 0 for an id that a caller set outside the table.
+float BaseVolume(const QVManagerBGM& bgm, int32_t id) {
+    return IsTrack(id) ? bgm.BGM[static_cast<size_t>(id)].volume : 0.0f;
+}
+
 }  // namespace
 
 QVManagerBGM& QVManagerBGM::Ins() {
@@ -89,8 +94,8 @@ void QVManagerBGM::Play(std::shared_ptr<engine::AudioClip> clip, bool) {
 engine::Task QVManagerBGM::Bgm_Smoothly_Changer() {
     float chagerTimer = 0;
     const auto clampToMax = [this](float v) { return std::clamp(v, 0.0f, std::max(0.0f, BGM_MAX_VOLUME)); };
-    const float beforeVolume = clampToMax(BGM[static_cast<size_t>(BEFORE_BGM_ID)].volume);
-    const float nowVolume = clampToMax(BGM[static_cast<size_t>(PLAY_BGM_ID)].volume);
+    const float beforeVolume = clampToMax(BaseVolume(*this, BEFORE_BGM_ID));
+    const float nowVolume = clampToMax(BaseVolume(*this, PLAY_BGM_ID));
     while (chagerTimer <= 1) {
         chagerTimer += FADE_SPEED * GControl::deltaTime();
         const std::vector<engine::AudioSource*>& sources = audio_source_BGM();
@@ -110,7 +115,7 @@ engine::Task QVManagerBGM::Bgm_Smoothly_Changer() {
 
 std::optional<float> QVManagerBGM::CurrentTrackLoudness(float music, float master) const {
     if (!IsTrack(PLAY_BGM_ID)) return std::nullopt;
-    return music * master * BGM[static_cast<size_t>(PLAY_BGM_ID)].volume;
+    return music * master * BaseVolume(*this, PLAY_BGM_ID);
 }
 
 void QVManagerBGM::setBGM_MAX_VOLUME(float value) {

@@ -67,7 +67,8 @@ TEST_F(MemoryTest, InsFindsTheCarriedToolAndCreatesNone) {
     EXPECT_EQ(scene().roots().size(), roots);
     QVManagerMemory::LogAudioClipsIfCarried();
     EXPECT_TRUE(log.lines.empty());
-    EXPECT_EQ(QVManagerMemory::ins(), &tool());
+    QVManagerMemory* carried = &tool();
+    EXPECT_EQ(QVManagerMemory::ins(), carried);
 }
 
 TEST_F(MemoryTest, ThePeriodicLogComesAtThreeThenEveryFiveSecondsOfGameTime) {
