@@ -4,7 +4,6 @@
 // cell lies on the screen (the pictures stay in the build folder for a look).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +12,7 @@
 #include "engine/ui/Fonts.h"
 #include "harness/UIHarness.h"
 #include "support/EquipmentMixFixture.h"
-#include "support/LabelInk.h"
-#include "support/PngImage.h"
+#include "support/ScreenshotLabels.h"
 
 namespace {
 
@@ -33,23 +31,6 @@ class EquipmentMixScreenshotsTest : public EquipmentMixTest {
         Own(ARMOR, 5, 0, 60);  // the top grade: not listed
     }
 
-    // Draws the frame to <build>/<name>.png; each label shows glyphs of its colour.
-    void shoot(const std::string& name, const std::vector<std::string>& labels) {
-        const std::string file = std::string(VELLMOOR_BINARY_DIR) + "/" + name + ".png";
-        std::remove(file.c_str());
-        ui.screenshot(file);
-        PngImage img(file);
-        ASSERT_TRUE(img.loaded()) << file;
-        for (const std::string& path : labels) {
-            SCOPED_TRACE(path);
-            ASSERT_TRUE(ui.active(path));
-            const LabelInk ink = InkOf(ui, img, path);
-            EXPECT_GE(ink.left, 0);
-            EXPECT_LE(ink.right, 1280);
-            EXPECT_GT(ink.share, 0.03) << "no glyphs";
-            EXPECT_LT(ink.share, 0.6) << "a filled block";
-        }
-    }
     std::vector<std::shared_ptr<SC_EquipmentItem>> rings;
 };
 
@@ -57,20 +38,22 @@ TEST_F(EquipmentMixScreenshotsTest, ThreeMaterialsChosenTheSequenceAndTheResult)
     OpenMix();
     Choose(rings);
     ui.seconds(0.3);
-    shoot("equipment_mix_three_chosen", {kMixTitle, kMixButton + "/Label_Button_Item_Mix"});
+    ShootAndExpectGlyphs(ui, "equipment_mix_three_chosen",
+                         {kMixTitle, kMixButton + "/Label_Button_Item_Mix"});
     for (int i = 0; i < 3; ++i) {
         const engine::Vec2 at = ui.position(MaterialSlot(i) + "/Sprite_Frame");
-        EXPECT_GT(at.y, -260) << "above the tab bar";
+        EXPECT_GT(at.y - 60, -260) << "the slot lies above the tab bar";
     }
 
     ui.tap(kMixButton);
     ui.seconds(1.0);
-    shoot("equipment_mix_sequence", {});
+    ShootAndExpectGlyphs(ui, "equipment_mix_sequence", {});
     ui.seconds(4.0);
     const std::string info = kMixResult + "/Part_Info";
     // The left-aligned captions print in a part of their box, which the ink check cannot tell.
-    shoot("equipment_mix_result", {kMixResult + "/Part_Title/Label_EquipmentItemMix_Success",
-                                   info + "/Label_BeforeMaxLevel", info + "/Label_BeforeOption"});
+    ShootAndExpectGlyphs(ui, "equipment_mix_result",
+                         {kMixResult + "/Part_Title/Label_EquipmentItemMix_Success",
+                          info + "/Label_BeforeMaxLevel", info + "/Label_BeforeOption"});
 }
 
 }  // namespace
