@@ -13,6 +13,7 @@
 #include "support/LobbyTopBar.h"
 #include "support/LogCapture.h"
 #include "support/ProfileFixture.h"
+#include "support/ShopWithLabels.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ class GoodsTest : public testing_support::ProfileTest {
         character = scene()
                         .CreateGameObject(std::string(UIManagerMainCharacter::OBJECT_NAME))
                         ->AddComponent<UIManagerMainCharacter>();
-        shop = scene().CreateGameObject("UIManager (Main Shop)")->AddComponent<UIManagerMainShop>();
+        shop = &testing_support::MakeShopWithLabels(scene());
     }
 
     // What the screens show, so a refresh can be told from no refresh.
@@ -81,8 +82,9 @@ class GoodsTest : public testing_support::ProfileTest {
     Seen seen() const {
         return {testing_support::Text(lobby->Label_Main_User_Coin),
                 testing_support::Text(lobby->Label_Main_User_Gem),
-                shop->gemPiece.Label_Piece + shop->randomScrollPiece.Label_Piece +
-                    shop->silverKeyPiece.Label_Piece,
+                shop->Label_Main_Shop_Exchange_Gem_Piece->text +
+                    shop->Label_Main_Shop_Exchange_RandomScroll_Piece->text +
+                    shop->Label_Main_Shop_Exchange_SilverKey_Piece->text,
                 character->etcItemScrollRebuilds,
                 character->etcItemKeyRebuilds,
                 character->etcItemResurrectionKitRebuilds,
@@ -143,7 +145,10 @@ TEST_F(GoodsTest, EachSetRefreshesOnlyTheViewsOfItsGood) {
     AddScreens();
     for (const Good& g : Goods()) {
         SCOPED_TRACE(g.name);
-        shop->gemPiece = shop->randomScrollPiece = shop->silverKeyPiece = {};  // a refresh refills them
+        for (auto* label :
+             {&shop->Label_Main_Shop_Exchange_Gem_Piece, &shop->Label_Main_Shop_Exchange_RandomScroll_Piece,
+              &shop->Label_Main_Shop_Exchange_SilverKey_Piece})
+            (*label)->text.clear();  // a refresh refills them
         Seen expected = seen();
         (profile().*g.set)(77);
         switch (g.view) {
@@ -179,15 +184,14 @@ TEST_F(GoodsTest, EachSetRefreshesOnlyTheViewsOfItsGood) {
 TEST_F(GoodsTest, ShopPieceLabelsShowTheNewCountAgainstWhatOneExchangeNeeds) {
     AddScreens();
     profile().plusGemPiece(1);
-    EXPECT_EQ(shop->gemPiece.Label_Piece, "1/100");
-    EXPECT_EQ(shop->gemPiece.Label_Count, "1");
-    EXPECT_EQ(shop->randomScrollPiece.Label_Piece, "0/100");
+    EXPECT_EQ(shop->Label_Main_Shop_Exchange_Gem_Piece->text, "1/100");
+    EXPECT_EQ(shop->Label_Main_Shop_Exchange_RandomScroll_Piece->text, "0/100");
     profile().setSilverKeyPiece(250);
-    EXPECT_EQ(shop->silverKeyPiece.Label_Piece, "250/200");
+    EXPECT_EQ(shop->Label_Main_Shop_Exchange_SilverKey_Piece->text, "250/200");
     EXPECT_EQ(testing_support::Text(lobby->Label_Main_User_Coin), "") << "pieces leave the top bar alone";
 
     profile().setGoldKeyPiece(5);
-    EXPECT_EQ(shop->silverKeyPiece.Label_Piece, "250/200");
+    EXPECT_EQ(shop->Label_Main_Shop_Exchange_SilverKey_Piece->text, "250/200");
     EXPECT_EQ(character->etcPieceRebuilds, 3);
 }
 
