@@ -168,6 +168,8 @@ TEST_F(ShopBoxesTest, TheBoxButtonsOpenFreeWhenDueElseWithAKeyWhenOneIsOwnedElse
         {"ten boxes", &kTenButton, false, false, 1, 1, "GACHA_PREMIUM_DIAMIND_10_TIMES", true, 2600, 0, 0,
          10},
     };
+    const std::string hint = kTaps + "/Tap_Box/Obj_Taps/Mark_Box";
+    EXPECT_TRUE(ui.activeSelf(hint));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         profile().setGachaNormalFreeTimer(c.normalDue ? 0 : 1000);
@@ -190,6 +192,7 @@ TEST_F(ShopBoxesTest, TheBoxButtonsOpenFreeWhenDueElseWithAKeyWhenOneIsOwnedElse
         EXPECT_EQ(profile().getGem(), gems - c.gemsPaid);
         EXPECT_EQ(profile().getSilverKey(), c.silverKeys - c.silverKeysPaid);
         EXPECT_EQ(profile().getGoldKey(), c.goldKeys - c.goldKeysPaid);
+        EXPECT_FALSE(ui.activeSelf(hint)) << "the box tab's hint goes with the first opening";
     }
 }
 
