@@ -13,6 +13,8 @@
 #include "lobby/PopUpMainCharacterEtcItemInfo.h"
 #include "lobby/SC_Equipment.h"
 #include "lobby/UIManagerMain.h"
+#include "platform/PopUpADFree.h"
+#include "shop/PopupBattlePass.h"
 
 namespace {
 
@@ -25,6 +27,9 @@ const auto kScreenData =
         .field("popUpAcheiveItemList", &Screen::popUpAcheiveItemList)
         .field("popUpMainActionPoint", &Screen::popUpMainActionPoint)
         .field("popupEquipmentMix", &Screen::popupEquipmentMix)
+        .field("popupBattlePass", &Screen::popupBattlePass)
+        .field("popupADFree", &Screen::popupADFree)
+        .field("Obj_ADFree_Mark", &Screen::Obj_ADFree_Mark)
         .field("Grid_Character_Inventory", &Screen::Grid_Character_Inventory)
         .field("Equip_Weapon", &Screen::Equip_Weapon)
         .field("Equip_Armor", &Screen::Equip_Armor)

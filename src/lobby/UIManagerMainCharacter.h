@@ -13,11 +13,13 @@ namespace engine {
 class GameObject;
 class UIGrid;
 }  // namespace engine
+class PopUpADFree;
 class PopUpAcheiveItem;
 class PopUpMainActionPoint;
 class PopUpMainCharacterEquipmentInfo;
 class PopUpMainCharacterEquipmentMix;
 class PopUpMainCharacterEtcItemInfo;
+class PopupBattlePass;
 class PopupSupplyTimerReward;
 class SC_Equipment;
 class SC_EquipmentItem;
@@ -64,6 +66,9 @@ class UIManagerMainCharacter : public engine::Component {
     engine::Ref<PopUpAcheiveItem> popUpAcheiveItemList;                            // the acquired-items popup
     engine::Ref<PopUpMainActionPoint> popUpMainActionPoint;         // the action-point purchase popup
     engine::Ref<PopUpMainCharacterEquipmentMix> popupEquipmentMix;  // the fusion panel
+    engine::Ref<PopupBattlePass> popupBattlePass;
+    engine::Ref<PopUpADFree> popupADFree;
+    engine::Ref<engine::GameObject> Obj_ADFree_Mark;  // the left column's ad-free new-mark
 
     // Refreshes the left-hand button column, whose first-purchase and attendance
     // buttons depend on the server clock; counted until the column exists.

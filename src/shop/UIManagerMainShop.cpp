@@ -7,10 +7,12 @@
 #include "core/QVConfig.h"
 #include "engine/Object.h"
 #include "engine/data/ComponentClass.h"
+#include "shop/SC_ShopPakageSetting.h"
 
 namespace {
 
-const auto kUIManagerMainShopData = engine::data::ComponentClass<UIManagerMainShop>("UIManagerMainShop");
+const auto kUIManagerMainShopData = engine::data::ComponentClass<UIManagerMainShop>("UIManagerMainShop")
+                                      .field("shopPakageSetting", &UIManagerMainShop::shopPakageSetting);
 
 engine::Ref<UIManagerMainShop> gShop;
 

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
+
+class SC_ShopPakageSetting;
 
 // The lobby's shop screen. Only the piece-exchange labels exist so far; the
 // profile's piece setters refresh them.
@@ -40,4 +43,7 @@ class UIManagerMainShop : public engine::Component {
     // Rewrites the three piece-exchange entries from the profile and the exchange
     // constants.
     void Piece_LC();
+
+    // The package page, assigned in the scene; may be absent.
+    engine::Ref<SC_ShopPakageSetting> shopPakageSetting;
 };

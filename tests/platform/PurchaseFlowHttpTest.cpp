@@ -3,7 +3,8 @@
 // the local game server over real HTTP, when the player buys, then: "diamond_3"
 // grants its gems once and its reports reach the server in order; a refusing,
 // slow or missing server changes nothing of the goods; a forged delivery grants
-// nothing and stays pending; a buy before the store is set up asks to wait and
+// nothing and stays pending; an unknown product is reported and saved with no
+// goods; a buy before the store is set up asks to wait and
 // sets it up again; a cancel shows its popup 1.2 s later; and a purchase left
 // unconfirmed comes again at the next start and is granted once, or only
 // confirmed when it was granted already.
@@ -252,6 +253,22 @@ TEST_F(PurchaseFlowHttpTest, Diamond3GrantsItsGemsOnceAndItsReportsReachTheServe
     for (const std::string& line : log.lines)
         for (const std::string& secret : secrets)
             EXPECT_EQ(line.find(secret), std::string::npos) << "the log shows a secret: " << line;
+}
+
+TEST_F(PurchaseFlowHttpTest, AnUnknownProductIsReportedSavedAndCompletedWithNoGoods) {
+    launch();
+    const int32_t before = gems();
+    MyIAPManager& manager = *OS_Support::Ins().myIAPManager;
+    EXPECT_EQ(manager.ItemGranted(true, "diamond_7", "T-unknown"), PurchaseProcessingResult::Complete);
+    ASSERT_TRUE(until([&] { return count(kClientComplete) == 1 && count("game_cloud_save") == 1; }));
+    for (const auto& r : server->received()) {
+        if (r.action == kClientComplete) {
+            EXPECT_EQ(r.envelope.value("sku", std::string()), "diamond_7");
+        }
+    }
+    EXPECT_EQ(gems(), before);
+    EXPECT_FALSE(payloadSpinnerShows());
+    EXPECT_TRUE(DB_PlayerGameData::IsPurchaseGranted("T-unknown"));
 }
 
 TEST_F(PurchaseFlowHttpTest, ARefusingSlowOrMissingServerStillGrants) {
