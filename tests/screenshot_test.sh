@@ -10,6 +10,10 @@ run() { xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
 # Asian glyphs.
 run "$build/tests/engine_tests" --gtest_filter='Screenshot.*:SpriteFlashScreenshot.*:TextBaselineScreenshot.*' --gtest_brief=1
 
+# The water reflection: a mirrored, tinted band below the water line, off-screen
+# and through the window.
+run "$build/tests/enemies_tests" --gtest_filter='WaterReflectionScreenshot.*' --gtest_brief=1
+
 # A bot run in the window (as runbot --window plays it): a room being fought and
 # the result, written as PNGs beside the build and checked not to be blank.
 rm -f "$build/runbot_room.png" "$build/runbot_result.png"

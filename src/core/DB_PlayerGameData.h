@@ -755,7 +755,9 @@ class DB_PlayerGameData : public engine::Component {
     // catalogue, as "kind 7", "grade 9" or "code 0"; empty when it names one.
     static std::string InventoryRecordProblem(const DB_Equipment_Json& record);
     // Rebuilds the inventory from the stored text; no text yet gives the first-account
-    // item (an equipped grade-1 weapon), saved at once. Saves nothing otherwise.
+    // item (an equipped grade-1 weapon), saved at once. An item stored as worn that
+    // the character screen puts in no slot is unworn and the inventory saved so;
+    // otherwise the load saves nothing.
     void LoadEquipmentItemFromDBToList(bool deleteAll);
     // Empties the inventory and the eight slots without saving, and shows the
     // character tab (now empty).
@@ -776,6 +778,9 @@ class DB_PlayerGameData : public engine::Component {
 
   private:
     void RefreshInventoryScreen();
+    // After a load: every item left worn in no slot of the character screen is
+    // unworn; true when one was. Without the screen nothing can be told: false.
+    bool UnwearItemsInNoSlot();
     engine::GameObject& InventoryCellParent();
     bool inventoryLoadFailed_ = false;
 

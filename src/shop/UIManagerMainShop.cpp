@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogue/DB_Item.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "engine/Object.h"
 #include "engine/data/ComponentClass.h"
+#include "platform/OS_Support.h"
+#include "platform/QVFirebase.h"
 #include "shop/SC_ShopPakageSetting.h"
 
 namespace {
@@ -60,4 +63,12 @@ void UIManagerMainShop::Main_Gacha10_Press() {
 
 void UIManagerMainShop::Init() {
     ++initCount;
+}
+
+void UIManagerMainShop::OpenGachaBox(int32_t _gachaType) {
+    if (_gachaType != DB_Item::ITEM_TYPE_NORMAL_GACHA_FREE) return;
+    // The setter takes the time from now.
+    DB_PlayerGameData::Ins().setGachaNormalFreeTimer(QVConfig::ITEM_GACHA_NORMAL_FREE_TIME);
+    QVFirebase::Ins().LogEvent("GACHA_NORMAL_FREE");
+    OS_Support::GetGachaItem(_gachaType, true);
 }

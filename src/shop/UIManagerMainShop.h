@@ -8,8 +8,9 @@
 
 class SC_ShopPakageSetting;
 
-// The lobby's shop screen. Only the piece-exchange labels exist so far; the
-// profile's piece setters refresh them.
+// The lobby's shop screen. So far the piece-exchange labels, which the
+// profile's piece setters refresh, and the free normal box the box's rewarded
+// video opens.
 class UIManagerMainShop : public engine::Component {
   public:
     // The labels of one piece exchange.
@@ -46,4 +47,9 @@ class UIManagerMainShop : public engine::Component {
 
     // The package page, assigned in the scene; may be absent.
     engine::Ref<SC_ShopPakageSetting> shopPakageSetting;
+
+    // Opens a box of the kind. So far only the free normal box: its free timer
+    // restarts, the opening is logged and one box's item joins the inventory.
+    // Other kinds change nothing until the shop's boxes exist.
+    void OpenGachaBox(int32_t _gachaType);
 };

@@ -209,11 +209,13 @@ TEST_F(LobbyScreenTest, ALockedTabShakesAndALockedShopIgnoresItsShortcuts) {
 }
 
 TEST_F(LobbyScreenTest, TheDungeonTabIsIgnoredWhileShownAndRebuiltAfterARun) {
-    // A rebuild of the tab refreshes the left button column with the chapter panel.
+    // A rebuild of the tab refreshes the left button column with the chapter panel;
+    // a refresh always hides the new-skin mark.
     UIManagerMainCharacter& character = *UIManagerMainCharacter::Ins();
-    const int32_t builds = character.leftButtonRefreshes;
+    ASSERT_TRUE(character.Obj_NewCharacterSkinMark);
+    character.Obj_NewCharacterSkinMark->SetActive(true);
     ui.tap(kBot + "/TabButton_Dungeon");
-    EXPECT_EQ(character.leftButtonRefreshes, builds);
+    EXPECT_TRUE(character.Obj_NewCharacterSkinMark->activeSelf()) << "no rebuild";
 
     ui.tap(kPlanet + "/Button_Main_Planet_Start");
     ASSERT_TRUE(runShown());
@@ -222,7 +224,7 @@ TEST_F(LobbyScreenTest, TheDungeonTabIsIgnoredWhileShownAndRebuiltAfterARun) {
     lobby().PressPlayEnd();
     EXPECT_EQ(QVManagerBGM::Ins().PLAY_BGM_ID, QVManagerBGM::SOUND_BRAMBLEKEEP_MAIN_TITLE_BGM_1);
     lobby().PressTabButton_Main();
-    EXPECT_EQ(character.leftButtonRefreshes, builds + 1);
+    EXPECT_FALSE(character.Obj_NewCharacterSkinMark->activeSelf()) << "rebuilt";
     EXPECT_TRUE(ui.active(kPlanet));
     EXPECT_TRUE(ui.active(kTop));
     EXPECT_FALSE(ui.activeSelf(kPlay));

@@ -1,6 +1,6 @@
 // The lobby walk: the game boots as the application starts it, opens the lobby
 // on the Dungeon tab once the profile is loaded, and a player opens every tab by
-// tapping the bottom bar.
+// tapping the bottom bar, and walks the character tab and the left column.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "core/TD.h"
 #include "harness/UIHarness.h"
 #include "lobby/GameBoot.h"
+#include "lobby/SC_Equipment.h"
 #include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerTitle.h"
 
@@ -58,6 +59,47 @@ TEST_F(LobbyWalkTest, TheGameBootsIntoTheLobbyAndEveryTabOpensFromTheBottomBar) 
     }
     EXPECT_EQ(ui.plainText(kBot + "/TabButton_Shop/Label_Shop"), TD::Ins().SHOP);
     EXPECT_EQ(ui.labelText(kLobby + "/Panel_Top_UI/ActionPoint/Label_Main_User_ActionPoint"), "[B]25/20");
+}
+
+TEST_F(LobbyWalkTest, TheCharacterTabSortsOpensItsSkinViewAndTheLeftColumnOpensItsPopups) {
+    ASSERT_TRUE(boot());
+    const std::string tab = kLobby + "/Panel_Main_Character/Obj_Character";
+    ui.tap(kBot + "/TabButton_Character");
+    ASSERT_TRUE(ui.active(tab));
+    EXPECT_EQ(ui.find(tab + "/Part_Equipment/Equip_Weapon").GetComponent<SC_Equipment>()->equipmentItem,
+              DB_PlayerGameData::Ins().listEquipment.at(0).item)
+        << "the first account's weapon is worn";
+    const std::string sort = tab + "/Part_Inventory/Button_Item_Sort";
+    EXPECT_EQ(ui.labelText(sort + "/Label_User_Item_Sort"), TD::Ins().ITEM_SORT_SLOT);
+    ui.tap(sort);
+    EXPECT_EQ(ui.labelText(sort + "/Label_User_Item_Sort"), TD::Ins().ITEM_SORT_RARE);
+    ui.tap(sort);
+    EXPECT_EQ(ui.labelText(sort + "/Label_User_Item_Sort"), TD::Ins().ITEM_SORT_SLOT);
+
+    ui.tap(tab + "/Part_Stats/Button_Skin");
+    ui.seconds(0.5);
+    EXPECT_TRUE(ui.active(kLobby + "/Panel_Main_Character/Obj_Skin"));
+    EXPECT_FALSE(ui.activeSelf(tab));
+    ui.tap(kLobby + "/Panel_SkinBot_UI/Button_SkinBack");
+    ui.seconds(0.5);
+    EXPECT_TRUE(ui.active(tab));
+    EXPECT_TRUE(ui.active(kBot));
+
+    // A fresh account with the server clock connected has every left-column button.
+    ui.setServerClock(ui_harness::ServerClock::Connected);
+    ui.tap(kBot + "/TabButton_Dungeon");
+    const std::string column = kLobby + "/UIManager (Main Chapter)/Panel_Main_Planet/Grid_LeftButton";
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Obj_FirstBuyReward", "UI Root/PopupFirstBuyReward"},
+        {"Obj_Daily_Attendance_Check_Btn", "UI Root/PopupDailyAttendance"},
+        {"Obj_PopUpADFree_Btn", "UI Root/PopUpADFree"}};
+    for (const auto& [button, popup] : buttons) {
+        SCOPED_TRACE(button);
+        ui.tap(column + "/" + button);
+        EXPECT_TRUE(ui.active(popup));
+        ui.tap(std::string(popup) + "/Button_Close");
+        EXPECT_FALSE(ui.activeSelf(popup));
+    }
 }
 
 TEST_F(LobbyWalkTest, APlayWhoseRoomsAreMissingLeavesThePlayerInTheLobbyWithThePointsKept) {

@@ -51,8 +51,8 @@ class StateWhenHidden : public engine::Component {
 class PopUpADFreeTest : public testing::Test {
   protected:
     void SetUp() override {
-        mark = ui.scene().CreateGameObject("Obj_ADFree_Mark", &ui.find("UI Root"));
-        character().Obj_ADFree_Mark = mark;
+        ui.setServerClock(ui_harness::ServerClock::Connected);
+        character().InitLeftButton();
     }
     void TearDown() override {
         ItemSystem::ItemSystemUtility::UnloadItemDatabase();
@@ -75,12 +75,15 @@ class PopUpADFreeTest : public testing::Test {
     }
 
     ui_harness::UIHarness ui;
-    engine::GameObject* mark = nullptr;
+    const std::string leftButton =
+        "UI Root/UIManager (Main)/Panel_MainScreen/UIManager (Main Chapter)/Panel_Main_Planet/Grid_LeftButton/"
+        "Obj_PopUpADFree_Btn";
     const TD& td = TD::Ins();
 };
 
 TEST_F(PopUpADFreeTest, TheOfferShowsBothPricesAndAMereOpeningStoresTheSeenMark) {
     ASSERT_FALSE(seen());
+    ASSERT_TRUE(ui.activeSelf(leftButton + "/Obj_ADFree_Mark"));
     const double opened = ui.unscaledTime();
     popup().Show();
     EXPECT_TRUE(ui.active(kPopup));
@@ -90,7 +93,7 @@ TEST_F(PopUpADFreeTest, TheOfferShowsBothPricesAndAMereOpeningStoresTheSeenMark)
     EXPECT_NE(TD::GetPriceString(20), "null");
     EXPECT_TRUE(ui.active(std::string(kPopup) + "/Button_Buy/Label_AD_Free_Price"));
     EXPECT_TRUE(seen()) << "stored at once";
-    EXPECT_FALSE(mark->activeSelf());
+    EXPECT_FALSE(ui.activeSelf(leftButton + "/Obj_ADFree_Mark"));
 
     ui.seconds(1);
     const auto heard = plays(Sound::SOUND_AD_FREE, opened);
@@ -140,7 +143,7 @@ TEST_F(PopUpADFreeTest, TheGrantSetsTheStatusFirstAndShowsTheBonusInOneRewardPop
     popup().Show();
     const int32_t gems = profile().getGem(), gold = profile().getGoldKey(), kits = profile().getResurectionKit();
     const size_t items = profile().listEquipment.size();
-    const int refreshes = character().leftButtonRefreshes;
+    ASSERT_TRUE(ui.activeSelf(leftButton));
 
     popup().AD_Free_Purchased();
     EXPECT_EQ(atHint->adFree, QVConfig::AD_FREE_PURCHASED) << "the status comes before the goods";
@@ -150,7 +153,7 @@ TEST_F(PopUpADFreeTest, TheGrantSetsTheStatusFirstAndShowsTheBonusInOneRewardPop
               QVConfig::AD_FREE_PURCHASED);
     EXPECT_FALSE(hint->activeSelf());
     EXPECT_FALSE(ui.active(kPopup));
-    EXPECT_EQ(character().leftButtonRefreshes, refreshes + 1);
+    EXPECT_FALSE(ui.activeSelf(leftButton)) << "the left column no longer offers it";
     EXPECT_FLOAT_EQ(testing_support::NormalSpinnerLimit(*UI_Controller::Ins()), 0.5f);
 
     EXPECT_EQ(profile().getGoldKey(), gold + 1);

@@ -51,7 +51,7 @@ struct Snapshot {
     size_t items = 0;
     std::vector<int32_t> packs, daily;
     int32_t limited = 0, growth = 0, advance = 0, pass = 0, adFree = 0;
-    int32_t shopInits = 0, pakageRebuilds = 0, leftButtons = 0, passResets = 0;
+    int32_t shopInits = 0, pakageRebuilds = 0, passResets = 0;
 };
 
 class PurchaseGrantTest : public testing::Test {
@@ -104,15 +104,18 @@ class PurchaseGrantTest : public testing::Test {
         s.adFree = p.getAdFree();
         s.shopInits = UIManagerMainShop::Ins()->initCount;
         s.pakageRebuilds = pakages->rebuilds;
-        s.leftButtons = character().leftButtonRefreshes;
         s.passResets = battlePass->rowResets;
         return s;
     }
 
     // Grants the product as a verified delivery of the transaction and lets the
-    // sounds that start late begin.
+    // sounds that start late begin. The left column's refresh always hides the
+    // new-skin mark, so the mark, shown before, tells whether it ran.
     PurchaseProcessingResult grant(const std::string& sku, const std::string& transaction) {
+        engine::GameObject& skinMark = *character().Obj_NewCharacterSkinMark;
+        skinMark.SetActive(true);
         const PurchaseProcessingResult answer = manager->ItemGranted(true, sku, transaction);
+        leftColumnRefreshed = !skinMark.activeSelf();
         ui.seconds(0.2);
         return answer;
     }
@@ -139,6 +142,7 @@ class PurchaseGrantTest : public testing::Test {
     SC_ShopPakageSetting* pakages = nullptr;
     PopupBattlePass* battlePass = nullptr;
     std::shared_ptr<MyIAPManager> manager;
+    bool leftColumnRefreshed = false;
 };
 
 // The changes a product makes besides its goods.
@@ -272,7 +276,7 @@ TEST_F(PurchaseGrantTest, EveryProductIdGrantsItsRowOfTheTable) {
         EXPECT_EQ(after.pakageRebuilds - before.pakageRebuilds, row.package ? 1 : 0);
         EXPECT_EQ(after.passResets - before.passResets, row.pass ? 1 : 0);
         EXPECT_EQ(after.shopInits - before.shopInits, 1);
-        EXPECT_EQ(after.leftButtons - before.leftButtons, 1);
+        EXPECT_TRUE(leftColumnRefreshed);
         ASSERT_EQ(ui.platform().analytics().events().size(), events + 1);
         const auto& event = ui.platform().analytics().events().back();
         EXPECT_EQ(event.name, "SHOP");
@@ -316,7 +320,7 @@ TEST_F(PurchaseGrantTest, AnUnknownIdGrantsNothingAndStillRefreshesAndCompletes)
     EXPECT_EQ(after.packs, before.packs);
     EXPECT_FALSE(ui.active("UI Root/PopUpAcheiveItem"));
     EXPECT_TRUE(log.contains("Diamond_3 / T-unknown: no such product, nothing granted")) << "logged as an error";
-    EXPECT_EQ(after.leftButtons - before.leftButtons, 1);
+    EXPECT_TRUE(leftColumnRefreshed);
     EXPECT_EQ(after.shopInits - before.shopInits, 1);
     ASSERT_EQ(ui.platform().analytics().events().size(), events + 1);
     EXPECT_EQ(std::get<std::string>(ui.platform().analytics().events().back().parameter->value), "Diamond_3");

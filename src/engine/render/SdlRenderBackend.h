@@ -4,6 +4,9 @@
 // turned into textures once per text, size and gradient and tinted when drawn.
 // A sprite's flash fill is a second draw of its image in white, modulated by
 // the fill colour and strength, so it covers only the sprite's own pixels.
+// Render textures are SDL target textures; a mesh is drawn as SDL geometry
+// with the texture's picture and its vertices' colours, so a quad's texture
+// coordinates flip it.
 #include <map>
 #include <string>
 #include <tuple>
@@ -27,6 +30,9 @@ class SdlRenderBackend : public RenderBackend {
     void drawSprite(const SpriteDraw& draw) override;
     void drawText(const TextDraw& draw) override;
     void endFrame() override {}
+    void beginTarget(uint64_t texture, int width, int height, std::optional<Color> clear) override;
+    void endTarget() override;
+    void drawMesh(const MeshDraw& draw) override;
 
   private:
     struct TextTexture {
@@ -47,8 +53,16 @@ class SdlRenderBackend : public RenderBackend {
     void drawTiles(const SpriteDraw& d, SDL_Texture* tex);
     void writeName(const SpriteDraw& d);
 
+    struct Target {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+
     SDL_Renderer* r_;
     int height_ = 0;
+    int frameHeight_ = 0;                              // the frame's, kept while a target is drawn
+    std::map<uint64_t, Target> targets_;               // render textures by id
+    bool discarding_ = false;                          // a target that could not be made is being drawn
     std::map<std::string, SDL_Texture*> images_;       // null: missing
     std::map<std::string, SDL_Texture*> silhouettes_;  // null: missing
     std::map<std::tuple<TTF_Font*, int, std::string, bool, uint32_t, uint32_t>, TextTexture> texts_;
