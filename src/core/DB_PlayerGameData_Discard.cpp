@@ -1,6 +1,7 @@
 // Undoing a grant that failed before its save: the store forgets the unsaved
 // writes and memory follows the store again.
 #include <optional>
+#include <string>
 
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"

@@ -13,7 +13,7 @@ class GameObject;
 // rewarded video). Only its opening exists so far.
 class PopUpMainActionPoint : public engine::Component {
   public:
-    int32_t shownCount = 0;  // how often it was opened, until its offers exist
+    int32_t shownCount = 0;                       // how often it was opened, until its offers exist
     engine::Ref<engine::GameObject> Obj_Ad_Free;  // the ad-free offer, assigned in the scene; may be absent
 
     // Opens the popup.

@@ -168,7 +168,8 @@ bool MyIAPManager::GrantOnce(const std::string& SKU, const std::string& transact
                     note("ItemGranted", SKU + " / " + transactionID + " granted");
                 } else {
                     engine::DiagnosticLog::error(engine::DiagnosticLog::line(
-                        AREA, "ItemGranted", SKU + " / " + transactionID + ": no such product, nothing granted"));
+                        AREA, "ItemGranted",
+                        SKU + " / " + transactionID + ": no such product, nothing granted"));
                 }
                 DB_PlayerGameData::SetPurchaseGranted(transactionID);
             } catch (...) {

@@ -1,5 +1,7 @@
 #include "platform/PopUpADFree.h"
 
+#include <string>
+
 #include "catalogue/DB_Item.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
@@ -23,14 +25,15 @@ PopUpADFree* LobbyPopup() {
     return screen ? screen->popupADFree.get() : nullptr;
 }
 
-const auto kPopUpADFreeData = engine::data::ComponentClass<PopUpADFree>("PopUpADFree")
-                                  .sceneInstance(&LobbyPopup)
-                                  .field("Label_AD_Free_Title", &PopUpADFree::Label_AD_Free_Title)
-                                  .field("Label_AD_Free_Price", &PopUpADFree::Label_AD_Free_Price)
-                                  .field("Label_AD_Free_Discount_Price", &PopUpADFree::Label_AD_Free_Discount_Price)
-                                  .handler("Show", &PopUpADFree::Show)
-                                  .handler("BuyADFree", &PopUpADFree::BuyADFree)
-                                  .handler("Exit", &PopUpADFree::Exit);
+const auto kPopUpADFreeData =
+    engine::data::ComponentClass<PopUpADFree>("PopUpADFree")
+        .sceneInstance(&LobbyPopup)
+        .field("Label_AD_Free_Title", &PopUpADFree::Label_AD_Free_Title)
+        .field("Label_AD_Free_Price", &PopUpADFree::Label_AD_Free_Price)
+        .field("Label_AD_Free_Discount_Price", &PopUpADFree::Label_AD_Free_Discount_Price)
+        .handler("Show", &PopUpADFree::Show)
+        .handler("BuyADFree", &PopUpADFree::BuyADFree)
+        .handler("Exit", &PopUpADFree::Exit);
 
 void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text) {
     if (label) label->text = text;
@@ -50,7 +53,8 @@ std::vector<AcheiveItem> PopUpADFree::BonusList() {
 }
 
 void PopUpADFree::OnEnable() {
-    for (float delay : SHOW_SOUND_DELAYS) QVManagerSound::Ins().PlaySound(Sound::SOUND_AD_FREE, delay, SOUND_VOLUME);
+    for (float delay : SHOW_SOUND_DELAYS)
+        QVManagerSound::Ins().PlaySound(Sound::SOUND_AD_FREE, delay, SOUND_VOLUME);
 }
 
 void PopUpADFree::Show() {

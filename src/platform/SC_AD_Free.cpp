@@ -1,5 +1,7 @@
 #include "platform/SC_AD_Free.h"
 
+#include <string>
+
 #include "core/TD.h"
 #include "engine/data/ComponentClass.h"
 #include "engine/ui/UILabel.h"

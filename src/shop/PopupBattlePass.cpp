@@ -4,9 +4,10 @@
 #include "engine/data/ComponentClass.h"
 
 namespace {
-const auto kPopupBattlePassData = engine::data::ComponentClass<PopupBattlePass>("PopupBattlePass")
-                                      .field("Obj_BattlePassBuy", &PopupBattlePass::Obj_BattlePassBuy)
-                                      .field("Obj_PopupBattlePassBuy", &PopupBattlePass::Obj_PopupBattlePassBuy);
+const auto kPopupBattlePassData =
+    engine::data::ComponentClass<PopupBattlePass>("PopupBattlePass")
+        .field("Obj_BattlePassBuy", &PopupBattlePass::Obj_BattlePassBuy)
+        .field("Obj_PopupBattlePassBuy", &PopupBattlePass::Obj_PopupBattlePassBuy);
 }
 
 void PopupBattlePass::BattlePassReset() {

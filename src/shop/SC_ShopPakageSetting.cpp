@@ -3,7 +3,8 @@
 #include "engine/data/ComponentClass.h"
 
 namespace {
-const auto kShopPakageSettingData = engine::data::ComponentClass<SC_ShopPakageSetting>("SC_ShopPakageSetting");
+const auto kShopPakageSettingData =
+    engine::data::ComponentClass<SC_ShopPakageSetting>("SC_ShopPakageSetting");
 }
 
 void SC_ShopPakageSetting::Rebuild() {

@@ -15,7 +15,7 @@
 namespace {
 
 const auto kUIManagerMainShopData = engine::data::ComponentClass<UIManagerMainShop>("UIManagerMainShop")
-                                      .field("shopPakageSetting", &UIManagerMainShop::shopPakageSetting);
+                                        .field("shopPakageSetting", &UIManagerMainShop::shopPakageSetting);
 
 engine::Ref<UIManagerMainShop> gShop;
 

@@ -64,7 +64,9 @@ class PopUpADFreeTest : public testing::Test {
     static DB_PlayerGameData& profile() { return DB_PlayerGameData::Ins(); }
     PopUpADFree& popup() { return ui.get<PopUpADFree>(kPopup); }
     std::string text(const std::string& child) { return ui.labelText(std::string(kPopup) + "/" + child); }
-    bool seen() { return ui.profileStore().getBool(DB_PlayerGameData::AccountKey(QVConfig::AD_FREE_MARK_OPEN), false); }
+    bool seen() {
+        return ui.profileStore().getBool(DB_PlayerGameData::AccountKey(QVConfig::AD_FREE_MARK_OPEN), false);
+    }
 
     // The plays of a sound: its real time from `since` and its volume.
     std::vector<std::pair<double, float>> plays(Sound id, double since) {
@@ -76,7 +78,8 @@ class PopUpADFreeTest : public testing::Test {
 
     ui_harness::UIHarness ui;
     const std::string leftButton =
-        "UI Root/UIManager (Main)/Panel_MainScreen/UIManager (Main Chapter)/Panel_Main_Planet/Grid_LeftButton/"
+        "UI Root/UIManager (Main)/Panel_MainScreen/UIManager (Main "
+        "Chapter)/Panel_Main_Planet/Grid_LeftButton/"
         "Obj_PopUpADFree_Btn";
     const TD& td = TD::Ins();
 };
@@ -134,14 +137,16 @@ TEST_F(PopUpADFreeTest, BuyStartsThePurchaseOnlyWhileTheStatusIsNotOwned) {
 }
 
 TEST_F(PopUpADFreeTest, TheGrantSetsTheStatusFirstAndShowsTheBonusInOneRewardPopup) {
-    engine::GameObject* actionPoint = ui.scene().CreateGameObject("PopUpMainActionPoint", &ui.find("UI Root"));
+    engine::GameObject* actionPoint =
+        ui.scene().CreateGameObject("PopUpMainActionPoint", &ui.find("UI Root"));
     character().popUpMainActionPoint = actionPoint->AddComponent<PopUpMainActionPoint>();
     engine::GameObject* hint = ui.scene().CreateGameObject("Obj_Ad_Free", actionPoint);
     character().popUpMainActionPoint->Obj_Ad_Free = hint;
     auto* atHint = hint->AddComponent<StateWhenHidden>();
     auto* atClose = ui.find(kPopup).AddComponent<StateWhenHidden>();
     popup().Show();
-    const int32_t gems = profile().getGem(), gold = profile().getGoldKey(), kits = profile().getResurectionKit();
+    const int32_t gems = profile().getGem(), gold = profile().getGoldKey(),
+                  kits = profile().getResurectionKit();
     const size_t items = profile().listEquipment.size();
     ASSERT_TRUE(ui.activeSelf(leftButton));
 
@@ -165,14 +170,16 @@ TEST_F(PopUpADFreeTest, TheGrantSetsTheStatusFirstAndShowsTheBonusInOneRewardPop
     for (const auto& cell : testing_support::ShownCells(*character().popUpAcheiveItemList)) {
         if (cell.equipment) {
             ++pieces;
-        } else if (cell.goodsCode >= D::ITEM_TYPE_SCROLL_WEAPON && cell.goodsCode <= D::ITEM_TYPE_SCROLL_SUB_WEAPON) {
+        } else if (cell.goodsCode >= D::ITEM_TYPE_SCROLL_WEAPON &&
+                   cell.goodsCode <= D::ITEM_TYPE_SCROLL_SUB_WEAPON) {
             scrolls += cell.count;
         } else {
             goods.emplace_back(cell.goodsCode, cell.count);
         }
     }
-    EXPECT_EQ(goods, (std::vector<std::pair<int32_t, int32_t>>{
-                         {D::ITEM_TYPE_GOLD_KEY, 1}, {D::ITEM_TYPE_RESURRECTION_KIT, 10}, {D::ITEM_TYPE_GEM, 1000}}));
+    EXPECT_EQ(goods, (std::vector<std::pair<int32_t, int32_t>>{{D::ITEM_TYPE_GOLD_KEY, 1},
+                                                               {D::ITEM_TYPE_RESURRECTION_KIT, 10},
+                                                               {D::ITEM_TYPE_GEM, 1000}}));
     EXPECT_EQ(scrolls, 30);
     EXPECT_EQ(pieces, 1);
     ui.frames(1);

@@ -285,7 +285,8 @@ TEST_F(PurchaseFlowHttpTest, AfterBuyingAdFreeARewardedVideoGrantsAtOnceWithoutA
     DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
     const int32_t before = gems();
     const std::string offer =
-        "UI Root/UIManager (Main)/Panel_MainScreen/UIManager (Main Chapter)/Panel_Main_Planet/Grid_LeftButton/"
+        "UI Root/UIManager (Main)/Panel_MainScreen/UIManager (Main "
+        "Chapter)/Panel_Main_Planet/Grid_LeftButton/"
         "Obj_PopUpADFree_Btn";
     ui->tap(offer);
     ASSERT_TRUE(ui->active("UI Root/PopUpADFree"));

@@ -114,14 +114,16 @@ void MakeAdFreePopup(engine::Scene& scene) {
 // start to the next, so the scrolls are summed and the items counted.
 std::string PurchasedState() {
     DB_PlayerGameData& p = DB_PlayerGameData::Ins();
-    const int64_t scrolls = int64_t{p.getUser_Scroll_Weapon()} + p.getUser_Scroll_Armor() + p.getUser_Scroll_Ring() +
-                            p.getUser_Scroll_Helmet() + p.getUser_Scroll_Bracelet() + p.getUser_Scroll_Necklace() +
+    const int64_t scrolls = int64_t{p.getUser_Scroll_Weapon()} + p.getUser_Scroll_Armor() +
+                            p.getUser_Scroll_Ring() + p.getUser_Scroll_Helmet() +
+                            p.getUser_Scroll_Bracelet() + p.getUser_Scroll_Necklace() +
                             p.getUser_Scroll_Sub_Weapon();
-    std::string text = "coin=" + std::to_string(p.getCoin()) + ",gem=" + std::to_string(p.getGem()) +
-                       ",ap=" + std::to_string(p.getActionPoint()) + ",silver=" + std::to_string(p.getSilverKey()) +
-                       ",gold=" + std::to_string(p.getGoldKey()) + ",kit=" + std::to_string(p.getResurectionKit()) +
-                       ",scrolls=" + std::to_string(scrolls) + ",items=" + std::to_string(p.listEquipment.size()) +
-                       ",packs=";
+    std::string text =
+        "coin=" + std::to_string(p.getCoin()) + ",gem=" + std::to_string(p.getGem()) +
+        ",ap=" + std::to_string(p.getActionPoint()) + ",silver=" + std::to_string(p.getSilverKey()) +
+        ",gold=" + std::to_string(p.getGoldKey()) + ",kit=" + std::to_string(p.getResurectionKit()) +
+        ",scrolls=" + std::to_string(scrolls) + ",items=" + std::to_string(p.listEquipment.size()) +
+        ",packs=";
     for (int32_t count : p.getBuyDiamondCount()) text += std::to_string(count) + "/";
     text += ",daily=";
     for (int32_t count : p.getBuyDailyPakagePurchaseCount()) text += std::to_string(count) + "/";
