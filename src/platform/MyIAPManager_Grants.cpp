@@ -86,9 +86,13 @@ void GrantDailyPackage(int32_t k) {
     std::vector<int32_t> counts = profile.getBuyDailyPakagePurchaseCount();
     if (index < counts.size()) ++counts[index];
     profile.setBuyDailyPakagePurchaseCount(counts);
+    // Read first: a new day's first read renews today's packages, so the renewal
+    // comes before the state bought rather than after it.
     if (k == 1) {
+        profile.getDailyPakageGrowth();
         profile.setDailyPakageGrowth(QVConfig::PAKAGE_PURCHASED);
     } else {
+        profile.getDailyPakageAdvance();
         profile.setDailyPakageAdvance(QVConfig::PAKAGE_PURCHASED);
     }
     GrantGoods(DB_Item::GET_ITEM_DAILY_PAKAGE_LIST()[static_cast<size_t>(k)]);

@@ -111,7 +111,8 @@ void MakeAdFreePopup(engine::Scene& scene) {
 }
 
 // Everything a product's grant changes. Random draws may fall otherwise from one
-// start to the next, so the scrolls are summed and the items counted.
+// start to the next, so the scrolls are summed and the items counted; today's
+// package states are left out, as the server's day renews them when it comes.
 std::string PurchasedState() {
     DB_PlayerGameData& p = DB_PlayerGameData::Ins();
     const int64_t scrolls = int64_t{p.getUser_Scroll_Weapon()} + p.getUser_Scroll_Armor() +
@@ -128,8 +129,6 @@ std::string PurchasedState() {
     text += ",daily=";
     for (int32_t count : p.getBuyDailyPakagePurchaseCount()) text += std::to_string(count) + "/";
     text += ",limited=" + std::to_string(p.getEventPackageBuyCount()) +
-            ",growth=" + std::to_string(p.getDailyPakageGrowth()) +
-            ",advance=" + std::to_string(p.getDailyPakageAdvance()) +
             ",pass=" + std::to_string(p.getBattlePassBuy()) + ",adfree=" + std::to_string(p.getAdFree());
     return text;
 }
@@ -192,8 +191,10 @@ int Run(const Options& o) {
             bought = true;
         }
         const bool granting = ui->uiProgressbar_Payload->gameObject().activeSelf();
-        done = bought && manager && manager->isInitiated && store.Idle() && store.Unconfirmed().empty() &&
-               !granting && (!o.buy || store.deliveries > 0);
+        // The daily packages' states follow the server's day, so every start reads
+        // them with the server clock settled.
+        done = clockSettled && bought && manager && manager->isInitiated && store.Idle() &&
+               store.Unconfirmed().empty() && !granting && (!o.buy || store.deliveries > 0);
         if (o.frameMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(o.frameMs));
     }
     engine::DiagnosticLog::setSink(nullptr);
