@@ -54,6 +54,23 @@ TEST_F(EquipmentMixScreenshotsTest, ThreeMaterialsChosenTheSequenceAndTheResult)
     ShootAndExpectGlyphs(ui, "equipment_mix_result",
                          {kMixResult + "/Part_Title/Label_EquipmentItemMix_Success",
                           info + "/Label_BeforeMaxLevel", info + "/Label_BeforeOption"});
+    // Every text of the info part prints inside its frame, clear of its 24-pixel border.
+    const float frameX = ui.position(info + "/Frame_Info").x;
+    const float inner = 560.0f / 2 - 30;
+    for (const char* name : {"Label_EquipmentItem_Name", "Label_EquipmentItem_Grade", "Label_MaxLevel",
+                             "Label_BeforeMaxLevel", "Label_NowMaxLevel", "Label_Option",
+                             "Label_BeforeOption", "Label_NowOption"}) {
+        SCOPED_TRACE(name);
+        const std::string path = info + "/" + name;
+        auto& label = ui.get<engine::UILabel>(path);
+        const float x = ui.position(path).x, width = label.printedSize().x;
+        EXPECT_GT(width, 0) << "printed";
+        // A left-pivoted label prints from its position rightwards.
+        const bool fromLeft = label.pivot == engine::Pivot::Left;
+        const float left = fromLeft ? x : x - width / 2, right = fromLeft ? x + width : x + width / 2;
+        EXPECT_GE(left, frameX - inner);
+        EXPECT_LE(right, frameX + inner);
+    }
 }
 
 }  // namespace
