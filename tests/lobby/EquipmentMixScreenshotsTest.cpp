@@ -57,9 +57,9 @@ TEST_F(EquipmentMixScreenshotsTest, ThreeMaterialsChosenTheSequenceAndTheResult)
     // Every text of the info part prints inside its frame, clear of its 24-pixel border.
     const float frameX = ui.position(info + "/Frame_Info").x;
     const float inner = 560.0f / 2 - 30;
-    for (const char* name : {"Label_EquipmentItem_Name", "Label_EquipmentItem_Grade", "Label_MaxLevel",
-                             "Label_BeforeMaxLevel", "Label_NowMaxLevel", "Label_Option",
-                             "Label_BeforeOption", "Label_NowOption"}) {
+    for (const char* name :
+         {"Label_EquipmentItem_Name", "Label_EquipmentItem_Grade", "Label_MaxLevel", "Label_BeforeMaxLevel",
+          "Label_NowMaxLevel", "Label_Option", "Label_BeforeOption", "Label_NowOption"}) {
         SCOPED_TRACE(name);
         const std::string path = info + "/" + name;
         auto& label = ui.get<engine::UILabel>(path);
