@@ -11,30 +11,10 @@
 
 namespace {
 
-using Profile = DB_PlayerGameData;
-
-// The plus setter of each good a stack offer can carry; null for any other.
-void (Profile::*PlusOf(int32_t code))(int32_t) {
-    switch (code) {
-        case DB_Item::ITEM_TYPE_RESURRECTION_KIT:
-            return &Profile::plusResurectionKit;
-        case DB_Item::ITEM_TYPE_SCROLL_WEAPON:
-            return &Profile::plusUser_Scroll_Weapon;
-        case DB_Item::ITEM_TYPE_SCROLL_ARMOR:
-            return &Profile::plusUser_Scroll_Armor;
-        case DB_Item::ITEM_TYPE_SCROLL_RING:
-            return &Profile::plusUser_Scroll_Ring;
-        case DB_Item::ITEM_TYPE_SCROLL_HELMET:
-            return &Profile::plusUser_Scroll_Helmet;
-        case DB_Item::ITEM_TYPE_SCROLL_BRACELET:
-            return &Profile::plusUser_Scroll_Bracelet;
-        case DB_Item::ITEM_TYPE_SCROLL_NECKLACE:
-            return &Profile::plusUser_Scroll_Necklace;
-        case DB_Item::ITEM_TYPE_SCROLL_SUB_WEAPON:
-            return &Profile::plusUser_Scroll_Sub_Weapon;
-        default:
-            return nullptr;
-    }
+// The goods a stack offer can carry: resurrection kits and the seven upgrade scrolls.
+bool IsStockedGood(int32_t code) {
+    return code == DB_Item::ITEM_TYPE_RESURRECTION_KIT ||
+           (code >= DB_Item::ITEM_TYPE_SCROLL_WEAPON && code <= DB_Item::ITEM_TYPE_SCROLL_SUB_WEAPON);
 }
 
 }  // namespace
@@ -51,17 +31,16 @@ void SC_BlackMerchant_Item::Purchased() {
     if (isPurchased) return;
     isPurchased = true;
 
-    Profile& profile = Profile::Ins();
+    DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
     std::vector<AcheiveItem> items;
     std::vector<std::shared_ptr<SC_EquipmentItem>> equipment;
     if (IsEquipmentOffer()) {
         profile.AddEquipmentItemFromGetting(*equipmentItem);
         equipment.push_back(equipmentItem);
-    } else if (IsEtcOffer()) {
-        if (auto plus = PlusOf(etcItem->itemID)) {
-            (profile.*plus)(etcItemCount);
-            items.emplace_back(DB_Item::ITEM_TYPE_OLD_ACHIVEMENT, etcItem->itemID, etcItemCount);
-        }
+    } else if (IsEtcOffer() && IsStockedGood(etcItem->itemID)) {
+        items.emplace_back(DB_Item::ITEM_TYPE_OLD_ACHIVEMENT, etcItem->itemID, etcItemCount);
+        // The catalogue's grant adds the count; the popup below shows it.
+        DB_Item::Acheive_Completed(items, false, false, false);
     }
 
     UIManagerMainCharacter* character = UIManagerMainCharacter::Ins();

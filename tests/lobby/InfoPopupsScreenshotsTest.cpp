@@ -4,7 +4,6 @@
 // the screen (the pictures stay in the build folder for a look).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,7 @@
 #include "harness/UIHarness.h"
 #include "support/BlackMerchantOffer.h"
 #include "support/InfoPopupFixture.h"
-#include "support/LabelInk.h"
-#include "support/PngImage.h"
+#include "support/ReadableShot.h"
 
 namespace {
 
@@ -31,23 +29,8 @@ class InfoPopupsScreenshotsTest : public InfoPopupTest {
         profile().setSilverKey(2);
     }
 
-    // Draws the frame to <build>/<name>.png; each label shows glyphs of its colour.
     void shoot(const std::string& name, const std::vector<std::string>& labels) {
-        ui.seconds(0.5);
-        const std::string file = std::string(VELLMOOR_BINARY_DIR) + "/" + name + ".png";
-        std::remove(file.c_str());
-        ui.screenshot(file);
-        PngImage img(file);
-        ASSERT_TRUE(img.loaded()) << file;
-        for (const std::string& path : labels) {
-            SCOPED_TRACE(path);
-            ASSERT_TRUE(ui.active(path));
-            const LabelInk ink = InkOf(ui, img, path);
-            EXPECT_GE(ink.left, 0);
-            EXPECT_LE(ink.right, 1280);
-            EXPECT_GT(ink.share, 0.03) << "no glyphs";
-            EXPECT_LT(ink.share, 0.6) << "a filled block";
-        }
+        ShootReadable(ui, name, labels);
     }
     static std::string Equipment(const std::string& path) { return kEquipmentInfo + "/" + path; }
     static std::string Button(const std::string& button, const std::string& label) {
