@@ -158,18 +158,7 @@ void Popup::Init() {
     SC_EquipmentItem& item = *scEquipmentItemThis;
     TD& texts = td();
 
-    const auto& frames = DB_Item::getItemGradeColor();
-    if (item.iItemGrade >= 0 && static_cast<size_t>(item.iItemGrade) < frames.size()) {
-        const DB_Item_Grade_Color& frame = frames[static_cast<size_t>(item.iItemGrade)];
-        if (Sprite_Item_Frame) {
-            Sprite_Item_Frame->atlas = frame.targetAtlas;
-            Sprite_Item_Frame->spriteName = frame.target_BG_SpriteName;
-        }
-        if (Sprite_Item_FG_Frame) {
-            Sprite_Item_FG_Frame->atlas = frame.targetAtlas;
-            Sprite_Item_FG_Frame->spriteName = frame.target_FG_SpriteName;
-        }
-    }
+    item_cell::SetGradeFrames(item.iItemGrade, Sprite_Item_Frame.get(), Sprite_Item_FG_Frame.get());
     SetText(Label_UI_UpgradeResources, texts.ITEM_UPGRADE_RESOURCE);
     item.SetUISprite(Sprite_Item_Icon.get());
     SetText(Label_Item_Spec_Info, item.GetOptionInfomation() + item.GetSpecialOptionInfomation());
