@@ -30,9 +30,13 @@ run "$build/apps/vellmoor" --screenshot "$shot" --frames 30
 # A room of the first chapter with its monsters, traps, walls and the hero in
 # view, drawn by the room smoke as the hero walks up to a monster (the test
 # checks that something is drawn ahead of the hero).
-room="$build/room_monsters.png"
-rm -f "$room"
-run "$build/tests/run_tests" --gtest_filter='RoomSmokeTest.ARoomIsDrawnWithItsMonstersTrapsAndHero' --gtest_brief=1
-[ -s "$room" ] || { echo "screenshot_test: $room was not written" >&2; exit 1; }
+# The same for a room of the second and of the third chapter, and every
+# later boss mid-fight in its room, fought by its row's hero.
+rooms="room_monsters room_chapter2 room_chapter3 boss_row2 boss_row4 boss_row5 boss_row6 boss_row8 boss_row9 boss_row10"
+for name in $rooms; do rm -f "$build/$name.png"; done
+run "$build/tests/run_tests" --gtest_filter='Folders/ARoomOfEachFolder.*:Rows/EachLaterBoss.*' --gtest_brief=1
+for name in $rooms; do
+  [ -s "$build/$name.png" ] || { echo "screenshot_test: $build/$name.png was not written" >&2; exit 1; }
+done
 
 echo "screenshot_test: ok"

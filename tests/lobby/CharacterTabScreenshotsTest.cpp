@@ -5,7 +5,6 @@
 // build folder for a look).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,7 @@
 #include "harness/UIHarness.h"
 #include "lobby/UIManagerMainCharacter.h"
 #include "support/CharacterTabFixture.h"
-#include "support/ReadableShot.h"
+#include "support/ScreenshotLabels.h"
 
 namespace {
 
@@ -41,8 +40,10 @@ class CharacterTabScreenshotsTest : public CharacterTabTest {
         tab().IsEquipmentItemUpgrade();
     }
 
+    // Half a second on (the touch feedback of the last tap is gone), then the picture.
     void shoot(const std::string& name, const std::vector<std::string>& labels) {
-        ShootReadable(ui, name, labels);
+        ui.seconds(0.5);
+        ShootAndExpectGlyphs(ui, name, labels);
     }
 };
 

@@ -12,7 +12,7 @@
 #include "harness/UIHarness.h"
 #include "support/BlackMerchantOffer.h"
 #include "support/InfoPopupFixture.h"
-#include "support/ReadableShot.h"
+#include "support/ScreenshotLabels.h"
 
 namespace {
 
@@ -29,8 +29,10 @@ class InfoPopupsScreenshotsTest : public InfoPopupTest {
         profile().setSilverKey(2);
     }
 
+    // Half a second on (the touch feedback of the last tap is gone), then the picture.
     void shoot(const std::string& name, const std::vector<std::string>& labels) {
-        ShootReadable(ui, name, labels);
+        ui.seconds(0.5);
+        ShootAndExpectGlyphs(ui, name, labels);
     }
     static std::string Equipment(const std::string& path) { return kEquipmentInfo + "/" + path; }
     static std::string Button(const std::string& button, const std::string& label) {
