@@ -129,8 +129,10 @@ void Popup::ShowPopUp(SC_Equipment* cell) {
     if (!cell || !cell->getEquipmentItem()) return;
     scEquipmentThis = cell;
     scEquipmentItemThis = cell->getEquipmentItem();
-    Init();
+    // Hidden before the fill lays the row out, so a Buy left shown by a
+    // merchant's offer leaves no gap in it.
     SetShown(Obj_Button_Buy, false);
+    Init();
     gameObject().SetActive(true);
 }
 

@@ -13,6 +13,7 @@
 #include "catalogue/SC_EquipmentItem.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/TD.h"
+#include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/PopUpAcheiveItem.h"
@@ -35,6 +36,7 @@ class DarkMerchantBuyTest : public InfoPopupTest {
 TEST_F(DarkMerchantBuyTest, BuyModeOffersOnlyBuyWithTheOffersCurrencyAndPrice) {
     SC_BlackMerchant_Item& ring = EquipmentOffer(ui.scene(), RING, 1, 2, GEM, 240);
     equipmentInfo().ShowBuyPopUp(&ring);
+    ui.frames(1);
     ASSERT_TRUE(ui.active(kEquipmentInfo));
     EXPECT_EQ(ShownButtons(), std::vector<std::string>{"Obj_Button_Buy"});
     EXPECT_EQ(equipmentInfo().scEquipmentItemThis, ring.equipmentItem);
@@ -50,6 +52,14 @@ TEST_F(DarkMerchantBuyTest, BuyModeOffersOnlyBuyWithTheOffersCurrencyAndPrice) {
     EXPECT_EQ(etcInfo().Sprite_Sale_Goods_Icon->spriteName, "main_icon_coin");
     EXPECT_EQ(etcInfo().Label_Button_Buy_Price->text, "90000");
     EXPECT_EQ(etcInfo().Label_EtcItem_Count->text, "[b]x50");
+
+    // Back in the lobby an item's popup offers its own buttons, the row laid
+    // out without the merchant's Buy: one button sits in the middle.
+    equipmentInfo().Exit();
+    etcInfo().Exit();
+    TapCellOf(Own(WEAPON, 0, 0, 1));
+    EXPECT_EQ(ShownButtons(), std::vector<std::string>{"Obj_Button_Equip"});
+    EXPECT_EQ(ui.find(kEquipmentButtons + "/Obj_Button_Equip").transform().localPosition().x, 0);
 
     // Offers without their kind of good open nothing.
     equipmentInfo().Exit();
