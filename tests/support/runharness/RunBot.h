@@ -3,8 +3,8 @@
 // a player would make. Lobby: the play button (once a process), then the
 // saved-run question answered as the scenario says. Run: the room step.
 // Popups of the run: their answers (the skill choice: its first card; the
-// resurrection offer: the free revival while one is left). Result: one touch
-// once its prompt shows.
+// resurrection offer: the button the scenario names, then the decline button
+// if that brought no revival). Result: one touch once its prompt shows.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +17,7 @@ namespace engine {
 class GameObject;
 }
 class BattleMain;
+class PopUpResurrection;
 class SC_SkillButton;
 
 namespace run_harness {
@@ -68,8 +69,12 @@ class RunBot {
     explicit RunBot(const Scenario& scenario);
     // One frame's decision; its inputs may take frames of their own.
     void act(RunHarness& run);
-    // A new process begins: the lobby's play button may be pressed again.
-    void processStarted() { pressedPlay_ = false; }
+    // A new process begins: the lobby's play button may be pressed again, and
+    // the popups count their showings from 0 again.
+    void processStarted() {
+        pressedPlay_ = false;
+        revivalTried_ = 0;
+    }
 
     // The objects the bot touches.
     static constexpr std::string_view PLAY_BUTTON =
@@ -80,12 +85,21 @@ class RunBot {
         "UI Root/SC_PopupMessage/Grid_PopupButtonGrid/Button_Ok";
     static constexpr std::string_view NEW_GAME_BUTTON =
         "UI Root/SC_PopupMessage/Grid_PopupButtonGrid/Obj_ButtonNewGame";
+    // The resurrection popup's buttons, below the popup.
+    static constexpr std::string_view REVIVAL_GEM = "btnGrid/Obj_Resurrection_Cash";
+    static constexpr std::string_view REVIVAL_KIT = "btnGrid/Obj_Resurrection_Kit";
+    static constexpr std::string_view REVIVAL_FREE = "btnGrid/Obj_Resurrection_Free";
+    static constexpr std::string_view REVIVAL_DECLINE = "Obj_Resurrection_Cancel";
 
   private:
     void lobby(RunHarness& run);
     // The run's popups that wait for the player; true while one is open (the
     // room step waits). Each popup of the run adds its answer here.
     bool answerPopups(RunHarness& run);
+    // The resurrection popup: the scenario's button once a showing, the gem
+    // question (the scene dialog over it) confirmed, the decline button when
+    // the choice is not offered or its attempt ended without a revival.
+    void answerRevival(RunHarness& run, const PopUpResurrection& offer);
     // The generic dialog, over any screen; true while one is open.
     bool answerDialog(RunHarness& run);
     void result(RunHarness& run, const engine::GameObject& popup);
@@ -94,6 +108,8 @@ class RunBot {
     static bool tryTap(RunHarness& run, std::string_view path, const std::string& label = {});
 
     SavedRunChoice savedRun_;
+    RevivalChoice revival_ = RevivalChoice::Decline;
+    int32_t revivalTried_ = 0;  // the popup's showing whose choice was tapped
     std::unique_ptr<RoomStep> room_;
     bool pressedPlay_ = false;
     int64_t resultSince_ = -1;  // the frame the result was first seen open

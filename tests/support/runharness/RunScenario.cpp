@@ -130,6 +130,38 @@ std::vector<Scenario> MakeScenarios() {
                         TapAt(400, std::string(RunBot::PLAY_BUTTON))};
     all.push_back(pauseHome);
 
+    // A saved run whose hero has one hit point left: the first blow opens the
+    // resurrection popup (the server clock is connected and the account has
+    // its first free revival, so the free button shows beside the kit's).
+    Scenario reviveKit;
+    reviveKit.name = "chapter0-revive-kit";
+    reviveKit.summary =
+        "a saved chapter-0 run's hero falls at the first blow, is revived with a kit and wins the chapter";
+    reviveKit.profile = [](DB_PlayerGameData& profile) {
+        WriteSavedRun(profile, {.hp = 1});
+        profile.setResurectionKit(1);
+    };
+    reviveKit.savedRun = SavedRunChoice::Continue;
+    reviveKit.revival = RevivalChoice::Kit;
+    all.push_back(reviveKit);
+
+    Scenario reviveDeclined = reviveKit;
+    reviveDeclined.name = "chapter0-revive-declined";
+    reviveDeclined.summary =
+        "a saved chapter-0 run's hero falls at the first blow and the revival is declined: the run is lost";
+    reviveDeclined.profile = [](DB_PlayerGameData& profile) { WriteSavedRun(profile, {.hp = 1}); };
+    reviveDeclined.revival = RevivalChoice::Decline;
+    all.push_back(reviveDeclined);
+
+    // The video plays on the harness's ad network: five seconds, watched to the end.
+    Scenario reviveFree = reviveKit;
+    reviveFree.name = "chapter0-revive-free";
+    reviveFree.summary =
+        "a saved chapter-0 run's hero falls at the first blow, is revived for a rewarded video and wins";
+    reviveFree.profile = reviveDeclined.profile;
+    reviveFree.revival = RevivalChoice::FreeVideo;
+    all.push_back(reviveFree);
+
     return all;
 }
 
