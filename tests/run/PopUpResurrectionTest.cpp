@@ -61,6 +61,7 @@ const std::string kDialogOk = kDialog + "/Grid_PopupButtonGrid/Button_Ok";
 const std::string kDialogCancel = kDialog + "/Grid_PopupButtonGrid/Obj_ButtonCancle";
 const std::string kMessage = "UI Root/SC_ErrorMessage";
 const std::string kToast = "UI Root/uiToast";
+const std::string kSpinner = "UI Root/Progressbars/uiProgressbar_Normal";
 
 class PopUpResurrectionTest : public testing_support::CheckpointRunFixture {
   protected:
@@ -424,6 +425,19 @@ TEST_F(PopUpResurrectionTest, AGemQuestionStillOpenGoesWithTheOffer) {
     EXPECT_FALSE(Offered());
     EXPECT_FALSE(Shown(kDialog));
     EXPECT_EQ(Owned(), (Goods{0, 1, 100}));
+}
+
+TEST_F(PopUpResurrectionTest, TheSpinnerOfAVideoStillAskedForGoesWithTheOffer) {
+    // A video that fails to load keeps its spinner up between attempts.
+    InstallAds({.loads = false});
+    Die();
+    ui.tap(kFree);
+    ui.seconds(1);
+    ASSERT_TRUE(Shown(kSpinner));
+    battle().GameOver();
+    EXPECT_FALSE(Offered());
+    ui.frames(1);
+    EXPECT_FALSE(Shown(kSpinner)) << "not left over the result";
 }
 
 TEST_F(PopUpResurrectionTest, TheOpenOfferIsDrawnWithItsButtonsAndNumber) {
