@@ -1,12 +1,15 @@
 #pragma once
 // The bot: one decision a frame over what the screen shows, with the inputs
-// a player would make. Lobby: the play button (once a process), then the
-// saved-run question answered as the scenario says. Run: the room step.
+// a player would make. Lobby: the acquired-items popup closed, the chapter
+// the script asks for picked through the chapter select, the play button
+// (once a run), then the saved-run question answered as the scenario says.
+// Run: the room step.
 // Popups of the run: their answers (the skill choice: its first card; the
 // resurrection offer: the button the scenario names, then the decline button
 // if that brought no revival). Result: one touch once its prompt shows.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,6 +78,9 @@ class RunBot {
         pressedPlay_ = false;
         revivalTried_ = 0;
     }
+    // The next time the lobby shows with nothing over it, the chapter is
+    // picked before play is pressed.
+    void pickChapter(int32_t chapter) { chapterToPick_ = chapter; }
 
     // The objects the bot touches.
     static constexpr std::string_view PLAY_BUTTON =
@@ -85,6 +91,21 @@ class RunBot {
         "UI Root/SC_PopupMessage/Grid_PopupButtonGrid/Button_Ok";
     static constexpr std::string_view NEW_GAME_BUTTON =
         "UI Root/SC_PopupMessage/Grid_PopupButtonGrid/Obj_ButtonNewGame";
+    // The acquired-items popup a won run's grant opens over the lobby.
+    static constexpr std::string_view ACQUIRED_ITEMS = "UI Root/PopUpAcheiveItem";
+    static constexpr std::string_view ACQUIRED_ITEMS_EXIT = "UI Root/PopUpAcheiveItem/Button_Exit";
+    static constexpr std::string_view CHAPTER_SELECT_BUTTON =
+        "UI Root/UIManager (Main)/Panel_MainScreen/UIManager (Main Chapter)/Panel_Main_Planet/"
+        "Button_Main_Chapter_Select";
+    static constexpr std::string_view CHAPTER_CAROUSEL =
+        "UI Root/UIManager (Main)/Panel_MainScreen/UIManager (Main Chapter)/Panel_Main_Planet_Select/"
+        "PanelChapterSelect";
+    static constexpr std::string_view CHAPTER_CONFIRM =
+        "UI Root/UIManager (Main)/Panel_MainScreen/UIManager (Main Chapter)/Panel_Main_Planet_Select/"
+        "Button_Planet_Select";
+    static constexpr std::string_view CHAPTER_CLOSE =
+        "UI Root/UIManager (Main)/Panel_MainScreen/UIManager (Main Chapter)/Panel_Main_Planet_Select/"
+        "Button_Close";
     // The resurrection popup's buttons, below the popup.
     static constexpr std::string_view REVIVAL_GEM = "btnGrid/Obj_Resurrection_Cash";
     static constexpr std::string_view REVIVAL_KIT = "btnGrid/Obj_Resurrection_Kit";
@@ -93,6 +114,10 @@ class RunBot {
 
   private:
     void lobby(RunHarness& run);
+    // Opens the chapter select, drags the chapter's planet under the centre and
+    // confirms it (or closes the select when the chapter cannot be played);
+    // false while the lobby does not take the first tap yet.
+    bool pick(RunHarness& run, int32_t chapter);
     // The run's popups that wait for the player; true while one is open (the
     // room step waits). Each popup of the run adds its answer here.
     bool answerPopups(RunHarness& run);
@@ -111,7 +136,8 @@ class RunBot {
     RevivalChoice revival_ = RevivalChoice::Decline;
     int32_t revivalTried_ = 0;  // the popup's showing whose choice was tapped
     std::unique_ptr<RoomStep> room_;
-    bool pressedPlay_ = false;
+    bool pressedPlay_ = false;  // since the last run showed
+    std::optional<int32_t> chapterToPick_;
     int64_t resultSince_ = -1;  // the frame the result was first seen open
 };
 
