@@ -333,8 +333,10 @@ TEST_P(AFreshRunOfALaterRow, IsWonFromTheLobbyAsItsGoldenTraceSays) {
         << "whole runs take minutes under the sanitizers; the rows' checkpoint plays cover the rooms";
 #endif
     const int row = GetParam();
+    // Row 2's hero falls once on the way and is revived for the video.
     const Played played =
-        CheckScenario("row" + std::to_string(row) + "-fresh", {.won = true, .actionPoints = -5, .plays = 1});
+        CheckScenario("row" + std::to_string(row) + "-fresh",
+                      {.won = true, .actionPoints = -5, .plays = 1, .freeRevivalsUsed = row == 2 ? 1 : 0});
     const std::vector<int64_t> starts = FramesOf(played.trace, " run start ");
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(
@@ -371,7 +373,7 @@ TEST(RunScenariosTest, ADeclinedRevivalEndsTheRunAtOnceAsLost) {
     EXPECT_LT(results[0] - opened[0], 60 * 5) << "before the countdown would have ended it";
 }
 
-TEST(RunScenariosTest, AHeroRevivedForARewardedVideoUsesOneFreeRevivalAndWins) {
+TEST(RunScenariosTest, AHeroRevivedForARewardedVideoUsesOneFreeRevivalAndKeepsItThroughAKill) {
     const Played played = CheckScenario("chapter0-revive-free",
                                         {.won = true, .actionPoints = 0, .plays = 0, .freeRevivalsUsed = 1});
     const std::vector<int64_t> tapped = FramesOf(played.trace, "bot tapped Obj_Resurrection_Free");
@@ -380,6 +382,20 @@ TEST(RunScenariosTest, AHeroRevivedForARewardedVideoUsesOneFreeRevivalAndWins) {
     ASSERT_EQ(revived.size(), 1u);
     // Five seconds of video, then the ad service's own 0.2 s before it pays.
     EXPECT_NEAR(static_cast<double>(revived[0] - tapped[0]), 60 * 5.2, 4);
+
+    // The continued run restores the revived hero: its revival stays used up.
+    const std::vector<int64_t> restarted = FramesOf(played.trace, "process 2 starts");
+    ASSERT_EQ(restarted.size(), 1u);
+    EXPECT_GT(restarted[0], revived[0]);
+    const std::string key = " USER_GAME_IS_PLAYING_RESURRECTION=";
+    int checkpoints = 0;
+    for (const std::string& l : Between(played.trace, "process 2 starts", " result "))
+        if (const size_t at = l.find(key); at != std::string::npos) {
+            ++checkpoints;
+            EXPECT_EQ(l.substr(at + key.size(), 4), "234 ") << l;
+        }
+    EXPECT_GT(checkpoints, 0);
+    EXPECT_EQ(FramesOf(played.trace, "popup open PopUpResurrection").size(), 1u);
 }
 
 }  // namespace

@@ -151,13 +151,17 @@ std::vector<Scenario> MakeScenarios() {
     reviveDeclined.revival = RevivalChoice::Decline;
     all.push_back(reviveDeclined);
 
-    // The video plays on the harness's ad network: five seconds, watched to the end.
+    // The video plays on the harness's ad network: five seconds, watched to
+    // the end. The process is then killed: the next one continues from the
+    // checkpoint the revival saved, with the revival used up.
     Scenario reviveFree = reviveKit;
     reviveFree.name = "chapter0-revive-free";
     reviveFree.summary =
-        "a saved chapter-0 run's hero falls at the first blow, is revived for a rewarded video and wins";
+        "a saved chapter-0 run's hero falls at the first blow, is revived for a rewarded video, and the run "
+        "is killed and continued from the revived hero's checkpoint to the result";
     reviveFree.profile = reviveDeclined.profile;
     reviveFree.revival = RevivalChoice::FreeVideo;
+    reviveFree.script = {{.frame = int64_t{60} * 30, .kind = ScriptStep::Kind::Kill}};
     all.push_back(reviveFree);
 
     AddRowScenarios(all);

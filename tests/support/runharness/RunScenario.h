@@ -61,7 +61,8 @@ enum class SavedRunChoice { Continue, NewGame };
 
 // What the bot answers when the resurrection popup offers one more life: the
 // button it taps. A choice the popup does not offer, or one that ends without
-// a revival (too few gems, no video), is followed by the decline button.
+// a revival (too few gems, no video), is followed by the decline button; so
+// the free video, the default, revives while a free revival is left.
 enum class RevivalChoice { Decline, Kit, Gem, FreeVideo };
 
 // What the bot does in a room.
@@ -80,7 +81,7 @@ struct Scenario {
     SavedRunChoice savedRun = SavedRunChoice::Continue;
     bool bot = true;  // false: only the script plays
     RoomPlay room = RoomPlay::Fight;
-    RevivalChoice revival = RevivalChoice::Decline;
+    RevivalChoice revival = RevivalChoice::FreeVideo;
     // Frames the whole scenario may take before it is called stuck.
     int64_t maxFrames = int64_t{60} * 60 * 15;
     // The profile as the scenario wants it, set once the first lobby opens.
