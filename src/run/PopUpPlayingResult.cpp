@@ -31,6 +31,7 @@
 #include "platform/QVManagerSound.h"
 #include "run/BattleMain.h"
 #include "run/ChapterController.h"
+#include "run/PopUpResurrection.h"
 #include "run/UIManagerPlay.h"
 #include "server/QVServerAction.h"
 
@@ -115,6 +116,10 @@ void PopUpPlayingResult::ShowPopUp(std::vector<AcheiveItem>& list, int32_t addEx
     isClosing_ = false;
     acheiveItemList = &list;
     resultPlusExp = addExp;
+    // The run is over: an offer of one more life still open (the hero died as
+    // the last room cleared) goes, and nothing of it may revive the hero later.
+    if (UIManagerPlay* play = UIManagerPlay::Ins())
+        if (PopUpResurrection* offer = play->popUpResurrection.get()) offer->gameObject().SetActive(false);
 
     // The run flag goes in the same save that keeps the result pending, so an
     // application ended from here on finds the grant at its next start.

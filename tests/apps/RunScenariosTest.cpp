@@ -51,13 +51,18 @@ const std::map<int32_t, Getter> kGoods = {
 // What the end checks compare of the profile.
 struct Account {
     int64_t experience = 0;
-    int32_t actionPoints = 0, plays = 0, results = 0;
+    int32_t actionPoints = 0, plays = 0, results = 0, freeRevivals = 0;
     std::map<int32_t, int32_t> goods;
     int32_t selectedChapter = 0;
 };
 
 Account Read(DB_PlayerGameData& profile) {
-    Account a{profile.USER_EXP(),          profile.getActionPoint(), profile.PlayCnt(), profile.DieCnt(), {},
+    Account a{profile.USER_EXP(),
+              profile.getActionPoint(),
+              profile.PlayCnt(),
+              profile.DieCnt(),
+              profile.getResurrectionFreeCount(),
+              {},
               profile.getSelectedChapter()};
     for (const auto& [code, get] : kGoods) a.goods[code] = (profile.*get)();
     return a;
@@ -118,9 +123,11 @@ Played Play(Scenario s) {
 
 // How the account must differ after a scenario.
 struct Expected {
-    bool won = false;      // else lost
-    int32_t actionPoints;  // -5 for a run started here, 0 for a continued one
-    int32_t plays;         // runs started from the lobby
+    bool won = false;                    // else lost
+    int32_t actionPoints;                // -5 for a run started here, 0 for a continued one
+    int32_t plays;                       // runs started from the lobby
+    std::map<int32_t, int32_t> spent{};  // goods paid during the run, by item code
+    int32_t freeRevivalsUsed = 0;
 };
 
 // Plays the scenario twice, compares the traces with each other and with
@@ -150,6 +157,7 @@ Played CheckScenario(const std::string& name, const Expected& expected) {
     EXPECT_EQ(after.experience - before.experience, 100) << "the result's account experience";
     EXPECT_EQ(after.actionPoints - before.actionPoints, expected.actionPoints);
     EXPECT_EQ(after.plays - before.plays, expected.plays);
+    EXPECT_EQ(after.freeRevivals - before.freeRevivals, -expected.freeRevivalsUsed);
     EXPECT_FALSE(played.checkpointLeft) << "the lobby would offer to continue a finished run";
 
     std::map<int32_t, int64_t> collected;
@@ -160,8 +168,12 @@ Played CheckScenario(const std::string& name, const Expected& expected) {
             << "loot of code " << item.acheiveItemSubType << " that the check cannot count";
         collected[item.acheiveItemSubType] += item.value;
     }
-    for (const auto& [code, held] : after.goods)
-        EXPECT_EQ(held - before.goods.at(code), collected[code]) << "goods of code " << code;
+    for (const auto& [code, held] : after.goods) {
+        const auto paid = expected.spent.find(code);
+        EXPECT_EQ(held - before.goods.at(code),
+                  collected[code] - (paid == expected.spent.end() ? 0 : paid->second))
+            << "goods of code " << code;
+    }
     return played;
 }
 
@@ -321,8 +333,10 @@ TEST_P(AFreshRunOfALaterRow, IsWonFromTheLobbyAsItsGoldenTraceSays) {
         << "whole runs take minutes under the sanitizers; the rows' checkpoint plays cover the rooms";
 #endif
     const int row = GetParam();
+    // Row 2's hero falls once on the way and is revived for the video.
     const Played played =
-        CheckScenario("row" + std::to_string(row) + "-fresh", {.won = true, .actionPoints = -5, .plays = 1});
+        CheckScenario("row" + std::to_string(row) + "-fresh",
+                      {.won = true, .actionPoints = -5, .plays = 1, .freeRevivalsUsed = row == 2 ? 1 : 0});
     const std::vector<int64_t> starts = FramesOf(played.trace, " run start ");
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(
@@ -331,5 +345,57 @@ TEST_P(AFreshRunOfALaterRow, IsWonFromTheLobbyAsItsGoldenTraceSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AFreshRunOfALaterRow, testing::Values(2, 4, 8));
+
+TEST(RunScenariosTest, AHeroRevivedWithAKitPlaysOnAndWinsTheChapter) {
+    const Played played = CheckScenario(
+        "chapter0-revive-kit",
+        {.won = true, .actionPoints = 0, .plays = 0, .spent = {{DB_Item::ITEM_TYPE_RESURRECTION_KIT, 1}}});
+    const std::vector<int64_t> opened = FramesOf(played.trace, "popup open PopUpResurrection");
+    ASSERT_EQ(opened.size(), 1u) << "offered once";
+    const std::vector<int64_t> tapped = FramesOf(played.trace, "bot tapped Obj_Resurrection_Kit");
+    ASSERT_EQ(tapped.size(), 1u);
+    const std::vector<int64_t> closed = FramesOf(played.trace, "popup closed PopUpResurrection");
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_LE(closed[0], tapped[0] + 1) << "the kit revives at once";
+    EXPECT_LT(closed[0], FramesOf(played.trace, " result ")[0]) << "the run went on after the revival";
+}
+
+TEST(RunScenariosTest, ADeclinedRevivalEndsTheRunAtOnceAsLost) {
+    const Played played =
+        CheckScenario("chapter0-revive-declined", {.won = false, .actionPoints = 0, .plays = 0});
+    const std::vector<int64_t> opened = FramesOf(played.trace, "popup open PopUpResurrection");
+    ASSERT_EQ(opened.size(), 1u);
+    const std::vector<int64_t> declined = FramesOf(played.trace, "bot tapped Obj_Resurrection_Cancel");
+    ASSERT_EQ(declined.size(), 1u);
+    const std::vector<int64_t> results = FramesOf(played.trace, " result lost ");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_LE(results[0], declined[0] + 1) << "no countdown after the decline";
+    EXPECT_LT(results[0] - opened[0], 60 * 5) << "before the countdown would have ended it";
+}
+
+TEST(RunScenariosTest, AHeroRevivedForARewardedVideoUsesOneFreeRevivalAndKeepsItThroughAKill) {
+    const Played played = CheckScenario("chapter0-revive-free",
+                                        {.won = true, .actionPoints = 0, .plays = 0, .freeRevivalsUsed = 1});
+    const std::vector<int64_t> tapped = FramesOf(played.trace, "bot tapped Obj_Resurrection_Free");
+    ASSERT_EQ(tapped.size(), 1u);
+    const std::vector<int64_t> revived = FramesOf(played.trace, "hero revived from the popup");
+    ASSERT_EQ(revived.size(), 1u);
+    // Five seconds of video, then the ad service's own 0.2 s before it pays.
+    EXPECT_NEAR(static_cast<double>(revived[0] - tapped[0]), 60 * 5.2, 4);
+
+    // The continued run restores the revived hero: its revival stays used up.
+    const std::vector<int64_t> restarted = FramesOf(played.trace, "process 2 starts");
+    ASSERT_EQ(restarted.size(), 1u);
+    EXPECT_GT(restarted[0], revived[0]);
+    const std::string key = " USER_GAME_IS_PLAYING_RESURRECTION=";
+    int checkpoints = 0;
+    for (const std::string& l : Between(played.trace, "process 2 starts", " result "))
+        if (const size_t at = l.find(key); at != std::string::npos) {
+            ++checkpoints;
+            EXPECT_EQ(l.substr(at + key.size(), 4), "234 ") << l;
+        }
+    EXPECT_GT(checkpoints, 0);
+    EXPECT_EQ(FramesOf(played.trace, "popup open PopUpResurrection").size(), 1u);
+}
 
 }  // namespace

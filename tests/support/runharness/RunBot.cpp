@@ -160,7 +160,9 @@ RunBot::RunBot(SavedRunChoice savedRun, std::unique_ptr<RoomStep> room)
 
 RunBot::RunBot(const Scenario& scenario)
     : RunBot(scenario.savedRun,
-             scenario.room == RoomPlay::Stand ? std::make_unique<WaitingRoomStep>() : nullptr) {}
+             scenario.room == RoomPlay::Stand ? std::make_unique<WaitingRoomStep>() : nullptr) {
+    revival_ = scenario.revival;
+}
 
 bool RunBot::tryTap(RunHarness& run, std::string_view path, const std::string& label) {
     ui_harness::UIHarness& ui = run.ui();
@@ -210,18 +212,9 @@ bool RunBot::answerPopups(RunHarness& run) {
     if (const auto* pause = run.ui().scene().FindObjectOfType<PopUpPlayingPause>(true);
         pause && pause->gameObject().activeInHierarchy())
         return true;
-    // The resurrection offer has no buttons of its own yet: the bot does what
-    // its free-revival button will do while a free revival is left, and
-    // otherwise what its countdown will do (the run ends).
-    if (auto* offer = run.ui().scene().FindObjectOfType<PopUpResurrection>(true);
+    if (const auto* offer = run.ui().scene().FindObjectOfType<PopUpResurrection>(true);
         offer && offer->gameObject().activeInHierarchy()) {
-        if (DB_PlayerGameData::Ins().getResurrectionFreeCount() > 0) {
-            run.trace().line(run.frame(), "bot revives for free");
-            offer->Resurrection(PopUpResurrection::RESURRECTION_TYPE_FREE);
-        } else {
-            run.trace().line(run.frame(), "bot lets the revival run out");
-            offer->Exit();
-        }
+        answerRevival(run, *offer);
         return true;
     }
     // The skill choice: its first card, once the card takes a touch (not
@@ -236,6 +229,42 @@ bool RunBot::answerPopups(RunHarness& run) {
     TouchableBelow(*card, touchable);
     if (!touchable.empty()) tryTap(run, touchable.front()->path(), "card " + std::string(kFirstCard));
     return true;
+}
+
+void RunBot::answerRevival(RunHarness& run, const PopUpResurrection& offer) {
+    ui_harness::UIHarness& ui = run.ui();
+    // The gem question lies over the popup in the scene dialog: yes.
+    if (ui.tryFind(SAVED_RUN_DIALOG) && ui.active(SAVED_RUN_DIALOG)) {
+        tryTap(run, CONTINUE_BUTTON);
+        return;
+    }
+    const std::string at = offer.gameObject().path() + "/";
+    if (revivalTried_ == offer.shownCount) {
+        // Tapped this showing: wait while the attempt runs (a video plays);
+        // once it has ended with the popup still open, there is no revival.
+        if (!offer.isPressResurrecion) tryTap(run, at + std::string(REVIVAL_DECLINE));
+        return;
+    }
+    std::string_view button = REVIVAL_DECLINE;
+    switch (revival_) {
+        case RevivalChoice::Kit:
+            button = REVIVAL_KIT;
+            break;
+        case RevivalChoice::Gem:
+            button = REVIVAL_GEM;
+            break;
+        case RevivalChoice::FreeVideo:
+            button = REVIVAL_FREE;
+            break;
+        case RevivalChoice::Decline:
+            break;
+    }
+    const std::string path = at + std::string(button);
+    if (button != REVIVAL_DECLINE && !ui.active(path)) {
+        tryTap(run, at + std::string(REVIVAL_DECLINE));  // not offered
+        return;
+    }
+    if (tryTap(run, path)) revivalTried_ = offer.shownCount;
 }
 
 void RunBot::lobby(RunHarness& run) {

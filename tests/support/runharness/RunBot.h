@@ -5,8 +5,8 @@
 // (once a run), then the saved-run question answered as the scenario says.
 // Run: the room step.
 // Popups of the run: their answers (the skill choice: its first card; the
-// resurrection offer: the free revival while one is left). Result: one touch
-// once its prompt shows.
+// resurrection offer: the button the scenario names, then the decline button
+// if that brought no revival). Result: one touch once its prompt shows.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -20,6 +20,7 @@ namespace engine {
 class GameObject;
 }
 class BattleMain;
+class PopUpResurrection;
 class SC_SkillButton;
 
 namespace run_harness {
@@ -71,8 +72,12 @@ class RunBot {
     explicit RunBot(const Scenario& scenario);
     // One frame's decision; its inputs may take frames of their own.
     void act(RunHarness& run);
-    // A new process begins: the lobby's play button may be pressed again.
-    void processStarted() { pressedPlay_ = false; }
+    // A new process begins: the lobby's play button may be pressed again, and
+    // the popups count their showings from 0 again.
+    void processStarted() {
+        pressedPlay_ = false;
+        revivalTried_ = 0;
+    }
     // The next time the lobby shows with nothing over it, the chapter is
     // picked before play is pressed.
     void pickChapter(int32_t chapter) { chapterToPick_ = chapter; }
@@ -101,6 +106,11 @@ class RunBot {
     static constexpr std::string_view CHAPTER_CLOSE =
         "UI Root/UIManager (Main)/Panel_MainScreen/UIManager (Main Chapter)/Panel_Main_Planet_Select/"
         "Button_Close";
+    // The resurrection popup's buttons, below the popup.
+    static constexpr std::string_view REVIVAL_GEM = "btnGrid/Obj_Resurrection_Cash";
+    static constexpr std::string_view REVIVAL_KIT = "btnGrid/Obj_Resurrection_Kit";
+    static constexpr std::string_view REVIVAL_FREE = "btnGrid/Obj_Resurrection_Free";
+    static constexpr std::string_view REVIVAL_DECLINE = "Obj_Resurrection_Cancel";
 
   private:
     void lobby(RunHarness& run);
@@ -111,6 +121,10 @@ class RunBot {
     // The run's popups that wait for the player; true while one is open (the
     // room step waits). Each popup of the run adds its answer here.
     bool answerPopups(RunHarness& run);
+    // The resurrection popup: the scenario's button once a showing, the gem
+    // question (the scene dialog over it) confirmed, the decline button when
+    // the choice is not offered or its attempt ended without a revival.
+    void answerRevival(RunHarness& run, const PopUpResurrection& offer);
     // The generic dialog, over any screen; true while one is open.
     bool answerDialog(RunHarness& run);
     void result(RunHarness& run, const engine::GameObject& popup);
@@ -119,6 +133,8 @@ class RunBot {
     static bool tryTap(RunHarness& run, std::string_view path, const std::string& label = {});
 
     SavedRunChoice savedRun_;
+    RevivalChoice revival_ = RevivalChoice::Decline;
+    int32_t revivalTried_ = 0;  // the popup's showing whose choice was tapped
     std::unique_ptr<RoomStep> room_;
     bool pressedPlay_ = false;  // since the last run showed
     std::optional<int32_t> chapterToPick_;

@@ -17,6 +17,8 @@
 #include "lobby/UIManagerTitle.h"
 #include "local/LocalGameServer.h"
 #include "platform/OS_Support.h"
+#include "platform/PlatformServices.h"
+#include "platform/SimulatedAdNetwork.h"
 #include "runharness/RunBot.h"
 #include "server/DeveloperClockKeys.h"
 #include "server/QVServerAction.h"
@@ -37,6 +39,15 @@ constexpr std::string_view kTitleTouch = "UI Root/Title/Button_Touch_To_Start";
 constexpr int64_t kBootFrames = int64_t{60} * 60;
 // The longest real wait for the local server's answers before a frame.
 constexpr auto kNetworkWait = std::chrono::seconds(10);
+// The ad network's clock moves with the frames.
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+std::unique_ptr<SimulatedAdNetwork> FrameClockAds() {
+    SimulatedAdNetwork::Script script;
+    script.loadSeconds = 0.5;
+    script.videoSeconds = 5;
+    return std::make_unique<SimulatedAdNetwork>(script, SimulatedAdNetwork::Clock::Manual);
+}
 
 // The local server's check secret: fresh for every harness, never written anywhere.
 std::string FreshSecret() {
@@ -99,6 +110,9 @@ void RunHarness::startProcess() {
     options.wallClockUtc = wallClock_;
     options.localOffsetSeconds = scenario_.localOffsetSeconds;
     ui_ = std::make_unique<ui_harness::UIHarness>(options);
+    std::unique_ptr<SimulatedAdNetwork> ads = FrameClockAds();
+    ads_ = ads.get();
+    PlatformServices::SetAds(std::move(ads));
     OS_Support::ResetProcessState();  // a new process: nobody signed in yet
     DB_PlayerGameData::isLoaded = false;
     DB_PlayerGameData::isInited = false;
@@ -131,7 +145,8 @@ void RunHarness::stopProcess(bool killed) {
     wallClock_ = engine::wallClock().utcSeconds();
     ui_->beforeFrame = nullptr;
     ui_->afterFrame = nullptr;
-    ui_.reset();  // the scene goes; after a kill its last writes reach nothing
+    ui_.reset();     // the scene goes; after a kill its last writes reach nothing
+    ads_ = nullptr;  // gone with the platform services the harness installed
     if (!killed) {
         profile_->save();
         plain_->save();
@@ -253,6 +268,10 @@ void RunHarness::playStep(const ScriptStep& step) {
 }
 
 void RunHarness::beforeFrame() {
+    if (ads_) {
+        ads_->advanceTime(kFrameSeconds);
+        ads_->waitIdle();
+    }
     // The server shows the game's clock. A developer key moves both: the game's
     // by its own shift, the server's by the one it adds to its source, which is
     // taken off here so the move counts once.

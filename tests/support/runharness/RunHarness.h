@@ -15,6 +15,11 @@
 // is seeded by the scenario. Before every frame the harness waits (in real
 // time, at most a few seconds) until the local server has answered every
 // request, so a reply always arrives on the frame after it was asked for.
+// The rewarded videos come from the simulated ad network on a clock of its
+// own that moves 1/60 s a frame (a load takes half a second, a video five,
+// always watched to its end), and the harness waits before every frame until
+// the network has raised every event due, so a video pays out on the same
+// frame in every run.
 //
 // The game is not told it is being watched: the trace is read from the
 // screen and the components each frame, and from the saves the store commits.
@@ -34,6 +39,7 @@
 namespace localserver {
 class LocalGameServer;
 }
+class SimulatedAdNetwork;
 namespace testing_support {
 class TempDirectory;
 }
@@ -108,6 +114,7 @@ class RunHarness {
     std::unique_ptr<ui_harness::UIHarness> ui_;
     std::unique_ptr<RecordingStore> profile_;
     std::unique_ptr<RecordingStore> plain_;
+    SimulatedAdNetwork* ads_ = nullptr;  // the process's, owned by the platform services
     std::unique_ptr<RunBot> bot_;
     RunTrace trace_;
     double wallClock_ = 0;  // carried from one process to the next

@@ -128,6 +128,42 @@ std::vector<Scenario> MakeScenarios() {
     second.done = [](const RunHarness& run) { return run.trace().resultsShown() >= 2 && run.lobbyShown(); };
     all.push_back(second);
 
+    // A saved run whose hero has one hit point left: the first blow opens the
+    // resurrection popup (the server clock is connected and the account has
+    // its first free revival, so the free button shows beside the kit's).
+    Scenario reviveKit;
+    reviveKit.name = "chapter0-revive-kit";
+    reviveKit.summary =
+        "a saved chapter-0 run's hero falls at the first blow, is revived with a kit and wins the chapter";
+    reviveKit.profile = [](DB_PlayerGameData& profile) {
+        WriteSavedRun(profile, {.hp = 1});
+        profile.setResurectionKit(1);
+    };
+    reviveKit.savedRun = SavedRunChoice::Continue;
+    reviveKit.revival = RevivalChoice::Kit;
+    all.push_back(reviveKit);
+
+    Scenario reviveDeclined = reviveKit;
+    reviveDeclined.name = "chapter0-revive-declined";
+    reviveDeclined.summary =
+        "a saved chapter-0 run's hero falls at the first blow and the revival is declined: the run is lost";
+    reviveDeclined.profile = [](DB_PlayerGameData& profile) { WriteSavedRun(profile, {.hp = 1}); };
+    reviveDeclined.revival = RevivalChoice::Decline;
+    all.push_back(reviveDeclined);
+
+    // The video plays on the harness's ad network: five seconds, watched to
+    // the end. The process is then killed: the next one continues from the
+    // checkpoint the revival saved, with the revival used up.
+    Scenario reviveFree = reviveKit;
+    reviveFree.name = "chapter0-revive-free";
+    reviveFree.summary =
+        "a saved chapter-0 run's hero falls at the first blow, is revived for a rewarded video, and the run "
+        "is killed and continued from the revived hero's checkpoint to the result";
+    reviveFree.profile = reviveDeclined.profile;
+    reviveFree.revival = RevivalChoice::FreeVideo;
+    reviveFree.script = {{.frame = int64_t{60} * 30, .kind = ScriptStep::Kind::Kill}};
+    all.push_back(reviveFree);
+
     AddRowScenarios(all);
     return all;
 }

@@ -5,7 +5,8 @@
 // source's seed, the game server (the local one on loopback, or none, which
 // leaves the server clock disconnected), the profile it begins with (set
 // through the profile's own API once the lobby opens), what the bot answers
-// and a frame-stamped script of inputs.
+// (the saved-run question, the resurrection popup) and a frame-stamped script
+// of inputs.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -58,6 +59,12 @@ enum class GameServer {
 // What the bot answers when the lobby asks whether to continue a saved run.
 enum class SavedRunChoice { Continue, NewGame };
 
+// What the bot answers when the resurrection popup offers one more life: the
+// button it taps. A choice the popup does not offer, or one that ends without
+// a revival (too few gems, no video), is followed by the decline button; so
+// the free video, the default, revives while a free revival is left.
+enum class RevivalChoice { Decline, Kit, Gem, FreeVideo };
+
 // What the bot does in a room.
 enum class RoomPlay {
     Fight,  // the room policy: walk right, fight, wait at the gate until the room is cleared
@@ -74,6 +81,7 @@ struct Scenario {
     SavedRunChoice savedRun = SavedRunChoice::Continue;
     bool bot = true;  // false: only the script plays
     RoomPlay room = RoomPlay::Fight;
+    RevivalChoice revival = RevivalChoice::FreeVideo;
     // Frames the whole scenario may take before it is called stuck.
     int64_t maxFrames = int64_t{60} * 60 * 15;
     // The profile as the scenario wants it, set once the first lobby opens.
