@@ -69,7 +69,7 @@ class TalentAndSupplyWalkTest : public testing::Test {
 TEST_F(TalentAndSupplyWalkTest, APlayerBuysTalentsUpToAServerCheckedOneThenClaimsTheSupplyAnHourLater) {
     const TD& td = TD::Ins();
     profile().setCoin(100'000);
-    ui().tap(kTalentLobby + "/Panel_Bot_UI/TabButton_Skill");
+    ui().tap(kBottomBar + "/TabButton_Skill");
     ASSERT_TRUE(ui().active(kTalentBuy));
 
     // Four talents on the device, the fifth after the server's check.
@@ -103,7 +103,7 @@ TEST_F(TalentAndSupplyWalkTest, APlayerBuysTalentsUpToAServerCheckedOneThenClaim
     EXPECT_EQ(profile().getUserTalentSupply(), 1);
     const int64_t restarted = profile().getSupplyTimer();
     EXPECT_NEAR(static_cast<double>(restarted), static_cast<double>(SCGlobal::getTimeNowSec()), 2.0);
-    tapWhenFree(kTalentLobby + "/Panel_Bot_UI/TabButton_Dungeon");
+    tapWhenFree(kBottomBar + "/TabButton_Dungeon");
     ASSERT_TRUE(ui().active(kSupplyButton));
     EXPECT_FALSE(ui().activeSelf(kSupplyButton + "/Obj_Talent_Supply_Time_Reward_Mark"));
 
@@ -141,7 +141,7 @@ TEST_F(TalentAndSupplyWalkTest, ARefusedOrFailedTalentCheckLearnsAndChargesNothi
     profile().setCoin(100'000);
     profile().setUserTalentTotalLevel(4);
     profile().LoadTalent();
-    ui().tap(kTalentLobby + "/Panel_Bot_UI/TabButton_Skill");
+    ui().tap(kBottomBar + "/TabButton_Skill");
     struct Case {
         const char* name;
         ScriptedReply reply;

@@ -5,15 +5,13 @@
 // folder for a look).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/SCGlobal.h"
 #include "engine/ui/Fonts.h"
 #include "shop/PopupSupplyTimerReward.h"
-#include "support/LabelInk.h"
-#include "support/PngImage.h"
+#include "support/LabelledScreenshot.h"
 #include "support/TalentPanelFixture.h"
 
 namespace {
@@ -27,23 +25,8 @@ class TalentPanelScreenshotsTest : public TalentPanelTest {
         TalentPanelTest::SetUp();
     }
 
-    // Draws the frame to <build>/<name>.png; each label shows glyphs of its colour.
     void shoot(const std::string& name, const std::vector<std::string>& labels) {
-        ui.seconds(0.5);
-        const std::string file = std::string(VELLMOOR_BINARY_DIR) + "/" + name + ".png";
-        std::remove(file.c_str());
-        ui.screenshot(file);
-        PngImage img(file);
-        ASSERT_TRUE(img.loaded()) << file;
-        for (const std::string& path : labels) {
-            SCOPED_TRACE(path);
-            ASSERT_TRUE(ui.active(path));
-            const LabelInk ink = InkOf(ui, img, path);
-            EXPECT_GE(ink.left, 0);
-            EXPECT_LE(ink.right, 1280);
-            EXPECT_GT(ink.share, 0.03) << "no glyphs";
-            EXPECT_LT(ink.share, 0.6) << "a filled block";
-        }
+        ShootWithLabels(ui, name, labels);
     }
 };
 

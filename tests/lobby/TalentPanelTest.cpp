@@ -270,6 +270,16 @@ TEST_F(TalentPanelScreenTest, TheSupplyButtonShowsWithTheSupplyTalentAndItsMarkF
         EXPECT_TRUE(ui.activeSelf(kSupplyButton));
         EXPECT_EQ(ui.activeSelf(mark), c.mark);
     }
+
+    // With the server clock disconnected the button asks for no time and opens nothing.
+    UIManagerMain::Ins()->PressTabButton_Main();
+    ui.setServerClock(ui_harness::ServerClock::Disconnected);
+    SC_ErrorMessage::Ins().errorMessage.clear();
+    ui.tap(kSupplyButton);
+    ui.frames(2);
+    EXPECT_EQ(SC_ErrorMessage::Ins().errorMessage, TD::Ins().NETWORK_ERROR_RETRY);
+    EXPECT_NEAR(SC_ErrorMessage::Ins().showTImer, 3.0f, 0.05f);
+    EXPECT_FALSE(ui.activeSelf(kSupplyPopup));
 }
 
 }  // namespace
