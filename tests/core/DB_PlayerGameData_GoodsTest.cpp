@@ -18,6 +18,7 @@
 #include "support/LobbyTopBar.h"
 #include "support/LogCapture.h"
 #include "support/ProfileFixture.h"
+#include "support/ShopWithLabels.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ class GoodsTest : public testing_support::ProfileTest {
         character = host->AddComponent<UIManagerMainCharacter>();
         character->Grid_Character_Scroll =
             scene().CreateGameObject("Grid_Character_Scroll", host)->AddComponent<engine::UIGrid>();
-        shop = scene().CreateGameObject("UIManager (Main Shop)")->AddComponent<UIManagerMainShop>();
+        shop = &testing_support::MakeShopWithLabels(scene());
     }
 
     // The cells of each group of goods, by the group's view.
@@ -123,8 +124,9 @@ class GoodsTest : public testing_support::ProfileTest {
     Seen seen() const {
         return {testing_support::Text(lobby->Label_Main_User_Coin),
                 testing_support::Text(lobby->Label_Main_User_Gem),
-                shop->gemPiece.Label_Piece + shop->randomScrollPiece.Label_Piece +
-                    shop->silverKeyPiece.Label_Piece,
+                shop->Label_Main_Shop_Exchange_Gem_Piece->text +
+                    shop->Label_Main_Shop_Exchange_RandomScroll_Piece->text +
+                    shop->Label_Main_Shop_Exchange_SilverKey_Piece->text,
                 refreshed(View::ScrollCells),
                 refreshed(View::KeyCells),
                 refreshed(View::KitCells),
@@ -186,7 +188,10 @@ TEST_F(GoodsTest, EachSetRefreshesOnlyTheViewsOfItsGood) {
     for (const Good& g : Goods()) (profile().*g.set)(1);  // every good gets its cell
     for (const Good& g : Goods()) {
         SCOPED_TRACE(g.name);
-        shop->gemPiece = shop->randomScrollPiece = shop->silverKeyPiece = {};  // a refresh refills them
+        for (auto* label :
+             {&shop->Label_Main_Shop_Exchange_Gem_Piece, &shop->Label_Main_Shop_Exchange_RandomScroll_Piece,
+              &shop->Label_Main_Shop_Exchange_SilverKey_Piece})
+            (*label)->text.clear();  // a refresh refills them
         MarkCellsStale();
         Seen expected = seen();
         (profile().*g.set)(77);
@@ -223,15 +228,14 @@ TEST_F(GoodsTest, EachSetRefreshesOnlyTheViewsOfItsGood) {
 TEST_F(GoodsTest, ShopPieceLabelsShowTheNewCountAgainstWhatOneExchangeNeeds) {
     AddScreens();
     profile().plusGemPiece(1);
-    EXPECT_EQ(shop->gemPiece.Label_Piece, "1/100");
-    EXPECT_EQ(shop->gemPiece.Label_Count, "1");
-    EXPECT_EQ(shop->randomScrollPiece.Label_Piece, "0/100");
+    EXPECT_EQ(shop->Label_Main_Shop_Exchange_Gem_Piece->text, "1/100");
+    EXPECT_EQ(shop->Label_Main_Shop_Exchange_RandomScroll_Piece->text, "0/100");
     profile().setSilverKeyPiece(250);
-    EXPECT_EQ(shop->silverKeyPiece.Label_Piece, "250/200");
+    EXPECT_EQ(shop->Label_Main_Shop_Exchange_SilverKey_Piece->text, "250/200");
     EXPECT_EQ(testing_support::Text(lobby->Label_Main_User_Coin), "") << "pieces leave the top bar alone";
 
     profile().setGoldKeyPiece(5);
-    EXPECT_EQ(shop->silverKeyPiece.Label_Piece, "250/200");
+    EXPECT_EQ(shop->Label_Main_Shop_Exchange_SilverKey_Piece->text, "250/200");
     // The character screen's piece cells: made for the positive counts only; gold-key
     // pieces have none.
     EXPECT_EQ(character->EtcItem_GemPiece->Label_EtcItem_Count->text, "[B]x1");

@@ -381,17 +381,19 @@ TEST_F(LobbyScreenTest, TheTopBarShowsTheProfileAndTheRefillCountdown) {
 // ---- The shop over a run -----------------------------------------------------------
 
 TEST_F(LobbyScreenTest, EachShopShortcutOpensTheShopAtItsSection) {
-    using Section = UIManagerMainShop::Section;
-    const std::pair<void (M::*)(), Section> cases[] = {{&M::PressTapButton_Shop_Gem, Section::DIA},
-                                                       {&M::PressTapButton_Shop_Coin, Section::COIN},
-                                                       {&M::PressTapButton_Shop_Gacha10, Section::GACHA10}};
-    for (const auto& [shortcut, section] : cases) {
+    using Shop = UIManagerMainShop;
+    const std::pair<void (M::*)(), int32_t> cases[] = {
+        {&M::PressTapButton_Shop_Gem, Shop::PANEL_TYPE_GEM},
+        {&M::PressTapButton_Shop_Coin, Shop::PANEL_TYPE_COIN},
+        {&M::PressTapButton_Shop_Gacha10, Shop::PANEL_TYPE_GACHA}};
+    for (const auto& [shortcut, tab] : cases) {
         lobby().PressTabButton_Main();
         (lobby().*shortcut)();
         EXPECT_TRUE(ui.active(kLobby + "/Panel_Main_Shop"));
-        EXPECT_NE(UIManagerMainShop::Ins()->selectedSection, section) << "the panel comes up first";
+        EXPECT_EQ(Shop::Ins()->selectShopTapIndex, Shop::PANEL_TYPE_EVENT_PAKAGE)
+            << "the panel comes up first";
         ui.seconds(0.15);
-        EXPECT_EQ(UIManagerMainShop::Ins()->selectedSection, section);
+        EXPECT_EQ(Shop::Ins()->selectShopTapIndex, tab);
         ui.tap(kBot + "/TabButton_Dungeon");
     }
 }
@@ -406,7 +408,7 @@ TEST_F(LobbyScreenTest, TheGemShortcutDuringARunShowsTheShopOverItAndBackReturns
     EXPECT_FALSE(ui.activeSelf(kPlay));
     EXPECT_TRUE(lobby().isBattleShop);
     ui.seconds(0.2);
-    EXPECT_EQ(UIManagerMainShop::Ins()->selectedSection, UIManagerMainShop::Section::DIA);
+    EXPECT_EQ(UIManagerMainShop::Ins()->selectShopTapIndex, UIManagerMainShop::PANEL_TYPE_GEM);
 
     // The shop's own tab keeps the battle shop while it is open.
     lobby().PressTabButton_Shop();

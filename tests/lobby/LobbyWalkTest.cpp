@@ -1,6 +1,7 @@
 // The lobby walk: the game boots as the application starts it, opens the lobby
 // on the Dungeon tab once the profile is loaded, and a player opens every tab by
-// tapping the bottom bar, and walks the character tab and the left column.
+// tapping the bottom bar, and walks the character tab, the left column and
+// the shop.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -118,6 +119,61 @@ TEST_F(LobbyWalkTest, APlayWhoseRoomsAreMissingLeavesThePlayerInTheLobbyWithTheP
     EXPECT_FALSE(ui.activeSelf("UI Root/Panel_PlayScreen"));
     EXPECT_EQ(DB_PlayerGameData::Ins().getActionPoint(), points);
     EXPECT_EQ(DB_PlayerGameData::Ins().PlayCnt(), 0);
+}
+
+TEST_F(LobbyWalkTest, APlayerWalksTheShopsTabsBuysGoldAndExchangesEachKindOfPiece) {
+    ASSERT_TRUE(boot());
+    ui.setServerClock(ui_harness::ServerClock::Connected);  // no game server answers here
+    const std::string shop = kLobby + "/Panel_Main_Shop";
+    const std::string dialogOk = "UI Root/SC_PopupMessage/Grid_PopupButtonGrid/Button_Ok";
+    const std::string acquiredExit = "UI Root/PopUpAcheiveItem/Button_Exit";
+    DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
+
+    ui.tap(kBot + "/TabButton_Shop");
+    EXPECT_TRUE(ui.active(shop + "/shopPanels/Panel_Shop_Pakage"));
+    const std::pair<const char*, const char*> tabs[] = {{"Tap_Box", "Panel_Shop_Box"},
+                                                        {"Tap_Diamond", "Panel_Shop_Diamond"},
+                                                        {"Tap_Gold", "Panel_Shop_Gold"},
+                                                        {"Tap_ItemPiece", "Panel_Shop_ItemPiece"},
+                                                        {"Tap_Pakage", "Panel_Shop_Pakage"}};
+    for (const auto& [tab, panel] : tabs) {
+        SCOPED_TRACE(tab);
+        ui.tap(shop + "/shopTaps/" + tab);
+        EXPECT_TRUE(ui.active(shop + "/shopPanels/" + panel));
+    }
+
+    // The top bar's ten-box shortcut opens the shop on its boxes.
+    ui.tap(kBot + "/TabButton_Dungeon");
+    ui.tap(kLobby + "/Panel_Top_UI/Button_Shop_Gacha10");
+    ui.seconds(0.2);
+    EXPECT_TRUE(ui.active(shop + "/shopPanels/Panel_Shop_Box"));
+    EXPECT_TRUE(ui.active(shop + "/shopPanels/Panel_Shop_Box/Card_Primium10/Button_Open"));
+
+    // The smallest gold pack, confirmed.
+    profile.setGem(100);
+    const int32_t coins = profile.getCoin();
+    ui.tap(shop + "/shopTaps/Tap_Gold");
+    ui.tap(shop + "/shopPanels/Panel_Shop_Gold/Card_Gold_1/Button_Buy");
+    ui.tap(dialogOk);
+    EXPECT_EQ(profile.getGem(), 70);
+    EXPECT_GT(profile.getCoin(), coins);
+    ui.tap(acquiredExit);
+
+    // Each exchange with exactly the pieces it needs.
+    profile.setGemPiece(100);
+    profile.setUserRandomScrollPiece(100);
+    profile.setSilverKeyPiece(200);
+    const int32_t keys = profile.getSilverKey();
+    ui.tap(shop + "/shopTaps/Tap_ItemPiece");
+    for (int card = 1; card <= 3; ++card) {
+        SCOPED_TRACE(card);
+        ui.tap(shop + "/shopPanels/Panel_Shop_ItemPiece/Card_Exchange_" + std::to_string(card) +
+               "/Button_Exchange");
+        ui.tap(acquiredExit);
+    }
+    EXPECT_EQ(profile.getGemPiece() + profile.getUserRandomScrollPiece() + profile.getSilverKeyPiece(), 0);
+    EXPECT_EQ(profile.getGem(), 71);
+    EXPECT_EQ(profile.getSilverKey(), keys + 1);
 }
 
 }  // namespace

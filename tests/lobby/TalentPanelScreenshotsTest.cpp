@@ -11,7 +11,7 @@
 #include "core/SCGlobal.h"
 #include "engine/ui/Fonts.h"
 #include "shop/PopupSupplyTimerReward.h"
-#include "support/LabelledScreenshot.h"
+#include "support/ScreenshotLabels.h"
 #include "support/TalentPanelFixture.h"
 
 namespace {
@@ -26,7 +26,8 @@ class TalentPanelScreenshotsTest : public TalentPanelTest {
     }
 
     void shoot(const std::string& name, const std::vector<std::string>& labels) {
-        ShootWithLabels(ui, name, labels);
+        ui.seconds(0.5);
+        ShootAndExpectGlyphs(ui, name, labels);
     }
 };
 

@@ -2,7 +2,7 @@
 // The ad manager on a scripted ad network whose delays run on a manual clock,
 // with the screens its grants reach: the character screen with the action-point,
 // supply and acquired-items popups, the in-run holder with the resurrection popup
-// and its free button and grid, the shop, the UI services with a readable toast,
+// and its free button and grid, the shop with its box popup, the UI services with a readable toast,
 // analytics that record, and the profile on memory stores.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/DB_Item.h"
 #include "core/QVConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -31,6 +32,7 @@
 #include "platform/SimulatedAnalyticsService.h"
 #include "run/PopUpResurrection.h"
 #include "run/UIManagerPlay.h"
+#include "shop/PopUpMainShopGacha.h"
 #include "shop/PopupSupplyTimerReward.h"
 #include "shop/UIManagerMainShop.h"
 #include "support/ProfileFixture.h"
@@ -77,6 +79,9 @@ struct AdScreens {
         play->popUpResurrection = resurrection;
 
         shop = scene.CreateGameObject("UIManager (Main Shop)")->AddComponent<UIManagerMainShop>();
+        shop->popUpMainShopGacha =
+            scene.CreateGameObject("Panel_Popup_inShop_Gacha")->AddComponent<PopUpMainShopGacha>();
+        shop->gachaType = DB_Item::ITEM_TYPE_NORMAL_GACHA_FREE;  // as the shop's ad offer leaves it
         caller = scene.CreateGameObject("Calling screen")->AddComponent<CallingScreen>();
     }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/LoadedAssets.h"
 #include "engine/device/AssetRoot.h"
 #include "engine/render/PlaceholderName.h"
 #include "engine/ui/Fonts.h"
@@ -45,10 +46,13 @@ float glyphTop(TTF_Font* font, float baseline) {
 }  // namespace
 
 SdlRenderBackend::~SdlRenderBackend() {
-    for (auto& [k, t] : images_)
-        if (t) SDL_DestroyTexture(t);
-    for (auto& [k, t] : silhouettes_)
-        if (t) SDL_DestroyTexture(t);
+    for (Images* images : {&images_, &silhouettes_}) {
+        for (auto& [path, loaded] : *images) {
+            if (!loaded.texture) continue;
+            loadedAssets().remove(loaded.assetId);
+            SDL_DestroyTexture(loaded.texture);
+        }
+    }
     for (auto& [k, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, t] : targets_)
@@ -140,13 +144,30 @@ void SdlRenderBackend::fillRect(const ScreenRect& rect, Color color) {
     SDL_RenderFillRectF(r_, &fr);
 }
 
+SDL_Texture* SdlRenderBackend::keep(Images& images, const std::string& resourcePath, SDL_Texture* texture) {
+    LoadedImage& loaded = images[resourcePath];
+    loaded.texture = texture;
+    if (!texture) return nullptr;
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, &format, nullptr, &w, &h);
+    const int64_t bytes = static_cast<int64_t>(w) * h * SDL_BYTESPERPIXEL(format);
+    loaded.assetId =
+        loadedAssets().add(AssetType::Texture, assetNameOf(resourcePath), bytes, [&images, resourcePath] {
+            auto it = images.find(resourcePath);
+            if (it == images.end()) return;
+            SDL_DestroyTexture(it->second.texture);
+            images.erase(it);
+        });
+    return texture;
+}
+
 SDL_Texture* SdlRenderBackend::image(const std::string& resourcePath) {
     if (resourcePath.empty()) return nullptr;
-    if (auto it = images_.find(resourcePath); it != images_.end()) return it->second;
+    if (auto it = images_.find(resourcePath); it != images_.end()) return it->second.texture;
     SDL_Texture* tex = nullptr;
     if (auto file = findAsset(resourcePath, {".png"})) tex = IMG_LoadTexture(r_, file->c_str());
-    images_[resourcePath] = tex;
-    return tex;
+    return keep(images_, resourcePath, tex);
 }
 
 void SdlRenderBackend::polygon(const std::vector<Vec2>& pts, Vec2 c, float degrees, Color color) {
@@ -255,7 +276,7 @@ void SdlRenderBackend::writeName(const SpriteDraw& d) {
 }
 
 SDL_Texture* SdlRenderBackend::silhouette(const std::string& resourcePath) {
-    if (auto it = silhouettes_.find(resourcePath); it != silhouettes_.end()) return it->second;
+    if (auto it = silhouettes_.find(resourcePath); it != silhouettes_.end()) return it->second.texture;
     SDL_Texture* tex = nullptr;
     SDL_Surface* raw = nullptr;
     if (auto file = findAsset(resourcePath, {".png"})) raw = IMG_Load(file->c_str());
@@ -274,8 +295,7 @@ SDL_Texture* SdlRenderBackend::silhouette(const std::string& resourcePath) {
         SDL_FreeSurface(argb);
     }
     if (raw) SDL_FreeSurface(raw);
-    silhouettes_[resourcePath] = tex;
-    return tex;
+    return keep(silhouettes_, resourcePath, tex);
 }
 
 void SdlRenderBackend::drawImage(const SpriteDraw& d, SDL_Texture* tex, Color color) {

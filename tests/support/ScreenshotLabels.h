@@ -1,7 +1,7 @@
 #pragma once
-// A screenshot of the UI harness's frame written to <build>/<name>.png, with a
-// check that each named label shows glyphs of its colour on the screen (the
-// picture stays in the build folder for a look).
+// A screenshot of the UI harness's frame, kept in the build folder for a look,
+// with each given label checked for glyphs of its own colour (neither none nor
+// a filled block) inside the screen.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,9 +14,9 @@
 
 namespace testing_support {
 
-inline void ShootWithLabels(ui_harness::UIHarness& ui, const std::string& name,
-                            const std::vector<std::string>& labels) {
-    ui.seconds(0.5);
+// Draws the frame to <build>/<name>.png and checks the labels on it.
+inline void ShootAndExpectGlyphs(const ui_harness::UIHarness& ui, const std::string& name,
+                                 const std::vector<std::string>& labels) {
     const std::string file = std::string(VELLMOOR_BINARY_DIR) + "/" + name + ".png";
     std::remove(file.c_str());
     ui.screenshot(file);
