@@ -1,8 +1,8 @@
 // Given an account with most talents learned and a supply that piled up for
 // hours, when the talent panel is drawn, with an info view open, with the
-// account-level notice, and the supply popup open and closed for the claim,
-// then the captions show glyphs on the screen (the pictures stay in the build
-// folder for a look).
+// account-level notice, with every talent learned, and the supply popup open
+// and closed for the claim, then the captions show glyphs on the screen (the
+// pictures stay in the build folder for a look).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,6 +51,10 @@ TEST_F(TalentPanelScreenshotsTest, ThePanelAnInfoViewTheLevelNoticeAndTheSupplyP
     account(10, 10, 0);
     shoot("talent_level_notice", {kTalentLevelNotice + "/Label_Talent_Not_Enought_Upgrade_Level/Text",
                                   kTalentMain + "/Label_Main_Talent"});
+
+    account(91, 100, 0);
+    shoot("talent_all_learned", {kTalentDoneNotice + "/Label_Talent_All_Upgrade_Complete/Text",
+                                 TalentCell(7) + "/Obj_Level/Label_User_Main_Talent_Level"});
 
     // Sixty talents hold supply level 6: five hours of it, the claim open; then
     // ten minutes, the claim closed.
