@@ -58,7 +58,7 @@ TEST_F(TalentPanelScreenshotsTest, ThePanelAnInfoViewTheLevelNoticeAndTheSupplyP
 
     // Sixty talents hold supply level 6: five hours of it, the claim open; then
     // ten minutes, the claim closed.
-    profile().setSupplyTimer(SCGlobal::getTimeNowSec() - 5 * 3600 - 125);
+    profile().setSupplyTimer(SCGlobal::getTimeNowSec() - 5 * SCGlobal::ONE_HOUR_SECOND - 125);
     account(60, 60, 0);
     UIManagerMain::Ins()->PressTabButton_Main();
     shoot("lobby_supply_button", {});

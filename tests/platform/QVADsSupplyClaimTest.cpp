@@ -95,7 +95,7 @@ TEST_F(AdSupplyClaimTest, TheAdButtonGrantsOnePointFiveTimesWhatThePopupShowsFlo
 TEST_F(AdSupplyClaimTest, AVideoThatDoesNotPlayOutClaimsNothingAndFreesThePresses) {
     DB_PlayerGameData& p = DB_PlayerGameData::Ins();
     p.setUserTalentSupply(4);
-    p.setSupplyTimer(kServerNow - 5 * 3600 - 30);
+    p.setSupplyTimer(kServerNow - int64_t{5} * 3600 - 30);
     const int32_t coin = p.getCoin();
     // The loaded video is closed early; the one loaded after it never gets ready.
     SimulatedAdNetwork::Script script;

@@ -21,6 +21,7 @@ using namespace testing_support;
 using Record = SupplyRecord;
 
 constexpr int64_t kHour = 3600;
+constexpr int64_t kMinute = 60;
 
 class SupplyPopupTest : public TalentPanelTest {
   protected:
@@ -94,7 +95,7 @@ TEST_F(SupplyPopupTest, TheClaimOpensFromTheFirstWholeHourAndTheTimerStopsAtSeve
     const Case cases[] = {
         {"a second short of the hour", kHour - 1, false, "00:59:59"},
         {"the hour", kHour, true, "01:00:00"},
-        {"hours, minutes and seconds", 26 * kHour + 2 * 60 + 3, true, "26:02:03"},
+        {"hours, minutes and seconds", 26 * kHour + 2 * kMinute + 3, true, "26:02:03"},
         {"a second short of the cap", 72 * kHour - 1, true, "71:59:59"},
         {"the cap", 72 * kHour, true, "72:00:00"},
         {"past the cap", 100 * kHour, true, "72:00:00"},
