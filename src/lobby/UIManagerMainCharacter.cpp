@@ -1,6 +1,5 @@
 #include "lobby/UIManagerMainCharacter.h"
 
-#include "catalogue/DB_Talent.h"
 #include "core/DB_PlayerGameData.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -8,6 +7,7 @@
 #include "engine/data/ComponentClass.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "lobby/PopUpAcheiveItem.h"
 #include "lobby/PopUpMainActionPoint.h"
 #include "lobby/PopUpMainCharacterEquipmentInfo.h"
@@ -15,6 +15,7 @@
 #include "lobby/PopUpMainCharacterEtcItemInfo.h"
 #include "lobby/SC_Equipment.h"
 #include "lobby/SC_EtcItem.h"
+#include "lobby/SC_Talent_Slot.h"
 #include "platform/PopUpADFree.h"
 #include "shop/PopupBattlePass.h"
 #include "shop/PopupDailyAttendance.h"
@@ -38,7 +39,30 @@ const auto kScreenData =
         .field("popupADFree", &Screen::popupADFree)
         .field("popupSupplyTimerReward", &Screen::popupSupplyTimerReward)
         .field("Obj_CreateItem", &Screen::Obj_CreateItem)
+        // Talent panel and the supply button
+        .field("talentSlot", &Screen::talentSlot)
+        .field("Button_Talent_Upgrade", &Screen::Button_Talent_Upgrade)
+        .field("Obj_Talent_Not_Enought_Upgrade_Level", &Screen::Obj_Talent_Not_Enought_Upgrade_Level)
+        .field("Obj_Talent_All_Upgrade_Complete", &Screen::Obj_Talent_All_Upgrade_Complete)
+        .field("Obj_Talent_Mark", &Screen::Obj_Talent_Mark)
+        .field("Label_Main_Talent", &Screen::Label_Main_Talent)
+        .field("Label_Main_Upgrade_Talent", &Screen::Label_Main_Upgrade_Talent)
+        .field("Label_Talent_Not_Enought_Upgrade_Level", &Screen::Label_Talent_Not_Enought_Upgrade_Level)
+        .field("Label_Main_Talent_Upgrade_Button", &Screen::Label_Main_Talent_Upgrade_Button)
+        .field("Label_Talent_All_Upgrade_Complete", &Screen::Label_Talent_All_Upgrade_Complete)
+        .field("Label_Main_Talent_Upgrade_Button_Price", &Screen::Label_Main_Talent_Upgrade_Button_Price)
+        .field("Label_Character_Item_Collection", &Screen::Label_Character_Item_Collection)
+        .field("Label_Character_Item_Mix", &Screen::Label_Character_Item_Mix)
+        .field("Obj_MainTalent", &Screen::Obj_MainTalent)
+        .field("Obj_TalentInfomation", &Screen::Obj_TalentInfomation)
+        .field("Sprite_TargetTalentIcon", &Screen::Sprite_TargetTalentIcon)
+        .field("Label_TargetTalentName", &Screen::Label_TargetTalentName)
+        .field("Label_TargetTalentLevel", &Screen::Label_TargetTalentLevel)
+        .field("Label_TargetTalentInfomation", &Screen::Label_TargetTalentInfomation)
+        .field("Obj_Talent_Supply_Time_Reward", &Screen::Obj_Talent_Supply_Time_Reward)
         .field("Obj_Talent_Supply_Time_Reward_Mark", &Screen::Obj_Talent_Supply_Time_Reward_Mark)
+        .handler("PressTalentUpgrade", &Screen::PressTalentUpgrade)
+        .handler("PressPopupSupplyTimerRewardShow", &Screen::PressPopupSupplyTimerRewardShow)
         // Slots and their marks
         .field("Equip_Weapon", &Screen::Equip_Weapon)
         .field("Equip_Armor", &Screen::Equip_Armor)
@@ -114,11 +138,4 @@ void UIManagerMainCharacter::Awake() {
             if (UIManagerMainCharacter* screen = self.get()) screen->RepositionGridUnderSplit();
         });
     if (Obj_CreateItem) scene().Destroy(Obj_CreateItem.get());
-}
-
-void UIManagerMainCharacter::Init_Talent() {
-    ++initTalentCount;
-    DB_PlayerGameData& profile = dbPlayer();
-    needUpgradeCoin =
-        DB_Talent::TALENT_UPGRADE_PRICE(profile.getUserTalentNextTotalLevel(), profile.getUserLevel());
 }

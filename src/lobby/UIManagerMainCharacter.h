@@ -5,7 +5,8 @@
 // two summary stats; the left button column of the lobby (first purchase,
 // attendance, ad-free offer); the slide between the equipment view and the
 // skin view, and the idle clip of the tab's hero figure. It also holds the
-// lobby popups other screens open, and the talent panel.
+// lobby popups other screens open, and the talent panel with the supply
+// reward's button.
 //
 // The component sits on a root of the scene of its own and names its objects
 // by path; its buttons reach it from anywhere (the class's scene instance).
@@ -29,6 +30,7 @@ class GameObject;
 class SkeletonAnimation;
 class UIGrid;
 class UILabel;
+class UISprite;
 }  // namespace engine
 class PopUpADFree;
 class PopUpAcheiveItem;
@@ -66,21 +68,72 @@ class UIManagerMainCharacter : public engine::Component {
     engine::Ref<PopupSupplyTimerReward> popupSupplyTimerReward;  // the idle supply popup
     engine::Ref<engine::GameObject> Obj_CreateItem;              // a design-time tool, gone at once
 
-    // ---- Talent panel ----------------------------------------------------------------
+    // ---- Talent panel (UIManagerMainCharacter_Talent.cpp) ------------------------------
     // The ten talent cells in talent-kind order, assigned in the scene.
     std::vector<engine::Ref<SC_Talent_Slot>> talentSlot;
+    // A cell's picture by talent kind, learned and not learned.
+    std::array<std::string, 10> TALENT_ICON_SPRITENAMES{
+        "talent_ui_icon_strength", "talent_ui_icon_reward",  "talent_ui_icon_health", "talent_ui_icon_bless",
+        "talent_ui_icon_stat",     "talent_ui_icon_energy",  "talent_ui_icon_armor",  "talent_ui_icon_spell",
+        "talent_ui_icon_critical", "talent_ui_icon_critical"};
+    std::array<std::string, 10> TALENT_ICON_NOT_LEARN_SPRITENAMES{
+        "talent_ui_icon_bg_blue",  "talent_ui_icon_bg_gray",   "talent_ui_icon_bg_green",
+        "talent_ui_icon_bg_red",   "talent_ui_icon_bg_yellow", "talent_ui_icon_bg_blue",
+        "talent_ui_icon_bg_gray",  "talent_ui_icon_bg_green",  "talent_ui_icon_bg_red",
+        "talent_ui_icon_bg_yellow"};
     int32_t needUpgradeCoin = 0;   // price of the next talent, or one of DB_Talent's markers
     bool isTalentUpgrade = false;  // set by the upgrade button while an upgrade runs
+    // Exactly one shows: the buy button, the account-level notice or the all-learned notice.
+    engine::Ref<engine::GameObject> Button_Talent_Upgrade;
+    engine::Ref<engine::GameObject> Obj_Talent_Not_Enought_Upgrade_Level;
+    engine::Ref<engine::GameObject> Obj_Talent_All_Upgrade_Complete;
+    engine::Ref<engine::GameObject> Obj_Talent_Mark;  // the coins pay the next talent
+    engine::Ref<engine::UILabel> Label_Main_Talent;
+    std::vector<engine::Ref<engine::UILabel>> Label_Main_Upgrade_Talent;  // the first one is written
+    // Of these three the first two labels are written, of the price every one.
+    std::vector<engine::Ref<engine::UILabel>> Label_Talent_Not_Enought_Upgrade_Level;
+    std::vector<engine::Ref<engine::UILabel>> Label_Main_Talent_Upgrade_Button;
+    std::vector<engine::Ref<engine::UILabel>> Label_Talent_All_Upgrade_Complete;
+    std::vector<engine::Ref<engine::UILabel>> Label_Main_Talent_Upgrade_Button_Price;
+    // Two captions of the character tab that the talents' texts write; may be absent.
+    engine::Ref<engine::UILabel> Label_Character_Item_Collection;
+    engine::Ref<engine::UILabel> Label_Character_Item_Mix;
+    // The talent grid and the info view that slides in beside it.
+    engine::Ref<engine::GameObject> Obj_MainTalent;
+    engine::Ref<engine::GameObject> Obj_TalentInfomation;
+    engine::Ref<engine::UISprite> Sprite_TargetTalentIcon;
+    engine::Ref<engine::UILabel> Label_TargetTalentName;
+    engine::Ref<engine::UILabel> Label_TargetTalentLevel;
+    engine::Ref<engine::UILabel> Label_TargetTalentInfomation;
+    int32_t beforeTalentType = -1;  // the talent the info view shows, -1 while it is closed
+    // The supply button of the left button column and its reward mark; may be absent.
+    engine::Ref<engine::GameObject> Obj_Talent_Supply_Time_Reward;
+    engine::Ref<engine::GameObject> Obj_Talent_Supply_Time_Reward_Mark;
+
+    static constexpr float TALENT_INFO_SLIDE_SECONDS = 0.2f;  // also the touch block around it
+    static constexpr float TALENT_INFO_OUT_X = -2000;         // the info view's place while closed
+    static constexpr float TALENT_INFO_IN_X = -420;
+    static constexpr float TALENT_MAIN_ASIDE_X = 200;  // the grid's place beside an open info view
+
     // The upgrade button: with no upgrade under way and the coins for the price, it
     // sets isTalentUpgrade and learns the next talent, from the fifth on only once
-    // the server's talent check has accepted it.
+    // the server's talent check has accepted it. The learning task pays first and
+    // learns only what was paid for.
     void PressTalentUpgrade();
-    // The supply button's reward mark, assigned in the scene; may be absent.
-    engine::Ref<engine::GameObject> Obj_Talent_Supply_Time_Reward_Mark;
-    // Refreshes the talent panel: for now only the price of the next talent, from the
-    // profile's talent total and account level.
+    // Rebuilds the panel from the profile: the supply button and its mark (an hour
+    // after the supply time), the cells, the price or the notice that stands in for
+    // it, the mark when the coins pay it, the texts; the info view closes.
     void Init_Talent();
-    int32_t initTalentCount = 0;  // how often the panel was refreshed
+    int32_t initTalentCount = 0;  // how often the panel was rebuilt
+    void UIMangerMainCharacterTalent_LC();
+    // A cell's touch: opens the info view for the talent, refills it in place for
+    // another talent, or closes it for the talent it shows. 0.2 s slides behind a
+    // touch block of the same length.
+    void TalentInfomation(int32_t talentType, int32_t talentLevel);
+    // The supply button: NETWORK_ERROR_RETRY for 3 s while the server clock is
+    // disconnected, else the supply popup once a fresh server time has come.
+    void PressPopupSupplyTimerRewardShow();
+    void PopupSupplyTimerRewardShow();
 
     // ---- Equipment slots -----------------------------------------------------------
     // The eight slot cells: Equip_Ring_1 is the left ring, Equip_Ring_2 the right.

@@ -55,9 +55,11 @@ void QVADs::Grant(Purpose purpose) {
             QVManagerSound::Ins().PlaySound(Sound::SOUND_CONGRATULATION);
             break;
         case Purpose::SuppyOnePointFive:
-            QVServerAction::Ins().game_supply_get_doing(1.5f);
-            QVManagerSound::Ins().PlaySound(Sound::SOUND_ACHIEVEMENT_CLEAR);
+            // The cells go first: a claim that ends at once (no accepted start check)
+            // rebuilds them.
             if (PopupSupplyTimerReward* popup = SupplyPopup()) popup->PressReward();
+            QVManagerSound::Ins().PlaySound(Sound::SOUND_ACHIEVEMENT_CLEAR);
+            QVServerAction::Ins().game_supply_get_doing(1.5f);
             break;
         case Purpose::None:
         case Purpose::RouletteRobot:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue/DB_Item.h"
+#include "core/QVConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -58,10 +59,12 @@ struct AdScreens {
         actionPointHost->SetActive(false);
         actionPoint = actionPointHost->AddComponent<PopUpMainActionPoint>();
         character->popUpMainActionPoint = actionPoint;
-        supply = scene.CreateGameObject("Popup Supply Timer Reward")->AddComponent<PopupSupplyTimerReward>();
-        character->popupSupplyTimerReward = supply;
         engine::data::DataLibrary& data = engine::data::library();
         data.install(scene);
+        supply = data.build(*data.tree("ui/lobby/PopupSupplyTimerReward.json"), scene, nullptr)
+                     .front()
+                     ->GetComponent<PopupSupplyTimerReward>();
+        character->popupSupplyTimerReward = supply;
         acquired = data.build(*data.tree("ui/PopUpAcheiveItem.json"), scene, nullptr)
                        .front()
                        ->GetComponent<PopUpAcheiveItem>();

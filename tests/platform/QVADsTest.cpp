@@ -35,7 +35,8 @@ struct Goods {
     int32_t coin = 0, gem = 0, actionPoint = 0, adsLeft = 0, freeResurrections = 0, dailySupply = 0;
     int64_t normalFreeTimer = 0;
     size_t inventory = 0;
-    bool resurrectionShown = false, supplyCellsShown = false;
+    bool resurrectionShown = false;
+    int32_t supplyRebuilds = 0;
     bool operator==(const Goods&) const = default;
 };
 
@@ -43,7 +44,7 @@ void PrintTo(const Goods& g, std::ostream* os) {
     *os << "{coin " << g.coin << ", gem " << g.gem << ", action points " << g.actionPoint << ", ads left "
         << g.adsLeft << ", free resurrections " << g.freeResurrections << ", daily supply " << g.dailySupply
         << ", normal free timer " << g.normalFreeTimer << ", inventory " << g.inventory
-        << ", resurrection shown " << g.resurrectionShown << ", supply cells shown " << g.supplyCellsShown
+        << ", resurrection shown " << g.resurrectionShown << ", supply popup rebuilds " << g.supplyRebuilds
         << "}";
 }
 
@@ -56,7 +57,6 @@ class QVADsTest : public AdsTest {
         p.setResurrectionFreeCount(2);
         p.setDailyPakageSupplyAds(QVConfig::PAKAGE_DONT_PURCHASED);
         screens->resurrection->gameObject().SetActive(true);
-        screens->supply->rewardCellsShown = true;
     }
 
     Goods goods() {
@@ -70,7 +70,7 @@ class QVADsTest : public AdsTest {
                 p.getGachaNormalFreeTimer(),
                 p.listEquipment.size(),
                 screens->resurrection->gameObject().activeSelf(),
-                screens->supply->rewardCellsShown};
+                screens->supply->initCount};
     }
     // The real time at which each frame-by-frame check first held, for `seconds`.
     std::vector<double> timesWhen(double seconds, const std::function<bool()>& happened,
@@ -172,12 +172,12 @@ TEST_F(QVADsTest, EachPurposeGrantsItsRewardAndLogsItsEvents) {
              g.actionPoint += 5;
          },
          {testing_support::SoundPath(Sound::SOUND_CONGRATULATION)}},
-        // The claim itself is the server's (the supply claim tests); here the
-        // request finds no server and only the popup's cells go.
+        // The claim itself is the server's (the supply claim tests); here no start
+        // check was accepted, so the claim sends nothing and rebuilds the popup.
         {8,
          "AD_REWARDED_START_SUPPLY_ADD",
          "AD_REWARDED_SUCCESS_SUPPLY_ADD",
-         [](Goods& g) { g.supplyCellsShown = false; },
+         [](Goods& g) { g.supplyRebuilds += 1; },
          {testing_support::SoundPath(Sound::SOUND_ACHIEVEMENT_CLEAR)}},
         {9, "AD_REWARDED_START_DEFAULT", "AD_REWARDED_SUCCESS_REWARD_DEFAULT", [](Goods&) {}, {}},
         {-1, "AD_REWARDED_START_DEFAULT", "AD_REWARDED_SUCCESS_REWARD_DEFAULT", [](Goods&) {}, {}},
@@ -187,7 +187,6 @@ TEST_F(QVADsTest, EachPurposeGrantsItsRewardAndLogsItsEvents) {
         clock->setUtc(std::floor(clock->utcSeconds()) + 1.1);
         now = SCGlobal::getTimeNowSec();
         screens->resurrection->gameObject().SetActive(true);
-        screens->supply->rewardCellsShown = true;
         profile().setGachaNormalFreeTimer(0);
         engine::useNullAudio().clearRecord();
         const size_t logged = events().size();

@@ -31,11 +31,12 @@ class PlayActionsTest : public GameSettingsTest {
         character = scene()
                         .CreateGameObject(std::string(UIManagerMainCharacter::OBJECT_NAME))
                         ->AddComponent<UIManagerMainCharacter>();
-        supplyPopup =
-            scene().CreateGameObject("Popup Supply Timer Reward")->AddComponent<PopupSupplyTimerReward>();
-        character->popupSupplyTimerReward = supplyPopup;
         engine::data::DataLibrary& data = engine::data::library();
         data.install(scene());
+        supplyPopup = data.build(*data.tree("ui/lobby/PopupSupplyTimerReward.json"), scene(), nullptr)
+                          .front()
+                          ->GetComponent<PopupSupplyTimerReward>();
+        character->popupSupplyTimerReward = supplyPopup;
         rewardPopup = data.build(*data.tree("ui/PopUpAcheiveItem.json"), scene(), nullptr)
                           .front()
                           ->GetComponent<PopUpAcheiveItem>();

@@ -11,6 +11,7 @@
 #include "core/SupplyReward.h"
 #include "support/AcquiredPopupCells.h"
 #include "support/SupplyDraws.h"
+#include "support/SupplyPopupCells.h"
 
 namespace {
 
@@ -158,35 +159,46 @@ TEST_F(SupplyClaimTest, ClaimsFromTheSameCountsDrawTheSameScrollsAndALaterClaimC
 
 TEST_F(SupplyClaimTest, ThePopupsPreviewShowsWhatTheClaimButtonGrants) {
     struct Case {
+        const char* name;
         int32_t level;
         int64_t age;  // half a minute off the minute, so the seconds the claim takes do not count
     };
-    for (const Case c :
-         {Case{9, 80 * kHour}, Case{5, 7 * kHour + 30}, Case{0, 10 * kHour + 30}, Case{10, kHour + 30}}) {
-        SCOPED_TRACE(c.level);
+    const Case cases[] = {
+        {"past the 72-hour cap", 9, 80 * kHour},
+        {"some hours", 5, 7 * kHour + 30},
+        {"level 10 reads level 9's entries, an hour", 10, kHour + 30},
+        {"level 10 at the cap", 10, 75 * kHour},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         setEconomyClock(kServerNow);
         supplyAged(c.level, c.age);
-        supplyPopup->gameObject().SetActive(true);
+        supplyPopup->Show();
+        const std::vector<Record> shown = testing_support::SupplyPreview(*supplyPopup);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front().code, DB_Item::ITEM_TYPE_COIN);
         supplyPopup->Init();
-        const int32_t coin = supplyPopup->coinCellAmount;
-        const auto scrolls = supplyPopup->scrollCellAmounts;
-        supplyPopup->Init();
-        EXPECT_EQ(supplyPopup->scrollCellAmounts, scrolls) << "a preview stores nothing";
-
-        std::vector<Record> shown = {{DB_Item::ITEM_TYPE_COIN, coin}};
-        for (size_t k = 0; k < scrolls.size(); ++k)
-            if (scrolls[k] > 0) shown.push_back({SupplyReward::SCROLL_KINDS[k], scrolls[k]});
+        EXPECT_EQ(testing_support::SupplyPreview(*supplyPopup), shown) << "a preview stores nothing";
 
         rewardPopup->Exit();  // the last claim's reward, closed
         frames(1);
         const int32_t inits = supplyPopup->initCount;
         supplyPopup->Press_Reward_Get();
         EXPECT_TRUE(supplyPopup->isPressGet);
+        EXPECT_TRUE(testing_support::SupplyPreview(*supplyPopup).empty()) << "the cells go while it claims";
         ASSERT_TRUE(framesUntil([&] { return supplyPopup->initCount > inits; }));
         EXPECT_EQ(granted(), shown);
         EXPECT_FALSE(supplyPopup->isPressGet);
         EXPECT_FALSE(supplyPopup->gameObject().activeSelf());
     }
+}
+
+TEST_F(SupplyClaimTest, AtSupplyLevelZeroThePreviewShowsOnlyTheCoins) {
+    setEconomyClock(kServerNow);
+    supplyAged(0, 72 * kHour);
+    supplyPopup->Show();
+    EXPECT_EQ(testing_support::SupplyPreview(*supplyPopup),
+              (std::vector<Record>{{DB_Item::ITEM_TYPE_COIN, 4 * 4320}}));
 }
 
 TEST_F(SupplyClaimTest, AClaimThatGrantsNothingChangesNothingAndReleasesTheClaimButtons) {
@@ -215,6 +227,7 @@ TEST_F(SupplyClaimTest, AClaimThatGrantsNothingChangesNothingAndReleasesTheClaim
     const double offset = SCGlobal::SERVER_CLIENT_TIME_SEC_DIFF;
     const auto goods = Goods();
     supplyPopup->gameObject().SetActive(true);
+    frames(1);  // an open popup reads the time each frame
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,7 +244,7 @@ TEST_F(SupplyClaimTest, AClaimThatGrantsNothingChangesNothingAndReleasesTheClaim
 
         EXPECT_EQ(requests("game_supply_get"), sentBefore + 1);
         EXPECT_FALSE(supplyPopup->isPressGet) << "the claim buttons work again";
-        EXPECT_TRUE(supplyPopup->rewardCellsShown);
+        EXPECT_FALSE(testing_support::SupplyPreview(*supplyPopup).empty()) << "the cells are back";
         EXPECT_EQ(p.getSupplyTimer(), kServerNow - 5 * kHour);
         EXPECT_EQ(p.GACHA_RANDOM_USING_COUNT_SUPPLY(), 33);
         EXPECT_EQ(p.GACHA_RANDOM_USING_COUNT_SCROLL(), 4);
@@ -255,11 +268,14 @@ TEST_F(SupplyClaimTest, AClaimThatGrantsNothingChangesNothingAndReleasesTheClaim
 TEST_F(SupplyClaimTest, TheClaimButtonNeedsAWholeHourNoPendingClaimAndAClockNotDisconnected) {
     setEconomyClock(kServerNow);
     supplyAged(5, kHour - 1);
+    supplyPopup->Show();
+    frames(1);  // an open popup reads the time each frame
     supplyPopup->Press_Reward_Get();
     EXPECT_EQ(supplyPopup->supplyHour, 0);
     EXPECT_FALSE(supplyPopup->isPressGet);
 
     supplyAged(5, 2 * kHour);
+    frames(1);
     QVServerAction::TIME_SERVER_STATUS = QVConfig::SERVER_TIME_DISCONNECTED;
     ClearTimedMessage();
     supplyPopup->Press_Reward_Get();
@@ -283,11 +299,14 @@ TEST_F(SupplyClaimGateTest, WithoutAnAcceptedStartCheckAClaimSendsAndShowsNothin
     p.setSupplyTimer(SCGlobal::getTimeNowSec() - 3 * kHour);
     const auto goods = Goods();
     ClearTimedMessage();
+    supplyPopup->Show();
+    frames(1);
 
     supplyPopup->Press_Reward_Get();
     frames(5);
     EXPECT_EQ(requests("game_supply_get"), 0u);
     EXPECT_FALSE(supplyPopup->isPressGet);
+    EXPECT_FALSE(testing_support::SupplyPreview(*supplyPopup).empty()) << "the cells are back";
     EXPECT_TRUE(popups.empty()) << "the supply claim asks the gate without its popup";
     EXPECT_TRUE(SC_ErrorMessage::Ins().errorMessage.empty());
     EXPECT_EQ(Goods(), goods);
