@@ -21,6 +21,7 @@
 #include "core/QVConfig.h"
 #include "core/TD.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UILabel.h"
 #include "harness/UIHarness.h"
 #include "lobby/PopUpAcheiveItem.h"
 #include "lobby/UIManagerMainCharacter.h"
@@ -51,7 +52,7 @@ struct Snapshot {
     size_t items = 0;
     std::vector<int32_t> packs, daily;
     int32_t limited = 0, growth = 0, advance = 0, pass = 0, adFree = 0;
-    int32_t shopInits = 0, pakageRebuilds = 0;
+    int32_t pakageRebuilds = 0;
 };
 
 class PurchaseGrantTest : public testing::Test {
@@ -103,7 +104,6 @@ class PurchaseGrantTest : public testing::Test {
         s.advance = p.getDailyPakageAdvance();
         s.pass = p.getBattlePassBuy();
         s.adFree = p.getAdFree();
-        s.shopInits = UIManagerMainShop::Ins()->initCount;
         s.pakageRebuilds = pakages->rebuilds;
         return s;
     }
@@ -114,8 +114,11 @@ class PurchaseGrantTest : public testing::Test {
     PurchaseProcessingResult grant(const std::string& sku, const std::string& transaction) {
         engine::GameObject& skinMark = *character().Obj_NewCharacterSkinMark;
         skinMark.SetActive(true);
+        engine::UILabel& shopTitle = *UIManagerMainShop::Ins()->Label_Tap_MainShop_Pakage;
+        shopTitle.text = "stale";
         const PurchaseProcessingResult answer = manager->ItemGranted(true, sku, transaction);
         leftColumnRefreshed = !skinMark.activeSelf();
+        shopRefilled = shopTitle.text != "stale";
         ui.seconds(0.2);
         return answer;
     }
@@ -143,6 +146,7 @@ class PurchaseGrantTest : public testing::Test {
     PopupBattlePass* battlePass = nullptr;
     std::shared_ptr<MyIAPManager> manager;
     bool leftColumnRefreshed = false;
+    bool shopRefilled = false;  // the shop's labels were written again
 };
 
 // The changes a product makes besides its goods.
@@ -328,7 +332,7 @@ TEST_F(PurchaseGrantTest, EveryProductIdGrantsItsRowOfTheTable) {
         EXPECT_EQ(congratulations() - heard, row.package || row.pass ? 1 : 0);
         EXPECT_EQ(after.pakageRebuilds - before.pakageRebuilds, row.package ? 1 : 0);
         EXPECT_EQ(battlePass->isPressBattlePass, !row.pass) << "the pass's rows are reset";
-        EXPECT_EQ(after.shopInits - before.shopInits, 1);
+        EXPECT_TRUE(shopRefilled);
         EXPECT_TRUE(leftColumnRefreshed);
         const auto logged = ui.platform().analytics().events();
         ASSERT_EQ(logged.size(), events + 1);
@@ -377,7 +381,7 @@ TEST_F(PurchaseGrantTest, AnUnknownIdGrantsNothingAndStillRefreshesAndCompletes)
     EXPECT_TRUE(log.contains("Diamond_3 / T-unknown: no such product, nothing granted"))
         << "logged as an error";
     EXPECT_TRUE(leftColumnRefreshed);
-    EXPECT_EQ(after.shopInits - before.shopInits, 1);
+    EXPECT_TRUE(shopRefilled);
     const auto logged = ui.platform().analytics().events();
     ASSERT_EQ(logged.size(), events + 1);
     EXPECT_EQ(std::get<std::string>(logged.back().parameter->value), "Diamond_3");
