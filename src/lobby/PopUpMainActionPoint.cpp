@@ -89,6 +89,9 @@ void PopUpMainActionPoint::Init() {
     };
     const int32_t adsLeft = profile.getActionpointAdsRemainingCount();
     if (Disconnected()) {
+        // Shown gray even when an earlier opening without ads left hid it: the
+        // gem button keeps its width beside it.
+        if (Obj_Ads_ActionPoint) Obj_Ads_ActionPoint->SetActive(true);
         SetText(Label_ActionPoint_Ads_Remaining_Count, td.NETWORK_ERROR);
         tintAdButton({0.5f, 0.5f, 0.5f, 1});
     } else if (adsLeft < 1) {
