@@ -78,7 +78,8 @@ void PopUpMainActionPoint::Init() {
     SetText(Label_ActionPoint_Buy, "x" + std::to_string(QVConfig::ITEM_MAIN_BUY_ACTIONPOINT_COUNT_0));
     SetText(Label_ActionPoint_Ads, "x" + std::to_string(QVConfig::ITEM_MAIN_BUY_ACTIONPOINT_COUNT_1));
     SetText(Label_ActionPoint_Ads_Get, td.RECEIVE);
-    SetText(Label_ActionPoint_Buy_01_Price, "x" + std::to_string(QVConfig::ITEM_MAIN_BUY_ACTIONPOINT_PRICE_0));
+    SetText(Label_ActionPoint_Buy_01_Price,
+            "x" + std::to_string(QVConfig::ITEM_MAIN_BUY_ACTIONPOINT_PRICE_0));
     if (Sprite_Button_Buy_BG) Sprite_Button_Buy_BG->setWidth(BUY_BUTTON_WIDTH);
 
     DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
@@ -99,7 +100,8 @@ void PopUpMainActionPoint::Init() {
         if (Obj_Ads_ActionPoint) Obj_Ads_ActionPoint->SetActive(false);
     } else {
         if (Obj_Ads_ActionPoint) Obj_Ads_ActionPoint->SetActive(true);
-        SetText(Label_ActionPoint_Ads_Remaining_Count, td.ACTIONPOINT_ADS_REMAINING_COUNT + std::to_string(adsLeft));
+        SetText(Label_ActionPoint_Ads_Remaining_Count,
+                td.ACTIONPOINT_ADS_REMAINING_COUNT + std::to_string(adsLeft));
         tintAdButton({1, 1, 1, 1});
     }
     if (popUpActionpointGrid) popUpActionpointGrid->Reposition();
@@ -118,6 +120,8 @@ void PopUpMainActionPoint::ActionPointBuy(int32_t _buyType) {
     const TD& td = TD::Ins();
     if (_buyType == ACTIONPOINT_BUY_TYPE_GEM) {
         const AcheiveItem price = Goods(DB_Item::ITEM_TYPE_GEM, QVConfig::ITEM_MAIN_BUY_ACTIONPOINT_PRICE_0);
+        // The gems paid and the points they buy become durable together.
+        DB_PlayerGameData::SaveScope oneSave;
         if (!SCGlobal::Ins().ConsumeItemBuy(price, true, false)) return;
         const std::vector<AcheiveItem> points = {
             Goods(DB_Item::ITEM_TYPE_ACTIONPOINT, QVConfig::ITEM_MAIN_BUY_ACTIONPOINT_COUNT_0)};

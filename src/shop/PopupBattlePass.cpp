@@ -120,15 +120,17 @@ void PopupBattlePass::Show() {
         SetText(Label_Battle_Pass_Level, "[b]MAX");
         SetText(Label_Battle_Pass_Next_Level_Condition, "");
     } else {
-        const int32_t perLevel = QVConfig::BATTLE_PASS_LEVEL_UP_MAX_EXP > 0 ? QVConfig::BATTLE_PASS_LEVEL_UP_MAX_EXP
-                                                                            : kBuiltInKillsPerLevel;
+        const int32_t perLevel = QVConfig::BATTLE_PASS_LEVEL_UP_MAX_EXP > 0
+                                     ? QVConfig::BATTLE_PASS_LEVEL_UP_MAX_EXP
+                                     : kBuiltInKillsPerLevel;
         const int32_t kills = profile.getBattlePassKillCount() % perLevel;
         SetText(Label_Battle_Pass_Level, "[b]" + std::to_string(level));
         const float progress = static_cast<float>(kills) / static_cast<float>(perLevel);
         if (Slider_Battle_Pass) Slider_Battle_Pass->setValue(progress);
         const float percent = progress * 100.0f;
         SetText(Label_BattlePass_Exp_Percent, "[b]" + engine::Fixed(percent, 1) + "%");
-        if (const std::string* condition = ConditionText(td, QVConfig::BATTLE_PASS_CURRENT_SEASON_NEED_DETROY_TYPE))
+        if (const std::string* condition =
+                ConditionText(td, QVConfig::BATTLE_PASS_CURRENT_SEASON_NEED_DETROY_TYPE))
             SetText(Label_Battle_Pass_Next_Level_Condition, engine::Format(*condition, perLevel - kills));
     }
     SetText(Label_Battle_Pass_Free, td.BATTLE_PASS_FREE);

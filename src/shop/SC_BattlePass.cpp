@@ -98,14 +98,15 @@ std::shared_ptr<SC_EquipmentItem> SC_BattlePass::EquipmentOfCode(int32_t itemCod
     const int32_t index = ((itemCode - 19900) % 100) / 10;
     // The owned-equipment record counts grades from 1; the basic run items' grade
     // digit 0 shows as the lowest grade.
-    return std::make_shared<SC_EquipmentItem>(D::UNEQUIPED, static_cast<int32_t>(D::EquipmentKindOfSlot(slot)),
-                                              std::max(grade, 1), index, 1);
+    return std::make_shared<SC_EquipmentItem>(
+        D::UNEQUIPED, static_cast<int32_t>(D::EquipmentKindOfSlot(slot)), std::max(grade, 1), index, 1);
 }
 
 void SC_BattlePass::Init(int32_t _targetLevel, const std::optional<AcheiveItem>& _freeAcheiveItemList,
                          const std::optional<AcheiveItem>& _paidAcheiveItemList) {
     targetLevel = _targetLevel;
-    if (Label_BattlePass_Target_Level) Label_BattlePass_Target_Level->text = "[b]" + std::to_string(targetLevel);
+    if (Label_BattlePass_Target_Level)
+        Label_BattlePass_Target_Level->text = "[b]" + std::to_string(targetLevel);
     const TD& td = TD::Ins();
     if (Label_Free_Get) Label_Free_Get->text = td.RECEIVE;
     if (Label_BattlePass_Get) Label_BattlePass_Get->text = td.RECEIVE;
@@ -148,7 +149,8 @@ engine::GameObject* SC_BattlePass::MakeCell(std::string_view templatePath, bool 
     engine::GameObject* cell = scene().Instantiate(templatePath, parent);
     if (!cell) return nullptr;
     // A reward shown here is not a cell to open.
-    for (engine::TouchArea* area : cell->GetComponentsInChildren<engine::TouchArea>(true)) area->setEnabled(false);
+    for (engine::TouchArea* area : cell->GetComponentsInChildren<engine::TouchArea>(true))
+        area->setEnabled(false);
     return cell;
 }
 

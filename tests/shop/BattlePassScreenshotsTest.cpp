@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "BattlePassFixture.h"
-#include "core/QVConfig.h"
 #include "engine/ui/Fonts.h"
+#include "platform/MyIAPManager.h"
 #include "support/ScreenshotLabels.h"
 
 namespace {
@@ -53,8 +53,7 @@ TEST_F(BattlePassScreenshotsTest, ThePassNotBoughtItsPurchasePopupAndThePassBoug
          kBuyPopup + "/Label_Battle_Pass_Price", kBuyPopup + "/Button_Buy/Label_Battle_Pass_Price_Discount"});
 
     ui.tap(kBuyPopup + "/Button_Close");
-    profile().setBattlePassBuy(QVConfig::BATTLE_PASS_PURCHASED);
-    pass().BattlePassReset();
+    ASSERT_TRUE(MyIAPManager::GrantProduct("battle_pass"));  // as the store's delivery grants it
     shoot("battle_pass_bought",
           {in(2, "Obj_Free_Get/Label_Free_Get"), in(1, "Obj_BattlePass_Get/Label_BattlePass_Get")});
 }
