@@ -26,6 +26,7 @@
 #include "engine/ui/UISprite.h"
 #include "harness/UIHarness.h"
 #include "lobby/UIManagerMain.h"
+#include "platform/MyIAPManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/QVADs.h"
 #include "platform/SimulatedAdNetwork.h"
@@ -117,6 +118,15 @@ TEST_F(PopUpMainActionPointTest, OpensFromTheTopBarAndFromAChapterStartShortOfPo
     ui.tap("UI Root/PopUpADFree/Button_Close");  // the offer's popup lies over this one
     close();
     EXPECT_FALSE(ui.active(kPopup));
+
+    // The top bar's button opens it over every tab that shows the bar.
+    for (const char* tab : {"TabButton_Shop", "TabButton_Character", "TabButton_Skill", "TabButton_Setting",
+                            "TabButton_Dungeon"}) {
+        SCOPED_TRACE(tab);
+        ui.tap(kLobby + "/Panel_Bot_UI/" + tab);
+        open();
+        close();
+    }
 
     profile().setActionPoint(Q::PLAY_CHAPTER_CONSUMER_ACTIONPOINT - 1);
     ui.tap(kDungeon + "/Button_Main_Planet_Start");
@@ -222,8 +232,13 @@ TEST_F(PopUpMainActionPointTest, NoAdsLeftShowsTheGemButtonAloneUntilANewServerD
 }
 
 TEST_F(PopUpMainActionPointTest, AnAdFreeOwnerSeesNoOfferAndGetsTheAdPointsWithoutAVideo) {
-    profile().setAdFree(Q::AD_FREE_PURCHASED);
     profile().setActionPoint(0);
+    open();
+    ASSERT_TRUE(ui.active(kAdFree));
+    ASSERT_TRUE(MyIAPManager::GrantProduct("perfect_ad_free"));  // as the store's delivery grants it
+    EXPECT_FALSE(ui.active(kAdFree)) << "hidden on the open popup at once";
+    ui.seconds(3);  // the grant's spinner is gone
+    close();
     open();
     EXPECT_FALSE(ui.active(kAdFree));
     EXPECT_TRUE(ui.active(kAdButton));
