@@ -47,9 +47,6 @@ const auto kPopupBattlePassData =
         .handler("PressBattlePassBuy", &Popup::PressBattlePassBuy)
         .handler("Exit", &Popup::Exit);
 
-// The pass's own fallback when the server sent a level size that divides nothing.
-constexpr int32_t kBuiltInKillsPerLevel = 300;
-
 void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text) {
     if (label) label->text = text;
 }
@@ -120,12 +117,10 @@ void PopupBattlePass::Show() {
         SetText(Label_Battle_Pass_Level, "[b]MAX");
         SetText(Label_Battle_Pass_Next_Level_Condition, "");
     } else {
-        const int32_t perLevel = QVConfig::BATTLE_PASS_LEVEL_UP_MAX_EXP > 0
-                                     ? QVConfig::BATTLE_PASS_LEVEL_UP_MAX_EXP
-                                     : kBuiltInKillsPerLevel;
+        const int32_t perLevel = DB_PlayerGameData::BattlePassKillsPerLevel();
         const int32_t kills = profile.getBattlePassKillCount() % perLevel;
         SetText(Label_Battle_Pass_Level, "[b]" + std::to_string(level));
-        const float progress = static_cast<float>(kills) / static_cast<float>(perLevel);
+        const float progress = profile.getBattlePassLevelProgress();
         if (Slider_Battle_Pass) Slider_Battle_Pass->setValue(progress);
         const float percent = progress * 100.0f;
         SetText(Label_BattlePass_Exp_Percent, "[b]" + engine::Fixed(percent, 1) + "%");

@@ -16,8 +16,6 @@
 #include "core/TD.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/crypto/Base64.h"
-#include "engine/crypto/Ed25519.h"
 #include "harness/UIHarness.h"
 #include "lobby/GameBoot.h"
 #include "lobby/SC_Equipment.h"
@@ -30,6 +28,7 @@
 #include "platform/SimulatedAdVideo.h"
 #include "platform/SimulatedStoreService.h"
 #include "server/QVServerAction.h"
+#include "support/SignedSimulatedStore.h"
 
 namespace {
 
@@ -194,15 +193,8 @@ TEST_F(LobbyWalkTest, APlayerWalksTheShopsTabsBuysGoldAndExchangesEachKindOfPiec
 class LobbyPurchaseWalkTest : public LobbyWalkTest {
   protected:
     void SetUp() override {
-        const auto pair = engine::Ed25519::Generate();
-        ASSERT_TRUE(pair);
-        OS_SupportSettings settings;
-        settings.storePublicKey = engine::Base64::Encode(pair->publicKey);
-        OS_Support::SetSettings(settings);
-        auto madeStore =
-            std::make_unique<SimulatedStoreService>(SimulatedStoreService::Options{{}, pair->privateKey});
-        store = madeStore.get();
-        PlatformServices::SetStore(std::move(madeStore));
+        store = testing_support::InstallSignedSimulatedStore();
+        ASSERT_TRUE(store);
         auto madeAds = std::make_unique<SimulatedAdNetwork>(SimulatedAdNetwork::Script{.videoSeconds = 3},
                                                             SimulatedAdNetwork::Clock::Manual);
         network = madeAds.get();
@@ -210,10 +202,8 @@ class LobbyPurchaseWalkTest : public LobbyWalkTest {
         PlatformServices::SetAds(std::move(madeAds));
     }
     void TearDown() override {
-        OS_Support::Ins().myIAPManager.reset();
-        PlatformServices::SetStore(nullptr);
+        testing_support::RemoveSignedSimulatedStore();
         PlatformServices::SetAds(nullptr);
-        OS_Support::SetSettings({});
         DB_Item::ReleaseBattlePassLists();
         LobbyWalkTest::TearDown();
     }

@@ -13,14 +13,12 @@
 
 #include "BattlePassFixture.h"
 #include "core/QVConfig.h"
-#include "engine/crypto/Base64.h"
-#include "engine/crypto/Ed25519.h"
 #include "lobby/UI_Controller.h"
 #include "lobby/UI_Progressbar.h"
 #include "platform/MyIAPManager.h"
 #include "platform/OS_Support.h"
-#include "platform/PlatformServices.h"
 #include "platform/SimulatedStoreService.h"
+#include "support/SignedSimulatedStore.h"
 
 namespace {
 
@@ -32,22 +30,13 @@ class BattlePassPurchaseTest : public BattlePassTest {
   protected:
     void SetUp() override {
         BattlePassTest::SetUp();
-        const auto pair = engine::Ed25519::Generate();
-        ASSERT_TRUE(pair);
-        OS_SupportSettings settings;
-        settings.storePublicKey = engine::Base64::Encode(pair->publicKey);
-        OS_Support::SetSettings(settings);
-        auto made =
-            std::make_unique<SimulatedStoreService>(SimulatedStoreService::Options{{}, pair->privateKey});
-        store = made.get();
-        PlatformServices::SetStore(std::move(made));
+        store = testing_support::InstallSignedSimulatedStore();
+        ASSERT_TRUE(store);
         profile().setBattlePassKillCount(300);  // level 2
         openPass();
     }
     void TearDown() override {
-        OS_Support::Ins().myIAPManager.reset();
-        PlatformServices::SetStore(nullptr);
-        OS_Support::SetSettings({});
+        testing_support::RemoveSignedSimulatedStore();
         BattlePassTest::TearDown();
     }
 

@@ -31,6 +31,12 @@ using namespace battle_pass_testing;
 using Q = QVConfig;
 using D = DB_Item;
 
+// A reward cell shown in a row opens nothing: none of its touch areas is on.
+void ExpectNoTouch(engine::GameObject& cell) {
+    for (engine::TouchArea* area : cell.GetComponentsInChildren<engine::TouchArea>(true))
+        EXPECT_FALSE(area->enabled());
+}
+
 class SC_BattlePassTest : public BattlePassTest {
   protected:
     void TearDown() override {
@@ -214,8 +220,7 @@ TEST_F(SC_BattlePassTest, RewardsShowAsGoodsOrEquipmentCellsThatTakeNoTouch) {
         EXPECT_EQ(cell->itemEtc->itemID, c.code);
         EXPECT_EQ(cell->Obj_Effect_Cash->activeSelf(), c.highlighted);
         EXPECT_EQ(cell->gameObject().parent(), (c.free ? row.Trs_Free : row.Trs_BattlePass).get());
-        for (engine::TouchArea* area : cell->gameObject().GetComponentsInChildren<engine::TouchArea>(true))
-            EXPECT_FALSE(area->enabled());
+        ExpectNoTouch(cell->gameObject());
     }
 
     // Specific items: the kind of the slot digit, the grade and index digits, level 1;
@@ -241,8 +246,7 @@ TEST_F(SC_BattlePassTest, RewardsShowAsGoodsOrEquipmentCellsThatTakeNoTouch) {
         EXPECT_EQ(record.iItemLevel, 1);
         EXPECT_EQ(record.iItemEquiped, D::UNEQUIPED);
         EXPECT_EQ(cell->Obj_Effect_Cash->activeSelf(), c.highlighted);
-        for (engine::TouchArea* area : cell->gameObject().GetComponentsInChildren<engine::TouchArea>(true))
-            EXPECT_FALSE(area->enabled());
+        ExpectNoTouch(cell->gameObject());
     }
     EXPECT_EQ(cells(3).Trs_Free->children().size(), 1u);
     EXPECT_EQ(cells(3).Trs_BattlePass->children().size(), 1u) << "the paid track's cell is its own";
