@@ -534,6 +534,10 @@ class DB_PlayerGameData : public engine::Component {
     // BATTLE_PASS_LEVEL_INIT + one level per QVConfig::BATTLE_PASS_LEVEL_UP_MAX_EXP kills
     // (its built-in value when it is not above 0).
     int32_t getBattlePassLevel();
+    // The kills toward the next level as a share of a level's, in [0, 1).
+    float getBattlePassLevelProgress();
+    // QVConfig::BATTLE_PASS_LEVEL_UP_MAX_EXP, or its built-in value when it is not above 0.
+    static int32_t BattlePassKillsPerLevel();
     int64_t getBattlePassTimeRemaining();  // the season's end
     void setBattlePassTimeRemaining(int64_t value);
     int32_t getAdFree();  // QVConfig::AD_FREE_(DONT_)PURCHASED

@@ -201,12 +201,20 @@ void DB_PlayerGameData::plusBattlePassKillCount(int32_t amount) {
     setBattlePassKillCount(SaturatingSum(amount, getBattlePassKillCount()));
 }
 
+int32_t DB_PlayerGameData::BattlePassKillsPerLevel() {
+    return QVConfig::BATTLE_PASS_LEVEL_UP_MAX_EXP > 0 ? QVConfig::BATTLE_PASS_LEVEL_UP_MAX_EXP
+                                                      : BUILT_IN_KILLS_PER_PASS_LEVEL;
+}
+
 int32_t DB_PlayerGameData::getBattlePassLevel() {
-    const int32_t killsPerLevel = QVConfig::BATTLE_PASS_LEVEL_UP_MAX_EXP > 0
-                                      ? QVConfig::BATTLE_PASS_LEVEL_UP_MAX_EXP
-                                      : BUILT_IN_KILLS_PER_PASS_LEVEL;
-    userBattlePassLevel = getBattlePassKillCount() / killsPerLevel + QVConfig::BATTLE_PASS_LEVEL_INIT;
+    userBattlePassLevel =
+        getBattlePassKillCount() / BattlePassKillsPerLevel() + QVConfig::BATTLE_PASS_LEVEL_INIT;
     return userBattlePassLevel;
+}
+
+float DB_PlayerGameData::getBattlePassLevelProgress() {
+    const int32_t perLevel = BattlePassKillsPerLevel();
+    return static_cast<float>(getBattlePassKillCount() % perLevel) / static_cast<float>(perLevel);
 }
 
 int64_t DB_PlayerGameData::getBattlePassTimeRemaining() {

@@ -14,9 +14,6 @@
 
 namespace {
 
-// The pass's own fallback when the server sent a level size that divides nothing.
-constexpr int32_t kBuiltInKillsPerLevel = 300;
-
 void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text) {
     if (engine::UILabel* l = label.get()) l->text = text;
 }
@@ -51,12 +48,8 @@ void UIManagerMainChapter::BattlePassInit() {
     if (static_cast<int64_t>(rewards->size()) < level) {
         SetText(Label_BattlePass_Level, "[b]MAX");
     } else {
-        const int32_t perLevel = QVConfig::BATTLE_PASS_LEVEL_UP_MAX_EXP > 0
-                                     ? QVConfig::BATTLE_PASS_LEVEL_UP_MAX_EXP
-                                     : kBuiltInKillsPerLevel;
-        const int32_t r = profile.getBattlePassKillCount() % perLevel;
         SetText(Label_BattlePass_Level, "[b]" + std::to_string(level));
-        progress = static_cast<float>(r) / static_cast<float>(perLevel);
+        progress = profile.getBattlePassLevelProgress();
         const float hundredths = progress * 100.0f;
         percent = engine::Fixed(hundredths, 1) + "%";
     }

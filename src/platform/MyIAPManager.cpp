@@ -88,6 +88,7 @@ PurchaseProcessingResult MyIAPManager::ProcessPurchase(const StorePurchase& purc
         case StoreKind::Other:
             DismissPayloadSpinner();
             note("ProcessPurchase", purchase.productId + " / " + id + " from an unknown store: kept pending");
+            PurchaseEndedWithoutGoods(purchase.productId);
             return PurchaseProcessingResult::Pending;
     }
     const bool valid = IsSignedByStore(purchase);
@@ -121,6 +122,7 @@ PurchaseProcessingResult MyIAPManager::ItemGranted(bool validPurchase, const std
     if (!validPurchase) {
         DismissPayloadSpinner();
         note("ItemGranted", SKU + " / " + transactionID + " not valid: kept pending");
+        PurchaseEndedWithoutGoods(SKU);
         return PurchaseProcessingResult::Pending;
     }
     ShowPayloadSpinner();
@@ -140,6 +142,7 @@ PurchaseProcessingResult MyIAPManager::ItemGranted(bool validPurchase, const std
             // Nothing of it stays: the store delivers it again at a later start.
             DismissPayloadSpinner();
             note("ItemGranted", SKU + " / " + transactionID + " failed before its save: kept pending");
+            PurchaseEndedWithoutGoods(SKU);
             return PurchaseProcessingResult::Pending;
         }
     }
@@ -188,6 +191,7 @@ void MyIAPManager::FailAt(int32_t step) {
 
 void MyIAPManager::OnPurchaseFailed(const std::string& product, PurchaseFailureReason reason) {
     note("OnPurchaseFailed", product + ": " + PurchaseFailureName(reason));
+    PurchaseEndedWithoutGoods(product);
     QVServerAction::Ins().IAP_Failed_Do(static_cast<int>(reason));
 }
 

@@ -71,6 +71,10 @@ class MyIAPManager : public StoreListener, public std::enable_shared_from_this<M
     // The goods of a product (MyIAPManager_Grants.cpp): the first row of the grant
     // table whose id equals SKU; false when none does, and nothing is granted.
     static bool GrantProduct(const std::string& SKU);
+    // A purchase of the product ended without goods (the store's failure or
+    // cancel, a store not set up, a delivery refused or kept pending): the screen
+    // that started it takes a press again.
+    static void PurchaseEndedWithoutGoods(const std::string& SKU);
 
     // Tests stand a failure of the steps here: called with 2 before the report,
     // 3 once the goods are granted and before their record, 4 before the cloud

@@ -152,6 +152,13 @@ constexpr GrantRow kGrantRows[] = {
 
 }  // namespace
 
+void MyIAPManager::PurchaseEndedWithoutGoods(const std::string& SKU) {
+    if (SKU != "battle_pass") return;
+    UIManagerMainCharacter* character = UIManagerMainCharacter::Ins();
+    if (PopupBattlePass* pass = character ? character->popupBattlePass.get() : nullptr)
+        pass->isPressBattlePass = false;
+}
+
 bool MyIAPManager::GrantProduct(const std::string& SKU) {
     for (const GrantRow& row : kGrantRows) {
         if (SKU != row.productId) continue;

@@ -29,6 +29,7 @@ void OS_Support::IAB_Purchasing_Init(const std::string& SKU, int32_t /*FRIEND_NO
         if (UI_PopUp* popUp = UI_PopUp::MakePopUp()) popUp->showPopUp_OK(td.GAME_EXIT, td.IAP_NEED_INIT);
         if (ui) ui->ShowProgressBar_Payload();
         if (myIAPManager) myIAPManager->Init();
+        MyIAPManager::PurchaseEndedWithoutGoods(SKU);
         return;
     }
     if (ui) ui->ShowProgressBar_Payload();

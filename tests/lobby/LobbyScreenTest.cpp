@@ -313,6 +313,8 @@ TEST_F(LobbyScreenTest, ANewGameReplacesTheSavedRunOnlyWhenThePointsPayForIt) {
     EXPECT_EQ(ui.labelText("UI Root/SC_ErrorMessage/Label_ErroMessage"),
               TD::Ins().USER_ACTIONPOINT_NOT_ENOUGH);
     EXPECT_EQ(profile().getActionPoint(), Q::PLAY_CHAPTER_CONSUMER_ACTIONPOINT - 1);
+    ASSERT_TRUE(ui.active("UI Root/PopUpMainActionPoint"));
+    ui.tap("UI Root/PopUpMainActionPoint/Button_Close");
 
     // Enough points: a fresh run at stage 0, paid.
     profile().setActionPoint(Q::PLAY_CHAPTER_CONSUMER_ACTIONPOINT);

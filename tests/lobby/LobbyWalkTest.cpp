@@ -1,16 +1,20 @@
 // The lobby walk: the game boots as the application starts it, opens the lobby
 // on the Dungeon tab once the profile is loaded, and a player opens every tab by
 // tapping the bottom bar, walks the character tab, its info popups, the left
-// column and the shop, and fuses three pieces.
+// column, the shop, the action-point purchase and the battle pass, and fuses
+// three pieces.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "catalogue/DB_Item.h"
 #include "catalogue/SC_EquipmentItem.h"
 #include "core/DB_PlayerGameData.h"
+#include "core/QVConfig.h"
+#include "core/SCGlobal.h"
 #include "core/TD.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -19,6 +23,14 @@
 #include "lobby/SC_Equipment.h"
 #include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerTitle.h"
+#include "platform/MyIAPManager.h"
+#include "platform/OS_Support.h"
+#include "platform/PlatformServices.h"
+#include "platform/SimulatedAdNetwork.h"
+#include "platform/SimulatedAdVideo.h"
+#include "platform/SimulatedStoreService.h"
+#include "server/QVServerAction.h"
+#include "support/SignedSimulatedStore.h"
 
 namespace {
 
@@ -265,6 +277,106 @@ TEST_F(LobbyWalkTest, APlayerWalksTheShopsTabsBuysGoldAndExchangesEachKindOfPiec
     EXPECT_EQ(profile.getGemPiece() + profile.getUserRandomScrollPiece() + profile.getSilverKeyPiece(), 0);
     EXPECT_EQ(profile.getGem(), 71);
     EXPECT_EQ(profile.getSilverKey(), keys + 1);
+}
+
+// The store signs its deliveries with a key the game checks, the ad network's
+// videos play as the window's overlay; neither answers before a frame.
+class LobbyPurchaseWalkTest : public LobbyWalkTest {
+  protected:
+    void SetUp() override {
+        store = testing_support::InstallSignedSimulatedStore();
+        ASSERT_TRUE(store);
+        auto madeAds = std::make_unique<SimulatedAdNetwork>(SimulatedAdNetwork::Script{.videoSeconds = 3},
+                                                            SimulatedAdNetwork::Clock::Manual);
+        network = madeAds.get();
+        network->setPresenter(SimulatedAdVideo::Present);
+        PlatformServices::SetAds(std::move(madeAds));
+    }
+    void TearDown() override {
+        testing_support::RemoveSignedSimulatedStore();
+        PlatformServices::SetAds(nullptr);
+        DB_Item::ReleaseBattlePassLists();
+        LobbyWalkTest::TearDown();
+    }
+    // What the ad network raised by now, applied on the next frame.
+    void deliver() {
+        network->waitIdle();
+        ui.frames(1);
+    }
+
+    SimulatedStoreService* store = nullptr;
+    SimulatedAdNetwork* network = nullptr;
+};
+
+TEST_F(LobbyPurchaseWalkTest, APlayerBuysPointsWithGemsAndAnAdAndClaimsAndBuysTheBattlePass) {
+    ASSERT_TRUE(boot());
+    ui.setServerClock(ui_harness::ServerClock::Connected);  // no game server answers here
+    QVServerAction::Ins().IS_START_CHECKER_SUCCESS = true;
+    ASSERT_TRUE(ui.framesUntil(
+        [] { return OS_Support::Ins().myIAPManager && OS_Support::Ins().myIAPManager->isInitiated; }, 600))
+        << "the store is set up";
+    ui.seconds(1.1);  // the first video has loaded
+    deliver();
+    DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
+    const std::string popup = "UI Root/PopUpMainActionPoint";
+    const std::string acquiredExit = "UI Root/PopUpAcheiveItem/Button_Exit";
+    const std::string video = "UI Root/SimulatedAdVideo";
+
+    // Twenty points for a hundred gems from the top bar's action-point button.
+    profile.setGem(150);
+    const int32_t points = profile.getActionPoint();
+    ui.tap(kLobby + "/Panel_Top_UI/ActionPoint/Button_ActionPoint");
+    ui.tap(popup + "/popUpActionpointGrid/Sprite_Button_Buy_BG");
+    EXPECT_EQ(profile.getActionPoint(), points + 20);
+    EXPECT_EQ(profile.getGem(), 50);
+    ui.tap(acquiredExit);
+
+    // Five more for a video watched to its end.
+    profile.setActionPoint(10);
+    ui.tap(popup + "/popUpActionpointGrid/Obj_Ads_ActionPoint/Sprite_Button_Ads_BG");
+    ASSERT_TRUE(ui.active(video));
+    ui.seconds(3.1);
+    deliver();
+    ui.tap(video + "/Btn_Close");
+    ui.seconds(0.5);
+    EXPECT_EQ(profile.getActionPoint(), 15);
+    EXPECT_EQ(profile.getActionpointAdsRemainingCount(), 3);
+    EXPECT_TRUE(ui.active(popup)) << "open again with the new count";
+    ui.tap(acquiredExit);
+    ui.tap(popup + "/Button_Close");
+
+    // A season with rewards, as the remote settings store it, one level reached.
+    DB_Item::ReleaseBattlePassLists();
+    ui.profileStore().setInt("BATTLE_PASS_REWARD_LENGTH", 2);
+    ui.profileStore().setString("BATTLE_PASS_NORMAL_REWARD_00", "GOL:500");
+    ui.profileStore().setString("BATTLE_PASS_NORMAL_REWARD_01", "GOL:600");
+    ui.profileStore().setString("BATTLE_PASS_PAID_REWARD_00", "DIA:50");
+    ui.profileStore().setString("BATTLE_PASS_PAID_REWARD_01", "DIA:60");
+    profile.setBattlePassTimeRemaining(SCGlobal::getTimeNowSec() + 86400);
+    const std::string pass = kLobby + "/Panel_Main_BattlePass";
+    const std::string row = pass + "/Scroll_BattlePass/Content/Grid_BattlePass/Prefab_BattlePass_01";
+    ui.tap(kLobby + "/UIManager (Main Chapter)/Panel_Main_Planet/Obj_BattlePass");
+    ASSERT_TRUE(ui.active(pass));
+
+    const int32_t coins = profile.getCoin();
+    ui.tap(row + "/Obj_Free_Get");
+    EXPECT_EQ(profile.getCoin(), coins + 500);
+    ui.tap(acquiredExit);
+
+    // The pass bought through the store; its paid reward claimed.
+    ui.tap(pass + "/Obj_BattlePassBuy");
+    ui.tap(pass + "/Obj_PopupBattlePassBuy/Button_Buy");
+    ASSERT_TRUE(ui.framesUntil([&] {
+        return profile.getBattlePassBuy() == QVConfig::BATTLE_PASS_PURCHASED && store->Unconfirmed().empty();
+    })) << "the store delivered the pass";
+    EXPECT_FALSE(ui.active(pass + "/Obj_BattlePassBuy"));
+    ui.tap(row + "/Obj_BattlePass_Get");
+    EXPECT_EQ(profile.getGem(), 50 + 50);
+    ui.tap(acquiredExit);
+
+    ui.tap(pass + "/Button_Close");
+    EXPECT_TRUE(ui.active(kLobby + "/UIManager (Main Chapter)/Panel_Main_Planet"));
+    EXPECT_TRUE(ui.active(kBot));
 }
 
 }  // namespace

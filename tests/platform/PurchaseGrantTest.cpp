@@ -52,7 +52,7 @@ struct Snapshot {
     size_t items = 0;
     std::vector<int32_t> packs, daily;
     int32_t limited = 0, growth = 0, advance = 0, pass = 0, adFree = 0;
-    int32_t pakageRebuilds = 0, passResets = 0;
+    int32_t pakageRebuilds = 0;
 };
 
 class PurchaseGrantTest : public testing::Test {
@@ -105,7 +105,6 @@ class PurchaseGrantTest : public testing::Test {
         s.pass = p.getBattlePassBuy();
         s.adFree = p.getAdFree();
         s.pakageRebuilds = pakages->rebuilds;
-        s.passResets = battlePass->rowResets;
         return s;
     }
 
@@ -242,6 +241,7 @@ TEST_F(PurchaseGrantTest, EveryProductIdGrantsItsRowOfTheTable) {
         testing_support::LogCapture log;
         engine::DiagnosticLog::setSwitch(OS_Support::LOG.name(), true);
         rewardPopup().Exit();
+        battlePass->isPressBattlePass = true;  // the pass's buy button was pressed
         const Snapshot before = snapshot();
         const int heard = congratulations();
         const size_t events = ui.platform().analytics().events().size();
@@ -331,7 +331,7 @@ TEST_F(PurchaseGrantTest, EveryProductIdGrantsItsRowOfTheTable) {
         EXPECT_EQ(Bursts(log), row.bursts);
         EXPECT_EQ(congratulations() - heard, row.package || row.pass ? 1 : 0);
         EXPECT_EQ(after.pakageRebuilds - before.pakageRebuilds, row.package ? 1 : 0);
-        EXPECT_EQ(after.passResets - before.passResets, row.pass ? 1 : 0);
+        EXPECT_EQ(battlePass->isPressBattlePass, !row.pass) << "the pass's rows are reset";
         EXPECT_TRUE(shopRefilled);
         EXPECT_TRUE(leftColumnRefreshed);
         const auto logged = ui.platform().analytics().events();
