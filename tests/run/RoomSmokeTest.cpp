@@ -19,6 +19,7 @@
 #include "characters/Stat.h"
 #include "enemies/Monster.h"
 #include "engine/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "harness/RoomPolicy.h"
 #include "harness/UIHarness.h"
 #include "run/BattleMain.h"
@@ -207,6 +208,27 @@ TEST_F(RoomSmokeTest, AFreshHeroFightsThroughRowZeroInOneRun) {
         EXPECT_TRUE(played.left) << Describe(played);
         EXPECT_TRUE(played.heroLive) << Describe(played);
     }
+}
+
+TEST_F(RoomSmokeTest, TheHeroPutWhereItHungByAWallOfRowOnesFirstRoomFallsToTheFloor) {
+    // Against the left face of Wall_2, its round bottom below the wall's top:
+    // where a whole run of chapter 1 left the hero hanging, never to fall.
+    ui_harness::UIHarness ui;
+    BattleMain* battle = StartFromCheckpoint(ui, 1, 0, 7);
+    ASSERT_NE(battle, nullptr);
+    ChapterController& chain = *battle->chapterController;
+    SC_Hero& hero = *battle->scHero;
+    ui.frames(2);
+    const engine::GameObject* wall = Descendant(chain.GetStage(1)->gameObject(), "Wall_2");
+    ASSERT_NE(wall, nullptr);
+    const engine::Bounds2D w = wall->GetComponent<engine::BoxCollider2D>()->bounds();
+    const engine::Bounds2D h = hero.getHitCollider()->bounds();
+    const engine::Vec3 at = hero.transform().position();
+    hero.transform().setPosition(
+        {at.x + (w.min.x - 0.01f - h.max.x), at.y + (w.max.y - 0.385f - h.min.y), 0});
+    ui.frames(60);
+    EXPECT_TRUE(hero.ground);
+    EXPECT_NEAR(hero.getHitCollider()->bounds().min.y, 0, 0.02f) << "on the floor";
 }
 
 TEST_F(RoomSmokeTest, AFlierParkedOnTheHeroIsSteppedBackFromAndKilled) {

@@ -34,6 +34,11 @@ struct ShapePiece {
     Vec2 center;               // circle centre
     float radius = 0;          // circle radius
     std::vector<Vec2> points;  // polygon, 3 to 8 points, counter-clockwise
+    // A capsule's straight part: its fixture keeps a collision skin inside its
+    // points and has none around them, so that it meets nothing before the
+    // round ends do. (Box2D's skin around it stood out past the round ends at
+    // their widest: a ledge on which a capsule hung by a wall's top edge.)
+    bool skinInside = false;
 };
 }  // namespace physics
 

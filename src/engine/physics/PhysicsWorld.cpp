@@ -42,7 +42,8 @@ bool samePieces(const std::vector<ShapePiece>& a, const std::vector<ShapePiece>&
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         const ShapePiece &p = a[i], &q = b[i];
-        if (p.circle != q.circle || !(p.center == q.center) || p.radius != q.radius || p.points != q.points)
+        if (p.circle != q.circle || !(p.center == q.center) || p.radius != q.radius || p.points != q.points ||
+            p.skinInside != q.skinInside)
             return false;
     }
     return true;
