@@ -177,6 +177,13 @@ class RoomSmokeTest : public testing_support::CheckpointRunFixture {
         battle.BattleEnd();
         return out;
     }
+
+    // A run of row 1 laid out, its first room fought.
+    static BattleMain* RowOnesFirstRoom(ui_harness::UIHarness& ui) {
+        BattleMain* battle = StartFromCheckpoint(ui, 1, 0, 7);
+        if (battle) ui.frames(2);
+        return battle;
+    }
 };
 
 // Room 10 of each row is its boss's, smoked in the boss arenas.
@@ -214,11 +221,10 @@ TEST_F(RoomSmokeTest, TheHeroPutWhereItHungByAWallOfRowOnesFirstRoomFallsToTheFl
     // Against the left face of Wall_2, its round bottom below the wall's top:
     // where a whole run of chapter 1 left the hero hanging, never to fall.
     ui_harness::UIHarness ui;
-    BattleMain* battle = StartFromCheckpoint(ui, 1, 0, 7);
+    BattleMain* battle = RowOnesFirstRoom(ui);
     ASSERT_NE(battle, nullptr);
     ChapterController& chain = *battle->chapterController;
     SC_Hero& hero = *battle->scHero;
-    ui.frames(2);
     const engine::GameObject* wall = Descendant(chain.GetStage(1)->gameObject(), "Wall_2");
     ASSERT_NE(wall, nullptr);
     const engine::Bounds2D w = wall->GetComponent<engine::BoxCollider2D>()->bounds();
@@ -235,11 +241,10 @@ TEST_F(RoomSmokeTest, AFlierParkedOnTheHeroIsSteppedBackFromAndKilled) {
     // Row 1's first room: its fairy hovers into the hero, behind the centre of
     // the front-only swing, where no swing can reach it.
     ui_harness::UIHarness ui;
-    BattleMain* battle = StartFromCheckpoint(ui, 1, 0, 7);
+    BattleMain* battle = RowOnesFirstRoom(ui);
     ASSERT_NE(battle, nullptr);
     ChapterController& chain = *battle->chapterController;
     SC_Hero& hero = *battle->scHero;
-    ui.frames(2);
     Monster* fairy = nullptr;
     static constexpr Stat LETHAL{1e9f, 1, 0, 0, 0, 0, 0, 0, 0};
     for (const engine::Ref<Monster>& m : chain.GetStage(chain.nowStage)->getStageMonsters()) {
