@@ -3,6 +3,7 @@
 #include "core/SCGlobal.h"
 #include "core/SaturatingInt.h"
 #include "lobby/UIManagerMain.h"
+#include "platform/QVNotifly.h"
 #include "server/QVServerAction.h"
 
 namespace {
@@ -43,8 +44,9 @@ void DB_PlayerGameData::subActionPoint(int32_t amount) {
         setActionPointRecoveryTime(SCGlobal::getTimeNowSec() +
                                    QVConfig::USER_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER);
     setActionPoint(SaturatingDifference(getActionPoint(), amount));
-    // The points-full notification is scheduled here once the notification
-    // wrapper exists.
+    // The points-full reminder follows every spend; without the notification
+    // wrapper (a scene that has none) there is nothing to remind with.
+    if (QVNotifly::Ins) StartCoroutine(QVNotifly::PushLocalNotification_ActionPointFull_Doing());
 }
 
 int64_t DB_PlayerGameData::getActionPointRecoveryTime() {

@@ -1,6 +1,13 @@
 #include "lobby/UIManagerMainSetting.h"
 
 #include "engine/Singleton.h"
+#include "engine/data/ComponentClass.h"
+#include "platform/PopUpSoundController.h"
+
+static const auto kMainSettingData =
+    engine::data::ComponentClass<UIManagerMainSetting>("UIManagerMainSetting")
+        .field("popupSoundController", &UIManagerMainSetting::popupSoundController)
+        .handler("BGM_Setting", &UIManagerMainSetting::BGM_Setting);
 
 UIManagerMainSetting* UIManagerMainSetting::Ins() {
     return engine::FindSingleton<UIManagerMainSetting>();
@@ -8,4 +15,9 @@ UIManagerMainSetting* UIManagerMainSetting::Ins() {
 
 void UIManagerMainSetting::Init() {
     ++initCount;
+}
+
+void UIManagerMainSetting::BGM_Setting() {
+    if (PopUpSoundController* popup = popupSoundController.get()) popup->Show();
+    Init();
 }

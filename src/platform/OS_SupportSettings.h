@@ -13,6 +13,8 @@ struct OS_SupportSettings {
     std::string androidMarketUrl = "market://details?id=com.vellmoor.game";
     // No store id is configured for the iOS store.
     std::string iosAppStoreUrl = "itms-apps://apps.apple.com/app/id";
+    // The game's store page as a web address, the link an image share carries.
+    std::string shareStorePageUrl = "https://play.google.com/store/apps/details?id=com.vellmoor.game";
     std::string cafeKoreanUrl = "https://community.vellmoor.example/ko";
     std::string cafeJapaneseUrl = "https://social.vellmoor.example/ja";
     std::string cafeGlobalUrl = "https://social.vellmoor.example/global";
@@ -38,4 +40,10 @@ struct OS_SupportSettings {
 
     // Real seconds a sign-in request may stay unanswered before it counts as a refusal.
     float signInTimeoutSeconds = 30.0f;
+
+    // The store's Ed25519 public key (its 32 bytes in Base64) that every delivered
+    // purchase's signature must check against before its goods are granted. There
+    // is no built-in key: a build given none grants no purchase. The desktop game
+    // makes a key pair for its simulated store at each start.
+    std::string storePublicKey;
 };

@@ -195,6 +195,18 @@ class BattleMain : public engine::Component {
     // Shows the next pooled hit effect on the target, facing the direction.
     void Hit_Effect_Contoroller(engine::Transform* targetTrs, ObjectBody::DIRECTION _characterDirection);
 
+    // ---- Combat feedback -------------------------------------------------------------
+    // The rig's noise at `intensity` for `time` game seconds, then still again
+    // (also when the run's end stops the shake early).
+    void ShakeCamera(float intensity, float time);
+    // The hit-stop, on real time. ATTACK: a shake of 2 for 0.1 s, then after
+    // 0.3 s the hit slow motion for battlePauseTimer seconds, then full speed.
+    // HIT and SKILL change nothing. Nothing in the run calls it.
+    void BattlePause(BATTLE_PAUSE_TYPE battlePauseType, float battlePauseTimer);
+    static constexpr float HIT_STOP_SHAKE_INTENSITY = 2;
+    static constexpr float HIT_STOP_SHAKE_SECONDS = 0.1f;
+    static constexpr float HIT_STOP_DELAY_SECONDS = 0.3f;  // real seconds before the slow motion
+
     // ---- Lifecycle -------------------------------------------------------------------
     void Awake() override;
     // Off at once while the profile is not loaded; else takes the camera's shake.
@@ -222,6 +234,8 @@ class BattleMain : public engine::Component {
     SC_BuffIcon* MakeBuffIcon();
     // The passive bonuses and the flags the passive skills set, back to a run's start.
     void ClearPassiveEffects();
+    engine::Task ShakeCameraTask(float intensity, float time);
+    engine::Task BattlePauseTask(BATTLE_PAUSE_TYPE battlePauseType, float battlePauseTimer);
     // A continued NORMAL run: the checkpoint read back, its skills applied again.
     void RestoreRun();
     // A stored stage the chapter has a room for; a corrupt one is kept aside and reported.

@@ -15,6 +15,7 @@
 
 static const auto kUIManagerPlayData =
     engine::data::ComponentClass<UIManagerPlay>("UIManagerPlay")
+        .sceneInstance(&UIManagerPlay::Ins)  // the pause button of the battle buttons' template
         .field("Obj_DEV_TEST_SKILL_UP_BUTTON", &UIManagerPlay::Obj_DEV_TEST_SKILL_UP_BUTTON)
         .field("popUPPlayingResult", &UIManagerPlay::popUPPlayingResult)
         .field("PopUp_PlayingPauge", &UIManagerPlay::PopUp_PlayingPauge)

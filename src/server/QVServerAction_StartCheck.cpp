@@ -83,5 +83,6 @@ engine::Task QVServerAction::game_start_checker(bool IS_NEED_CLOUD_LOAD) {
     if (IS_NEED_CLOUD_LOAD) {
         if (UIManagerTitle* title = UIManagerTitle::Ins()) title->StartGame(2);
     }
-    StartCoroutine(QVNotifly::Ins().ResetNormalNotifications());
+    // The reminders are rescheduled after every check, whatever its outcome.
+    if (QVNotifly* notifly = QVNotifly::Ins.get()) StartCoroutine(notifly->ResetNormalNotifications());
 }

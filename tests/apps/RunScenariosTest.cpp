@@ -7,6 +7,7 @@
 // continued one).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -171,8 +172,11 @@ void ExpectCheckpointListsTheLearnedSkills(const Played& played) {
     EXPECT_EQ(stored, played.learned);
 }
 
-TEST(RunScenariosTest, AFreshAccountWinsChapterZero) {
-    const Played played = CheckScenario("chapter0-fresh", {.won = true, .actionPoints = -5, .plays = 1});
+// The hero fights with what the character tab wears: a fresh account's rapier
+// strikes once every 0.8 s, and with it the bot's plain play falls in chapter
+// 0's later rooms, so these runs end at the hero's death.
+TEST(RunScenariosTest, AFreshAccountPlaysChapterZeroToItsResult) {
+    const Played played = CheckScenario("chapter0-fresh", {.won = false, .actionPoints = -5, .plays = 1});
     EXPECT_GT(played.loot.size(), 0u) << "a whole chapter dropped nothing";
 }
 
@@ -181,7 +185,7 @@ TEST(RunScenariosTest, AContinuedRunWithNoRevivalLeftEndsAtTheHerosDeath) {
 }
 
 TEST(RunScenariosTest, ARunKilledInItsSecondRoomIsContinuedFromItsCheckpointToTheResult) {
-    const Played played = CheckScenario("chapter0-killed", {.won = true, .actionPoints = -5, .plays = 1});
+    const Played played = CheckScenario("chapter0-killed", {.won = false, .actionPoints = -5, .plays = 1});
     bool killed = false, continued = false;
     for (const std::string& l : played.trace) {
         killed = killed || l.ends_with("process killed");
@@ -191,7 +195,7 @@ TEST(RunScenariosTest, ARunKilledInItsSecondRoomIsContinuedFromItsCheckpointToTh
 }
 
 TEST(RunScenariosTest, TwoUntakenLevelUpsOfASavedRunAreChosenAtItsLayoutAndAtTheNextRoom) {
-    const Played played = CheckScenario("chapter0-levelups", {.won = true, .actionPoints = 0, .plays = 0});
+    const Played played = CheckScenario("chapter0-levelups", {.won = false, .actionPoints = 0, .plays = 0});
     const std::vector<int64_t> choices = FramesOf(played.trace, "popup open PopUp_PlayingSkill");
     ASSERT_GE(choices.size(), 2u);
     EXPECT_EQ(choices[0], FramesOf(played.trace, "run start")[0]) << "one choice as the rooms are laid out";
@@ -201,12 +205,69 @@ TEST(RunScenariosTest, TwoUntakenLevelUpsOfASavedRunAreChosenAtItsLayoutAndAtThe
 }
 
 TEST(RunScenariosTest, TheBlessingTalentOpensAStartingChoiceBeforeTheFirstRoom) {
-    const Played played = CheckScenario("chapter0-blessing", {.won = true, .actionPoints = -5, .plays = 1});
+    const Played played = CheckScenario("chapter0-blessing", {.won = false, .actionPoints = -5, .plays = 1});
     const std::vector<int64_t> choices = FramesOf(played.trace, "popup open PopUp_PlayingSkill");
     ASSERT_FALSE(choices.empty());
     EXPECT_EQ(choices[0], FramesOf(played.trace, "run start")[0]);
     ASSERT_FALSE(played.learned.empty());
     ExpectCheckpointListsTheLearnedSkills(played);
+}
+
+// The trace's lines from the first holding `from` up to the first after it holding `to`.
+std::vector<std::string> Between(const std::vector<std::string>& trace, const std::string& from,
+                                 const std::string& to) {
+    std::vector<std::string> out;
+    bool in = false;
+    for (const std::string& l : trace) {
+        if (in && l.find(to) != std::string::npos) break;
+        in = in || l.find(from) != std::string::npos;
+        if (in) out.push_back(l);
+    }
+    return out;
+}
+
+TEST(RunScenariosTest, APausedRunListsItsLearnedSkillAndPlaysOnAtFullSpeedOnceItCloses) {
+    const Played played = CheckScenario("chapter0-pause-list", {.won = false, .actionPoints = -5, .plays = 1});
+    ASSERT_FALSE(played.learned.empty());
+    const std::vector<std::string> paused =
+        Between(played.trace, "popup open PopUp_PlayingPauge", "popup closed PopUp_PlayingPauge");
+    ASSERT_FALSE(paused.empty());
+    const std::vector<int64_t> opened = FramesOf(played.trace, "popup open PopUp_PlayingPauge");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(FramesOf(played.trace, "time scale 1e-05").at(1), opened[0]) << "the pause pauses the game";
+    bool listed = false, named = false;
+    for (const std::string& l : paused) {
+        listed = listed || l.ends_with("pause lists " + std::to_string(played.learned.front()));
+        named = named || (listed && l.ends_with("bot tapped Button_OK"));  // the name's dialog
+    }
+    EXPECT_TRUE(listed) << "the list shows the blessing's skill";
+    EXPECT_TRUE(named) << "a touch on the entry named it";
+    const std::vector<int64_t> closed = FramesOf(played.trace, "popup closed PopUp_PlayingPauge");
+    ASSERT_EQ(closed.size(), 1u);
+    const std::vector<std::string> closing =
+        Between(played.trace, "Button_Resume", "popup closed PopUp_PlayingPauge");
+    EXPECT_TRUE(std::any_of(closing.begin(), closing.end(), [](const std::string& l) {
+        return l.ends_with(" time scale 1");
+    })) << "play resumes as the pause closes";
+}
+
+TEST(RunScenariosTest, HomeFromThePauseKeepsTheCheckpointThatTheLobbyContinues) {
+    // The continued run costs nothing more.
+    const Played played = CheckScenario("chapter0-pause-home", {.won = false, .actionPoints = -5, .plays = 1});
+    const std::vector<std::string> away = Between(played.trace, "Button_Home", "run start");
+    ASSERT_FALSE(away.empty());
+    bool inLobby = false;
+    for (const std::string& l : away) {
+        inLobby = inLobby || l.ends_with("screen lobby");
+        EXPECT_EQ(l.find(" save "), std::string::npos) << "going home writes nothing: " << l;
+    }
+    EXPECT_TRUE(inLobby);
+    const std::vector<int64_t> starts = FramesOf(played.trace, "run start NORMAL stage 0");
+    ASSERT_EQ(starts.size(), 2u) << "the run and its continuation from the checkpoint of room 0";
+    // The blessing's skill, then the same skill again as the checkpoint restores it.
+    ASSERT_GE(played.learned.size(), 2u);
+    EXPECT_EQ(played.learned[0], played.learned[1]);
+    EXPECT_EQ(FramesOf(played.trace, "skill learned")[1], starts[1]);
 }
 
 // Two runs of one account: chapter 0 won, what it won closed over the lobby,
@@ -250,5 +311,27 @@ TEST(RunScenariosTest, AWonChapterZeroIsFollowedByChapterOnePickedInTheLobby) {
     EXPECT_EQ(after.actionPoints - before.actionPoints, -10) << "each new run pays its points";
     EXPECT_FALSE(played.checkpointLeft);
 }
+
+// A whole fresh run of the first row of each chapter folder's new rooms
+// (rows 2, 4 and 8), by the hero the row is tuned for: the bot picks the row
+// in the lobby's chapter select and plays it to a won result.
+class AFreshRunOfALaterRow : public testing::TestWithParam<int> {};
+
+TEST_P(AFreshRunOfALaterRow, IsWonFromTheLobbyAsItsGoldenTraceSays) {
+#ifdef VELLMOOR_SANITIZED
+    GTEST_SKIP()
+        << "whole runs take minutes under the sanitizers; the rows' checkpoint plays cover the rooms";
+#endif
+    const int row = GetParam();
+    const Played played =
+        CheckScenario("row" + std::to_string(row) + "-fresh", {.won = true, .actionPoints = -5, .plays = 1});
+    const std::vector<int64_t> starts = FramesOf(played.trace, " run start ");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(
+        FramesOf(played.trace, "bot dragged the chapter select to chapter " + std::to_string(row)).size(), 1u)
+        << "the row was picked through the chapter select";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AFreshRunOfALaterRow, testing::Values(2, 4, 8));
 
 }  // namespace

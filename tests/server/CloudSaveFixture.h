@@ -8,7 +8,6 @@
 
 #include "LocalServerFixture.h"
 #include "core/SCGlobal.h"
-#include "platform/QVNotifly.h"
 #include "support/LogCapture.h"
 
 namespace server_testing {
@@ -28,6 +27,7 @@ class CloudSaveTest : public LocalServerTest {
         td.SERVER_CHECK_VALIDATION_FAILED = "not validated";
         td.NETWORK_ERROR_RETRY = "retry";
         OS_Support::LOG_SERVER = true;
+        addNotificationWrapper();
     }
     void TearDown() override {
         OS_Support::LOG_SERVER = false;
@@ -43,7 +43,7 @@ class CloudSaveTest : public LocalServerTest {
     // The start check of a launch, to its end.
     void passStartCheck() {
         QVServerAction::Ins().game_start_checker_doing(false);
-        ASSERT_TRUE(framesUntil([] { return QVNotifly::Ins().resetNormalNotificationsRuns > 0; }));
+        ASSERT_TRUE(framesUntil(rescheduleStarted));
         ASSERT_TRUE(QVServerAction::Ins().IS_START_CHECKER_SUCCESS);
     }
     // Save tasks that have ended so far.

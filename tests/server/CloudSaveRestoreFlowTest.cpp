@@ -44,12 +44,12 @@ class CloudSaveRestoreFlowTest : public CloudSaveTest {
         ResetServerClock();
         engine::SetDataDirectoryOverride(device.path());
         OpenGameStores();
+        addNotificationWrapper();
         BootGame(scene());
         // A launch after the first waits for the player's touch on the title.
         UIManagerTitle::Ins()->PressLoginStartGame();
         return framesUntil([] {
-            return DB_PlayerGameData::isLoaded && UIManagerTitle::Ins() == nullptr &&
-                   QVNotifly::Ins().resetNormalNotificationsRuns > 0 &&
+            return DB_PlayerGameData::isLoaded && UIManagerTitle::Ins() == nullptr && rescheduleStarted() &&
                    QVServerAction::TIME_SERVER_STATUS == QVConfig::SERVER_TIME_CONNECTED;
         });
     }

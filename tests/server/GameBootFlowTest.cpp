@@ -12,7 +12,6 @@
 #include "lobby/GameBoot.h"
 #include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerTitle.h"
-#include "platform/QVNotifly.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -38,12 +37,12 @@ class GameBootFlowTest : public LocalServerTest {
         quit();
         OS_Support::ResetProcessState();
         OpenGameStores();
+        addNotificationWrapper();
         BootGame(scene());
         // A launch after the first waits for the player's touch on the title.
         UIManagerTitle::Ins()->PressLoginStartGame();
         return framesUntil([] {
-            return DB_PlayerGameData::isLoaded && UIManagerTitle::Ins() == nullptr &&
-                   QVNotifly::Ins().resetNormalNotificationsRuns > 0;
+            return DB_PlayerGameData::isLoaded && UIManagerTitle::Ins() == nullptr && rescheduleStarted();
         });
     }
     void quit() {

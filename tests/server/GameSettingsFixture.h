@@ -9,7 +9,6 @@
 
 #include "GameSettingsExpected.h"
 #include "LocalServerFixture.h"
-#include "platform/QVNotifly.h"
 
 namespace server_testing {
 
@@ -21,6 +20,7 @@ class GameSettingsTest : public LocalServerTest {
         LocalServerTest::SetUp();
         restoreCompiled();
         OS_Support::GAME_SERVICE_LOGINED = true;
+        addNotificationWrapper();
     }
 
     // What a fresh process has before any read-back.
@@ -36,12 +36,12 @@ class GameSettingsTest : public LocalServerTest {
         restoreCompiled();
         profile->reopen();
         OS_Support::GAME_SERVICE_LOGINED = true;
+        addNotificationWrapper();
     }
     // One start check of the launch, to its end.
     void runStartCheck() {
         QVServerAction::Ins().game_start_checker_doing(false);
-        ASSERT_TRUE(framesUntil([] { return QVNotifly::Ins().resetNormalNotificationsRuns > 0; }))
-            << "the start check did not end";
+        ASSERT_TRUE(framesUntil(rescheduleStarted)) << "the start check did not end";
     }
 
     static std::string Number(double v) {

@@ -7,6 +7,7 @@
 
 #include "ServerClientFixture.h"
 #include "local/LocalGameServer.h"
+#include "platform/QVNotifly.h"
 #include "server/CS_Crypto.h"
 
 namespace server_testing {
@@ -58,6 +59,13 @@ class LocalServerTest : public ServerClientTest {
         engine::Scene::reset();
         server.reset();
         ServerClientTest::TearDown();
+    }
+
+    // The notification wrapper the game's scene carries: the start check ends by
+    // starting its reschedule, which the tests wait on.
+    void addNotificationWrapper() { scene().CreateGameObject("QVNotifly")->AddComponent<QVNotifly>(); }
+    static bool rescheduleStarted() {
+        return QVNotifly::Ins && QVNotifly::Ins->resetNormalNotificationsRuns > 0;
     }
 
     std::unique_ptr<localserver::LocalGameServer> server;

@@ -7,7 +7,8 @@
 #include "LocalServerFixture.h"
 #include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerTitle.h"
-#include "platform/QVNotifly.h"
+#include "platform/PlatformServices.h"
+#include "platform/SimulatedLocalNotificationService.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -25,6 +26,7 @@ class StartCheckTest : public LocalServerTest {
         engine::DiagnosticLog::setSwitch("LOG_LOGIN", true);
         // The title only receives the start; it starts no sign-in of its own here.
         scene().CreateGameObject("UIManager (Title)")->AddComponent<UIManagerTitle>()->isLoginStart = true;
+        addNotificationWrapper();
         ServerClientHooks::Get().PopUpOK_CANCEL = [this](const std::string& title, const std::string& text,
                                                          std::function<void()>) {
             okCancel.push_back(title + "|" + text);
@@ -36,7 +38,7 @@ class StartCheckTest : public LocalServerTest {
     }
 
     // The check ends with the notification reschedule.
-    bool ended() { return QVNotifly::Ins().resetNormalNotificationsRuns > 0; }
+    bool ended() { return rescheduleStarted(); }
     void runStartCheck(bool newDevice) {
         QVServerAction::Ins().game_start_checker_doing(newDevice);
         EXPECT_TRUE(framesUntil([this] { return ended(); })) << "start check did not end";
@@ -169,6 +171,7 @@ TEST_F(StartCheckTest, FailedCheckShowsOnlyItsPopupLeavesSettingsAndStartsTheNew
         SCOPED_TRACE(c.name);
         engine::Scene::reset();
         scene().CreateGameObject("UIManager (Title)")->AddComponent<UIManagerTitle>()->isLoginStart = true;
+        addNotificationWrapper();
         popups.clear();
         toasts.clear();
         log.lines.clear();
@@ -216,6 +219,27 @@ TEST_F(StartCheckTest, SendsAnywayAfterAThousandPolls) {
     seconds(1.5);
     EXPECT_TRUE(framesUntil([this] { return ended(); }));
     EXPECT_EQ(server->received().size(), 1u);
+}
+
+TEST_F(StartCheckTest, TheEndOfTheCheckReschedulesTheReminders) {
+    auto service = std::make_unique<SimulatedLocalNotificationService>();
+    SimulatedLocalNotificationService& notifications = *service;
+    PlatformServices::SetNotifications(std::move(service));
+    runStartCheck(true);
+    EXPECT_EQ(notifications.callsNamed("ClearDelivered").size(), 1u);
+    EXPECT_EQ(notifications.callsNamed("CancelAll").size(), 1u);
+    seconds(25.0);
+    EXPECT_FALSE(notifications.callsNamed("ScheduleAfter").empty()) << "the scheduling pass ran";
+}
+
+TEST_F(StartCheckTest, ASceneWithoutTheNotificationWrapperStillEndsTheCheck) {
+    scene().DestroyImmediate(&QVNotifly::Ins->gameObject());
+    QVServerAction::Ins().game_start_checker_doing(true);
+    // Nothing waits after the success mark: once it is set the check has ended.
+    ASSERT_TRUE(framesUntil([] { return QVServerAction::Ins().IS_START_CHECKER_SUCCESS; }));
+    frames(2);
+    EXPECT_EQ(scene().FindObjectOfType<QVNotifly>(true), nullptr) << "nothing makes the wrapper";
+    EXPECT_EQ(startGames(2), 1);
 }
 
 }  // namespace

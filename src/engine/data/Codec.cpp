@@ -198,6 +198,13 @@ void readHandler(const Json& j, std::function<void()>& out, ReadContext& ctx) {
         if (!target->is_string()) failType(*target, "an object path", ctx);
         targetPath = target->get<std::string>();
     }
+    if (!target && cls->sceneInstance) {
+        if (ctx.checking) return;
+        out = [find = cls->sceneInstance, call = method->call, argument] {
+            if (Component* p = find()) call(*p, argument);
+        };
+        return;
+    }
     if (!ctx.tree) ctx.fail("handlers need a tree");
     Component* c = ctx.tree->component(targetPath, *cls, target == nullptr, ctx);
     if (ctx.checking) return;

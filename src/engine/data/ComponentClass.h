@@ -133,6 +133,13 @@ class ComponentClass {
             {std::move(name), true, [method](Component& c, int arg) { (static_cast<T&>(c).*method)(arg); }});
         return *this;
     }
+    // The scene's one instance of the class: a handler of it given without a
+    // target calls the instance `find` answers when the button is pressed (none:
+    // nothing happens), so a template's button reaches a manager outside it.
+    ComponentClass& sceneInstance(T* (*find)()) {
+        info_->sceneInstance = [find]() -> Component* { return find(); };
+        return *this;
+    }
     // For a class made otherwise than by AddComponent<T>() (constructor arguments).
     ComponentClass& factory(std::function<T*(GameObject&)> make) {
         info_->create = [make = std::move(make)](GameObject& o) -> Component* { return make(o); };

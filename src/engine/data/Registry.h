@@ -57,6 +57,9 @@ struct ClassInfo {
     std::function<void*(Component*)> self;  // the component as the declaring type
     FieldList fields;
     std::vector<HandlerInfo> handlers;
+    // The scene's one instance of the class, found when a handler runs; set
+    // for a class whose handlers templates name (they cannot reach it by path).
+    std::function<Component*()> sceneInstance;
     const HandlerInfo* handler(std::string_view name) const;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DataFixture.h"
+#include "engine/data/ComponentClass.h"
 #include "support/LogCapture.h"
 
 using namespace engine;
@@ -12,6 +13,17 @@ using namespace data_test;
 namespace {
 
 class TreeLoadTest : public DataTest {};
+
+// A manager that lives outside every template: its handlers reach the scene's one instance.
+struct Manager : engine::Component {
+    static inline Ref<Manager> instance;
+    static Manager* Ins() { return instance.get(); }
+    int clicked = -1;
+    void OnClickArg(int arg) { clicked = arg; }
+};
+const auto kManagerData = data::ComponentClass<Manager>("TreeLoadManager")
+                              .sceneInstance(&Manager::Ins)
+                              .handler("OnClickArg", &Manager::OnClickArg);
 
 TEST_F(TreeLoadTest, EveryFieldKindLoadsFromAFile) {
     GameObject* root = scene().Instantiate("Test/Probe");
@@ -78,6 +90,31 @@ TEST_F(TreeLoadTest, HandlersCallTheirTargetWithTheArgument) {
 
     scene().DestroyImmediate(root->Find("Peer"));
     p->onClick();  // the target is gone: nothing happens, nothing crashes
+}
+
+TEST_F(TreeLoadTest, AHandlerOfAClassWithASceneInstanceReachesItFromATemplate) {
+    TempAssets assets;
+    assets.write("templates/Button.json", R"({"version": 1, "root": {"name": "Button", "components": [
+        {"class": "Probe", "onClick": {"handler": "TreeLoadManager.OnClickArg", "arg": 3}}]}})");
+    data::DataLibrary library(assets.root());
+    library.install(scene());
+    GameObject* button = scene().Instantiate("Button");
+    ASSERT_NE(button, nullptr) << "no manager above the button, and none is needed";
+    auto* probe = button->GetComponent<Probe>();
+
+    probe->onClick();  // no manager yet: nothing happens
+    Manager::instance = scene().CreateGameObject("First")->AddComponent<Manager>();
+    probe->onClick();
+    EXPECT_EQ(Manager::instance->clicked, 3) << "the instance is found when the button is pressed";
+
+    Manager* first = Manager::instance.get();
+    Manager::instance = scene().CreateGameObject("Second")->AddComponent<Manager>();
+    probe->onClick();
+    EXPECT_EQ(Manager::instance->clicked, 3);
+    first->clicked = -1;
+    probe->onClick();
+    EXPECT_EQ(first->clicked, -1) << "the instance of the moment, not the one of the load";
+    Manager::instance = nullptr;
 }
 
 TEST_F(TreeLoadTest, TwoInstancesOfOneTreeAreIndependent) {

@@ -19,6 +19,7 @@
 #include "lobby/UI_PopUp.h"
 #include "run/BattleMain.h"
 #include "run/ChapterController.h"
+#include "run/PopUpPlayingPause.h"
 #include "run/PopUpPlayingResult.h"
 #include "run/PopUpResurrection.h"
 #include "run/PopUp_PlayingSkill.h"
@@ -211,6 +212,10 @@ bool RunBot::answerDialog(RunHarness& run) {
 }
 
 bool RunBot::answerPopups(RunHarness& run) {
+    // The pause screen is the scenario's script to answer; the bot waits.
+    if (const auto* pause = run.ui().scene().FindObjectOfType<PopUpPlayingPause>(true);
+        pause && pause->gameObject().activeInHierarchy())
+        return true;
     // The resurrection offer has no buttons of its own yet: the bot does what
     // its free-revival button will do while a free revival is left, and
     // otherwise what its countdown will do (the run ends).

@@ -178,6 +178,9 @@ bool RunHarness::restart() {
 bool RunHarness::play() {
     if (!boot()) return false;
     if (scenario_.profile) scenario_.profile(DB_PlayerGameData::Ins());
+    // The steps due by the time the lobby opened come before the bot's first
+    // decision there (a chapter to pick before its first play).
+    playDueSteps();
     const auto done = scenario_.done ? scenario_.done : [](const RunHarness& run) {
         return run.trace().resultsShown() > 0 && run.lobbyShown();
     };

@@ -1,24 +1,16 @@
 #include "runharness/RunScenario.h"
 
+#include <string>
+#include <utility>
+
 #include "characters/SC_Hero.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
+#include "run/UIManagerPlay.h"
+#include "runharness/RunBot.h"
 #include "runharness/RunHarness.h"
 
 namespace run_harness {
-
-namespace {
-
-// A run checkpoint at the start of chapter 0, written key by key through the
-// profile as a run's own save writes it.
-struct SavedRun {
-    int32_t hp = 600;
-    SC_Hero::CHARACTER_RESURRECTION_STATUS skillRevival =
-        SC_Hero::CHARACTER_RESURRECTION_STATUS::NON_RESURRECTION;
-    SC_Hero::CHARACTER_RESURRECTION_STATUS popupRevival =
-        SC_Hero::CHARACTER_RESURRECTION_STATUS::AVAILABLE_RESURRECTION;
-    int32_t skillPoints = 0;  // level-up choices not taken yet
-};
 
 void WriteSavedRun(DB_PlayerGameData& profile, const SavedRun& run) {
     using Q = QVConfig;
@@ -38,6 +30,17 @@ void WriteSavedRun(DB_PlayerGameData& profile, const SavedRun& run) {
     profile.SetPrefInt(Q::USER_GAME_IS_PLAYING_RESURRECTION, static_cast<int32_t>(run.popupRevival));
     profile.SetPrefInt(Q::LEVEL_UP_AVAIALBLE_SKILL_CNT, run.skillPoints);
     profile.SetPrefBool(Q::USER_GAME_IS_PLAYING, true);
+}
+
+namespace {
+
+// The pause screen and what the scripts touch on it.
+const std::string kPauseButton = "UI Root/Panel_PlayScreen/BattleButtons/Button_Pause";
+const std::string kPause =
+    "UI Root/Panel_PlayScreen/" + std::string(UIManagerPlay::OBJECT_NAME) + "/Popups/PopUp_PlayingPauge";
+
+ScriptStep TapAt(int64_t frame, std::string path) {
+    return {.frame = frame, .kind = ScriptStep::Kind::Tap, .path = std::move(path)};
 }
 
 std::vector<Scenario> MakeScenarios() {
@@ -96,6 +99,26 @@ std::vector<Scenario> MakeScenarios() {
     blessing.profile = [](DB_PlayerGameData& profile) { profile.setUserTalentBlessing(1); };
     all.push_back(blessing);
 
+    // The blessing's starting skill is chosen by frame 173; the hero then walks
+    // the first room with nothing in reach until frame 560 or so.
+    Scenario pauseList = blessing;
+    pauseList.name = "chapter0-pause-list";
+    pauseList.summary =
+        "a blessed chapter-0 run is paused, the learned skill on the list is read and the pause closed";
+    pauseList.script = {TapAt(300, kPauseButton), TapAt(320, kPause + "/Grid_learnedSkill/0"),
+                        TapAt(360, kPause + "/Grid_BotButton/Button_Resume")};
+    all.push_back(pauseList);
+
+    // The bot answers the confirmation with its first button, OK.
+    Scenario pauseHome = blessing;
+    pauseHome.name = "chapter0-pause-home";
+    pauseHome.summary =
+        "a blessed chapter-0 run is paused and left for the lobby, then continued from its checkpoint";
+    pauseHome.savedRun = SavedRunChoice::Continue;
+    pauseHome.script = {TapAt(300, kPauseButton), TapAt(330, kPause + "/Grid_BotButton/Button_Home"),
+                        TapAt(400, std::string(RunBot::PLAY_BUTTON))};
+    all.push_back(pauseHome);
+
     Scenario second = chapter0;
     second.name = "chapter1-after-chapter0";
     second.summary =
@@ -106,6 +129,7 @@ std::vector<Scenario> MakeScenarios() {
     second.done = [](const RunHarness& run) { return run.trace().resultsShown() >= 2 && run.lobbyShown(); };
     all.push_back(second);
 
+    AddRowScenarios(all);
     return all;
 }
 

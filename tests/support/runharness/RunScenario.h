@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "characters/SC_Hero.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -83,6 +84,21 @@ struct Scenario {
     // True once the scenario has played out; default: the lobby is back after a result.
     std::function<bool(const RunHarness&)> done{};
 };
+
+// A run checkpoint at the start of the selected chapter, written key by key
+// through the profile as a run's own save writes it.
+struct SavedRun {
+    int32_t hp = 600;
+    SC_Hero::CHARACTER_RESURRECTION_STATUS skillRevival =
+        SC_Hero::CHARACTER_RESURRECTION_STATUS::NON_RESURRECTION;
+    SC_Hero::CHARACTER_RESURRECTION_STATUS popupRevival =
+        SC_Hero::CHARACTER_RESURRECTION_STATUS::AVAILABLE_RESURRECTION;
+    int32_t skillPoints = 0;  // level-up choices not taken yet
+};
+void WriteSavedRun(DB_PlayerGameData& profile, const SavedRun& run);
+
+// The scenarios of the later chapter rows (RowScenarios.cpp).
+void AddRowScenarios(std::vector<Scenario>& all);
 
 // The scenarios runbot and the tests know by name.
 const std::vector<Scenario>& Scenarios();

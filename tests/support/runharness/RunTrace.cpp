@@ -12,12 +12,15 @@
 #include "core/QVConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/UIGrid.h"
 #include "run/BattleMain.h"
 #include "run/ChapterController.h"
+#include "run/PopUpPlayingPause.h"
 #include "run/PopUpPlayingResult.h"
 #include "run/PopUpPlayingRouletteRobot.h"
 #include "run/PopUpResurrection.h"
 #include "run/PopUp_PlayingSkill.h"
+#include "run/SC_LearnedSkill.h"
 #include "run/StageController.h"
 #include "runharness/RunHarness.h"
 
@@ -99,8 +102,21 @@ std::vector<std::string> OpenRunPopups(const engine::Scene& scene) {
     add(Shown<PopUp_PlayingSkill>(scene));
     add(Shown<PopUpPlayingRouletteRobot>(scene));
     add(Shown<PopUpResurrection>(scene));
+    add(Shown<PopUpPlayingPause>(scene));
     add(Shown<PopUpPlayingResult>(scene));
     return open;
+}
+
+// The skill ids the open pause screen lists, in its order; empty while it is closed.
+std::string PauseListText(const engine::Scene& scene) {
+    const PopUpPlayingPause* pause = Shown<PopUpPlayingPause>(scene);
+    if (!pause || !pause->Grid_learnedSkill) return {};
+    std::string text;
+    for (const auto& entry : pause->Grid_learnedSkill->gameObject().children()) {
+        const auto* shown = entry->isDestroyed() ? nullptr : entry->GetComponent<SC_LearnedSkill>();
+        if (shown && shown->skill) text += " " + std::to_string(shown->skill->skill_ID);
+    }
+    return text.empty() ? " (none)" : text;
 }
 
 std::string LootText(const std::vector<AcheiveItem>& loot) {
@@ -256,6 +272,9 @@ void RunTrace::observePopups(const RunHarness& run, int64_t frame) {
             closed = true;
         }
     seen_.popups = open;
+    const std::string pauseList = PauseListText(scene);
+    if (!pauseList.empty() && pauseList != seen_.pauseList) line(frame, "pause lists" + pauseList);
+    seen_.pauseList = pauseList;
     // A run popup that closes with no other open leaves the run at full speed.
     if (closed && open.empty() && run.playShown() && scene.time().timeScale != 1.0f)
         violation(frame, "time scale " + Number(scene.time().timeScale) + " after the run's popups closed");

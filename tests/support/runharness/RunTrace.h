@@ -47,6 +47,7 @@ class RunTrace {
         int32_t clearStage = -1, nowStage = -1, nextStage = -1;
         std::map<int32_t, std::string> rooms;  // per room: "started" / "cleared" with counts
         std::vector<std::string> popups;
+        std::string pauseList;  // the open pause screen's skill ids
         std::optional<float> timeScale;
         std::string loot;
         size_t learned = 0;  // skills of the run's learned list already shown
