@@ -137,16 +137,10 @@ void PolicyRoomStep::act(RunHarness& run) {
     // A monster on the hero's head, or under its feet, is out of the sword's
     // swing, and neither moves off while the hero waits at the gate: the upper
     // cut reaches the one above and its plunge the one below; while the cut
-    // cools down, step back from it, the other way once a wall stops the step.
+    // cools down, step back from it.
     if (policy_.Stacked(*chain, *hero)) {
-        if (PressWhenReady(scene, Skill::HERO_ARMING_SWORD_SKILL_ADDITIONAL_UPPER)) return;
-        if (hero->direction == stepBack_ && hero->barrier)
-            stepBack_ = stepBack_ == ObjectBody::DIRECTION::LEFT ? ObjectBody::DIRECTION::RIGHT
-                                                                 : ObjectBody::DIRECTION::LEFT;
-        if (stepBack_ == ObjectBody::DIRECTION::LEFT)
+        if (!PressWhenReady(scene, Skill::HERO_ARMING_SWORD_SKILL_ADDITIONAL_UPPER))
             hero->MoveLeft(hero->finalStat.moveSpeed);
-        else
-            hero->MoveRight(hero->finalStat.moveSpeed);
         return;
     }
     // At the right gate line of a room not yet cleared, with no monster in

@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 
-#include "characters/ObjectBody.h"
 #include "harness/RoomPolicy.h"
 #include "runharness/RunScenario.h"
 
@@ -62,8 +61,6 @@ class PolicyRoomStep final : public RoomStep {
 
     ui_harness::RoomPolicy policy_;
     float lastHp_ = -1;  // the hero's hit points a frame ago; -1 outside a room
-    // The way the hero steps back from a monster on its head or under its feet.
-    ObjectBody::DIRECTION stepBack_ = ObjectBody::DIRECTION::LEFT;
 };
 
 class RunBot {
