@@ -279,6 +279,29 @@ TEST_F(HeroSkillTest, AJumpOrAPlungeHeldInTheAirEndsAndFreesTheSkills) {
     }
 }
 
+TEST_F(HeroSkillTest, APlungeBesideAWallLandsOnTheFloorAndFreesTheSkills) {
+    // Out of the upper cut, put beside a wall's face with its round bottom
+    // below the wall's top and pressing into it: where a hero once caught on
+    // the wall's top edge and hung, the plunge waiting for ground for good.
+    Hero* hero = MakeHero(WEAPON_TYPE::ARMING_SWORD);
+    Press(hero, UPPER);
+    seconds(0.25);
+    ASSERT_FALSE(hero->ground);
+    const engine::Bounds2D h = hero->getHitCollider()->bounds();
+    constexpr float WALL_TOP = GROUND_TOP + 2;
+    Wall("Wall", {h.max.x + 0.5f, WALL_TOP - 1}, {1, 2});
+    const engine::Vec3 at = hero->transform().position();
+    hero->transform().setPosition({at.x, at.y + (WALL_TOP - 0.2f - h.min.y), 0});
+    hero->MoveRight();
+    Press(hero, GROUND_HIT);
+    ASSERT_EQ(hero->state, GROUND_HIT);
+    EXPECT_TRUE(framesUntil([&] { return hero->state == Skill::None; }, 60)) << "within a second";
+    EXPECT_TRUE(hero->ground);
+    EXPECT_NEAR(hero->getHitCollider()->bounds().min.y, GROUND_TOP, 0.02f) << "on the floor";
+    Press(hero, DASH);
+    EXPECT_EQ(hero->state, DASH) << "the skills are free again";
+}
+
 TEST_F(HeroSkillTest, TheDashRunsAlongTheFacingFartherByTheRollingDistance) {
     for (DIRECTION facing : {DIRECTION::RIGHT, DIRECTION::LEFT}) {
         const bool right = facing == DIRECTION::RIGHT;

@@ -14,27 +14,6 @@ Vec2 rotate(Vec2 v, float degrees) {
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
-// Moves every edge of a convex polygon inwards by `d`. A polygon too small
-// for it keeps its points.
-void Inset(b2PolygonShape& polygon, float d) {
-    const int32 n = polygon.m_count;
-    b2Vec2 inset[b2_maxPolygonVertices];
-    for (int32 i = 0; i < n; ++i) {
-        // Vertex i joins edge i - 1 and edge i; it moves along both normals at once.
-        const b2Vec2 before = polygon.m_normals[(i + n - 1) % n];
-        const b2Vec2 after = polygon.m_normals[i];
-        const float along = 1.0f + b2Dot(before, after);
-        if (along < b2_epsilon) return;
-        inset[i] = polygon.m_vertices[i] - (d / along) * (before + after);
-    }
-    float area2 = 0;
-    for (int32 i = 0; i < n; ++i) area2 += b2Cross(inset[i], inset[(i + 1) % n]);
-    if (area2 <= 4 * b2_linearSlop * b2_linearSlop) return;
-    b2PolygonShape moved;
-    moved.Set(inset, n);
-    if (moved.m_count == n) polygon = moved;
-}
-
 }  // namespace
 
 Pose Pose::of(const Transform& t) {
@@ -55,7 +34,11 @@ void transformPieces(const std::vector<ShapePiece>& in, const Pose& from, std::v
     for (const ShapePiece& piece : in) {
         ShapePiece o;
         o.circle = piece.circle;
-        o.skinInside = piece.skinInside;
+        if (piece.straightAxis != Vec2{}) {
+            const Vec2 along = from.apply(piece.straightAxis) - from.apply({});
+            const float length = along.length();
+            if (length > 0) o.straightAxis = {along.x / length, along.y / length};
+        }
         if (piece.circle) {
             o.center = from.apply(piece.center);
             o.radius = piece.radius * radiusScale;
@@ -92,14 +75,7 @@ B2Piece toB2Piece(const ShapePiece& piece, bool exact) {
     }
     if (area2 <= 4 * b2_linearSlop * b2_linearSlop) return out;
     out.polygon.Set(pts, static_cast<int32>(n));
-    if (exact) {
-        out.polygon.m_radius = 0;
-    } else if (piece.skinInside) {
-        // Clear of what the round ends touch by the other side's skin, and
-        // with none of its own: it never meets a shape before they do.
-        Inset(out.polygon, 2 * b2_polygonRadius);
-        out.polygon.m_radius = 0;
-    }
+    if (exact) out.polygon.m_radius = 0;
     out.valid = true;
     return out;
 }

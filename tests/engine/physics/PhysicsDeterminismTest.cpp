@@ -131,7 +131,7 @@ TEST(PhysicsDeterminism, TwoProcessesAgreeBitForBit) {
 // record the new value then.
 TEST(PhysicsDeterminism, EveryBuildTypeGivesTheRecordedHash) {
     if (b2_version.major != 2 || b2_version.minor != 4) GTEST_SKIP() << "recorded with Box2D 2.4";
-    EXPECT_EQ(freshRoomHash(), 0x4c36689590b09067ull);
+    EXPECT_EQ(freshRoomHash(), 0xfa60085cf72b51abull);
 }
 
 // Run by TwoProcessesAgreeBitForBit in a child process.
