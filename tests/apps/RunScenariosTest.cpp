@@ -227,7 +227,8 @@ std::vector<std::string> Between(const std::vector<std::string>& trace, const st
 }
 
 TEST(RunScenariosTest, APausedRunListsItsLearnedSkillAndPlaysOnAtFullSpeedOnceItCloses) {
-    const Played played = CheckScenario("chapter0-pause-list", {.won = false, .actionPoints = -5, .plays = 1});
+    const Played played =
+        CheckScenario("chapter0-pause-list", {.won = false, .actionPoints = -5, .plays = 1});
     ASSERT_FALSE(played.learned.empty());
     const std::vector<std::string> paused =
         Between(played.trace, "popup open PopUp_PlayingPauge", "popup closed PopUp_PlayingPauge");
@@ -253,7 +254,8 @@ TEST(RunScenariosTest, APausedRunListsItsLearnedSkillAndPlaysOnAtFullSpeedOnceIt
 
 TEST(RunScenariosTest, HomeFromThePauseKeepsTheCheckpointThatTheLobbyContinues) {
     // The continued run costs nothing more.
-    const Played played = CheckScenario("chapter0-pause-home", {.won = false, .actionPoints = -5, .plays = 1});
+    const Played played =
+        CheckScenario("chapter0-pause-home", {.won = false, .actionPoints = -5, .plays = 1});
     const std::vector<std::string> away = Between(played.trace, "Button_Home", "run start");
     ASSERT_FALSE(away.empty());
     bool inLobby = false;
@@ -288,7 +290,9 @@ TEST(RunScenariosTest, AWonChapterZeroIsFollowedByChapterOnePickedInTheLobby) {
     const std::vector<int64_t> starts = FramesOf(played.trace, " run start ");
     ASSERT_EQ(results.size(), 2u);
     ASSERT_EQ(starts.size(), 2u);
-    EXPECT_EQ(FramesOf(played.trace, " result won ").front(), results[0]) << "chapter 0 is won";
+    const std::vector<int64_t> won = FramesOf(played.trace, " result won ");
+    ASSERT_FALSE(won.empty()) << "a run is won";
+    EXPECT_EQ(won.front(), results[0]) << "chapter 0 is won";
     const auto between = [&](const std::string& part) {
         for (int64_t f : FramesOf(played.trace, part))
             if (f >= results[0] && f <= starts[1]) return true;

@@ -120,7 +120,7 @@ class RunBot {
 
     SavedRunChoice savedRun_;
     std::unique_ptr<RoomStep> room_;
-    bool pressedPlay_ = false;  // since the last run showed
+    bool pressedPlay_ = false;  // since the last result showed
     std::optional<int32_t> chapterToPick_;
     int64_t resultSince_ = -1;  // the frame the result was first seen open
 };
