@@ -147,4 +147,9 @@ class Hero : public Character {
     void ShowEffect(const engine::Ref<ActionEffect>& effect, std::shared_ptr<const ActiveSkill> activeSkill);
     bool IsPlaying(const Clips& table);
     engine::Task WhileClipPlays(const Clips& table);
+    // A skill's wait for landing, tested once a frame: true while the hero is
+    // in the air, but not for ever. It also ends once the body has hung still
+    // in the air, free to fall (held by something that is no ground), and
+    // after a bounded time. `inAir` and `still` count the seconds of both.
+    bool WaitsToLand(float& inAir, float& still);
 };

@@ -2,10 +2,12 @@
 #include <utility>
 
 #include "characters/Hero.h"
+#include "core/GControl.h"
 #include "enemies/ActionEffect.h"
 #include "enemies/Bullet.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "platform/QVManagerSound.h"
 #include "run/BattleMain.h"
 
@@ -22,7 +24,26 @@ void PlaySkillSound(QVManagerSound::SOUND_ID sound) {
     if (sound != QVManagerSound::SOUND_ID::NONE) QVManagerSound::Ins().PlaySound(sound);
 }
 
+// A wait for landing ends after this long in the air whatever holds the hero,
+// and after this long hanging still in the air, free to fall.
+constexpr float LANDING_WAIT_SECONDS = 5.0f;
+constexpr float HANGING_SECONDS = 0.25f;
+// Below this squared speed the body stands still.
+constexpr float STILL_SQUARED_SPEED = 1e-10f;
+
 }  // namespace
+
+bool Hero::WaitsToLand(float& inAir, float& still) {
+    if (ground) return false;
+    const float dt = GControl::deltaTime();
+    inAir += dt;
+    // A body held in place on purpose (an attack in the air) is not hanging.
+    const engine::Rigidbody2D* rb = getThisRigidbody2D();
+    const bool free = rb && (rb->constraints & engine::RigidbodyConstraints2D::FreezePosition) == 0;
+    const engine::Vec2 v = rb ? rb->velocity() : engine::Vec2{};
+    still = free && v.x * v.x + v.y * v.y < STILL_SQUARED_SPEED ? still + dt : 0;
+    return still < HANGING_SECONDS && inAir < LANDING_WAIT_SECONDS;
+}
 
 void Hero::ShowEffect(const engine::Ref<ActionEffect>& effect,
                       std::shared_ptr<const ActiveSkill> activeSkill) {
@@ -81,7 +102,8 @@ engine::Task Hero::RunHeroJump(std::shared_ptr<ActiveSkill> activeSkill) {
     if (jumpState == HERO_JUMP_STATE::ONCE) co_await engine::WaitWhile([this] { return ground; });
 
     const HERO_JUMP_STATE jumped = jumpState;
-    co_await engine::WaitWhile([this] { return !ground; });
+    float inAir = 0, still = 0;
+    co_await engine::WaitWhile([this, &inAir, &still] { return WaitsToLand(inAir, still); });
     co_await engine::WaitForSeconds(activeSkill->restDelay);
 
     // A later jump owns the landing.
@@ -123,7 +145,8 @@ engine::Task Hero::RunGroundHit(std::shared_ptr<ActiveSkill> activeSkill) {
     // would drop the plunge's velocity, so it is let go first.
     ResetGravity();
     SetVelocity(activeSkill->momentumVelocity);
-    co_await engine::WaitWhile([this] { return !ground; });
+    float inAir = 0, still = 0;
+    co_await engine::WaitWhile([this, &inAir, &still] { return WaitsToLand(inAir, still); });
 
     if (ground_hit_explosion_Effect) {
         ShowEffect(ground_hit_explosion_Effect, nullptr);

@@ -29,6 +29,7 @@ using Kind = DB_Item::ITEM_TYPE_EQUIPMENT;
 
 constexpr int32_t IDENTIFIER_MIN = -99999999;
 constexpr int32_t IDENTIFIER_END = 99999999;  // excluded
+constexpr int32_t IDENTIFIER_DRAWS = 16;      // draws before a taken id gives way to the next free one
 constexpr std::string_view NO_INVENTORY = "null";
 constexpr size_t FEW_RECORDS = 2;  // this many records or fewer all load equipped
 constexpr std::string_view EQUIPMENT_ERROR_TITLE = "Error";
@@ -82,17 +83,23 @@ int32_t DB_PlayerGameData::IdentifierCreate() {
 }
 
 int32_t DB_PlayerGameData::IdentifierDuplicateCheck(int32_t identifier) {
-    for (;;) {
-        bool taken = false;
-        for (const EquipmentEntry& entry : listEquipment) {
-            if (entry.item && entry.item->getIdentifier() == identifier) {
-                taken = true;
-                break;
-            }
-        }
-        if (!taken) return identifier;
+    std::vector<int32_t> taken;
+    taken.reserve(listEquipment.size());
+    for (const EquipmentEntry& entry : listEquipment)
+        if (entry.item) taken.push_back(entry.item->getIdentifier());
+    std::sort(taken.begin(), taken.end());
+    const auto isTaken = [&taken](int32_t id) { return std::binary_search(taken.begin(), taken.end(), id); };
+    // A source that keeps giving taken ids must not keep the caller drawing:
+    // after a few draws, the next free id in order from the last one drawn,
+    // round from the top of the range to its bottom.
+    for (int32_t draws = 1; draws < IDENTIFIER_DRAWS; ++draws) {
+        if (!isTaken(identifier)) return identifier;
         identifier = engine::GeneralRandom().nextInt(IDENTIFIER_MIN, IDENTIFIER_END);
     }
+    for (size_t step = 0; step <= taken.size() && isTaken(identifier); ++step)
+        identifier =
+            identifier >= IDENTIFIER_END - 1 || identifier < IDENTIFIER_MIN ? IDENTIFIER_MIN : identifier + 1;
+    return identifier;
 }
 
 // ---- Making and adding ---------------------------------------------------------------

@@ -167,7 +167,7 @@ void SC_ItemDrop::Init(ITEM_DROP _type, int32_t _value, bool _isBoss) {
 }
 
 void SC_ItemDrop::LateUpdate() {
-    if (!isMagnetic || !isEnd) return;
+    if (!isMagnetic || !isEnd || collected_) return;
     const float dt = GControl::deltaTime();
     moveFloat += dt;
     if (moveFloat > 0) {
@@ -187,6 +187,8 @@ void SC_ItemDrop::LateUpdate() {
 }
 
 void SC_ItemDrop::ItemGot() {
+    if (collected_) return;
+    collected_ = true;
     BattleMain* battle = BM();
     if (ItemType == ITEM_DROP::ITEM_DROP_GOLD) {
         const SC_Hero* hero = battle ? battle->scHero.get() : nullptr;
@@ -195,12 +197,15 @@ void SC_ItemDrop::ItemGot() {
         const float extra = std::nearbyint(static_cast<float>(ItemValue) * bonus);
         ItemValue = SaturatingSum(ItemValue, TruncatedInt32(extra));
     }
-    if (const DropKind* kind = KindOf(ItemType)) {
+    const DropKind* kind = KindOf(ItemType);
+    if (kind) {
         QVManagerSound::Ins().PlaySound(kind->sound);
     } else if (!IsNone(ItemType)) {
         engine::DiagnosticLog::error(NOT_INIT);
     }
     if (!battle) return;
-    battle->InGameGetDropItem(AcheiveItem(DB_Item::ITEM_TYPE_OLD_ACHIVEMENT, targetItemType, ItemValue));
+    // Only a kind of the table names an item code the loot can hold.
+    if (kind)
+        battle->InGameGetDropItem(AcheiveItem(DB_Item::ITEM_TYPE_OLD_ACHIVEMENT, targetItemType, ItemValue));
     if (battle->chapterController) battle->chapterController->GotDropItem(this);
 }

@@ -97,7 +97,9 @@ class SC_ItemDrop : public engine::Component {
     // logged and the pickup stays, without icon, where it is.
     void Init(ITEM_DROP _type, int32_t _value, bool _isBoss);
     // Adds the pickup to the loot (gold gets the hero's gold bonus once more)
-    // and has the chain remove it.
+    // and has the chain remove it; a kind outside the table adds nothing. Once
+    // per pickup, whoever lands it: the result's close lands the pickups still
+    // flying, and its destroy only takes effect at the end of the frame.
     void ItemGot();
 
     // The flight, after every ordinary update.
@@ -105,4 +107,5 @@ class SC_ItemDrop : public engine::Component {
 
   private:
     engine::Ref<BattleMain> _BM;
+    bool collected_ = false;  // ItemGot has run
 };

@@ -86,12 +86,14 @@ bool BattleMain::BattleStart(bool isLoad, int32_t STAGE_ORDER, BATTLE_MODE _batt
         if (!normal || isLoad) stage = 0;  // a corrupt stored run was kept aside: a fresh one at 0
     }
 
+    // Emptied before the chain is laid out, which marks the start stage on it:
+    // a continued run shows where it stands from its first frame.
+    if (chapterMiniMap) chapterMiniMap->Init();
     if (!chapterController || !chapterController->Init(stage, static_cast<int32_t>(_battleMode))) {
         Report("BattleStart", "the chain of rooms could not be laid out; the run does not start");
         BattleEnd();
         return false;
     }
-    if (chapterMiniMap) chapterMiniMap->Init();
     return true;
 }
 

@@ -298,7 +298,9 @@ TEST(RunScenariosTest, AWonChapterZeroIsFollowedByChapterOnePickedInTheLobby) {
     const std::vector<int64_t> starts = FramesOf(played.trace, " run start ");
     ASSERT_EQ(results.size(), 2u);
     ASSERT_EQ(starts.size(), 2u);
-    EXPECT_EQ(FramesOf(played.trace, " result won ").front(), results[0]) << "chapter 0 is won";
+    const std::vector<int64_t> won = FramesOf(played.trace, " result won ");
+    ASSERT_FALSE(won.empty()) << "a run is won";
+    EXPECT_EQ(won.front(), results[0]) << "chapter 0 is won";
     const auto between = [&](const std::string& part) {
         for (int64_t f : FramesOf(played.trace, part))
             if (f >= results[0] && f <= starts[1]) return true;

@@ -241,6 +241,67 @@ TEST_F(HeroSkillTest, TheGroundHitComesOnlyOutOfTheUpperAttackAndHitsWhenItsEffe
     }
 }
 
+TEST_F(HeroSkillTest, AJumpOrAPlungeHeldInTheAirEndsAndFreesTheSkills) {
+    // Something that is no ground stops the hero in the air, free to fall
+    // (no gravity, no speed): the wait for landing must not last for ever.
+    const auto hold = [&](Hero* hero) {
+        Body(hero)->gravityScale = 0;
+        Body(hero)->setVelocity({0, 0});
+    };
+    {
+        SCOPED_TRACE("the plunge");
+        Hero* hero = MakeHero(WEAPON_TYPE::ARMING_SWORD);
+        Press(hero, UPPER);
+        seconds(0.25);
+        ASSERT_FALSE(hero->ground);
+        Press(hero, GROUND_HIT);
+        ASSERT_EQ(hero->state, GROUND_HIT);
+        seconds(0.12);
+        ASSERT_LT(Body(hero)->velocity().y, 0) << "plunging";
+        hold(hero);
+        EXPECT_TRUE(framesUntil([&] { return hero->state == Skill::None; }, 60)) << "within a second";
+        EXPECT_FALSE(hero->ground);
+        Press(hero, DASH);
+        EXPECT_EQ(hero->state, DASH) << "the skills are free again";
+    }
+    {
+        SCOPED_TRACE("the double jump");
+        Hero* hero = MakeHero(WEAPON_TYPE::ARMING_SWORD, 10);
+        Press(hero, JUMP_SKILL);
+        seconds(0.1);
+        Press(hero, JUMP_SKILL);
+        seconds(0.1);
+        ASSERT_EQ(hero->jumpState, Hero::HERO_JUMP_STATE::DOUBLE);
+        hold(hero);
+        EXPECT_TRUE(framesUntil([&] { return hero->jumpState == Hero::HERO_JUMP_STATE::NONE; }, 60));
+        Press(hero, JUMP_SKILL);
+        EXPECT_EQ(hero->state, JUMP_SKILL) << "a jump is taken again";
+    }
+}
+
+TEST_F(HeroSkillTest, APlungeBesideAWallLandsOnTheFloorAndFreesTheSkills) {
+    // Out of the upper cut, put beside a wall's face with its round bottom
+    // below the wall's top and pressing into it: where a hero once caught on
+    // the wall's top edge and hung, the plunge waiting for ground for good.
+    Hero* hero = MakeHero(WEAPON_TYPE::ARMING_SWORD);
+    Press(hero, UPPER);
+    seconds(0.25);
+    ASSERT_FALSE(hero->ground);
+    const engine::Bounds2D h = hero->getHitCollider()->bounds();
+    constexpr float WALL_TOP = GROUND_TOP + 2;
+    Wall("Wall", {h.max.x + 0.5f, WALL_TOP - 1}, {1, 2});
+    const engine::Vec3 at = hero->transform().position();
+    hero->transform().setPosition({at.x, at.y + (WALL_TOP - 0.2f - h.min.y), 0});
+    hero->MoveRight();
+    Press(hero, GROUND_HIT);
+    ASSERT_EQ(hero->state, GROUND_HIT);
+    EXPECT_TRUE(framesUntil([&] { return hero->state == Skill::None; }, 60)) << "within a second";
+    EXPECT_TRUE(hero->ground);
+    EXPECT_NEAR(hero->getHitCollider()->bounds().min.y, GROUND_TOP, 0.02f) << "on the floor";
+    Press(hero, DASH);
+    EXPECT_EQ(hero->state, DASH) << "the skills are free again";
+}
+
 TEST_F(HeroSkillTest, TheDashRunsAlongTheFacingFartherByTheRollingDistance) {
     for (DIRECTION facing : {DIRECTION::RIGHT, DIRECTION::LEFT}) {
         const bool right = facing == DIRECTION::RIGHT;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/physics/Collision2D.h"
 #include "support/PhysicsRoomFixture.h"
@@ -80,6 +82,53 @@ TEST_F(ObjectBodyContact, AWallInFrontSetsTheBarrierAndOneBehindDoesNot) {
     frames(2);
     EXPECT_FALSE(f->barrier);
     EXPECT_TRUE(f->ground);
+}
+
+TEST_F(ObjectBodyContact, AFighterAgainstAWallsSideFaceFallsToTheFloor) {
+    // Put by the wall with its round bottom below the wall's top, touching the
+    // side face or a hair off it: nothing holds it up. (A capsule's straight
+    // part once carried Box2D's collision skin past the round ends at their
+    // widest, a ledge that caught on the wall's top edge.)
+    struct Case {
+        const char* what;
+        float belowTop;  // how far the fighter's bottom lies below the wall's top
+        float gap;       // between the fighter's side and the wall's face
+    };
+    const Case cases[] = {
+        {"round end on the edge, as the hero hung", 0.385f, 0.01f},
+        {"round end on the edge, touching", 0.39f, 0.0f},
+        {"round end just below the edge", 0.41f, 0.005f},
+        {"bottom just under the top", 0.05f, 0.01f},
+        {"half way down", 0.9f, 0.01f},
+    };
+    // Each case by a wall of its own, far apart on one floor.
+    Floor("Ground", {0, -0.5f}, {400, 1});  // top at 0
+    struct Placed {
+        std::string what;
+        TestFighter* fighter;
+    };
+    std::vector<Placed> placed;
+    float wallX = -180;
+    for (const bool wallOnTheRight : {true, false}) {
+        for (const Case& c : cases) {
+            Floor("Wall", {wallX, 0.94f}, {1, 1.88f});  // a wall of the rooms, its top at 1.88
+            const float side = 0.5f + c.gap + FIGHTER_SIZE.x * 0.5f;
+            TestFighter* f = Fighter(
+                "Hero",
+                {wallOnTheRight ? wallX - side : wallX + side, 1.88f - c.belowTop + FIGHTER_SIZE.y * 0.5f},
+                Side::Ally);
+            f->direction = wallOnTheRight ? DIRECTION::RIGHT : DIRECTION::LEFT;
+            placed.push_back(
+                {std::string(c.what) + (wallOnTheRight ? ", wall on the right" : ", wall on the left"), f});
+            wallX += 20;
+        }
+    }
+    seconds(1);
+    for (const Placed& p : placed) {
+        SCOPED_TRACE(p.what);
+        EXPECT_NEAR(p.fighter->transform().position().y, StandingOn(0), 0.02f);
+        EXPECT_TRUE(p.fighter->ground);
+    }
 }
 
 TEST_F(ObjectBodyContact, ABodyRisingFastIsNotGroundedByTheFloorThatLiftsIt) {

@@ -221,6 +221,23 @@ TEST_F(InventoryTest, IdentifiersAreRedrawnUntilNoHeldItemHasThem) {
     EXPECT_EQ(identifiers(), (std::vector<int32_t>{7, 8, 9}));
 }
 
+TEST_F(InventoryTest, ADrawThatKeepsFindingTakenIdentifiersTakesTheNextFreeOneInOrder) {
+    constexpr int32_t LOWEST = -99999999, HIGHEST = 99999998;
+    // Run dry, the source gives the lowest identifier at every draw.
+    auto& random = ScriptRandom();
+    P& p = profile();
+    p.AddEquipmentItemFromGetting(0, WEAPON, 1, 1, 1, true);
+    p.AddEquipmentItemFromGetting(0, WEAPON, 1, 1, 1, true);
+    EXPECT_EQ(identifiers(), (std::vector<int32_t>{LOWEST, LOWEST + 1}));
+    EXPECT_LE(random.exhaustedDraws(), 20) << "a bounded number of draws";
+
+    // The highest identifier taken and the source drawing nothing else: on
+    // round from the bottom of the range, past the identifiers held there.
+    for (int i = 0; i < 100; ++i) random.pushInt(HIGHEST);
+    for (int i = 0; i < 3; ++i) p.AddEquipmentItemFromGetting(0, WEAPON, 1, 1, 1, true);
+    EXPECT_EQ(identifiers(), (std::vector<int32_t>{LOWEST, LOWEST + 1, HIGHEST, LOWEST + 2, LOWEST + 3}));
+}
+
 TEST_F(InventoryTest, EquippedItemsGoToTheirSlotsAndAWornRingWithoutASideReturnsToTheGrid) {
     UIManagerMainCharacter& screen = MakeCharacterScreen();
     storeText(R"([{"T":100000,"E":1,"G":1,"C":1,"U":1},{"T":100002,"E":10,"G":1,"C":2,"U":1},)"

@@ -20,6 +20,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "run/BattleMain.h"
 #include "run/PopUpPlayingRouletteRobot.h"
+#include "run/SC_MiniMap.h"
 #include "support/LogCapture.h"
 #include "support/RoomChainFixture.h"
 
@@ -223,6 +224,25 @@ TEST_F(BattleMainTest, AContinueAfterARestartBringsTheRunBackExactly) {
     Learn(Passive::ATTACK_01);  // a learning rebuilds every skill of the list
     EXPECT_EQ(hero->finalStat.hp, 500.0f) << "focus cycles and a learning heal nothing";
     EXPECT_EQ(battleMain->getHeroShieldPoint(), 100.0f);
+}
+
+TEST_F(BattleMainTest, TheMinimapShowsWhereTheRunStandsFromItsFirstFrame) {
+    const auto markers = [&] {
+        std::vector<float> out;
+        for (const auto& bar : miniMap->progressbarBossRoom) out.push_back(bar->value);
+        return out;
+    };
+    ASSERT_TRUE(battleMain->BattleStart(false, 0, Mode::NORMAL));
+    EXPECT_EQ(markers(), (std::vector<float>{1, 0, 0, 0})) << "a new run is at the first marker";
+    EXPECT_EQ(miniMap->progressbarMinimap->value, 0);
+
+    chain->clearStage = 9;
+    battleMain->GameDataTempSave();
+    Restart();
+    ASSERT_TRUE(battleMain->BattleStart(true, StoredStage(), Mode::NORMAL));
+    EXPECT_EQ(markers(), (std::vector<float>{0, 1, 0, 0})) << "the boss room's marker of a run at stage 9";
+    EXPECT_FLOAT_EQ(miniMap->progressbarMinimap->value, 9.0f / static_cast<float>(chain->totalStage))
+        << "nine rooms done";
 }
 
 TEST_F(BattleMainTest, FocusLossSavesAndFocusRegainPutsTheSavedRunBack) {

@@ -20,6 +20,7 @@
 #include "characters/Stat.h"
 #include "enemies/Monster.h"
 #include "engine/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "harness/RoomPolicy.h"
 #include "harness/TunedHero.h"
 #include "harness/UIHarness.h"
@@ -187,6 +188,13 @@ class RoomSmokeTest : public testing_support::CheckpointRunFixture {
         battle.BattleEnd();
         return out;
     }
+
+    // A run of row 1 laid out, its first room fought.
+    static BattleMain* RowOnesFirstRoom(ui_harness::UIHarness& ui) {
+        BattleMain* battle = StartFromCheckpoint(ui, 1, 0, 7);
+        if (battle) ui.frames(2);
+        return battle;
+    }
 };
 
 // Room 10 of each row is its boss's, smoked in the boss arenas.
@@ -220,15 +228,34 @@ TEST_F(RoomSmokeTest, AFreshHeroFightsThroughRowZeroInOneRun) {
     }
 }
 
+TEST_F(RoomSmokeTest, TheHeroPutWhereItHungByAWallOfRowOnesFirstRoomFallsToTheFloor) {
+    // Against the left face of Wall_2, its round bottom below the wall's top:
+    // where a whole run of chapter 1 left the hero hanging, never to fall.
+    ui_harness::UIHarness ui;
+    BattleMain* battle = RowOnesFirstRoom(ui);
+    ASSERT_NE(battle, nullptr);
+    ChapterController& chain = *battle->chapterController;
+    SC_Hero& hero = *battle->scHero;
+    const engine::GameObject* wall = Descendant(chain.GetStage(1)->gameObject(), "Wall_2");
+    ASSERT_NE(wall, nullptr);
+    const engine::Bounds2D w = wall->GetComponent<engine::BoxCollider2D>()->bounds();
+    const engine::Bounds2D h = hero.getHitCollider()->bounds();
+    const engine::Vec3 at = hero.transform().position();
+    hero.transform().setPosition(
+        {at.x + (w.min.x - 0.01f - h.max.x), at.y + (w.max.y - 0.385f - h.min.y), 0});
+    ui.frames(60);
+    EXPECT_TRUE(hero.ground);
+    EXPECT_NEAR(hero.getHitCollider()->bounds().min.y, 0, 0.02f) << "on the floor";
+}
+
 TEST_F(RoomSmokeTest, AFlierParkedOnTheHeroIsSteppedBackFromAndKilled) {
     // Row 1's first room: its fairy hovers into the hero, behind the centre of
     // the front-only swing, where no swing can reach it.
     ui_harness::UIHarness ui;
-    BattleMain* battle = StartFromCheckpoint(ui, 1, 0, 7);
+    BattleMain* battle = RowOnesFirstRoom(ui);
     ASSERT_NE(battle, nullptr);
     ChapterController& chain = *battle->chapterController;
     SC_Hero& hero = *battle->scHero;
-    ui.frames(2);
     Monster* fairy = nullptr;
     static constexpr Stat LETHAL{1e9f, 1, 0, 0, 0, 0, 0, 0, 0};
     for (const engine::Ref<Monster>& m : chain.GetStage(chain.nowStage)->getStageMonsters()) {

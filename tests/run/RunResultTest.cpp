@@ -17,6 +17,8 @@
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "core/TD.h"
+#include "enemies/Monster.h"
+#include "enemies/SC_ItemDrop.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/UILabel.h"
@@ -277,6 +279,61 @@ TEST_F(RunResultTest, PickupsThatLandLateOrAreStillFlyingAtTheCloseAreGranted) {
     Touch();
     EXPECT_FALSE(ResultShows());
     EXPECT_EQ(P::Ins().getCoin(), coins + 22);
+}
+
+TEST_F(RunResultTest, APickupWhoseFlightEndsAsTheResultClosesCountsOnceWhereverItLies) {
+    // The close lands every pickup still flying, but a destroy takes effect only
+    // at the end of the frame: a pickup whose object stays active there (not
+    // under the battle, which the close switches off) finishes its own flight
+    // in that same frame.
+    BattleMain& battle = StartRun();
+    P::Ins().DieCnt(3);
+    ChapterController& chain = *battle.chapterController;
+    // A kill that leaves two pickups (experience and a kit) and clears the room.
+    DB_Chapter& table = DB_Chapter::Ins();
+    std::vector<DropItem>& drops = table.CHAPTER_DROP_ITEM_LIST.at(0);
+    const std::vector<DropItem> tableDrops = drops;
+    drops = {{DB_Chapter::DROP_TARGET_MONSTER, DB_Chapter::DROP_ITEM_EXP, 1.0f, 0, 0},
+             {DB_Chapter::DROP_TARGET_MONSTER, DB_Chapter::DROP_ITEM_RECOVERY_KIT, 1.0f, 0, 0}};
+    chain.ChapterItemDropSetting();
+    static constexpr Stat LETHAL{1e9f, 1, 0, 0, 0, 0, 0, 0, 0};
+    for (const engine::Ref<Monster>& m : chain.GetStage(chain.nowStage)->getStageMonsters())
+        m->Hit(LETHAL, ObjectBody::DIRECTION::RIGHT, {0, 0}, nullptr, false);
+    drops = tableDrops;
+    chain.ItemDropGold({2, 1, 0}, 1.0f, 11);  // coins of 10 and 1
+    ASSERT_EQ(chain.dropItemList.size(), 4u);
+    // And one of a kind outside the table.
+    engine::GameObject* kept = ui->scene().CreateGameObject("KeptActive");
+    auto* unknown = ui->scene().CreateGameObject("Unknown", kept)->AddComponent<SC_ItemDrop>();
+    unknown->Init(static_cast<SC_ItemDrop::ITEM_DROP>(45), 3, false);
+    chain.dropItemList.emplace_back(unknown);
+    chain.ChapterStageClear();
+    for (const auto& drop : chain.dropItemList) {
+        drop->gameObject().setParent(kept, true);
+        drop->isEnd = true;
+        drop->startPos = drop->transform().position();
+        drop->acc = 1;
+        drop->moveFloat = 0.999f;  // one step of the next frame that moves lands it
+    }
+    battle.scHero->finalStat.addGoldDropIncrease = 0.5f;  // 10 + 5 and 1 + 0 (a half to even)
+    const int32_t coins = P::Ins().getCoin();
+    const int32_t kits = P::Ins().getResurectionKit();
+
+    ui->setTimeScale(0);  // the world stands still while the result shows
+    battle.GameOver();
+    UntilClosingAllowed();
+    ASSERT_EQ(chain.dropItemList.size(), 5u);
+    ui->setTimeScale(1);
+    Touch();
+
+    std::map<int32_t, std::vector<int32_t>> loot;  // values by item code
+    for (const AcheiveItem& item : battle.playingAcheiveItemList)
+        loot[item.acheiveItemSubType].push_back(item.value);
+    EXPECT_EQ(loot,
+              (std::map<int32_t, std::vector<int32_t>>{
+                  {kCoin, {16}}, {DB_Item::ITEM_TYPE_EXP, {0}}, {DB_Item::ITEM_TYPE_RESURRECTION_KIT, {1}}}));
+    EXPECT_EQ(P::Ins().getCoin(), coins + 16);
+    EXPECT_EQ(P::Ins().getResurectionKit(), kits + 1);
 }
 
 TEST_F(RunResultTest, AnApplicationEndedWhileTheResultShowsGrantsItOnceAtTheNextStart) {

@@ -183,6 +183,7 @@ void capsulePieces(Vec2 center, Vec2 size, CapsuleDirection2D direction, std::ve
         area2 += p.x * q.y - p.y * q.x;
     }
     if (area2 < 0) std::reverse(box.points.begin(), box.points.end());
+    box.straightAxis = axis;
     out.push_back(std::move(box));
     circle(center + a);
     circle(center - a);

@@ -34,6 +34,12 @@ struct ShapePiece {
     Vec2 center;               // circle centre
     float radius = 0;          // circle radius
     std::vector<Vec2> points;  // polygon, 3 to 8 points, counter-clockwise
+    // A capsule's straight part: the unit direction of its axis; zero for any
+    // other piece. Box2D's collision skin around it stands out past the round
+    // ends at their widest, a ledge on which a capsule pressed against a wall
+    // hung by the wall's top edge: against the level it pushes only across
+    // its axis, and what meets it along the axis is the round ends' to push.
+    Vec2 straightAxis{};
 };
 }  // namespace physics
 
@@ -68,6 +74,10 @@ class Collider2D : public Component {
     b2Body* staticBody_ = nullptr;  // own static body when there is no rigid body
     std::vector<b2Fixture*> fixtures_;
     std::vector<physics::ShapePiece> applied_;  // pieces in the owning body's frame
+    // The fixture of a capsule's straight part, if any, and its axis in the
+    // owning body's frame.
+    b2Fixture* straightPart_ = nullptr;
+    b2Vec2 straightAxis_{0, 0};
     // What the applied pieces were made from; equal inputs skip the rebuild check.
     uint64_t appliedHash_ = 0;
     std::vector<float> appliedKey_;  // body scale and the local transforms up to the body

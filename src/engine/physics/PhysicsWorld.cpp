@@ -42,7 +42,8 @@ bool samePieces(const std::vector<ShapePiece>& a, const std::vector<ShapePiece>&
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         const ShapePiece &p = a[i], &q = b[i];
-        if (p.circle != q.circle || !(p.center == q.center) || p.radius != q.radius || p.points != q.points)
+        if (p.circle != q.circle || !(p.center == q.center) || p.radius != q.radius || p.points != q.points ||
+            !(p.straightAxis == q.straightAxis))
             return false;
     }
     return true;
@@ -82,12 +83,45 @@ class PhysicsWorld::Filter : public b2ContactFilter {
     const PhysicsWorld& w_;
 };
 
+// A capsule's straight part pushes the level (what is not a dynamic body)
+// only across its axis (see ShapePiece), unless the shapes themselves meet.
+class PhysicsWorld::StraightParts : public b2ContactListener {
+  public:
+    void PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) override {
+        b2Fixture* const a = contact->GetFixtureA();
+        b2Fixture* const b = contact->GetFixtureB();
+        for (b2Fixture* f : {a, b}) {
+            const Collider2D* c = colliderOf(f);
+            if (f != c->straightPart_ || (f == a ? b : a)->GetBody()->GetType() == b2_dynamicBody) continue;
+            b2WorldManifold m;
+            contact->GetWorldManifold(&m);
+            const b2Vec2 axis = f->GetBody()->GetWorldVector(c->straightAxis_);
+            if (std::fabs(b2Dot(m.normal, axis)) <= kAcross) continue;
+            float deepest = 0;
+            for (int32 i = 0; i < contact->GetManifold()->pointCount; ++i)
+                deepest = std::min(deepest, m.separations[i]);
+            if (deepest + skin(*a) + skin(*b) >= 0) contact->SetEnabled(false);  // only the skins meet
+        }
+    }
+
+  private:
+    // Beyond this (the cosine of 45 degrees) a normal pushes more along the
+    // axis than across it.
+    static constexpr float kAcross = 0.7071f;
+    // Box2D's collision skin around a polygon; a circle has none of its own.
+    static float skin(const b2Fixture& f) {
+        return f.GetType() == b2Shape::e_polygon ? f.GetShape()->m_radius : 0.0f;
+    }
+};
+
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene),
       world_(std::make_unique<b2World>(b2Vec2(0, toB2(-9.81f)))),
-      filter_(std::make_unique<Filter>(*this)) {
+      filter_(std::make_unique<Filter>(*this)),
+      straightParts_(std::make_unique<StraightParts>()) {
     matrix_.fill(kAllLayers);
     world_->SetContactFilter(filter_.get());
+    world_->SetContactListener(straightParts_.get());
     world_->SetAllowSleeping(false);
 }
 
@@ -270,6 +304,7 @@ void PhysicsWorld::destroyFixtures(Collider2D& c) {
     if (owner)
         for (b2Fixture* f : c.fixtures_) owner->DestroyFixture(f);
     c.fixtures_.clear();
+    c.straightPart_ = nullptr;
     c.applied_.clear();
     if (c.body_) c.body_->massDirty_ = true;
 }
@@ -292,6 +327,10 @@ void PhysicsWorld::rebuildFixtures(Collider2D& c, b2Body& owner) {
         def.isSensor = c.isTrigger;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
         c.fixtures_.push_back(owner.CreateFixture(&def));
+        if (piece.straightAxis != Vec2{}) {
+            c.straightPart_ = c.fixtures_.back();
+            c.straightAxis_ = b2Vec2(piece.straightAxis.x, piece.straightAxis.y);
+        }
     }
     c.applied_ = scratch_;
     c.appliedTrigger_ = c.isTrigger;
@@ -466,7 +505,8 @@ void PhysicsWorld::dispatchContacts() {
     };
     std::vector<Touch> now;
     for (b2Contact* ct = world_->GetContactList(); ct; ct = ct->GetNext()) {
-        if (!ct->IsTouching()) continue;
+        // A contact the straight part of a capsule let go of pushes nothing.
+        if (!ct->IsTouching() || !ct->IsEnabled()) continue;
         Collider2D* ca = colliderOf(ct->GetFixtureA());
         Collider2D* cb = colliderOf(ct->GetFixtureB());
         if (ca == cb) continue;

@@ -94,6 +94,7 @@ class PhysicsWorld : public SceneSystem {
     friend class Collider2D;
     friend class Rigidbody2D;
     class Filter;
+    class StraightParts;
     using PairKey = std::pair<uint64_t, uint64_t>;
     struct Pair {
         Ref<Collider2D> a, b;  // a is the older collider
@@ -128,6 +129,7 @@ class PhysicsWorld : public SceneSystem {
     Scene& scene_;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Filter> filter_;
+    std::unique_ptr<StraightParts> straightParts_;
     std::array<LayerMask, 32> matrix_;
     std::map<uint64_t, Rigidbody2D*> bodies_;                           // by creation order
     std::map<uint64_t, Collider2D*> colliders_;                         // by creation order

@@ -34,6 +34,11 @@ void transformPieces(const std::vector<ShapePiece>& in, const Pose& from, std::v
     for (const ShapePiece& piece : in) {
         ShapePiece o;
         o.circle = piece.circle;
+        if (piece.straightAxis != Vec2{}) {
+            const Vec2 along = from.apply(piece.straightAxis) - from.apply({});
+            const float length = along.length();
+            if (length > 0) o.straightAxis = {along.x / length, along.y / length};
+        }
         if (piece.circle) {
             o.center = from.apply(piece.center);
             o.radius = piece.radius * radiusScale;

@@ -181,9 +181,12 @@ bool RunBot::tryTap(RunHarness& run, std::string_view path, const std::string& l
 void RunBot::act(RunHarness& run) {
     if (answerDialog(run)) return;
     if (run.playShown()) {
-        pressedPlay_ = false;  // the next lobby is the next run's
         const auto* popup = run.ui().scene().FindObjectOfType<PopUpPlayingResult>(true);
         if (popup && popup->gameObject().activeInHierarchy()) {
+            // A run ends at its result: the next lobby is the next run's. A run
+            // left for the lobby through the pause goes on; what continues it
+            // is the scenario's to say.
+            pressedPlay_ = false;
             result(run, popup->gameObject());
             return;
         }

@@ -136,7 +136,7 @@ class RunBot {
     RevivalChoice revival_ = RevivalChoice::Decline;
     int32_t revivalTried_ = 0;  // the popup's showing whose choice was tapped
     std::unique_ptr<RoomStep> room_;
-    bool pressedPlay_ = false;  // since the last run showed
+    bool pressedPlay_ = false;  // since the last result showed
     std::optional<int32_t> chapterToPick_;
     int64_t resultSince_ = -1;  // the frame the result was first seen open
 };
