@@ -95,6 +95,12 @@ class DB_PlayerGameData : public engine::Component {
         SaveScope& operator=(const SaveScope&) = delete;
     };
     static bool InSaveScope() { return saveScopeDepth_ > 0; }
+    // The way out of a grant that failed half-way inside a SaveScope: drops every
+    // write the store has not saved yet and makes the values a grant changes read
+    // their saved values again (goods, keys, pieces, scrolls, action points, the
+    // purchase counters, the package, pass and ad-free states, the box streams'
+    // counts and the inventory); the screens of the counts that change are refreshed.
+    void DiscardUnsavedGrant();
 
     // ---- Links and state that are not stored values ---------------------------------
     engine::Ref<BattleMain> BM;  // the scene's battle controller, assigned in the scene

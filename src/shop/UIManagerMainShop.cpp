@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "shop/PopUpMainShopGacha.h"
+#include "shop/SC_ShopPakageSetting.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ const auto kUIManagerMainShopData =
         .required("Label_Main_Shop_Chest_Of_Gold_Price", &M::Label_Main_Shop_Chest_Of_Gold_Price)
         .required("popUpMainShopGacha", &M::popUpMainShopGacha)
         .field("Obj_Taps", &M::Obj_Taps)
+        .field("shopPakageSetting", &M::shopPakageSetting)
         .handler("SelectShop", &M::SelectShop)
         .handler("OpenGachaBox_Normal", &M::OpenGachaBox_Normal)
         .handler("OpenGachaBox_Normal_Paid", &M::OpenGachaBox_Normal_Paid)

@@ -5,8 +5,6 @@
 // build folder for a look).
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,8 +14,7 @@
 #include "harness/UIHarness.h"
 #include "lobby/UIManagerMainCharacter.h"
 #include "support/CharacterTabFixture.h"
-#include "support/LabelInk.h"
-#include "support/PngImage.h"
+#include "support/ScreenshotLabels.h"
 
 namespace {
 
@@ -43,23 +40,10 @@ class CharacterTabScreenshotsTest : public CharacterTabTest {
         tab().IsEquipmentItemUpgrade();
     }
 
-    // Draws the frame to <build>/<name>.png; each label shows glyphs of its colour.
+    // Half a second on (the touch feedback of the last tap is gone), then the picture.
     void shoot(const std::string& name, const std::vector<std::string>& labels) {
         ui.seconds(0.5);
-        const std::string file = std::string(VELLMOOR_BINARY_DIR) + "/" + name + ".png";
-        std::remove(file.c_str());
-        ui.screenshot(file);
-        testing_support::PngImage img(file);
-        ASSERT_TRUE(img.loaded()) << file;
-        for (const std::string& path : labels) {
-            SCOPED_TRACE(path);
-            ASSERT_TRUE(ui.active(path));
-            const LabelInk ink = InkOf(ui, img, path);
-            EXPECT_GE(ink.left, 0);
-            EXPECT_LE(ink.right, 1280);
-            EXPECT_GT(ink.share, 0.03) << "no glyphs";
-            EXPECT_LT(ink.share, 0.6) << "a filled block";
-        }
+        ShootAndExpectGlyphs(ui, name, labels);
     }
 };
 
