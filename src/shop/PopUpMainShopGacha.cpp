@@ -18,6 +18,7 @@
 #include "platform/OS_Support.h"
 #include "platform/QVManagerSound.h"
 #include "platform/QVNotifly.h"
+#include "shop/RefActive.h"
 #include "shop/SC_Gacha_Slot.h"
 #include "shop/UIManagerMainShop.h"
 
@@ -62,15 +63,6 @@ constexpr float JUMP_SECONDS = 1.0f;
 constexpr float OPEN_SECONDS = 1.5f;
 constexpr float SOUND_DELAY = 1.0f;
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-template <class W>
-void SetActive(const engine::Ref<W>& widget, bool on) {
-    if (widget) widget->gameObject().SetActive(on);
-}
-
 bool IsFreeKind(int32_t kind) {
     return kind == D::ITEM_TYPE_NORMAL_GACHA_FREE || kind == D::ITEM_TYPE_PRIMIUM_GACHA_FREE;
 }
@@ -88,6 +80,8 @@ engine::Task ReturnToTheShop(engine::Ref<PopUpMainShopGacha> popup) {
 }
 
 }  // namespace
+
+using shop_parts::SetActive;
 
 void PopUpMainShopGacha::OpenGachaOpenProcess(int32_t TYPE, const AcheiveItem& consumeItem) {
     // A hidden popup runs no task: it opens nothing rather than stay "playing".

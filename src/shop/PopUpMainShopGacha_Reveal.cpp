@@ -16,6 +16,7 @@
 #include "engine/ui/UISprite.h"
 #include "platform/QVManagerSound.h"
 #include "shop/PopUpMainShopGacha.h"
+#include "shop/RefActive.h"
 #include "shop/SC_Gacha_Slot.h"
 #include "shop/UIManagerMainShop.h"
 
@@ -34,15 +35,6 @@ constexpr float AD_FREE_DELAY = 0.1f;
 constexpr float AD_FREE_VOLUME = 1.5f;
 constexpr Vec3 PUNCHED_SCALE{1.1f, 0.9f, 1};
 constexpr Vec3 CELL_START{0, -250, 0};
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-template <class W>
-void SetActive(const engine::Ref<W>& widget, bool on) {
-    if (widget) widget->gameObject().SetActive(on);
-}
 
 // The kind a re-open after this opening uses, the keys counted after its
 // payment: the key kind while a key of that box is left, else the gem kind.
@@ -109,6 +101,8 @@ void Punch(engine::GameObject& box) {
 }
 
 }  // namespace
+
+using shop_parts::SetActive;
 
 engine::Task PopUpMainShopGacha::SingleReveal() {
     QVManagerSound& sound = QVManagerSound::Ins();

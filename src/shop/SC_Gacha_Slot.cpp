@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/ItemCell.h"
+#include "shop/RefActive.h"
 
 namespace {
 
@@ -47,11 +48,9 @@ std::string_view KindIcon(int32_t kind) {
     return {};
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
 }  // namespace
+
+using shop_parts::SetActive;
 
 void SC_Gacha_Slot::Awake() {
     if (!equipmentItem) Reset();

@@ -202,7 +202,7 @@ TEST_F(LobbyWalkTest, APlayerOpensAFreeBoxAKeyBoxAGemBoxAReOpenAndTenBoxesThenGo
         // The touch block goes in the frame after the reveal's end.
         ASSERT_TRUE(ui.framesUntil(
             [&] { return ui.active(gacha + "/Obj_Button_Back") && !UI_TouchBlock::isTouchBlocking; },
-            60 * 8));
+            int64_t{60} * 8));
         EXPECT_TRUE(ui.active(gacha + "/Obj_Button_ReOpen"));
     };
     const auto back = [&] {
