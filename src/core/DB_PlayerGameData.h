@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -744,8 +746,17 @@ class DB_PlayerGameData : public engine::Component {
     // the inventory; refresh and save.
     std::shared_ptr<SC_EquipmentItem> AddEquipmentItemFromGetting(const SC_EquipmentItem& euipmentIte);
     // Removes, for each given item, the first entry with the same grade, code, kind
-    // and identifier; then saves.
-    void SubEquipmentItem(const std::vector<std::shared_ptr<SC_EquipmentItem>>& equipmentItem);
+    // and identifier; then lays the grid out and saves. All or nothing: when one of
+    // them is not held (none given, or one entry asked for twice), nothing is
+    // removed or saved, the equipment error dialog shows and the answer is false.
+    bool SubEquipmentItem(const std::vector<std::shared_ptr<SC_EquipmentItem>>& equipmentItem);
+    // The held records of the given items, in their order, each entry taken once by
+    // kind, grade, code and identifier; none when one of them is not held.
+    std::optional<std::vector<std::shared_ptr<SC_EquipmentItem>>> HeldEquipmentItems(
+        const std::vector<std::shared_ptr<SC_EquipmentItem>>& items) const;
+    // The scene dialog of an equipment failure ("Error", code 1004), OK only; onOK
+    // runs when the player closes it. Nothing without the scene dialog.
+    static void ShowEquipmentErrorDialog(std::function<void()> onOK);
     // Stores the inventory text and returns it; after a failed load, while the
     // inventory is empty, leaves the stored text and returns it unchanged.
     std::string SaveEquipmentItemFromListToDB();

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -6,12 +9,14 @@
 #include "catalogue/SC_EquipmentItem.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
+#include "core/UNIT.h"
 #include "engine/DiagnosticLog.h"
 #include "engine/GameObject.h"
 #include "engine/RandomSource.h"
 #include "engine/Scene.h"
 #include "engine/ui/UIGrid.h"
 #include "lobby/SC_Equipment.h"
+#include "lobby/SC_PopupMessage.h"
 #include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerMainCharacter.h"
 #include "platform/OS_Support.h"
@@ -26,9 +31,31 @@ constexpr int32_t IDENTIFIER_MIN = -99999999;
 constexpr int32_t IDENTIFIER_END = 99999999;  // excluded
 constexpr std::string_view NO_INVENTORY = "null";
 constexpr size_t FEW_RECORDS = 2;  // this many records or fewer all load equipped
+constexpr std::string_view EQUIPMENT_ERROR_TITLE = "Error";
+constexpr std::string_view EQUIPMENT_ERROR_MESSAGE = "Error Code : 1004\n\nPlease contact the cafe";
 
 void LogError(std::string_view action, std::string_view details) {
     engine::DiagnosticLog::error(engine::DiagnosticLog::line("DB_PlayerGameData", action, details));
+}
+
+// The entries that hold the given items, each taken once, in the items' order;
+// none when one of them is not held.
+std::optional<std::vector<size_t>> HeldEntries(const std::vector<DB_PlayerGameData::EquipmentEntry>& list,
+                                               const std::vector<std::shared_ptr<SC_EquipmentItem>>& items) {
+    std::vector<size_t> held;
+    for (const auto& given : items) {
+        if (!given) return std::nullopt;
+        bool found = false;
+        for (size_t i = 0; i < list.size() && !found; ++i) {
+            const SC_EquipmentItem* item = list[i].item.get();
+            found = item && item->iItemGrade == given->iItemGrade && item->iItemCode == given->iItemCode &&
+                    item->iItemType == given->iItemType && item->getIdentifier() == given->getIdentifier() &&
+                    std::find(held.begin(), held.end(), i) == held.end();
+            if (found) held.push_back(i);
+        }
+        if (!found) return std::nullopt;
+    }
+    return held;
 }
 
 int32_t MaxLevelOf(int32_t grade1Based) {
@@ -157,25 +184,45 @@ void DB_PlayerGameData::EquipmentItemEquip(const SC_EquipmentItem& euipmentIte) 
 
 // ---- Removing ------------------------------------------------------------------------
 
-void DB_PlayerGameData::SubEquipmentItem(
+std::optional<std::vector<std::shared_ptr<SC_EquipmentItem>>> DB_PlayerGameData::HeldEquipmentItems(
+    const std::vector<std::shared_ptr<SC_EquipmentItem>>& items) const {
+    const std::optional<std::vector<size_t>> held = HeldEntries(listEquipment, items);
+    if (!held) return std::nullopt;
+    std::vector<std::shared_ptr<SC_EquipmentItem>> records;
+    for (size_t index : *held) records.push_back(listEquipment[index].item);
+    return records;
+}
+
+bool DB_PlayerGameData::SubEquipmentItem(
     const std::vector<std::shared_ptr<SC_EquipmentItem>>& equipmentItem) {
-    for (const auto& given : equipmentItem) {
-        if (!given) continue;
-        for (auto it = listEquipment.begin(); it != listEquipment.end(); ++it) {
-            const SC_EquipmentItem* held = it->item.get();
-            if (held && held->iItemGrade == given->iItemGrade && held->iItemCode == given->iItemCode &&
-                held->iItemType == given->iItemType && held->getIdentifier() == given->getIdentifier()) {
-                if (SC_Equipment* cell = it->cell.get())
-                    engine::Scene::current().Destroy(&cell->gameObject());
-                listEquipment.erase(it);
-                break;
-            }
-        }
+    // Checked whole before anything goes: a removal that stopped half way would
+    // leave the memory and the store telling different inventories.
+    std::optional<std::vector<size_t>> held = HeldEntries(listEquipment, equipmentItem);
+    if (!held) {
+        LogError("SubEquipmentItem", "an item to remove is not in the inventory; nothing removed");
+        ShowEquipmentErrorDialog(nullptr);
+        return false;
+    }
+    std::sort(held->begin(), held->end(), std::greater<>());
+    for (size_t index : *held) {
+        if (SC_Equipment* cell = listEquipment[index].cell.get())
+            engine::Scene::current().Destroy(&cell->gameObject());
+        listEquipment.erase(listEquipment.begin() + static_cast<std::ptrdiff_t>(index));
     }
     if (UIManagerMainCharacter* screen = UIManagerMainCharacter::Ins();
         screen && screen->Grid_Character_Inventory)
         screen->Grid_Character_Inventory->repositionNow = true;
     SaveEquipmentItemFromListToDB();
+    return true;
+}
+
+void DB_PlayerGameData::ShowEquipmentErrorDialog(std::function<void()> onOK) {
+    SC_PopupMessage* dialog = SC_PopupMessage::Ins.get();
+    if (!dialog) return;
+    UNIT::DELE_ACTION ok;
+    if (onOK) ok = UNIT::DELE_ACTION(std::move(onOK));
+    dialog->ShowPopup(std::string(EQUIPMENT_ERROR_TITLE), std::string(EQUIPMENT_ERROR_MESSAGE),
+                      SC_PopupMessage::PopupMessageType::OK, std::move(ok));
 }
 
 void DB_PlayerGameData::EquipmentAllDelete() {

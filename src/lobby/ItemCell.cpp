@@ -1,5 +1,6 @@
 #include "lobby/ItemCell.h"
 
+#include "catalogue/DB_Item.h"
 #include "engine/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIPanel.h"
@@ -16,6 +17,20 @@ void FitLongerSide(engine::UISprite& picture, int size) {
     } else {
         picture.setKeepAspectRatio(engine::AspectRatioSource::BasedOnHeight);
         picture.setHeight(size);
+    }
+}
+
+void SetGradeFrames(int32_t grade, engine::UISprite* background, engine::UISprite* foreground) {
+    const auto& frames = DB_Item::getItemGradeColor();
+    if (grade < 0 || static_cast<size_t>(grade) >= frames.size()) return;
+    const DB_Item_Grade_Color& frame = frames[static_cast<size_t>(grade)];
+    if (background) {
+        background->atlas = frame.targetAtlas;
+        background->spriteName = frame.target_BG_SpriteName;
+    }
+    if (foreground) {
+        foreground->atlas = frame.targetAtlas;
+        foreground->spriteName = frame.target_FG_SpriteName;
     }
 }
 

@@ -4,6 +4,7 @@
 // item, a particle effect under a holder that gets a drawing panel of its own,
 // both sorted just above the list the cell sits in, so the effect shows over
 // the neighbouring cells.
+#include <cstdint>
 #include <string>
 
 #include "engine/Object.h"
@@ -19,6 +20,10 @@ namespace item_cell {
 // Native size with no aspect lock, then the longer side set to `size` with the
 // aspect kept by a lock on that side (a square keeps its width and height equal).
 void FitLongerSide(engine::UISprite& picture, int size);
+
+// The grade's background and foreground frames (DB_Item::getItemGradeColor)
+// into the two sprites, each where given; a grade without a frame changes neither.
+void SetGradeFrames(int32_t grade, engine::UISprite* background, engine::UISprite* foreground);
 
 // The nearest drawing panel at or above the object, shown or not; null when none.
 engine::UIPanel* NearestPanel(const engine::GameObject& cell);

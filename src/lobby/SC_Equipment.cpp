@@ -100,18 +100,7 @@ void SC_Equipment::Init(std::shared_ptr<SC_EquipmentItem> item, bool isEffect) {
         profile().Equip_Item_Weapon_Grade = record.iItemGrade;
     }
 
-    const auto& frames = DB_Item::getItemGradeColor();
-    if (record.iItemGrade >= 0 && static_cast<size_t>(record.iItemGrade) < frames.size()) {
-        const DB_Item_Grade_Color& frame = frames[static_cast<size_t>(record.iItemGrade)];
-        if (Sprite_Frame) {
-            Sprite_Frame->atlas = frame.targetAtlas;
-            Sprite_Frame->spriteName = frame.target_BG_SpriteName;
-        }
-        if (Sprite_Frame_FG) {
-            Sprite_Frame_FG->atlas = frame.targetAtlas;
-            Sprite_Frame_FG->spriteName = frame.target_FG_SpriteName;
-        }
-    }
+    item_cell::SetGradeFrames(record.iItemGrade, Sprite_Frame.get(), Sprite_Frame_FG.get());
 
     if (Sprite_Icon) item_cell::FitLongerSide(*Sprite_Icon, PICTURE_SIZE);
     if (Label_Upgrade) Label_Upgrade->text = "Lv " + std::to_string(record.iItemLevel);

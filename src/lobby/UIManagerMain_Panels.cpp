@@ -5,6 +5,7 @@
 #include "engine/Math.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "lobby/PopUpMainCharacterEquipmentMix.h"
 #include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerMainCharacter.h"
@@ -46,6 +47,8 @@ void ScrollFusionListToTop() {
     if (!scroll) return;
     scroll->transform().setLocalPosition(Vec3{0, -40, 0});
     if (auto* panel = scroll->GetComponent<engine::UIPanel>()) panel->clipOffset = {0, 0};
+    // A drag moves the list inside the panel: it goes back to the top edge too.
+    if (auto* view = scroll->GetComponent<engine::UIScrollView>()) view->ResetPosition();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIGrid.h"
 #include "lobby/SC_Equipment.h"
+#include "lobby/SC_PopupMessage.h"
 #include "lobby/UIManagerMainCharacter.h"
 #include "support/EquipmentFixture.h"
 #include "support/LogCapture.h"
@@ -173,17 +176,39 @@ TEST_F(InventoryTest, AnUnreadableInventoryIsKeptBackedUpAndNeverOverwrittenWith
     EXPECT_EQ(saved("INVENTORY_ITEM_BACKUP_1"), texts[1]);
 }
 
-TEST_F(InventoryTest, RemovalMatchesTheIdentifierNotJustTheFirstEqualItem) {
+TEST_F(InventoryTest, RemovalMatchesTheIdentifierAndRemovesAllOrNothing) {
     auto& random = ScriptRandom();
     for (int32_t id : {1, 2, 3, 4}) random.pushInt(id);
     P& p = profile();
+    auto* dialog = scene().CreateGameObject("SC_PopupMessage")->AddComponent<SC_PopupMessage>();
+    SC_PopupMessage::Ins = dialog;
     std::vector<std::shared_ptr<SC_EquipmentItem>> items;
     for (int i = 0; i < 4; ++i) items.push_back(p.AddEquipmentItemFromGetting(0, WEAPON, 1, 1, 1, true));
-    // A copy that no cell holds removes nothing.
+    const std::string before = storedText();
+
+    // One item not held, one asked for twice, or none given: nothing goes, nothing is saved.
     auto stranger = std::make_shared<SC_EquipmentItem>(0, WEAPON, 1, 1, 1, 99);
-    p.SubEquipmentItem({items[1], stranger, items[3]});
-    EXPECT_EQ(identifiers(), (std::vector<int32_t>{1, 3}));
+    const std::vector<std::vector<std::shared_ptr<SC_EquipmentItem>>> refused = {
+        {items[1], stranger, items[3]}, {items[1], items[1]}, {items[1], nullptr}};
+    for (const auto& list : refused) {
+        dialog->isShown = false;
+        EXPECT_FALSE(p.SubEquipmentItem(list));
+        EXPECT_EQ(identifiers(), (std::vector<int32_t>{1, 2, 3, 4}));
+        EXPECT_EQ(storedText(), before);
+        EXPECT_TRUE(dialog->isShown);
+        EXPECT_EQ(dialog->title, "Error");
+        EXPECT_EQ(dialog->message, "Error Code : 1004\n\nPlease contact the cafe");
+        EXPECT_EQ(dialog->popupMessageType, SC_PopupMessage::PopupMessageType::OK);
+    }
+
+    // Equal items are told apart by their identifiers: a copy of the third removes the third.
+    auto copy = std::make_shared<SC_EquipmentItem>(0, WEAPON, 1, 1, 1, 3);
+    EXPECT_TRUE(p.SubEquipmentItem({items[1], copy}));
+    EXPECT_EQ(identifiers(), (std::vector<int32_t>{1, 4}));
     EXPECT_EQ(storedText(), R"([{"T":100000,"E":0,"G":1,"C":1,"U":1},{"T":100000,"E":0,"G":1,"C":1,"U":1}])");
+    EXPECT_EQ(p.HeldEquipmentItems({items[3], items[0]}),
+              (std::vector<std::shared_ptr<SC_EquipmentItem>>{items[3], items[0]}));
+    EXPECT_EQ(p.HeldEquipmentItems({items[3], items[1]}), std::nullopt);
 }
 
 TEST_F(InventoryTest, IdentifiersAreRedrawnUntilNoHeldItemHasThem) {

@@ -296,9 +296,13 @@ TEST_F(ItemCellTest, ActivationUpgradeAndTheFusionButtonReachTheCharacterScreen)
     EXPECT_EQ(equipment->Label_Upgrade->text, "Lv 7");
     EXPECT_EQ(screen->Label_User_Item_Sort->text, TD::Ins().ITEM_SORT_SLOT) << "the item texts are rewritten";
 
+    // In the fusion list the press chooses the cell's item as the first material.
+    PopUpMainCharacterEquipmentMix& mix = *screen->popupEquipmentMix;
+    for (int i = 0; i < 3; ++i)
+        mix.materialEquipments.emplace_back(
+            scene().CreateGameObject("Material")->AddComponent<SC_Equipment>());
     equipment->PressMixEquipmentItem();
-    EXPECT_EQ(screen->popupEquipmentMix->lastSelected.get(), equipment);
-    EXPECT_EQ(screen->popupEquipmentMix->selections, 1);
+    EXPECT_EQ(mix.material(0), item);
 }
 
 TEST(ItemCellSprites, EverySpriteTheCellsNameInCodeHasItsPictureInTheUIAtlas) {

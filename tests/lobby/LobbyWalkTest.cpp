@@ -1,13 +1,15 @@
 // The lobby walk: the game boots as the application starts it, opens the lobby
 // on the Dungeon tab once the profile is loaded, and a player opens every tab by
-// tapping the bottom bar, and walks the character tab, the left column and
-// the shop.
+// tapping the bottom bar, walks the character tab, its info popups, the left
+// column and the shop, and fuses three pieces.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <utility>
 
+#include "catalogue/DB_Item.h"
+#include "catalogue/SC_EquipmentItem.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/SCGlobal.h"
 #include "core/TD.h"
@@ -106,6 +108,95 @@ TEST_F(LobbyWalkTest, TheCharacterTabSortsOpensItsSkinViewAndTheLeftColumnOpensI
         ui.tap(std::string(popup) + "/Button_Close");
         EXPECT_FALSE(ui.activeSelf(popup));
     }
+}
+
+TEST_F(LobbyWalkTest, ThreeIdenticalPiecesFuseIntoOneOfTheNextGradeThatTheCharacterTabShows) {
+    ASSERT_TRUE(boot());
+    DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
+    for (int32_t level = 1; level <= 3; ++level)
+        profile.AddEquipmentItemFromGetting(0, 100001, 1, 2, level, true);
+    ui.setServerClock(ui_harness::ServerClock::Connected);
+    ui.tap(kBot + "/TabButton_Character");
+    ui.tap(kLobby + "/Panel_Main_Character/Obj_Character/Part_Inventory/Button_EquipmentMix");
+    const std::string mix = kLobby + "/Panel_Main_Character_EquipementMix";
+    const std::string grid =
+        mix + "/EquipmentMixObjs/Part_List/Scroll_EquipmentMix/Grid_EquipmentMixInventory";
+
+    // The three copies are marked and lead the list, side by side (they share one name).
+    const engine::Vec2 first = ui.position(grid + "/" + ui.gridOrder(grid).at(0));
+    for (int i = 0; i < 3; ++i) {
+        const engine::Vec2 at{first.x + 128 * 0.85f * static_cast<float>(i), first.y};
+        const SC_Equipment* cell = ui.objectAt(at)->GetComponent<SC_Equipment>();
+        ASSERT_TRUE(cell && cell->equipmentItem && cell->equipmentItem->iItemType == 100001);
+        ui.touchDown(at);
+        ui.touchUp(at);
+    }
+    ui.tap(mix + "/EqupmentMixBotUnderUI/Obj_EquipmentItemButton");
+    ui.seconds(5);
+    EXPECT_TRUE(ui.active(mix + "/targetEquipmentsResultObject/Part_Tap/Label_Tap_Exit"));
+    ui.touchDown({0, 0});
+    ui.touchUp({0, 0});
+    EXPECT_TRUE(ui.active(kBot));
+    ui.tap(mix + "/EquipmentMixObjs/Button_Close");
+
+    ASSERT_TRUE(ui.active(kLobby + "/Panel_Main_Character/Obj_Character"));
+    ASSERT_EQ(profile.listEquipment.size(), 2u) << "the first account's weapon and the new piece";
+    const auto& fused = profile.listEquipment.back();
+    EXPECT_EQ(fused.item->iItemType, 100001);
+    EXPECT_EQ(fused.item->iItemGrade, 1);
+    EXPECT_EQ(fused.item->iItemLevel, 3);
+    EXPECT_TRUE(fused.cell->gameObject().activeInHierarchy()) << "in the character tab's grid";
+}
+
+TEST_F(LobbyWalkTest, AnItemIsEquippedUpgradedAndReleasedAndAPieceLeadsToTheShop) {
+    ASSERT_TRUE(boot());
+    DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
+    // What rewards would have brought: a second weapon, scrolls, coins and gem pieces.
+    const auto sword = profile.AddEquipmentItemFromGetting(DB_Item::UNEQUIPED, 100000, 2, 3, 1, true);
+    profile.setUser_Scroll_Weapon(5);
+    profile.setCoin(10000);
+    profile.setGemPiece(20);
+    ui.setServerClock(ui_harness::ServerClock::Connected);
+    const std::string tab = kLobby + "/Panel_Main_Character/Obj_Character";
+    const std::string info = "UI Root/PopUpMainCharacterEquipmentInfo";
+    ui.tap(kBot + "/TabButton_Character");
+    ui.frames(1);
+
+    auto cellOf = [&](const std::shared_ptr<SC_EquipmentItem>& item) {
+        for (const auto& entry : profile.listEquipment)
+            if (entry.item == item) return entry.cell->gameObject().path();
+        return std::string("<no cell>");
+    };
+    ui.tap(cellOf(sword));
+    ASSERT_TRUE(ui.active(info));
+    ui.tap(info + "/Grid_Buttons/Obj_Button_Equip");
+    EXPECT_FALSE(ui.active(info));
+    const std::string slot = tab + "/Part_Equipment/Equip_Weapon";
+    EXPECT_EQ(ui.find(slot).GetComponent<SC_Equipment>()->equipmentItem, sword);
+
+    ui.tap(slot);
+    ui.tap(info + "/Grid_Buttons/Obj_Button_Upgrade");
+    EXPECT_EQ(sword->iItemLevel, 2);
+    EXPECT_EQ(profile.getUser_Scroll_Weapon(), 4);
+    EXPECT_EQ(profile.getCoin(), 9800);
+    EXPECT_TRUE(ui.active(info));
+    ui.tap(info + "/Grid_Buttons/Obj_Button_Unequip");
+    EXPECT_FALSE(ui.active(info));
+    EXPECT_EQ(ui.find(slot).GetComponent<SC_Equipment>()->equipmentItem, nullptr);
+    EXPECT_TRUE(ui.active(cellOf(sword)));
+
+    const std::string goods =
+        tab +
+        "/Part_Inventory/Scroll_Inventory/Content/Obj_Character_Inventory_SplitLine/Grid_Character_Scroll";
+    const std::string etc = "UI Root/PopUpMainCharacterEtcItemInfo";
+    ui.tap(goods + "/EtcItem_Scroll_Weapon");
+    EXPECT_TRUE(ui.active(etc));
+    EXPECT_FALSE(ui.active(etc + "/Obj_Button_Shop"));
+    ui.tap(etc + "/Button_Close");
+    ui.tap(goods + "/EtcItem_GemPiece");
+    ui.tap(etc + "/Obj_Button_Shop");
+    EXPECT_FALSE(ui.active(etc));
+    EXPECT_TRUE(ui.active(kLobby + "/Panel_Main_Shop"));
 }
 
 TEST_F(LobbyWalkTest, APlayWhoseRoomsAreMissingLeavesThePlayerInTheLobbyWithThePointsKept) {
