@@ -94,6 +94,9 @@ const auto kUIManagerMainShopData =
         .handler("OpenGachaBox_Primium10", &M::OpenGachaBox_Primium10)
         .handler("ShowRewardAds", &M::ShowRewardAds)
         .handler("OpenGachaBox", &M::OpenGachaBox)
+        // The gacha popup's re-open button: OpenGachaBox with the shop's own
+        // gachaType at the press, which a handler's fixed argument cannot give.
+        .handler("OpenGachaBox_gachaType", [](M& shop) { shop.OpenGachaBox(shop.gachaType); })
         .handler("Buy_Event_Item", &M::Buy_Event_Item)
         .handler("Buy_Gem", &M::Buy_Gem)
         .handler("EXCHANGE_PIECE", &M::EXCHANGE_PIECE)

@@ -23,6 +23,7 @@
 #include "lobby/SC_Equipment.h"
 #include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerTitle.h"
+#include "lobby/UI_TouchBlock.h"
 #include "platform/MyIAPManager.h"
 #include "platform/OS_Support.h"
 #include "platform/PlatformServices.h"
@@ -377,6 +378,67 @@ TEST_F(LobbyPurchaseWalkTest, APlayerBuysPointsWithGemsAndAnAdAndClaimsAndBuysTh
     ui.tap(pass + "/Button_Close");
     EXPECT_TRUE(ui.active(kLobby + "/UIManager (Main Chapter)/Panel_Main_Planet"));
     EXPECT_TRUE(ui.active(kBot));
+}
+
+TEST_F(LobbyWalkTest, APlayerOpensAFreeBoxAKeyBoxAGemBoxAReOpenAndTenBoxesThenGoesBackToTheShop) {
+    ASSERT_TRUE(boot());
+    // No game server answers here: the clock and the start check as a reachable one leaves them.
+    ui.setServerClock(ui_harness::ServerClock::Connected);
+    QVServerAction& server = QVServerAction::Ins();
+    server.STATE_TRY_TO_ACCESS_SERVER = server.IS_START_CHECKER_SUCCESS = true;
+    const std::string shop = kLobby + "/Panel_Main_Shop";
+    const std::string boxes = shop + "/shopPanels/Panel_Shop_Box";
+    const std::string gacha = kLobby + "/Panel_Popup_inShop_Gacha";
+    const std::string dialogOk = "UI Root/SC_PopupMessage/Grid_PopupButtonGrid/Button_Ok";
+    DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
+    profile.setGem(5000);
+    profile.setSilverKey(1);
+    profile.setGachaNormalFreeTimer(0);                                  // the free box is due
+    profile.setGachaPrimiumFreeTimer(SCGlobal::getTimeNowSec() + 3600);  // the premium one is not
+    const size_t items = profile.listEquipment.size();
+    // The opening plays out: the box jumps and opens, the result shows, then the buttons.
+    const auto watch = [&] {
+        EXPECT_TRUE(ui.active(gacha));
+        EXPECT_FALSE(ui.active(kBot)) << "the popup has the screen without the tab bar";
+        // The touch block goes in the frame after the reveal's end.
+        ASSERT_TRUE(ui.framesUntil(
+            [&] { return ui.active(gacha + "/Obj_Button_Back") && !UI_TouchBlock::isTouchBlocking; },
+            int64_t{60} * 8));
+        EXPECT_TRUE(ui.active(gacha + "/Obj_Button_ReOpen"));
+    };
+    const auto back = [&] {
+        ui.tap(gacha + "/Obj_Button_Back");
+        EXPECT_TRUE(ui.active(shop));
+        EXPECT_TRUE(ui.active(kBot));
+        ui.tap(shop + "/shopTaps/Tap_Box");
+    };
+
+    ui.tap(kBot + "/TabButton_Shop");
+    ui.tap(shop + "/shopTaps/Tap_Box");
+    ui.tap(boxes + "/Card_Basic/Button_Open");  // free
+    watch();
+    back();
+    ui.setServerClock(ui_harness::ServerClock::Connected);  // after the free box's clock refresh
+    ui.tap(boxes + "/Card_Basic/Button_Open");              // the silver key
+    watch();
+    EXPECT_EQ(profile.getSilverKey(), 0);
+    back();
+    ui.tap(boxes + "/Card_Primium/Button_Open");  // gems, confirmed
+    ui.tap(dialogOk);
+    watch();
+    EXPECT_EQ(profile.getGem(), 5000 - 300);
+    ui.tap(gacha + "/Obj_Button_ReOpen");  // the re-open, at its lower price
+    watch();
+    EXPECT_EQ(profile.getGem(), 5000 - 300 - 280);
+    back();
+    ui.tap(boxes + "/Card_Primium10/Button_Open");
+    ui.tap(dialogOk);
+    watch();
+    EXPECT_EQ(profile.getGem(), 5000 - 300 - 280 - 2600);
+    EXPECT_TRUE(ui.active(gacha + "/Obj_Gacha_Ten/gachaSlots/Slot_9"));
+    ui.tap(gacha + "/Obj_Button_Back");
+    EXPECT_TRUE(ui.active(shop));
+    EXPECT_EQ(profile.listEquipment.size(), items + 14);
 }
 
 }  // namespace

@@ -205,6 +205,8 @@ TEST_F(QVADsTest, EachPurposeGrantsItsRewardAndLogsItsEvents) {
                   wanted);
         EXPECT_EQ(testing_support::SoundsHeard(), c.soundsHeard);
         EXPECT_EQ(ads().currentRewardedADReward, Purpose::None);
+        // The box opening the free box started plays out here, its sounds with it.
+        if (c.value == 4) seconds(5);
     }
 }
 

@@ -43,11 +43,20 @@ class ShopBoxesTest : public ShopTest {
     // The box tab, with the clock connected again after a refresh the last press
     // started (no server answers here, so it ends disconnected).
     void openBoxes() {
+        endOpening();
         ui.frames(5);
         ui.setServerClock(ServerClock::Connected);
         UIManagerMain::Ins()->PressTabButton_Main();
         openTab("Tap_Box");
         ui.frames(1);  // the box states follow the timers
+    }
+    // The opening the last press started plays out: its touch block holds every
+    // press until the reveal's end and is gone a frame later.
+    void endOpening() {
+        const PopUpMainShopGacha* popup = shop().popUpMainShopGacha.get();
+        if (!popup) return;
+        ASSERT_TRUE(ui.framesUntil([popup] { return !popup->isGachaPlaying; }, 600));
+        ui.frames(1);
     }
     bool gachaShown() const { return ui.active(kGacha); }
     static int64_t now() { return SCGlobal::getTimeNowSec(); }
@@ -286,6 +295,7 @@ TEST_F(ShopBoxesTest, RepeatedOpeningsClimbTheGemLadderAndAFreshPressStartsItAga
                 openBoxes();
                 ui.tap(*step.fresh);
             } else {
+                endOpening();
                 shop().OpenGachaBox(shop().gachaType);  // the gacha popup's re-open button
             }
             EXPECT_EQ(dialogShown(), step.confirmation);

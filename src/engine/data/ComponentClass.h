@@ -133,6 +133,13 @@ class ComponentClass {
             {std::move(name), true, [method](Component& c, int arg) { (static_cast<T&>(c).*method)(arg); }});
         return *this;
     }
+    // A call a button may make that no one method of the class is: a method with
+    // an argument the class holds itself, read at the press ("Class.Name").
+    ComponentClass& handler(std::string name, void (*call)(T&)) {
+        info_->handlers.push_back(
+            {std::move(name), false, [call](Component& c, int) { call(static_cast<T&>(c)); }});
+        return *this;
+    }
     // The scene's one instance of the class: a handler of it given without a
     // target calls the instance `find` answers when the button is pressed (none:
     // nothing happens), so a template's button reaches a manager outside it.

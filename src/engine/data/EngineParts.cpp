@@ -5,6 +5,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonPoseSprite.h"
 #include "engine/anim/SpriteFrames.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
@@ -20,7 +21,9 @@
 #include "engine/render/CameraRig.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/TweenAlpha.h"
+#include "engine/tween/TweenGlide.h"
 #include "engine/tween/TweenShake.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
@@ -258,6 +261,32 @@ const auto kTweenShake = ComponentClass<TweenShake>("TweenShake")
                              .field("duration", &TweenShake::duration)
                              .field("vibrato", &TweenShake::vibrato)
                              .field("ignoreTimeScale", &TweenShake::ignoreTimeScale);
+// clang-format off
+const EnumType<Ease> kEases("Ease", {
+    {"Linear", Ease::Linear},
+    {"InSine", Ease::InSine}, {"OutSine", Ease::OutSine}, {"InOutSine", Ease::InOutSine},
+    {"InQuad", Ease::InQuad}, {"OutQuad", Ease::OutQuad}, {"InOutQuad", Ease::InOutQuad},
+    {"InCubic", Ease::InCubic}, {"OutCubic", Ease::OutCubic}, {"InOutCubic", Ease::InOutCubic},
+    {"InQuart", Ease::InQuart}, {"OutQuart", Ease::OutQuart}, {"InOutQuart", Ease::InOutQuart},
+    {"InQuint", Ease::InQuint}, {"OutQuint", Ease::OutQuint}, {"InOutQuint", Ease::InOutQuint},
+    {"InExpo", Ease::InExpo}, {"OutExpo", Ease::OutExpo}, {"InOutExpo", Ease::InOutExpo},
+    {"InCirc", Ease::InCirc}, {"OutCirc", Ease::OutCirc}, {"InOutCirc", Ease::InOutCirc},
+    {"InBack", Ease::InBack}, {"OutBack", Ease::OutBack}, {"InOutBack", Ease::InOutBack},
+    {"InElastic", Ease::InElastic}, {"OutElastic", Ease::OutElastic}, {"InOutElastic", Ease::InOutElastic},
+    {"InBounce", Ease::InBounce}, {"OutBounce", Ease::OutBounce}, {"InOutBounce", Ease::InOutBounce}
+});
+// clang-format on
+const auto kTweenGlide = ComponentClass<TweenGlide>("TweenGlide")
+                             .field("glidePosition", &TweenGlide::glidePosition)
+                             .field("positionFrom", &TweenGlide::positionFrom)
+                             .field("positionTo", &TweenGlide::positionTo)
+                             .field("glideScale", &TweenGlide::glideScale)
+                             .field("scaleFrom", &TweenGlide::scaleFrom)
+                             .field("scaleTo", &TweenGlide::scaleTo)
+                             .field("duration", &TweenGlide::duration)
+                             .field("delay", &TweenGlide::delay)
+                             .field("ease", &TweenGlide::ease)
+                             .field("ignoreTimeScale", &TweenGlide::ignoreTimeScale);
 
 // Animation and audio.
 
@@ -284,6 +313,12 @@ const auto kSkeletonAnimation =
         .field("initialAnimation", &SkeletonAnimation::initialAnimation)
         .field("initialLoop", &SkeletonAnimation::initialLoop)
         .field("timeScale", &SkeletonAnimation::timeScale);
+const auto kSkeletonPose = RecordType<SkeletonPoseSprite::Pose>("SkeletonPoseSprite.Pose")
+                               .field("skin", &SkeletonPoseSprite::Pose::skin)
+                               .field("animation", &SkeletonPoseSprite::Pose::animation)
+                               .field("sprite", &SkeletonPoseSprite::Pose::sprite);
+const auto kSkeletonPoseSprite =
+    ComponentClass<SkeletonPoseSprite>("SkeletonPoseSprite").field("poses", &SkeletonPoseSprite::poses);
 const auto kSpriteFrameAnimator = ComponentClass<SpriteFrameAnimator>("SpriteFrameAnimator")
                                       .custom("framesPath", animationFile(&SpriteFrameAnimator::framesPath))
                                       .field("clip", &SpriteFrameAnimator::clip)
