@@ -30,8 +30,8 @@ class PakageDeals {
 
     PakageDeals() = default;
     // Each reward is cloned, so a change to the catalogue's list never reaches the offer.
-    PakageDeals(SHOP_PAKAGE_TYPE type, SHOP_PAKAGE_PRICE_TYPE priceType, const std::vector<AcheiveItem>& rewards,
-                std::string name, int32_t priceTier)
+    PakageDeals(SHOP_PAKAGE_TYPE type, SHOP_PAKAGE_PRICE_TYPE priceType,
+                const std::vector<AcheiveItem>& rewards, std::string name, int32_t priceTier)
         : shopPakageType(type),
           shopPakagePriceType(priceType),
           pakageName(std::move(name)),

@@ -34,7 +34,8 @@ void PopupFirstBuyReward::OnEnable() {
     if (Label_First_Buy_RewardInfomation)
         Label_First_Buy_RewardInfomation->text = td.FIRST_BUY_REWATD_TITLE_INFOMATION;
     if (Label_First_Buy_Reward_Button)
-        Label_First_Buy_Reward_Button->text = DB_PlayerGameData::Ins().isFirstCashItemBuy() ? td.GET : td.CHARGE;
+        Label_First_Buy_Reward_Button->text =
+            DB_PlayerGameData::Ins().isFirstCashItemBuy() ? td.GET : td.CHARGE;
 }
 
 void PopupFirstBuyReward::Init() {

@@ -48,7 +48,8 @@ void SC_ShopPakageSetting::Init_ChapterLimitedPakageSetting() {
     if (profile.getOpenChapter() < bought) return;
     if (bought < 0 || bought >= CHAPTER_LIMITED_PAKAGE_COUNT) return;
     const auto n = static_cast<size_t>(bought);
-    AddCell(PakageDeals(Type::CHAPTER_LIMITED_PAKAGE_LIST, PriceType::CASH,
+    AddCell("Pakage_Chapter_Limited",
+            PakageDeals(Type::CHAPTER_LIMITED_PAKAGE_LIST, PriceType::CASH,
                         DB_Item::GET_ITEM_CHAPTER_LIMITED_PAKAGE_LIST()[n], TD::Ins().MENU_SHOP_EVENT_TITLE,
                         DB_Item::ITEM_PACKAGE_SALE_PRICE[n]));
 }
@@ -60,13 +61,15 @@ void SC_ShopPakageSetting::Init_DailyPakageSetting() {
     const TD& td = TD::Ins();
     const auto& lists = DB_Item::GET_ITEM_DAILY_PAKAGE_LIST();
     if (profile.getDailyPakageSupplyAds() == QVConfig::PAKAGE_DONT_PURCHASED)
-        AddCell(PakageDeals(Type::DAILY_PAKAGE_LIST, PriceType::FREE, lists[0], td.DAILY_PAKAGE_SUPPLY, 0));
+        AddCell("Pakage_Daily_Supply",
+                PakageDeals(Type::DAILY_PAKAGE_LIST, PriceType::FREE, lists[0], td.DAILY_PAKAGE_SUPPLY, 0));
     const std::array<int32_t, 2> states = {profile.getDailyPakageGrowth(), profile.getDailyPakageAdvance()};
     const std::array<const std::string*, 2> names = {&td.DAILY_PAKAGE_GROWTH, &td.DAILY_PAKAGE_ADVANCE};
+    const std::array<const char*, 2> cellNames = {"Pakage_Daily_Growth", "Pakage_Daily_Advance"};
     for (size_t i = 0; i < states.size(); ++i) {
         if (states[i] != QVConfig::PAKAGE_DONT_PURCHASED) continue;
-        AddCell(PakageDeals(Type::DAILY_PAKAGE_LIST, PriceType::CASH, lists[i + 1], *names[i],
-                            DB_Item::ITEM_DAILY_PACKAGE_SALE_PRICE[i]));
+        AddCell(cellNames[i], PakageDeals(Type::DAILY_PAKAGE_LIST, PriceType::CASH, lists[i + 1], *names[i],
+                                          DB_Item::ITEM_DAILY_PACKAGE_SALE_PRICE[i]));
     }
 }
 
@@ -77,8 +80,11 @@ void SC_ShopPakageSetting::DestroyCells() {
         if (!cell->isDestroyed()) scene().Destroy(cell.get());
 }
 
-void SC_ShopPakageSetting::AddCell(const PakageDeals& deal) {
+void SC_ShopPakageSetting::AddCell(const char* name, const PakageDeals& deal) {
     engine::UIGrid* grid = pakageGrid.get();
-    engine::GameObject* cell = grid ? scene().Instantiate(QVConfig::URL_SHOP_PAKAGE, &grid->gameObject()) : nullptr;
+    engine::GameObject* cell =
+        grid ? scene().Instantiate(QVConfig::URL_SHOP_PAKAGE, &grid->gameObject()) : nullptr;
+    // Named by offer, so each cell has a path of its own.
+    if (cell) cell->setName(name);
     if (SC_Pakage* pakage = cell ? cell->GetComponent<SC_Pakage>() : nullptr) pakage->Init(deal);
 }

@@ -36,5 +36,5 @@ class SC_ShopPakageSetting : public engine::Component {
 
   private:
     void DestroyCells();
-    void AddCell(const PakageDeals& deal);
+    void AddCell(const char* name, const PakageDeals& deal);
 };

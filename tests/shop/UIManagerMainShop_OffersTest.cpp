@@ -200,7 +200,8 @@ TEST_F(ShopPurchasesTest, GemPacksAndTheEventPackageOnlyStartTheirProduct) {
         SCOPED_TRACE(bought);
         profile().setEventPackageBuyCount(bought);
         openTab("Tap_Pakage");
-        ui.tap(kPanels + "/Panel_Shop_Pakage/Button_Buy_Event");
+        ui.find(kPanels + "/Panel_Shop_Pakage/Panel_Shop_Event").SetActive(true);
+        ui.tap(kPanels + "/Panel_Shop_Pakage/Panel_Shop_Event/Button_Buy_Event");
         const std::vector<std::string> want =
             bought < 9 ? std::vector<std::string>{"package_limited_0" + std::to_string(bought + 1)}
                        : std::vector<std::string>{};
