@@ -29,8 +29,10 @@ void SC_DailyPakage::Awake() {
 
 void SC_DailyPakage::Init() {
     if (engine::UIGrid* grid = dailyPakageGrid.get()) {
-        for (const std::unique_ptr<engine::GameObject>& cell : grid->gameObject().children())
-            if (!cell->isDestroyed()) scene().Destroy(cell.get());
+        for (const std::unique_ptr<engine::GameObject>& cell : grid->gameObject().children()) {
+            cell->SetActive(false);  // out of the layout below before it is gone
+            scene().Destroy(cell.get());
+        }
         if (DB_PlayerGameData::Ins().getAdFree() == QVConfig::AD_FREE_DONT_PURCHASED)
             scene().Instantiate(URL_AD_FREE, &grid->gameObject());
     }

@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/data/ComponentClass.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIScrollView.h"
 #include "shop/PakageDeals.h"
 #include "shop/SC_Pakage.h"
 
@@ -38,7 +39,12 @@ void SC_ShopPakageSetting::Rebuild() {
     DestroyCells();
     Init_ChapterLimitedPakageSetting();
     Init_DailyPakageSetting();
-    if (engine::UIGrid* grid = pakageGrid.get()) grid->Reposition();
+    if (engine::UIGrid* grid = pakageGrid.get()) {
+        grid->Reposition();
+        // The list starts at its top offer each time it is built.
+        if (auto* list = grid->gameObject().GetComponentInParent<engine::UIScrollView>())
+            list->ResetPosition();
+    }
 }
 
 void SC_ShopPakageSetting::Init_ChapterLimitedPakageSetting() {
@@ -76,8 +82,11 @@ void SC_ShopPakageSetting::Init_DailyPakageSetting() {
 void SC_ShopPakageSetting::DestroyCells() {
     engine::UIGrid* grid = pakageGrid.get();
     if (!grid) return;
-    for (const std::unique_ptr<engine::GameObject>& cell : grid->gameObject().children())
-        if (!cell->isDestroyed()) scene().Destroy(cell.get());
+    // Hidden at once, so the layout that follows skips them before they are gone.
+    for (const std::unique_ptr<engine::GameObject>& cell : grid->gameObject().children()) {
+        cell->SetActive(false);
+        scene().Destroy(cell.get());
+    }
 }
 
 void SC_ShopPakageSetting::AddCell(const char* name, const PakageDeals& deal) {

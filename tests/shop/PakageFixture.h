@@ -24,6 +24,7 @@ namespace shop_testing {
 const std::string kPakage = kPanels + "/Panel_Shop_Pakage";
 const std::string kPakageGrid = kPakage + "/Pakage_List/pakageGrid";
 const std::string kDaily = kPakage + "/Panel_DailyPakage";
+const std::string kAcquired = "UI Root/PopUpAcheiveItem";
 
 class PakageTest : public ShopTest {
   protected:
@@ -91,14 +92,12 @@ class PakageTest : public ShopTest {
         seen = store->received.size();
         return out;
     }
-    // Frames until the store has delivered that many purchases and each was confirmed to it.
+    // Frames until the store has delivered that many purchases and had each confirmed.
     bool delivered(int count) {
-        const auto confirmed = [&] {
-            int n = 0;
-            for (const std::string& line : store->received) n += line.rfind("Complete ", 0) == 0 ? 1 : 0;
-            return n;
-        };
-        return ui.framesUntil([&] { return store->deliveries >= count && confirmed() >= count; }, 60 * 30);
+        const bool done =
+            ui.framesUntil([&] { return store->deliveries >= count && store->Unconfirmed().empty(); }, 600);
+        if (ui.active(kAcquired)) ui.tap(kAcquired + "/Button_Exit");
+        return done;
     }
 
     OS_SupportSettings settings;

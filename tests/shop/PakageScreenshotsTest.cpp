@@ -21,17 +21,18 @@ class PakageScreenshotsTest : public PakageTest {};
 TEST_F(PakageScreenshotsTest, ThePackageTabAndTheFirstPurchasePopupAreDrawn) {
     const std::string chapter = kPakageGrid + "/Pakage_Chapter_Limited";
     const std::string supply = kPakageGrid + "/Pakage_Daily_Supply";
-    setDaily(QVConfig::PAKAGE_DONT_PURCHASED, QVConfig::PAKAGE_DONT_PURCHASED, QVConfig::PAKAGE_DONT_PURCHASED);
+    setDaily(QVConfig::PAKAGE_DONT_PURCHASED, QVConfig::PAKAGE_DONT_PURCHASED,
+             QVConfig::PAKAGE_DONT_PURCHASED);
     openPakages();
     ui.seconds(0.5);
     ShootAndExpectGlyphs(ui, "shop_pakages",
                          {chapter + "/Label_Pakage_Name", chapter + "/ItemList/Label_ItemList",
-                          chapter + "/Obj_Pakage_Price/Price_Cash/Label_CashPrice", supply + "/Label_Pakage_Name",
-                          supply + "/Obj_Pakage_Price/Price_Free/Label_Free", kDaily + "/Label_DailyPakage",
-                          kDaily + "/Label_Time_Remaning"});
+                          chapter + "/Obj_Pakage_Price/Price_Cash/Label_CashPrice",
+                          supply + "/Label_Pakage_Name", supply + "/Obj_Pakage_Price/Price_Free/Label_Free",
+                          kDaily + "/Label_DailyPakage", kDaily + "/Label_Time_Remaning"});
 
     // The list scrolled to its foot.
-    ui.drag(supply, {0, 400});
+    ui.drag(supply + "/pakgeItemGrid/EventItem", {0, 400});
     ui.seconds(0.5);
     ShootAndExpectGlyphs(ui, "shop_pakages_scrolled",
                          {kPakageGrid + "/Pakage_Daily_Advance/Label_Pakage_Name",
@@ -41,7 +42,8 @@ TEST_F(PakageScreenshotsTest, ThePackageTabAndTheFirstPurchasePopupAreDrawn) {
     profile().setOpenChapter(8);
     openPakages();
     ui.seconds(0.5);
-    ShootAndExpectGlyphs(ui, "shop_pakage_ninth", {chapter + "/ItemList/Label_ItemList"});
+    // Its contents line takes the catalogue's grade colour from the first name.
+    ShootAndExpectGlyphs(ui, "shop_pakage_ninth", {chapter + "/Obj_Pakage_Price/Price_Cash/Label_CashPrice"});
 
     profile().setBuyDiamondCount({1, 0, 0, 0, 0, 0});
     ui.tap(kLobby + "/Panel_Bot_UI/TabButton_Dungeon");

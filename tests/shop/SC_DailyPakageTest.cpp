@@ -42,13 +42,13 @@ TEST_F(SC_DailyPakageTest, TheCountdownRunsToTheNextServerDayAndThePanelRebuilds
     // the text loses its time and the panel is rebuilt every 0.4 s.
     profile().setAdFree(1);
     ui.wallClock().setUtc(static_cast<double>(nextDay) + 1);
-    ui.seconds(0.5);
+    ui.seconds(1);  // the text of the passed day, then its 0.4 s wait
     EXPECT_EQ(countdown(), td.TIME_REMAINING);
     EXPECT_EQ(adFreeOffers(), 0) << "rebuilt, and ad-free is owned now";
 
     // The server's clock turns: the countdown runs to the day after.
     setServerTime(nextDay + 1);
-    ui.seconds(0.5);
+    ui.seconds(1);
     EXPECT_EQ(countdown(), td.TIME_REMAINING + SCGlobal::Timer(nextDay + SCGlobal::ONE_DAY_SECOND, 1));
     ui.seconds(1);
     EXPECT_EQ(countdown(), td.TIME_REMAINING + SCGlobal::Timer(nextDay + SCGlobal::ONE_DAY_SECOND, 1));

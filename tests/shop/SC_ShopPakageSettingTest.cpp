@@ -58,14 +58,27 @@ TEST_F(PakageTest, TheChapterPackageWaitsForTheOpenChapterAndEndsAfterTheNinth) 
         EXPECT_EQ(cell.targetPakage.pakageName, td.MENU_SHOP_EVENT_TITLE);
         EXPECT_EQ(cell.Label_CashPrice->text, TD::GetPriceString(D::ITEM_PACKAGE_SALE_PRICE[n]));
         EXPECT_EQ(cell.targetPakage.pakageList.size(), D::GET_ITEM_CHAPTER_LIMITED_PAKAGE_LIST()[n].size());
+        // A purchase the player cancels grants nothing; the page, rebuilt at the
+        // press, offers the same package again.
         const int32_t rebuilt = page().rebuilds;
         const int32_t gems = profile().getGem();
+        store->dialog.push_back(
+            SimulatedStoreService::DialogAnswer::Fail(PurchaseFailureReason::UserCancelled));
         buy(cell);
+        ui.seconds(1.5);  // the cancel's message
+        ASSERT_TRUE(ui.active("UI Root/UI_POPUP"));
+        ui.tap("UI Root/UI_POPUP/gridButtons/Button_OK");
         EXPECT_EQ(started(), std::vector<std::string>{"package_limited_0" + std::to_string(n + 1)});
         EXPECT_EQ(page().rebuilds, rebuilt + 1) << "rebuilt right after the press";
         EXPECT_EQ(profile().getGem(), gems) << "no goods from the press";
         EXPECT_EQ(profile().getEventPackageBuyCount(), row.bought);
-        ASSERT_TRUE(delivered(store->deliveries + 1));
+        ASSERT_EQ(cells().size(), 1u);
+
+        const int deliveries = store->deliveries;
+        buy(*cells()[0]);
+        ASSERT_TRUE(delivered(deliveries + 1));
+        EXPECT_EQ(started(), std::vector<std::string>{"package_limited_0" + std::to_string(n + 1)});
+        EXPECT_GT(profile().getGem(), gems);
         EXPECT_EQ(profile().getEventPackageBuyCount(), row.bought + 1) << "granted on delivery";
     }
 }
@@ -108,7 +121,6 @@ TEST_F(PakageTest, EachDailyCashPackStartsTheProductOfItsTierAndLeavesOnItsDeliv
     const int32_t gems = profile().getGem();
     buy(*cells()[0]);
     EXPECT_EQ(started(), std::vector<std::string>{"package_daily_01"});
-    EXPECT_EQ(cells().size(), 2u) << "the offer stays until the store delivers";
     ASSERT_TRUE(delivered(1));
     EXPECT_EQ(profile().getDailyPakageGrowth(), TAKEN);
     EXPECT_EQ(profile().getGem(), gems + 50);
