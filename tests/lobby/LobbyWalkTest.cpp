@@ -269,6 +269,7 @@ class PackageWalkTest : public LobbyWalkTest {
         ui.tap(kPackages + "/" + cell + "/Obj_Pakage_Price/" + price);
         for (int i = 0; i < 300 && !arrived(); ++i) settle(0.1);
         EXPECT_TRUE(arrived());
+        settle(1);  // the reward's short spinner goes
         if (ui.active(kAcquired)) ui.tap(kAcquired + "/Button_Exit");
     }
     const std::string kPackages =
@@ -288,7 +289,10 @@ TEST_F(PackageWalkTest, APlayerBuysThePackagesTakesTheFreePackByAdAndClaimsTheFi
     settle(1.5);  // the first video loads
 
     ui.tap(kBot + "/TabButton_Shop");
-    const auto shown = [&](const char* cell) { return ui.active(kPackages + "/" + cell); };
+    const auto shown = [&](const char* cell) {
+        const std::string path = kPackages + "/" + cell;
+        return ui.tryFind(path) && ui.active(path);
+    };
     EXPECT_TRUE(shown("Pakage_Chapter_Limited"));
     EXPECT_TRUE(shown("Pakage_Daily_Supply") && shown("Pakage_Daily_Growth") && shown("Pakage_Daily_Advance"))
         << "a new day opens the daily packs";
