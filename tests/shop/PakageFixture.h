@@ -84,14 +84,7 @@ class PakageTest : public ShopTest {
     }
 
     // The products started since the last call.
-    std::vector<std::string> started() {
-        std::vector<std::string> out;
-        for (size_t i = seen; i < store->received.size(); ++i)
-            if (store->received[i].rfind("InitiatePurchase ", 0) == 0)
-                out.push_back(store->received[i].substr(17));
-        seen = store->received.size();
-        return out;
-    }
+    std::vector<std::string> started() { return StartedPurchases(*store, seen); }
     // Frames until the store has delivered that many purchases and had each confirmed.
     bool delivered(int count) {
         const bool done =

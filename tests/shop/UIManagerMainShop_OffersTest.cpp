@@ -172,14 +172,7 @@ class ShopPurchasesTest : public ShopTest {
         ShopTest::TearDown();
     }
     // The products started since the last call.
-    std::vector<std::string> started() {
-        std::vector<std::string> out;
-        for (size_t i = seen; i < store->received.size(); ++i)
-            if (store->received[i].rfind("InitiatePurchase ", 0) == 0)
-                out.push_back(store->received[i].substr(17));
-        seen = store->received.size();
-        return out;
-    }
+    std::vector<std::string> started() { return StartedPurchases(*store, seen); }
     SimulatedStoreService* store = nullptr;
     size_t seen = 0;
 };
