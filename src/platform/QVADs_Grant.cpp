@@ -14,6 +14,7 @@
 #include "run/UIManagerPlay.h"
 #include "server/QVServerAction.h"
 #include "shop/PopupSupplyTimerReward.h"
+#include "shop/SC_ShopPakageSetting.h"
 #include "shop/UIManagerMainShop.h"
 
 // What each rewarded purpose grants, and the popups an ad releases.
@@ -53,6 +54,9 @@ void QVADs::Grant(Purpose purpose) {
             profile.setDailyPakageSupplyAds(QVConfig::PAKAGE_PURCHASED);
             DB_Item::Acheive_Completed(DB_Item::GET_ITEM_DAILY_PAKAGE_LIST()[0], false, true, false);
             QVManagerSound::Ins().PlaySound(Sound::SOUND_CONGRATULATION);
+            // The page drops the pack taken.
+            if (UIManagerMainShop* shop = UIManagerMainShop::Ins())
+                if (SC_ShopPakageSetting* page = shop->shopPakageSetting.get()) page->Rebuild();
             break;
         case Purpose::SuppyOnePointFive:
             // The cells go first: a claim that ends at once (no accepted start check)

@@ -38,4 +38,8 @@ inline constexpr std::array<GoldPack, 3> GOLD_PACKS = {{
     {SCGlobal::THREE_DAY_SECOND, QVConfig::CHAPTER_SHOP_BUY_GOLD_PRICE_2},
 }};
 
+// Starts the store purchase of chapter-limited package bought + 1 (1 to 9);
+// any other count starts nothing.
+void StartChapterLimitedPurchase(int32_t bought);
+
 }  // namespace shop_offers

@@ -86,8 +86,11 @@ void UIManagerMainShop::EXCHANGE_PIECE(int32_t EXCHANGE_ITEM_TYPE) {
     DB_Item::Acheive_Completed({Goods(exchange->itemCode, exchange->itemAmount)}, false, true, false);
 }
 
-void UIManagerMainShop::Buy_Event_Item() {
-    const int32_t bought = DB_PlayerGameData::Ins().getEventPackageBuyCount();
+void shop_offers::StartChapterLimitedPurchase(int32_t bought) {
     if (bought < 0 || static_cast<size_t>(bought) >= kEventPackagePurchases.size()) return;
     (OS_Support::Ins().*kEventPackagePurchases[static_cast<size_t>(bought)])();
+}
+
+void UIManagerMainShop::Buy_Event_Item() {
+    shop_offers::StartChapterLimitedPurchase(DB_PlayerGameData::Ins().getEventPackageBuyCount());
 }

@@ -1,11 +1,12 @@
 // The lobby walk: the game boots as the application starts it, opens the lobby
 // on the Dungeon tab once the profile is loaded, and a player opens every tab by
 // tapping the bottom bar, walks the character tab, its info popups, the left
-// column, the shop, the action-point purchase and the battle pass, and fuses
-// three pieces.
+// column, the shop, the action-point purchase and the battle pass, fuses
+// three pieces, and buys packages and claims the first-purchase gift.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,6 +28,7 @@
 #include "platform/MyIAPManager.h"
 #include "platform/OS_Support.h"
 #include "platform/PlatformServices.h"
+#include "platform/QVADs.h"
 #include "platform/SimulatedAdNetwork.h"
 #include "platform/SimulatedAdVideo.h"
 #include "platform/SimulatedStoreService.h"
@@ -439,6 +441,91 @@ TEST_F(LobbyWalkTest, APlayerOpensAFreeBoxAKeyBoxAGemBoxAReOpenAndTenBoxesThenGo
     ui.tap(gacha + "/Obj_Button_Back");
     EXPECT_TRUE(ui.active(shop));
     EXPECT_EQ(profile.listEquipment.size(), items + 14);
+}
+
+// The store and the ad network the walk buys through: a signed simulated store
+// that delivers each purchase, and ads on a clock the walk moves.
+class PackageWalkTest : public LobbyWalkTest {
+  protected:
+    void SetUp() override {
+        settings = OS_Support::Settings();
+        ASSERT_TRUE(SimulatedStoreService::InstallWithNewKeys({}));
+        store = static_cast<SimulatedStoreService*>(&PlatformServices::Store());
+        auto made = std::make_unique<SimulatedAdNetwork>(SimulatedAdNetwork::Script{},
+                                                         SimulatedAdNetwork::Clock::Manual);
+        ads = made.get();
+        PlatformServices::SetAds(std::move(made));
+        serverTime = QVServerAction::TIME_SERVER_DATETIME;
+    }
+    void TearDown() override {
+        QVServerAction::TIME_SERVER_DATETIME = serverTime;
+        OS_Support::SetSettings(settings);
+        LobbyWalkTest::TearDown();
+    }
+    // Game and ad network time pass together.
+    void settle(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
+            ads->advanceTime(0.1);
+            ads->waitIdle();
+            ui.seconds(0.1);
+        }
+    }
+    // Taps the cell's price button and waits for what it brings.
+    void buy(const std::string& cell, const std::string& price, const std::function<bool()>& arrived) {
+        ui.tap(kPackages + "/" + cell + "/Obj_Pakage_Price/" + price);
+        for (int i = 0; i < 300 && !arrived(); ++i) settle(0.1);
+        EXPECT_TRUE(arrived());
+        settle(1);  // the reward's short spinner goes
+        if (ui.active(kAcquired)) ui.tap(kAcquired + "/Button_Exit");
+    }
+    const std::string kPackages =
+        kLobby + "/Panel_Main_Shop/shopPanels/Panel_Shop_Pakage/Pakage_List/pakageGrid";
+    const std::string kAcquired = "UI Root/PopUpAcheiveItem";
+    OS_SupportSettings settings;
+    SimulatedStoreService* store = nullptr;
+    SimulatedAdNetwork* ads = nullptr;
+    int64_t serverTime = 0;
+};
+
+TEST_F(PackageWalkTest, APlayerBuysThePackagesTakesTheFreePackByAdAndClaimsTheFirstPurchaseGift) {
+    ASSERT_TRUE(boot());
+    ui.setServerClock(ui_harness::ServerClock::Connected);
+    QVServerAction::TIME_SERVER_DATETIME = static_cast<int64_t>(ui.wallClock().utcSeconds());
+    DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
+    settle(1.5);  // the first video loads
+
+    ui.tap(kBot + "/TabButton_Shop");
+    const auto shown = [&](const char* cell) {
+        const std::string path = kPackages + "/" + cell;
+        return ui.tryFind(path) && ui.active(path);
+    };
+    EXPECT_TRUE(shown("Pakage_Chapter_Limited"));
+    EXPECT_TRUE(shown("Pakage_Daily_Supply") && shown("Pakage_Daily_Growth") && shown("Pakage_Daily_Advance"))
+        << "a new day opens the daily packs";
+
+    buy("Pakage_Chapter_Limited", "Price_Cash", [&] { return profile.getEventPackageBuyCount() == 1; });
+    EXPECT_FALSE(shown("Pakage_Chapter_Limited")) << "the next waits for chapter 1";
+    buy("Pakage_Daily_Growth", "Price_Cash",
+        [&] { return profile.getDailyPakageGrowth() == QVConfig::PAKAGE_PURCHASED; });
+    buy("Pakage_Daily_Advance", "Price_Cash",
+        [&] { return profile.getDailyPakageAdvance() == QVConfig::PAKAGE_PURCHASED; });
+    buy("Pakage_Daily_Supply", "Price_Free",
+        [&] { return profile.getDailyPakageSupplyAds() == QVConfig::PAKAGE_PURCHASED; });
+    ui.frames(1);
+    EXPECT_TRUE(ui.find(kPackages).children().empty()) << "everything on offer today is taken";
+    EXPECT_EQ(store->deliveries, 3);
+
+    // The left column's gift, claimed once.
+    const int32_t weaponScrolls = profile.getUser_Scroll_Weapon();
+    ui.tap(kBot + "/TabButton_Dungeon");
+    const std::string column = kLobby + "/UIManager (Main Chapter)/Panel_Main_Planet/Grid_LeftButton";
+    ui.tap(column + "/Obj_FirstBuyReward");
+    ui.frames(1);
+    EXPECT_EQ(ui.plainText("UI Root/PopupFirstBuyReward/Button_Press/Label_First_Buy_Reward_Button"),
+              TD::Ins().GET);
+    ui.tap("UI Root/PopupFirstBuyReward/Button_Press");
+    EXPECT_EQ(profile.getUser_Scroll_Weapon(), weaponScrolls + 10);
+    EXPECT_FALSE(ui.activeSelf(column + "/Obj_FirstBuyReward"));
 }
 
 }  // namespace

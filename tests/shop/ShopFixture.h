@@ -12,6 +12,7 @@
 #include "harness/UIHarness.h"
 #include "lobby/UIManagerMain.h"
 #include "platform/QVFirebase.h"
+#include "platform/SimulatedStoreService.h"
 #include "server/QVServerAction.h"
 #include "shop/UIManagerMainShop.h"
 
@@ -26,6 +27,15 @@ const std::string kGacha = kLobby + "/Panel_Popup_inShop_Gacha";
 const std::string kDialog = "UI Root/SC_PopupMessage";
 const std::string kDialogButtons = kDialog + "/Grid_PopupButtonGrid";
 const std::string kMessage = "UI Root/SC_ErrorMessage/Label_ErroMessage";
+
+// The products the store was asked to sell since `seen`, which moves past them.
+inline std::vector<std::string> StartedPurchases(const SimulatedStoreService& store, size_t& seen) {
+    std::vector<std::string> out;
+    for (size_t i = seen; i < store.received.size(); ++i)
+        if (store.received[i].rfind("InitiatePurchase ", 0) == 0) out.push_back(store.received[i].substr(17));
+    seen = store.received.size();
+    return out;
+}
 
 class ShopTest : public testing::Test {
   protected:

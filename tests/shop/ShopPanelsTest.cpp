@@ -27,7 +27,8 @@ using Q = QVConfig;
 using namespace shop_testing;
 using ui_harness::ServerClock;
 
-const std::string kEvent = kPanels + "/Panel_Shop_Pakage";
+// The event panel waits, hidden, inside the package tab; a test shows it.
+const std::string kEvent = kPanels + "/Panel_Shop_Pakage/Panel_Shop_Event";
 const std::string kBasic = kBox + "/Card_Basic";
 const std::string kPremium = kBox + "/Card_Primium";
 const std::string kTreasure = "Label_Main_Shop_Treasure_Box_";
@@ -167,6 +168,7 @@ TEST_F(ShopPanelsTest, TheEventPanelShowsTheNextPackagesRewardsPricesAndHighligh
     // The first package: 300 gems, 10000 coins, 5 resurrection kits.
     profile().setEventPackageBuyCount(0);
     openShop();
+    ui.find(kEvent).SetActive(true);
     ui.seconds(0.2);  // the cells are laid out 0.1 s after the rebuild
     std::vector<SC_ShopEventItem*> row = cells();
     ASSERT_EQ(row.size(), 3u);
@@ -219,6 +221,7 @@ TEST_F(ShopPanelsTest, TheEventPanelShowsTheNextPackagesRewardsPricesAndHighligh
 
 TEST_F(ShopPanelsTest, ARewardCellAtTheEndOfItsRowHasNoPlusSign) {
     openShop();
+    ui.find(kEvent).SetActive(true);
     ui.seconds(0.2);
     SC_ShopEventItem& cell =
         *ui.find(kEvent + "/itemGrid").children().front()->GetComponent<SC_ShopEventItem>();

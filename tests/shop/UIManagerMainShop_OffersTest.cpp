@@ -172,14 +172,7 @@ class ShopPurchasesTest : public ShopTest {
         ShopTest::TearDown();
     }
     // The products started since the last call.
-    std::vector<std::string> started() {
-        std::vector<std::string> out;
-        for (size_t i = seen; i < store->received.size(); ++i)
-            if (store->received[i].rfind("InitiatePurchase ", 0) == 0)
-                out.push_back(store->received[i].substr(17));
-        seen = store->received.size();
-        return out;
-    }
+    std::vector<std::string> started() { return StartedPurchases(*store, seen); }
     SimulatedStoreService* store = nullptr;
     size_t seen = 0;
 };
@@ -200,7 +193,8 @@ TEST_F(ShopPurchasesTest, GemPacksAndTheEventPackageOnlyStartTheirProduct) {
         SCOPED_TRACE(bought);
         profile().setEventPackageBuyCount(bought);
         openTab("Tap_Pakage");
-        ui.tap(kPanels + "/Panel_Shop_Pakage/Button_Buy_Event");
+        ui.find(kPanels + "/Panel_Shop_Pakage/Panel_Shop_Event").SetActive(true);
+        ui.tap(kPanels + "/Panel_Shop_Pakage/Panel_Shop_Event/Button_Buy_Event");
         const std::vector<std::string> want =
             bought < 9 ? std::vector<std::string>{"package_limited_0" + std::to_string(bought + 1)}
                        : std::vector<std::string>{};
