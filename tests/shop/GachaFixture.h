@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ShopFixture.h"
+#include "core/QVConfig.h"
 #include "engine/GameObject.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "lobby/UIManagerMain.h"
@@ -43,6 +44,9 @@ class GachaTest : public ShopTest {
         profile().setGem(100000);
         profile().setGachaNormalFreeTimer(1000);
         profile().setGachaPrimiumFreeTimer(1000);
+        // The package page's ad-free offer plays its own sound as it shows; the
+        // purchase keeps it away from what the box is heard to play.
+        profile().setAdFree(QVConfig::AD_FREE_PURCHASED);
     }
 
     PopUpMainShopGacha& popup() const { return ui.get<PopUpMainShopGacha>(kGacha); }
