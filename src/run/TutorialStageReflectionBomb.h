@@ -1,0 +1,17 @@
+#pragma once
+// The hint of a tutorial room on hitting back an enemy's bomb before it lands:
+// the game's words for the button layouts 0 and 1, the template's for others;
+// hidden after 10 game seconds.
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace engine {
+class UILabel;
+}
+
+class TutorialStageReflectionBomb : public engine::Component {
+  public:
+    engine::Ref<engine::UILabel> Label_Tutorial_ReflectionBomb_Explanation_01;
+
+    void Start() override;
+};
