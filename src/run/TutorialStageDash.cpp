@@ -16,7 +16,7 @@ const auto kDashData = engine::data::ComponentClass<TutorialStageDash>("Tutorial
 
 }  // namespace
 
-void TutorialStageDash::Start() {
+void TutorialStageDash::Awake() {
     const int32_t layout = DB_PlayerGameData::Ins().getUserMoveButtonType();
     const TD& td = TD::Ins();
     if (Label_Tutorial_Dash_Explanation_01) {
@@ -27,5 +27,8 @@ void TutorialStageDash::Start() {
     }
     if (Label_Tutorial_Dash_Explanation_02)
         Label_Tutorial_Dash_Explanation_02->text = td.TUTORIAL_STAGE_STEP_03;
+}
+
+void TutorialStageDash::Start() {
     StartCoroutine(tutorial_hint::HideAfterShown(gameObject()));
 }

@@ -18,5 +18,7 @@ class TutorialStageDash : public engine::Component {
     engine::Ref<engine::UILabel> Label_Tutorial_Dash_Explanation_01;
     engine::Ref<engine::UILabel> Label_Tutorial_Dash_Explanation_02;
 
-    void Start() override;
+    // The words as the hint wakes, so its first drawn frame shows them already.
+    void Awake() override;
+    void Start() override;  // the 10 s
 };

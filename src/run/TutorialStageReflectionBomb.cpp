@@ -16,9 +16,12 @@ const auto kBombData = engine::data::ComponentClass<Hint>("TutorialStageReflecti
 
 }  // namespace
 
-void TutorialStageReflectionBomb::Start() {
+void TutorialStageReflectionBomb::Awake() {
     if (tutorial_hint::TapsToDash(DB_PlayerGameData::Ins().getUserMoveButtonType()) &&
         Label_Tutorial_ReflectionBomb_Explanation_01)
         Label_Tutorial_ReflectionBomb_Explanation_01->text = TD::Ins().TUTORIAL_REFLECTION_BOMB_0;
+}
+
+void TutorialStageReflectionBomb::Start() {
     StartCoroutine(tutorial_hint::HideAfterShown(gameObject()));
 }

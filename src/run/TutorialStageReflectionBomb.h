@@ -13,5 +13,7 @@ class TutorialStageReflectionBomb : public engine::Component {
   public:
     engine::Ref<engine::UILabel> Label_Tutorial_ReflectionBomb_Explanation_01;
 
-    void Start() override;
+    // The words as the hint wakes, so its first drawn frame shows them already.
+    void Awake() override;
+    void Start() override;  // the 10 s
 };

@@ -47,10 +47,11 @@ class TutorialHintsTest : public testing::Test {
     }
     // The template's own text of a label, read from a copy no component has touched.
     std::string TemplateText(const std::string& path, const std::string& label) {
-        engine::GameObject* copy = engine::data::TemplateRef(path).Instantiate(ui.scene(), nullptr);
-        copy->SetActive(false);
+        engine::GameObject* asleep = ui.scene().CreateGameObject("Asleep");
+        asleep->SetActive(false);
+        engine::GameObject* copy = engine::data::TemplateRef(path).Instantiate(ui.scene(), asleep);
         const std::string text = copy->Find(label)->GetComponent<engine::UILabel>()->text;
-        ui.scene().Destroy(copy);
+        ui.scene().Destroy(asleep);
         return text;
     }
 
