@@ -50,7 +50,7 @@ class TutorialHintsTest : public testing::Test {
         engine::GameObject* asleep = ui.scene().CreateGameObject("Asleep");
         asleep->SetActive(false);
         engine::GameObject* copy = engine::data::TemplateRef(path).Instantiate(ui.scene(), asleep);
-        const std::string text = copy->Find(label)->GetComponent<engine::UILabel>()->text;
+        std::string text = copy->Find(label)->GetComponent<engine::UILabel>()->text;
         ui.scene().Destroy(asleep);
         return text;
     }
