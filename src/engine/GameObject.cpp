@@ -1,5 +1,6 @@
 #include "engine/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Scene.h"
@@ -180,6 +181,18 @@ void GameObject::attach(std::unique_ptr<Component> c) {
             raw->OnEnable();
         }
     }
+}
+
+void GameObject::setSiblingIndex(size_t index) {
+    auto& siblings = parent_ ? parent_->children_ : scene_.roots_;
+    auto at =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
+    if (at == siblings.end()) return;
+    std::unique_ptr<GameObject> self = std::move(*at);
+    siblings.erase(at);
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())),
+                    std::move(self));
+    treeChanged();
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorld) {

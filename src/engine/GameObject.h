@@ -160,6 +160,8 @@ class GameObject : public Object {
     GameObject* parent() const { return parent_; }
     // keepWorld keeps the world position, rotation and turn; otherwise the local ones are kept.
     void setParent(GameObject* parent, bool keepWorld = false);
+    // Moves the object to place `index` among its siblings (the last place when past the end).
+    void setSiblingIndex(size_t index);
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     size_t childCount() const { return children_.size(); }
     GameObject* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }

@@ -763,7 +763,7 @@ def box(name, x, y, w, h, tag=None):
     return o
 
 
-def room_tree(name, w, walls_at=(), traps=(), monsters=()):
+def room_tree(name, w, walls_at=(), traps=(), monsters=(), extras=()):
     half = w / 2
     children = [
         {"name": "Confiner", "layer": 10, "components": [
@@ -779,6 +779,7 @@ def room_tree(name, w, walls_at=(), traps=(), monsters=()):
         children.append({"name": "Traps", "children": list(traps)})
     if monsters:
         children.append({"name": "Monsters", "children": list(monsters)})
+    children.extend(extras)
     return tree({
         "name": name,
         "components": [{"class": "StageController", "trsConfiner": "Confiner", "trsAlly": "Ally"}],
@@ -786,9 +787,24 @@ def room_tree(name, w, walls_at=(), traps=(), monsters=()):
     })
 
 
+# What the first rooms of row 0 teach, each by a hint that shows as the room
+# opens: the lead-in room's light, the dash in the first fought room, and
+# hitting a bomb back where the slinger, who throws them, is first met.
+ROOM_EXTRAS = {
+    0: [("Prefabs/InGame/Field/SC_Field_001", "SC_Field_001")],
+    1: [("Prefabs/InGame/Tutorial/TutorialStageDash", "TutorialStageDash")],
+    3: [("Prefabs/InGame/Tutorial/TutorialStageReflectionBomb", "TutorialStageReflectionBomb")],
+}
+
+
+def room_extras(stage):
+    return [{"template": path, "name": name} for path, name in ROOM_EXTRAS.get(stage, [])]
+
+
 def room(stage, variant):
     return room_tree(room_name(stage, variant), room_width(stage), walls(stage, variant),
-                     room_traps(stage, variant), room_monsters(stage, variant) + room_boss(stage))
+                     room_traps(stage, variant), room_monsters(stage, variant) + room_boss(stage),
+                     room_extras(stage))
 
 
 def rooms():

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
 #include "run/BattleMain.h"
 #include "run/ChapterController.h"
 #include "run/PopUpPlayingPause.h"
@@ -22,6 +23,8 @@
 #include "run/PopUp_PlayingSkill.h"
 #include "run/SC_LearnedSkill.h"
 #include "run/StageController.h"
+#include "run/TutorialStageDash.h"
+#include "run/TutorialStageReflectionBomb.h"
 #include "runharness/RunHarness.h"
 
 namespace run_harness {
@@ -107,6 +110,20 @@ std::vector<std::string> OpenRunPopups(const engine::Scene& scene) {
     return open;
 }
 
+// The tutorial hints that show, each as its name and its first line, in a fixed order.
+std::vector<std::string> ShownHints(const engine::Scene& scene) {
+    std::vector<std::string> shown;
+    auto add = [&](const engine::Component& hint, const engine::UILabel* first) {
+        if (hint.gameObject().activeInHierarchy())
+            shown.push_back(hint.gameObject().name() + ": " + (first ? first->text : std::string()));
+    };
+    for (const TutorialStageDash* hint : scene.ObjectsOfType<TutorialStageDash>())
+        add(*hint, hint->Label_Tutorial_Dash_Explanation_01.get());
+    for (const TutorialStageReflectionBomb* hint : scene.ObjectsOfType<TutorialStageReflectionBomb>())
+        add(*hint, hint->Label_Tutorial_ReflectionBomb_Explanation_01.get());
+    return shown;
+}
+
 // The skill ids the open pause screen lists, in its order; empty while it is closed.
 std::string PauseListText(const engine::Scene& scene) {
     const PopUpPlayingPause* pause = Shown<PopUpPlayingPause>(scene);
@@ -151,7 +168,18 @@ void RunTrace::observe(const RunHarness& run, const std::vector<StoreSave>& save
     observeScreen(run, frame);
     observeRun(frame);
     observePopups(run, frame);
+    observeHints(run, frame);
     observeSaves(saves, frame);
+}
+
+void RunTrace::observeHints(const RunHarness& run, int64_t frame) {
+    const std::vector<std::string> shown = ShownHints(run.ui().scene());
+    for (const std::string& h : shown)
+        if (std::find(seen_.hints.begin(), seen_.hints.end(), h) == seen_.hints.end())
+            line(frame, "hint shown " + h);
+    for (const std::string& h : seen_.hints)
+        if (std::find(shown.begin(), shown.end(), h) == shown.end()) line(frame, "hint hidden " + h);
+    seen_.hints = shown;
 }
 
 void RunTrace::observeScreen(const RunHarness& run, int64_t frame) {

@@ -47,7 +47,8 @@ class RunTrace {
         int32_t clearStage = -1, nowStage = -1, nextStage = -1;
         std::map<int32_t, std::string> rooms;  // per room: "started" / "cleared" with counts
         std::vector<std::string> popups;
-        std::string pauseList;  // the open pause screen's skill ids
+        std::vector<std::string> hints;  // the tutorial hints that show, each with its first line
+        std::string pauseList;           // the open pause screen's skill ids
         std::optional<float> timeScale;
         std::string loot;
         size_t learned = 0;  // skills of the run's learned list already shown
@@ -59,6 +60,7 @@ class RunTrace {
     void observeScreen(const RunHarness& run, int64_t frame);
     void observeRun(int64_t frame);
     void observePopups(const RunHarness& run, int64_t frame);
+    void observeHints(const RunHarness& run, int64_t frame);
     void observeSaves(const std::vector<StoreSave>& saves, int64_t frame);
     void violation(int64_t frame, const std::string& what);
 
