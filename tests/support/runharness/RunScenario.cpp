@@ -6,6 +6,7 @@
 #include "characters/SC_Hero.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
+#include "harness/TunedHero.h"
 #include "run/UIManagerPlay.h"
 #include "runharness/RunHarness.h"
 
@@ -127,6 +128,37 @@ std::vector<Scenario> MakeScenarios() {
     second.maxFrames = int64_t{60} * 60 * 30;
     second.done = [](const RunHarness& run) { return run.trace().resultsShown() >= 2 && run.lobbyShown(); };
     all.push_back(second);
+
+    // A fresh run of chapter 1 opens with the roulette robot; the account is
+    // the one chapter 1 is tuned for, and it has opened and selected chapter 1.
+    Scenario roulette;
+    roulette.name = "chapter1-roulette";
+    roulette.summary =
+        "an account with chapter 1 open starts it fresh: the roulette's coins go into the run, then to the "
+        "result";
+    roulette.profile = [](DB_PlayerGameData& profile) { ui_harness::DressHero(profile, 1); };
+    roulette.maxFrames = int64_t{60} * 60 * 20;
+    all.push_back(roulette);
+
+    Scenario rouletteBlessing = roulette;
+    rouletteBlessing.name = "chapter1-roulette-blessing";
+    rouletteBlessing.summary =
+        "the same with the blessing talent: the starting skill is chosen once the roulette robot has flown "
+        "off";
+    rouletteBlessing.profile = [](DB_PlayerGameData& profile) {
+        ui_harness::DressHero(profile, 1);
+        profile.setUserTalentBlessing(1);
+    };
+    all.push_back(rouletteBlessing);
+
+    Scenario rouletteKilled = roulette;
+    rouletteKilled.name = "chapter1-roulette-killed";
+    rouletteKilled.summary =
+        "a fresh chapter-1 run is killed after its roulette and continued: the coins stay, no second "
+        "roulette";
+    rouletteKilled.savedRun = SavedRunChoice::Continue;
+    rouletteKilled.script = {{.frame = int64_t{60} * 30, .kind = ScriptStep::Kind::Kill}};
+    all.push_back(rouletteKilled);
 
     // A saved run whose hero has one hit point left: the first blow opens the
     // resurrection popup (the server clock is connected and the account has
