@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/ReplayableStream.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/ui/UISprite.h"
 #include "harness/UIHarness.h"
 #include "platform/QVManagerSound.h"
 #include "run/BattleMain.h"
