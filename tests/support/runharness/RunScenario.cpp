@@ -161,8 +161,8 @@ std::vector<Scenario> MakeScenarios() {
     rouletteBlessing.summary =
         "the same with the blessing talent: the starting skill is chosen once the roulette robot has flown "
         "off";
-    rouletteBlessing.profile = [](DB_PlayerGameData& profile) {
-        ui_harness::DressHero(profile, 1);
+    rouletteBlessing.profile = [dress = roulette.profile](DB_PlayerGameData& profile) {
+        dress(profile);
         profile.setUserTalentBlessing(1);
     };
     rouletteBlessing.done = PlayedOnAfter("popup closed PopUp_PlayingSkill", 1);
