@@ -22,6 +22,12 @@ for png in "$build/runbot_room.png" "$build/runbot_result.png"; do
   [ -s "$png" ] || { echo "screenshot_test: $png was not written" >&2; exit 1; }
 done
 
+# The roulette robot of a fresh chapter-1 run, its pointer turning.
+shot="$build/runbot_roulette.png"
+rm -f "$shot"
+run "$build/tests/runbot" --scenario chapter1-roulette --frames 300 --screenshot "$shot" >/dev/null
+[ -s "$shot" ] || { echo "screenshot_test: $shot was not written" >&2; exit 1; }
+
 # The game's own capture through the window.
 shot="$build/play_window.png"
 rm -f "$shot"

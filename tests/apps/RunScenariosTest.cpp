@@ -400,4 +400,69 @@ TEST(RunScenariosTest, AHeroRevivedForARewardedVideoUsesOneFreeRevivalAndKeepsIt
     EXPECT_EQ(FramesOf(played.trace, "popup open PopUpResurrection").size(), 1u);
 }
 
+// A chapter-1 scenario played twice, matching its golden trace; it ends in the first room.
+std::vector<std::string> PlayRouletteScenario(const std::string& name) {
+    const Scenario* s = run_harness::FindScenario(name);
+    if (!s) {
+        ADD_FAILURE() << "no scenario " << name;
+        return {};
+    }
+    const Played played = Play(*s);
+    const Played again = Play(*s);
+    EXPECT_EQ(run_harness::FirstDifference(played.trace, again.trace, "the first play", "the second"), "");
+    EXPECT_EQ(run_harness::CompareWithGolden(played.trace, run_harness::GoldenFolder() / (name + ".trace")),
+              "");
+    return played.trace;
+}
+
+// The roulette opens with the run, grants one slot of chapter 1's wheel into
+// the loot and writes the checkpoint with it before it closes.
+void ExpectOneRouletteGrant(const std::vector<std::string>& trace) {
+    const std::vector<int64_t> opened = FramesOf(trace, "popup open PopUpPlayingRouletteRobot");
+    const std::vector<int64_t> closed = FramesOf(trace, "popup closed PopUpPlayingRouletteRobot");
+    ASSERT_EQ(opened.size(), 1u);
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(opened[0], FramesOf(trace, "run start")[0]);
+    const std::vector<std::string> during =
+        Between(trace, "popup open PopUpPlayingRouletteRobot", "popup closed PopUpPlayingRouletteRobot");
+    int grants = 0;
+    std::string coins;
+    for (const std::string& l : during)
+        if (const size_t at = l.find(" loot 100000000:0x"); at != std::string::npos) {
+            ++grants;
+            coins = l.substr(at + 18);
+        }
+    ASSERT_EQ(grants, 1);
+    EXPECT_TRUE(coins == "100" || coins == "150" || coins == "200") << coins;
+    bool checkpointed = false;
+    for (const std::string& l : during)
+        checkpointed = checkpointed || l.find("\"value\":" + coins + "}]") != std::string::npos;
+    EXPECT_TRUE(checkpointed) << "the checkpoint written at the exit holds the coins";
+}
+
+TEST(RunScenariosTest, AFreshChapterOneRunOpensWithTheRouletteWhoseCoinsGoIntoTheCheckpoint) {
+    const std::vector<std::string> trace = PlayRouletteScenario("chapter1-roulette");
+    ExpectOneRouletteGrant(trace);
+    EXPECT_TRUE(FramesOf(trace, "popup open PopUp_PlayingSkill").empty()) << "no blessing talent";
+}
+
+TEST(RunScenariosTest, TheBlessingOfAChapterOneRunOpensOnceTheRouletteRobotHasFlownOff) {
+    const std::vector<std::string> trace = PlayRouletteScenario("chapter1-roulette-blessing");
+    ExpectOneRouletteGrant(trace);
+    const std::vector<int64_t> choices = FramesOf(trace, "popup open PopUp_PlayingSkill");
+    ASSERT_EQ(choices.size(), 1u);
+    EXPECT_EQ(choices[0], FramesOf(trace, "popup closed PopUpPlayingRouletteRobot")[0]);
+}
+
+TEST(RunScenariosTest, AChapterOneRunKilledAfterItsRouletteKeepsTheCoinsAndShowsNoSecondRoulette) {
+    const std::vector<std::string> trace = PlayRouletteScenario("chapter1-roulette-killed");
+    ExpectOneRouletteGrant(trace);
+    const std::vector<std::string> continued = Between(trace, "process killed", "bot tapped Button_Ok");
+    bool restored = false;
+    for (const std::string& l : continued)
+        restored = restored || l.find(" loot 100000000:0x") != std::string::npos;
+    EXPECT_TRUE(restored) << "the continued run starts with the roulette's coins";
+    EXPECT_FALSE(continued.empty()) << "the run was continued";
+}
+
 }  // namespace

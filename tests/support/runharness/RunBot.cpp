@@ -21,6 +21,7 @@
 #include "run/ChapterController.h"
 #include "run/PopUpPlayingPause.h"
 #include "run/PopUpPlayingResult.h"
+#include "run/PopUpPlayingRouletteRobot.h"
 #include "run/PopUpResurrection.h"
 #include "run/PopUp_PlayingSkill.h"
 #include "run/StageController.h"
@@ -218,6 +219,14 @@ bool RunBot::answerPopups(RunHarness& run) {
     if (const auto* offer = run.ui().scene().FindObjectOfType<PopUpResurrection>(true);
         offer && offer->gameObject().activeInHierarchy()) {
         answerRevival(run, *offer);
+        return true;
+    }
+    // The roulette robot: Start once the wheel is ready; the run waits meanwhile.
+    if (const auto* roulette = run.ui().scene().FindObjectOfType<PopUpPlayingRouletteRobot>(true);
+        roulette && roulette->gameObject().activeInHierarchy()) {
+        if (roulette->ROULETTE_STATUS == PopUpPlayingRouletteRobot::ROULETTE_READY &&
+            roulette->Obj_StartButton)
+            tryTap(run, roulette->Obj_StartButton->path());
         return true;
     }
     // The skill choice: its first card, once the card takes a touch (not

@@ -1,14 +1,18 @@
 #include "runharness/RunScenario.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "characters/SC_Hero.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
+#include "harness/TunedHero.h"
 #include "run/UIManagerPlay.h"
 #include "runharness/RunBot.h"
 #include "runharness/RunHarness.h"
+#include "runharness/RunTrace.h"
 
 namespace run_harness {
 
@@ -41,6 +45,17 @@ const std::string kPause =
 
 ScriptStep TapAt(int64_t frame, std::string path) {
     return {.frame = frame, .kind = ScriptStep::Kind::Tap, .path = std::move(path)};
+}
+
+// Done ten seconds of frames after the `count`-th trace line holding `part`.
+std::function<bool(const RunHarness&)> PlayedOnAfter(std::string part, int count) {
+    return [part = std::move(part), count](const RunHarness& run) {
+        int seen = 0;
+        for (const std::string& l : run.trace().lines())
+            if (l.find(part) != std::string::npos && ++seen == count)
+                return run.frame() >= std::stoll(l.substr(1, l.find(' '))) + int64_t{60} * 10;
+        return false;
+    };
 }
 
 std::vector<Scenario> MakeScenarios() {
@@ -131,6 +146,42 @@ std::vector<Scenario> MakeScenarios() {
     second.generalSeed = 3;
     second.done = [](const RunHarness& run) { return run.trace().resultsShown() >= 2 && run.lobbyShown(); };
     all.push_back(second);
+
+    // A fresh run of chapter 1 opens with the roulette robot; the account is
+    // the one chapter 1 is tuned for, and it has opened and selected chapter 1.
+    // The runs end in the first room, ten seconds after the roulette (and the
+    // blessing) closed: the bot cannot yet climb that room's first ledge.
+    Scenario roulette;
+    roulette.name = "chapter1-roulette";
+    roulette.summary =
+        "an account with chapter 1 open starts it fresh: the roulette's coins go into the run's loot and "
+        "checkpoint";
+    roulette.profile = [](DB_PlayerGameData& profile) { ui_harness::DressHero(profile, 1); };
+    roulette.done = PlayedOnAfter("popup closed PopUpPlayingRouletteRobot", 1);
+    all.push_back(roulette);
+
+    Scenario rouletteBlessing = roulette;
+    rouletteBlessing.name = "chapter1-roulette-blessing";
+    rouletteBlessing.summary =
+        "the same with the blessing talent: the starting skill is chosen once the roulette robot has flown "
+        "off";
+    rouletteBlessing.profile = [dress = roulette.profile](DB_PlayerGameData& profile) {
+        dress(profile);
+        profile.setUserTalentBlessing(1);
+    };
+    rouletteBlessing.done = PlayedOnAfter("popup closed PopUp_PlayingSkill", 1);
+    all.push_back(rouletteBlessing);
+
+    // Killed some four seconds after the roulette closed, still in the first room.
+    Scenario rouletteKilled = roulette;
+    rouletteKilled.name = "chapter1-roulette-killed";
+    rouletteKilled.summary =
+        "a fresh chapter-1 run is killed after its roulette and continued: the coins stay, no second "
+        "roulette";
+    rouletteKilled.savedRun = SavedRunChoice::Continue;
+    rouletteKilled.script = {{.frame = int64_t{60} * 12, .kind = ScriptStep::Kind::Kill}};
+    rouletteKilled.done = PlayedOnAfter("bot tapped Button_Ok", 1);
+    all.push_back(rouletteKilled);
 
     // A saved run whose hero has one hit point left: the first blow opens the
     // resurrection popup (the server clock is connected and the account has
