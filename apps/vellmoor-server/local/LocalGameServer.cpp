@@ -44,7 +44,8 @@ std::string FormDecode(std::string_view text) {
     return out;
 }
 
-// The first field `name` of a form body ("k=v&k2=v2"), decoded; empty when absent.
+}  // namespace
+
 std::string FormField(std::string_view body, std::string_view name) {
     while (!body.empty()) {
         const size_t amp = body.find('&');
@@ -57,8 +58,6 @@ std::string FormField(std::string_view body, std::string_view name) {
     }
     return "";
 }
-
-}  // namespace
 
 std::string Text(const Json& object, const char* key) {
     auto it = object.find(key);
