@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/DB_Item.h"
@@ -41,13 +42,41 @@ void Report(const std::string& details) {
         engine::DiagnosticLog::line("QVServerAction", "CloudLoadToSaveClinet", details));
 }
 
-// Reads the record's values; a missing key is the empty text or 0.
+// A whole decimal number (sign and white space around allowed) other than 0:
+// read as 0, it lay outside the range it was read in.
+bool NonZeroWholeNumber(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return false;
+    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    if (text.front() == '+' || text.front() == '-') text.remove_prefix(1);
+    if (text.empty()) return false;
+    bool nonZero = false;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        nonZero = nonZero || c != '0';
+    }
+    return nonZero;
+}
+
+// Reads the record's values; a missing key is the empty text or 0. A number
+// outside the range it is read in reads as 0 and is reported with its key and
+// the text received, so a damaged record that zeroes a value can be found.
 class Record {
   public:
     explicit Record(const Json& result) : result_(result) {}
     std::string Text(const char* key) const { return QVReply::Text(result_, key); }
-    int32_t Int(const char* key) const { return QVReply::AsInt(Text(key)); }
-    int64_t Long(const char* key) const { return QVReply::AsLong(Text(key)); }
+    int32_t Int(const char* key) const {
+        const std::string text = Text(key);
+        const int32_t value = QVReply::AsInt(text);
+        if (value == 0 && NonZeroWholeNumber(text)) OutOfRange(key, text, "32-bit");
+        return value;
+    }
+    int64_t Long(const char* key) const {
+        const std::string text = Text(key);
+        const int64_t value = QVReply::AsLong(text);
+        if (value == 0 && NonZeroWholeNumber(text)) OutOfRange(key, text, "64-bit");
+        return value;
+    }
     // Logged as it is applied.
     int32_t LoggedInt(const char* key) const {
         const int32_t value = Int(key);
@@ -61,6 +90,10 @@ class Record {
     }
 
   private:
+    static void OutOfRange(const char* key, const std::string& text, const char* range) {
+        Report(std::string(key) + " " + text + " is outside the " + range + " range; read as 0");
+    }
+
     const Json& result_;
 };
 

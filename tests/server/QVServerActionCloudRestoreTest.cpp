@@ -319,6 +319,29 @@ TEST_F(CloudRestoreTest, TheInventoryIsReplacedOnlyByEntriesThatNameItems) {
     }
 }
 
+TEST_F(CloudRestoreTest, ANumberOutsideItsRangeReadsAsZeroAndIsReportedWithItsKeyAndValue) {
+    Json record = FullRecord();
+    record["gold"] = "3000000000";
+    record["level"] = "-99999999999";
+    record["exp"] = "0";  // so that the level is the one read, not one the experience raises it to
+    record["timeAttendance"] = "99999999999999999999";  // past 64 bits
+    record["diamond"] = " 0 ";                          // a zero is no damage
+    log.lines.clear();
+    restore(record);
+    DB_PlayerGameData& p = DB_PlayerGameData::Ins();
+    EXPECT_EQ(p.getCoin(), 0);
+    EXPECT_EQ(p.getDailyAttendanceRewardTimer(), 0);
+    EXPECT_TRUE(log.contains("gold 3000000000 is outside the 32-bit range; read as 0"));
+    EXPECT_TRUE(log.contains("level -99999999999 is outside the 32-bit range; read as 0"));
+    EXPECT_TRUE(log.contains("timeAttendance 99999999999999999999 is outside the 64-bit range; read as 0"));
+    EXPECT_FALSE(log.contains("diamond")) << "only numbers outside their range are reported";
+    EXPECT_EQ(p.getGem(), 0);
+    // The rest of the record is restored.
+    EXPECT_EQ(OS_Support::UID, "uid-cloud");
+    EXPECT_EQ(p.getSilverKey(), 9);
+    EXPECT_EQ(p.getUserLevel(), 1) << "level 0, raised to the first by the experience of 0";
+}
+
 TEST_F(CloudRestoreTest, ARecordWhoseUidTheGameCannotRunOnIsNotAppliedAtAll) {
     const std::string cases[] = {"", "null", std::string(129, 'a'), "uid\twith tab", "caf\xc3\xa9"};
     for (const std::string& uid : cases) {
