@@ -21,8 +21,9 @@ namespace fuzzing {
 
 using Json = nlohmann::ordered_json;
 
-// A broken promise: libFuzzer stops on the trap and keeps the input.
-inline void Check(bool condition) {
+// A broken promise: libFuzzer stops on the trap and keeps the input. Never
+// inlined, so the stack names the line of the promise that broke.
+[[gnu::noinline]] inline void Check(bool condition) {
     if (!condition) __builtin_trap();
 }
 

@@ -60,21 +60,22 @@ bool Chance(float v) {
     return v >= 0 && v <= 1;  // false for NaN
 }
 
-// One stored number: read as stated, and reported when outside its range.
+// One stored number: read as stated, and reported (under `name`) when outside its range.
 void CheckStored(const fuzzing::Game& game, const engine::PreferencesStore& prefs,
-                 const std::string& preference, Conversion conversion, const std::string& text) {
+                 const std::string& preference, Conversion conversion, const std::string& text,
+                 std::string_view name) {
     switch (conversion) {
         case Conversion::Integer:
             Check(prefs.getInt(preference, -1) == QVReply::AsInt(text));
             if (WholeNumberOutside(text, std::numeric_limits<int32_t>::min(),
                                    std::numeric_limits<int32_t>::max()))
-                Check(game.Logged({preference, "outside the 32-bit range"}));
+                Check(game.Logged({name, text, "outside the 32-bit range"}));
             break;
         case Conversion::Long:
             Check(prefs.getLong(preference, -1) == QVReply::AsLong(text));
             if (WholeNumberOutside(text, std::numeric_limits<int64_t>::min(),
                                    std::numeric_limits<int64_t>::max()))
-                Check(game.Logged({preference, "outside the 64-bit range"}));
+                Check(game.Logged({name, text, "outside the 64-bit range"}));
             break;
         case Conversion::Float: {
             const float stored = prefs.getFloat(preference, -1);
@@ -90,15 +91,18 @@ void CheckStoredSet(const fuzzing::Game& game, const Json& result) {
     const engine::PreferencesStore& prefs = game.profile;
     for (const GlobalSetting& s : GlobalSettings())
         if (!s.replyKey.empty())
-            CheckStored(game, prefs, s.preference, s.conversion, QVReply::Text(result, s.replyKey));
+            CheckStored(game, prefs, s.preference, s.conversion, QVReply::Text(result, s.replyKey),
+                        s.preference);
     const std::string countText = QVReply::Text(result, "normalChapterCnt");
-    CheckStored(game, prefs, "NORMAL_CHAPTER_COUNT", Conversion::Integer, countText);
+    CheckStored(game, prefs, "NORMAL_CHAPTER_COUNT", Conversion::Integer, countText, "normalChapterCnt");
     const int32_t count = std::min(QVReply::AsInt(countText), LAST_CHAPTER_NUMBER);
     for (int32_t n = 1; n <= count; ++n) {
         const std::string suffix = ChapterSuffix(n);
-        for (const ChapterSetting& s : ChapterSettings())
-            CheckStored(game, prefs, s.preferencePrefix + suffix, s.conversion,
-                        QVReply::Text(result, s.replyPrefix + suffix));
+        for (const ChapterSetting& s : ChapterSettings()) {
+            const std::string preference = s.preferencePrefix + suffix;
+            CheckStored(game, prefs, preference, s.conversion, QVReply::Text(result, s.replyPrefix + suffix),
+                        preference);
+        }
     }
     Check(!prefs.hasPendingChanges());
 }

@@ -6,7 +6,8 @@
 //         posts it;
 //   's' - the same, but an envelope that is a JSON object is first signed as
 //         the client signs it (chk last, over its values, the check secret and
-//         cv), and its uid holds the login key "fuzz-login-key";
+//         cv; the text as the JSON writer writes it), and its uid holds the
+//         login key "fuzz-login-key";
 //   'c' - a developer's clock move, posted from the loopback address.
 // Any other line is skipped.
 //
@@ -17,6 +18,7 @@
 // taken only with its digest, within its bounds.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,10 +48,11 @@ std::string Posted(std::string_view plain) {
     return "abc" + Crypto().encrypt(plain).text + "xyz";
 }
 
-// The envelope signed as the client signs it, its uid holding the fuzz login key.
-std::string Signed(localserver::LocalGameServer& server, std::string_view plain) {
+// The envelope signed as the client signs it, its uid holding the fuzz login
+// key; none when the text is not a JSON object.
+std::optional<std::string> Signed(localserver::LocalGameServer& server, std::string_view plain) {
     Json envelope = Json::parse(plain, nullptr, false);
-    if (!envelope.is_object()) return std::string(plain);
+    if (!envelope.is_object()) return std::nullopt;
     envelope.erase("chk");
     std::string joined;
     for (const auto& [key, value] : envelope.items())
@@ -119,7 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 Action(server, Posted(rest), false);
                 break;
             case 's':
-                Action(server, Posted(Signed(server, rest)), true);
+                if (const std::optional<std::string> envelope = Signed(server, rest))
+                    Action(server, Posted(*envelope), true);
+                else
+                    Action(server, Posted(rest), false);
                 break;
             case 'c':
                 ClockMove(server, rest);
