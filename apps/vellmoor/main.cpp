@@ -17,7 +17,9 @@
 #include "engine/net/HttpClient.h"
 #include "lobby/GameBoot.h"
 #include "lobby/ItemCellTemplates.h"
+#include "platform/SimulatedStoreService.h"
 #include "platform/SoundPathTable.h"
+#include "platform/StoreCatalog.h"
 #include "server/DeveloperClockKeys.h"
 #include "server/QVServerSettings.h"
 
@@ -56,7 +58,11 @@ int CheckData() {
                 sounds ? "no errors" : "errors (above)");
     const bool cells = CheckItemCellTemplates(engine::data::library(), std::cerr);
     std::printf("checked the item cell templates: %s\n", cells ? "no errors" : "errors (above)");
-    return trees == 0 && definitions && sounds && cells ? 0 : 1;
+    const auto products = StoreCatalog::load();
+    if (!products) std::fprintf(stderr, "error: %s\n", products.error.describe().c_str());
+    std::printf("checked the store catalogue %s: %s\n", std::string(StoreCatalog::FILE).c_str(),
+                products ? "no errors" : "errors (above)");
+    return trees == 0 && definitions && sounds && cells && products ? 0 : 1;
 }
 
 }  // namespace
@@ -130,6 +136,10 @@ int main(int argc, char** argv) {
         ShutdownGame();
         return 1;
     }
+    // The desktop has no phone store: a simulated one sells, keeping its purchases
+    // beside the profile.
+    if (!SimulatedStoreService::InstallWithNewKeys(engine::DataDirectory() / "simulated-store.json"))
+        std::fprintf(stderr, "vellmoor: warning: no signing keys for the simulated store; purchases fail\n");
     if (!engine::data::loadGameScene(scene)) {  // every screen comes from assets/ui/Scene.json
         ShutdownGame();
         return 1;

@@ -531,6 +531,16 @@ class DB_PlayerGameData : public engine::Component {
     int32_t getAdFree();  // QVConfig::AD_FREE_(DONT_)PURCHASED
     void setAdFree(int32_t value);
 
+    // ---- Store transactions granted (device-wide) -----------------------------------
+    // Each store purchase whose goods were granted on this device, by transaction
+    // id, under the device-wide key PURCHASE_GRANTED_KEY + id; only the id is kept.
+    // A purchase the store delivers again (after a crash, or for another account of
+    // the device) is then confirmed without a second grant.
+    static constexpr std::string_view PURCHASE_GRANTED_KEY = "IAP_GRANTED_TRANSACTION_";
+    static bool IsPurchaseGranted(std::string_view transactionId);
+    // Saved at once, or at the end of the enclosing SaveScope: with the goods.
+    static void SetPurchaseGranted(std::string_view transactionId);
+
     // ---- Talent levels and upgrade ---------------------------------------------------
     // Only the number of talents learned is stored; the ten levels are replayed from
     // it along DB_Talent::TALENT_LEARNING_ORDER, so the n-th talent learned is always

@@ -16,6 +16,7 @@
 #include "platform/HapticService.h"
 #include "platform/PlatformServices.h"
 #include "platform/QVFirebase.h"
+#include "platform/StoreService.h"
 #include "server/QVServerAction.h"
 
 namespace {
@@ -63,9 +64,11 @@ OS_Support& OS_Support::Ins() {
 void OS_Support::Awake() {
     if (!serverAction) serverAction = &QVServerAction::Ins();
     PlatformServices::Haptics().Prepare();
+    StartCoroutine(InitIAP());
 }
 
 void OS_Support::Update() {
+    PlatformServices::Store().Update();  // the store's answers, on the main thread
     for (SignInMailbox::Answer& answer : mailbox_->take()) {
         // An answer after the time-out has already been taken as a refusal.
         if (answer.request != pendingRequest_) continue;

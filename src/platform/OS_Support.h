@@ -13,6 +13,7 @@
 #include "platform/OS_SupportSettings.h"
 
 class CS_Crypto;
+class MyIAPManager;
 class SC_EquipmentItem;
 class QVServerAction;
 
@@ -213,6 +214,42 @@ class OS_Support : public engine::Component {
     // the premium stream (slot, then index, then grade for digit 9). Any other code
     // gives null and draws nothing.
     static std::shared_ptr<SC_EquipmentItem> GetGachaItem(int32_t _gachaType, bool isAddInventory);
+
+    // ---- Store purchases (OS_Support_IAP.cpp) -------------------------------------------
+    // The purchase manager; none until InitIAP has made it.
+    std::shared_ptr<MyIAPManager> myIAPManager;
+    // Started when this object wakes: checks at once and then every second (game
+    // time) for the profile and the screens being ready, then makes the manager and
+    // starts the store's set-up, so a purchase the store delivers again at set-up
+    // always finds a loaded profile.
+    engine::Task InitIAP();
+    // A buy button's purchase: the purchase spinner, the store's purchase dialog,
+    // the generate report and the "IAP_START" event. With no manager yet, or one
+    // whose store is not set up, the GAME_EXIT / IAP_NEED_INIT dialog and the
+    // spinner instead, and the set-up starts again (a manager not made yet makes
+    // its own once InitIAP gets there). FRIEND_NO is not read.
+    void IAB_Purchasing_Init(const std::string& SKU, int32_t FRIEND_NO = 0);
+    // The twenty buy buttons, one per product of MyIAPManager::PRODUCT_IDS.
+    void PurchasedIAP_Diamond_1();
+    void PurchasedIAP_Diamond_2();
+    void PurchasedIAP_Diamond_3();
+    void PurchasedIAP_Diamond_4();
+    void PurchasedIAP_Diamond_5();
+    void PurchasedIAP_Diamond_6();
+    void PurchasedIAP_Package_Newbie_1();
+    void PurchasedIAP_Package_Limited_01();
+    void PurchasedIAP_Package_Limited_02();
+    void PurchasedIAP_Package_Limited_03();
+    void PurchasedIAP_Package_Limited_04();
+    void PurchasedIAP_Package_Limited_05();
+    void PurchasedIAP_Package_Limited_06();
+    void PurchasedIAP_Package_Limited_07();
+    void PurchasedIAP_Package_Limited_08();
+    void PurchasedIAP_Package_Limited_09();
+    void PurchasedIAP_Package_Daily_01();
+    void PurchasedIAP_Package_Daily_02();
+    void PurchasedIAP_BattlePass();
+    void PurchasedIAP_AD_Free();
 
   private:
     struct SignInMailbox;

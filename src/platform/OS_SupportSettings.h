@@ -40,4 +40,10 @@ struct OS_SupportSettings {
 
     // Real seconds a sign-in request may stay unanswered before it counts as a refusal.
     float signInTimeoutSeconds = 30.0f;
+
+    // The store's Ed25519 public key (its 32 bytes in Base64) that every delivered
+    // purchase's signature must check against before its goods are granted. There
+    // is no built-in key: a build given none grants no purchase. The desktop game
+    // makes a key pair for its simulated store at each start.
+    std::string storePublicKey;
 };

@@ -12,6 +12,8 @@
 #include "platform/SimulatedGamesService.h"
 #include "platform/SimulatedLocalNotificationService.h"
 #include "platform/SimulatedShareSheet.h"
+#include "platform/SimulatedStoreService.h"
+#include "platform/StoreService.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ struct Services {
     std::unique_ptr<DeviceServices> device;
     std::unique_ptr<LocalNotificationService> notifications;
     std::unique_ptr<ShareSheet> share;
+    std::unique_ptr<StoreService> store;
 };
 
 Services& services() {
@@ -63,6 +66,12 @@ ShareSheet& PlatformServices::Share() {
     return orDefault<ShareSheet, SimulatedShareSheet>(services().share);
 }
 
+StoreService& PlatformServices::Store() {
+    std::unique_ptr<StoreService>& slot = services().store;
+    if (!slot) slot = SimulatedStoreService::Unavailable();
+    return *slot;
+}
+
 void PlatformServices::SetGames(std::unique_ptr<GamesService> service) {
     services().games = std::move(service);
 }
@@ -87,6 +96,10 @@ void PlatformServices::SetShare(std::unique_ptr<ShareSheet> service) {
     services().share = std::move(service);
 }
 
+void PlatformServices::SetStore(std::unique_ptr<StoreService> service) {
+    services().store = std::move(service);
+}
+
 void PlatformServices::ResetAll() {
     Services& s = services();
     s.games.reset();
@@ -95,4 +108,5 @@ void PlatformServices::ResetAll() {
     s.device.reset();
     s.notifications.reset();
     s.share.reset();
+    s.store.reset();
 }

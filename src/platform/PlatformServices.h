@@ -8,6 +8,7 @@ class HapticService;
 class DeviceServices;
 class LocalNotificationService;
 class ShareSheet;
+class StoreService;
 
 // The vendor and device services behind the platform objects, one of each per
 // process. Each can be replaced (tests script them); a null replacement puts
@@ -23,6 +24,8 @@ class PlatformServices {
     static DeviceServices& Device();
     static LocalNotificationService& Notifications();
     static ShareSheet& Share();
+    // The store; by default one whose every set-up fails (a build without a store).
+    static StoreService& Store();
 
     static void SetGames(std::unique_ptr<GamesService> service);
     static void SetAnalytics(std::unique_ptr<AnalyticsService> service);
@@ -30,6 +33,7 @@ class PlatformServices {
     static void SetDevice(std::unique_ptr<DeviceServices> service);
     static void SetNotifications(std::unique_ptr<LocalNotificationService> service);
     static void SetShare(std::unique_ptr<ShareSheet> service);
+    static void SetStore(std::unique_ptr<StoreService> service);
 
     // Every service back to its default.
     static void ResetAll();

@@ -5,6 +5,7 @@
 #include "engine/Json.h"
 #include "engine/data/ResourcePath.h"
 #include "platform/QVManagerSound.h"
+#include "platform/VersionedTableFile.h"
 
 namespace {
 
@@ -33,16 +34,9 @@ engine::AssetResult<SoundPathTable> SoundPathTable::parse(std::string_view text,
         r.error = {std::string(file), std::move(path), std::move(field), std::move(reason)};
         return r;
     };
-    engine::JsonParseResult parsed = engine::ParseJson(text);
-    if (!parsed) return fail("", "", "is not JSON: " + parsed.error);
-    const engine::Json& root = *parsed.value;
-    if (!root.is_object()) return fail("", "", "must hold a JSON object");
-    const engine::Json* version = engine::JsonChild(root, "version");
-    if (!version || *version != 1) return fail("", "version", "must be 1");
-    for (auto& [key, value] : root.items())
-        if (key != "version" && key != "sounds") return fail("", key, "is not a member of the table");
-    const engine::Json* sounds = engine::JsonChild(root, "sounds");
-    if (!sounds || !sounds->is_array()) return fail("", "sounds", "must be a list of rows");
+    const std::optional<engine::Json> sounds =
+        ReadVersionedList(text, file, "sounds", "table", "rows", r.error);
+    if (!sounds) return r;
 
     auto table = std::make_shared<SoundPathTable>();
     std::set<int64_t> seen;

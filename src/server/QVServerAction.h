@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -271,4 +272,44 @@ class QVServerAction : public engine::Component {
     engine::Task game_stage_clear_counter(int STAGE_NO);
     void game_tutorial_do_counter_doing(int ORDER);
     engine::Task game_tutorial_do_counter(int ORDER);
+
+    // ---- Purchase reports ------------------------------------------------------------
+    // Sent as userNo; no request sets it.
+    int64_t UserNo = -1;
+
+    // The payload request object of a purchase report (generate: no TOKEN), chk last:
+    // cv, lt, userNo, uidGPGS, uid, lk (always, empty without a login key), action,
+    // publish, sum, sku, token, gsv (the fixed "10001000"), os, nickname, lv, pc, mc,
+    // ms, di, gl, in. The settings-version preferences are neither read nor written.
+    nlohmann::ordered_json MakePayloadJsonClass(std::string_view action, std::string_view SKU,
+                                                const std::string* TOKEN, std::string_view OS);
+    // The two payload reports. They are sent one at a time, in the order they were
+    // started (a verify waits for the generate started before it), and wait for
+    // their replies without stopping the frame loop. Generate: the reply's sku on
+    // success, else the empty text; os is the envelope's platform name. Verify: 1 on
+    // success, else 0; os is the store's ("Android", "iOS"); the normal spinner is
+    // hidden at its end. A refusal shows its error popup. `result`, when given, is
+    // written once, at the end.
+    engine::Task payload_generate(std::string SKU, std::shared_ptr<std::string> result = nullptr);
+    engine::Task payload_verify(std::string OS, std::string SKU, std::string TOKEN,
+                                std::shared_ptr<int> result = nullptr);
+    // The report of a granted purchase (the envelope with sku and nickname), behind
+    // the validation gate; a refusal shows its error popup, nothing else follows.
+    void korvane_payload_client_complete_doing(std::string SKU);
+    engine::Task korvane_payload_client_complete(std::string SKU);
+    // 1.2 s after a store failure (reason p, StoreService's PurchaseFailureReason
+    // values): the purchase spinner hides and the failure popup shows.
+    void IAP_Failed_Do(int p);
+    engine::Task IAP_Failed(int p);
+    // The failure popup's message for a reason; a value outside 0 to 7 reads as
+    // ProductUnavailable.
+    static std::string IAPFailureMessage(int p);
+
+    // The payload reports waiting or running, by start ticket; shared with their
+    // tasks, which outlive this object only to leave the queue.
+    struct PayloadQueue;
+
+  private:
+    std::shared_ptr<PayloadQueue> payloadQueue_;
+    engine::Task PayloadExchange(nlohmann::ordered_json json, int& outcome, nlohmann::ordered_json& root);
 };

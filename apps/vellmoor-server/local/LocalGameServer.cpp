@@ -428,6 +428,7 @@ Json LocalGameServer::Serve(const std::string& action, const Json& envelope, std
     if (!issued || !ConstantTimeEqual(Text(envelope, "lk"), *issued))
         return Refusal("login_key_invalid", refusal);
     if (std::optional<Json> played = ServePlayAction(action, uid, envelope, refusal)) return *played;
+    if (std::optional<Json> reported = ServePurchaseAction(action, envelope, refusal)) return *reported;
 
     if (action == "game_cloud_save") {
         const Json record = CloudSaveRecord(envelope);
@@ -438,11 +439,7 @@ Json LocalGameServer::Serve(const std::string& action, const Json& envelope, std
         Json saved = record ? Json::parse(*record, nullptr, false) : Json();
         if (!saved.is_object()) return Refusal("no_cloud_save", refusal);
         AddCloudRestore(r, saved);
-    } else if (action == "payload/payload_generate_v2") {
-        r["sku"] = Text(envelope, "sku");
-    } else if (action == "payload/payload_verify_v2") {
-        if (Text(envelope, "token").empty()) return Refusal("token_missing", refusal);
-    } else if (action != "payload/payload_client_complete_v2") {
+    } else {
         return Refusal("unknown_action", refusal);
     }
     return r;

@@ -159,6 +159,11 @@ class LocalGameServer {
     // rp, the counters count and keep their argument. None for any other action.
     std::optional<Json> ServePlayAction(const std::string& action, const std::string& uid,
                                         const Json& envelope, std::string& refusal);
+    // The purchase reports (LocalServerPurchaseActions.cpp): generate echoes the
+    // sku, verify wants a token, client-complete only answers. None for any other
+    // action.
+    std::optional<Json> ServePurchaseAction(const std::string& action, const Json& envelope,
+                                            std::string& refusal);
     int64_t now() const;
     void log(std::string_view line) const;
     void waitFor(int ms);
