@@ -30,6 +30,7 @@
 #include "server/CS_Crypto.h"
 #include "server/QVReply.h"
 #include "server/QVServerAction.h"
+#include "server/QVServerSettings.h"
 
 namespace fuzzing {
 namespace {
@@ -99,6 +100,9 @@ Game::Game() {
     engine::SetGeneralRandom(std::make_unique<engine::SeededRandomSource>(20240601));
     engine::DiagnosticLog::setSink([this](std::string_view line) { log.emplace_back(line); });
     RestoreCompiledTables();
+    // No server address: a request a reader starts ends at once, and nothing
+    // leaves the process.
+    QVServerSettings::Set({});
     OS_Support::ResetProcessState();
     OS_Support::UID = kUserId;
     DB_PlayerGameData::isLoaded = false;

@@ -13,7 +13,7 @@ shift $(($# < 2 ? $# : 2))
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(reply_parser server_datetime stored_inventory run_checkpoint run_equipment pending_result
-    cloud_restore game_settings local_server)
+    cloud_restore game_settings local_server store_delivery)
 fi
 # One input may take this long and this much memory; past either it is a fault.
 timeout=10
