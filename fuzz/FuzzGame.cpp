@@ -1,5 +1,6 @@
 #include "FuzzGame.h"
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
@@ -84,6 +85,29 @@ std::vector<std::string> Lines(const uint8_t* data, size_t size, size_t count) {
         from = end + 1;
     }
     return texts;
+}
+
+bool IsJsonArray(const std::string& text) {
+    const Json parsed = Json::parse(text, nullptr, false);
+    return !parsed.is_discarded() && parsed.is_array();
+}
+
+bool WholeNumberOutside(std::string_view text, int64_t lowest, int64_t highest) {
+    const auto space = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
+    std::string_view t = text;
+    while (!t.empty() && space(t.front())) t.remove_prefix(1);
+    while (!t.empty() && space(t.back())) t.remove_suffix(1);
+    const bool negative = !t.empty() && t.front() == '-';
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
+    if (t.empty() || t.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    t.remove_prefix(std::min(t.find_first_not_of('0'), t.size()));
+    if (t.size() > 20) return true;  // past 64 bits either way
+    __int128 value = 0;
+    for (char c : t) value = value * 10 + (c - '0');
+    if (negative) value = -value;
+    return value < lowest || value > highest;
 }
 
 Json ReplyRoot(std::string_view plain) {

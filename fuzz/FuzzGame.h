@@ -40,6 +40,13 @@ inline std::string Text(const uint8_t* data, size_t size) {
 // last takes the rest, line breaks included. Missing texts are empty.
 std::vector<std::string> Lines(const uint8_t* data, size_t size, size_t count);
 
+// Whether the text parses as a JSON array: a list reader's first promise.
+bool IsJsonArray(const std::string& text);
+
+// Whether the text is a whole decimal number (white space around it and a sign
+// allowed, any number of digits) that lies outside [lowest, highest].
+bool WholeNumberOutside(std::string_view text, int64_t lowest, int64_t highest);
+
 // The root of a reply as the server client holds it after reading: `plain` is
 // enciphered and wrapped as the server sends it, then read by the client's
 // own reader, so its depth limit and parse apply. Null when the reader does

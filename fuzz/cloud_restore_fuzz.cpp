@@ -95,35 +95,6 @@ constexpr std::string_view INT_KEYS[] = {"gachaRndSeedNormal",
 constexpr std::string_view LONG_KEYS[] = {"exp",        "timeActionPoint", "timeBoxNormal", "timeBoxPremium",
                                           "timeSupply", "timeDailyReward", "timeAttendance"};
 
-std::string_view Trim(std::string_view t) {
-    const auto space = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-    };
-    while (!t.empty() && space(t.front())) t.remove_prefix(1);
-    while (!t.empty() && space(t.back())) t.remove_suffix(1);
-    return t;
-}
-
-// Whether the text is a whole decimal number (white space around, a sign) that
-// does not fit between the bounds.
-bool WholeNumberOutside(std::string_view text, int64_t lowest, int64_t highest) {
-    std::string_view t = Trim(text);
-    const bool negative = !t.empty() && t.front() == '-';
-    if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
-    if (t.empty() || t.find_first_not_of("0123456789") != std::string_view::npos) return false;
-    t.remove_prefix(std::min(t.find_first_not_of('0'), t.size()));
-    if (t.size() > 20) return true;  // past 64 bits either way
-    __int128 value = 0;
-    for (char c : t) value = value * 10 + (c - '0');
-    if (negative) value = -value;
-    return value < lowest || value > highest;
-}
-
-bool IsArray(const std::string& text) {
-    const Json parsed = Json::parse(text, nullptr, false);
-    return !parsed.is_discarded() && parsed.is_array();
-}
-
 // Every saved value of the profile store, to tell whether anything changed.
 std::map<std::string, std::string> SavedValues(const engine::MemoryPreferencesStore& store) {
     std::map<std::string, std::string> values;
@@ -151,15 +122,15 @@ void CheckApplied(const fuzzing::Game& game, const Json& record, int commitsBefo
 
     // Numbers as stated; one outside its range reads as 0 and is reported.
     for (std::string_view key : INT_KEYS) {
-        if (!WholeNumberOutside(text(key), std::numeric_limits<int32_t>::min(),
-                                std::numeric_limits<int32_t>::max()))
+        if (!fuzzing::WholeNumberOutside(text(key), std::numeric_limits<int32_t>::min(),
+                                         std::numeric_limits<int32_t>::max()))
             continue;
         Check(asInt(key) == 0);
         Check(game.Logged({key, text(key), "outside the 32-bit range"}));
     }
     for (std::string_view key : LONG_KEYS) {
-        if (!WholeNumberOutside(text(key), std::numeric_limits<int64_t>::min(),
-                                std::numeric_limits<int64_t>::max()))
+        if (!fuzzing::WholeNumberOutside(text(key), std::numeric_limits<int64_t>::min(),
+                                         std::numeric_limits<int64_t>::max()))
             continue;
         Check(QVReply::AsLong(text(key)) == 0);
         Check(game.Logged({key, text(key), "outside the 64-bit range"}));
@@ -188,7 +159,7 @@ void CheckApplied(const fuzzing::Game& game, const Json& record, int commitsBefo
     // An inventory that is not a list of records never replaces the device's
     // items; one that replaces them is stored as held.
     const std::vector<DB_Equipment_Json> held = p.InventoryRecords();
-    if (!IsArray(text("inventory"))) Check(held == deviceItems);
+    if (!fuzzing::IsJsonArray(text("inventory"))) Check(held == deviceItems);
     if (held != deviceItems)
         Check(game.SavedText(QVConfig::INVENTORY_ITEM) == DB_Equipment_Json::WriteList(held));
 }

@@ -32,30 +32,6 @@ using fuzzing::Check;
 using fuzzing::Json;
 using namespace game_settings;
 
-std::string_view Trim(std::string_view t) {
-    const auto space = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-    };
-    while (!t.empty() && space(t.front())) t.remove_prefix(1);
-    while (!t.empty() && space(t.back())) t.remove_suffix(1);
-    return t;
-}
-
-// Whether the text is a whole decimal number (white space around, a sign) that
-// does not fit between the bounds.
-bool WholeNumberOutside(std::string_view text, int64_t lowest, int64_t highest) {
-    std::string_view t = Trim(text);
-    const bool negative = !t.empty() && t.front() == '-';
-    if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
-    if (t.empty() || t.find_first_not_of("0123456789") != std::string_view::npos) return false;
-    t.remove_prefix(std::min(t.find_first_not_of('0'), t.size()));
-    if (t.size() > 20) return true;  // past 64 bits either way
-    __int128 value = 0;
-    for (char c : t) value = value * 10 + (c - '0');
-    if (negative) value = -value;
-    return value < lowest || value > highest;
-}
-
 bool Chance(float v) {
     return v >= 0 && v <= 1;  // false for NaN
 }
@@ -67,14 +43,14 @@ void CheckStored(const fuzzing::Game& game, const engine::PreferencesStore& pref
     switch (conversion) {
         case Conversion::Integer:
             Check(prefs.getInt(preference, -1) == QVReply::AsInt(text));
-            if (WholeNumberOutside(text, std::numeric_limits<int32_t>::min(),
-                                   std::numeric_limits<int32_t>::max()))
+            if (fuzzing::WholeNumberOutside(text, std::numeric_limits<int32_t>::min(),
+                                            std::numeric_limits<int32_t>::max()))
                 Check(game.Logged({name, text, "outside the 32-bit range"}));
             break;
         case Conversion::Long:
             Check(prefs.getLong(preference, -1) == QVReply::AsLong(text));
-            if (WholeNumberOutside(text, std::numeric_limits<int64_t>::min(),
-                                   std::numeric_limits<int64_t>::max()))
+            if (fuzzing::WholeNumberOutside(text, std::numeric_limits<int64_t>::min(),
+                                            std::numeric_limits<int64_t>::max()))
                 Check(game.Logged({name, text, "outside the 64-bit range"}));
             break;
         case Conversion::Float: {

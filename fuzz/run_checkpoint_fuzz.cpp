@@ -33,11 +33,6 @@ bool HasList(const std::string& text) {
     return !text.empty() && text != "null";
 }
 
-bool IsArray(const std::string& text) {
-    const fuzzing::Json parsed = fuzzing::Json::parse(text, nullptr, false);
-    return !parsed.is_discarded() && parsed.is_array();
-}
-
 // What the load does with one list text; true when the list was taken.
 template <typename Record>
 bool CheckList(const fuzzing::Game& game, std::string_view KEY, const std::string& text) {
@@ -45,7 +40,7 @@ bool CheckList(const fuzzing::Game& game, std::string_view KEY, const std::strin
     Check(game.SavedText(KEY) == text);
     if (!HasList(text)) return false;
     const auto list = Record::ListFromJson(text, nullptr);
-    if (!IsArray(text)) Check(!list);
+    if (!fuzzing::IsJsonArray(text)) Check(!list);
     if (list) return true;
     Check(game.BackedUp(std::string(KEY) + std::string(P::CHECKPOINT_BACKUP_SUFFIX), text));
     Check(game.Logged({"LoadPlayingData", KEY}));

@@ -24,11 +24,6 @@ using fuzzing::Check;
 using P = DB_PlayerGameData;
 using Q = QVConfig;
 
-bool IsArray(const std::string& text) {
-    const fuzzing::Json parsed = fuzzing::Json::parse(text, nullptr, false);
-    return !parsed.is_discarded() && parsed.is_array();
-}
-
 void CheckNumbers(const Stat& s) {
     for (float v : {s.damage, s.maxHP, s.hp, s.critical, s.criticalDamage, s.attackSpeed, s.moveSpeed,
                     s.damageReduce, s.avoidRate})
@@ -56,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string stored = game.SavedText(Q::USER_GAME_IS_PLAYING_EQUIPMENT_ITEM);
     if (text == Q::DB_PLAY_GAME_EQUIPEMNT_DATA) {
         Check(stored == taken);
-    } else if (!IsArray(text)) {
+    } else if (!fuzzing::IsJsonArray(text)) {
         Check(stored == taken);
         Check(game.BackedUp(P::USER_GAME_IS_PLAYING_EQUIPMENT_ITEM_BACKUP, text));
         Check(game.Logged({"FinalStat", "snapshot unreadable"}));

@@ -29,11 +29,6 @@ using P = DB_PlayerGameData;
 
 constexpr int32_t WEAPON = 100000, SUB_WEAPON = 100006;
 
-bool IsArray(const std::string& text) {
-    const fuzzing::Json parsed = fuzzing::Json::parse(text, nullptr, false);
-    return !parsed.is_discarded() && parsed.is_array();
-}
-
 // Every item held names an entry of the catalogue, within the bounds a load keeps.
 void CheckHeldItems(const P& p) {
     for (const P::EquipmentEntry& entry : p.listEquipment) {
@@ -71,7 +66,7 @@ void StoredList(fuzzing::Game& game, const std::string& text) {
     }
     // The load itself writes nothing over the stored text.
     Check(game.SavedText(QVConfig::INVENTORY_ITEM) == text);
-    if (!IsArray(text)) {
+    if (!fuzzing::IsJsonArray(text)) {
         Check(p.listEquipment.empty());
         Check(p.InventoryLoadFailed());
         Check(game.BackedUp(P::INVENTORY_ITEM_BACKUP, text));
@@ -116,7 +111,7 @@ void CloudList(fuzzing::Game& game, const std::string& text) {
     QVServerAction::Ins().GenerateInventoryFromJson(text);
     CheckHeldItems(p);
     const auto records = DB_Equipment_Json::ParseList(text, nullptr);
-    Check(records.has_value() == IsArray(text));
+    Check(records.has_value() == fuzzing::IsJsonArray(text));
     const size_t usable = records ? Usable(*records, false) : 0;
     if (usable == 0) {
         // Nothing that names an item: the device's inventory stays, stored and held.
