@@ -1,5 +1,6 @@
 # Placeholder sound clips: the build writes a short tone for every path of the
-# sound path table (assets/sound/SoundPaths.json) into the generated tree
+# sound path table (assets/sound/SoundPaths.json), and a short tune for each
+# track of the music player's table (src/platform/QVManagerBGM.h), into the generated tree
 # VELLMOOR_GENERATED_ASSETS_DIR, where the audio loader looks after assets/.
 # No clip is committed. Included from the top CMakeLists.txt after src/.
 

@@ -16,3 +16,12 @@ if(VELLMOOR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# Data races between the game and the services that answer on threads of their
+# own. ThreadSanitizer cannot share a build with AddressSanitizer.
+if(VELLMOOR_TSAN)
+  if(VELLMOOR_SANITIZE)
+    message(FATAL_ERROR "VELLMOOR_TSAN and VELLMOOR_SANITIZE cannot be combined")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()

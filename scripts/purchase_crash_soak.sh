@@ -15,8 +15,9 @@ driver=$build/tests/purchasecrash
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The driver's final state without its line count: gems, pack counter, unconfirmed.
-state() { sed -n 's/^state \(gems=[0-9-]* diamond_3=[0-9-]* unconfirmed=[0-9]*\).*/\1/p'; }
+# The driver's final state without its line count: the profile's goods and
+# purchase state, and the unconfirmed purchases.
+state() { sed -n 's/^state \(profile=[^ ]* unconfirmed=[0-9]*\).*/\1/p'; }
 
 untouched=$("$driver" --data-dir "$work/untouched" 2>/dev/null | state)
 "$driver" --data-dir "$work/bought" --buy >"$work/bought.out" 2>/dev/null

@@ -10,6 +10,10 @@ run() { xvfb-run -a -s "-screen 0 1280x720x24" "$@"; }
 # Asian glyphs.
 run "$build/tests/engine_tests" --gtest_filter='Screenshot.*:SpriteFlashScreenshot.*:TextBaselineScreenshot.*' --gtest_brief=1
 
+# The water reflection: a mirrored, tinted band below the water line, off-screen
+# and through the window.
+run "$build/tests/enemies_tests" --gtest_filter='WaterReflectionScreenshot.*' --gtest_brief=1
+
 # A bot run in the window (as runbot --window plays it): a room being fought and
 # the result, written as PNGs beside the build and checked not to be blank.
 rm -f "$build/runbot_room.png" "$build/runbot_result.png"
@@ -26,9 +30,13 @@ run "$build/apps/vellmoor" --screenshot "$shot" --frames 30
 # A room of the first chapter with its monsters, traps, walls and the hero in
 # view, drawn by the room smoke as the hero walks up to a monster (the test
 # checks that something is drawn ahead of the hero).
-room="$build/room_monsters.png"
-rm -f "$room"
-run "$build/tests/run_tests" --gtest_filter='RoomSmokeTest.ARoomIsDrawnWithItsMonstersTrapsAndHero' --gtest_brief=1
-[ -s "$room" ] || { echo "screenshot_test: $room was not written" >&2; exit 1; }
+# The same for a room of the second and of the third chapter, and every
+# later boss mid-fight in its room, fought by its row's hero.
+rooms="room_monsters room_chapter2 room_chapter3 boss_row2 boss_row4 boss_row5 boss_row6 boss_row8 boss_row9 boss_row10"
+for name in $rooms; do rm -f "$build/$name.png"; done
+run "$build/tests/run_tests" --gtest_filter='Folders/ARoomOfEachFolder.*:Rows/EachLaterBoss.*' --gtest_brief=1
+for name in $rooms; do
+  [ -s "$build/$name.png" ] || { echo "screenshot_test: $build/$name.png was not written" >&2; exit 1; }
+done
 
 echo "screenshot_test: ok"

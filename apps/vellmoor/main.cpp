@@ -39,7 +39,9 @@ constexpr const char* kUsage =
     "  --show-fps         show the developer's frame-rate readout\n"
     "  --help             show this text\n"
     "keys, with the local game server only: H moves the game's time (the device's\n"
-    "  and the server's clock) an hour forward, D a day\n";
+    "  and the server's clock) an hour forward, D a day, while no run is on\n"
+    "keys in a run: the battle buttons' own (arrows or A/D move, J attack, space\n"
+    "  or up jump, K dash, U, I and L the skills)\n";
 
 void Say(const std::string& line) {
     std::printf("vellmoor: %s\n", line.c_str());

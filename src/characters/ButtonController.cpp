@@ -40,7 +40,11 @@ void ButtonController::Start() {
 }
 
 void ButtonController::Update() {
-    if (activated) InputMobilePhone();
+    if (activated) {
+        InputMobilePhone();
+        if (const auto* input = scene().findSystem<engine::InputSystem>(); input && input->desktop)
+            InputDesktop();
+    }
     for (const auto& b : skillButtons)
         if (b) b->ButtonUpdate();
 }
@@ -66,4 +70,26 @@ void ButtonController::InputMobilePhone() {
             if (b && b->buttonType == mode && b->boxCollider2D.get() == hit.collider) b->Click();
         }
     }
+}
+
+void ButtonController::InputDesktop() {
+    const engine::InputSystem& input = scene().system<engine::InputSystem>();
+    // Chosen before any is clicked: the attack buttons share a key, and a click
+    // that shows the next one in the combo must not press it in the same frame.
+    std::vector<engine::Ref<SC_Button>> pressed;
+    for (const auto& ref : buttons) {
+        SC_Button* b = ref.get();
+        // A hidden button cannot be touched either.
+        if (!b || !b->isActiveAndEnabled()) continue;
+        bool (engine::InputSystem::*state)(int) const = &engine::InputSystem::keyHeld;
+        if (b->buttonType == BUTTON_TYPE::GET_KEY_DOWN) state = &engine::InputSystem::keyDown;
+        if (b->buttonType == BUTTON_TYPE::GET_KEY_UP) state = &engine::InputSystem::keyUp;
+        for (const int32_t key : b->keyCodes)
+            if ((input.*state)(key)) {
+                pressed.push_back(ref);
+                break;
+            }
+    }
+    for (const auto& b : pressed)
+        if (b) b->Click();
 }

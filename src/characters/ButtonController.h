@@ -7,6 +7,11 @@
 // The presses come before the move buttons' end-of-frame work, so a frame's
 // held touches are used in the same frame. It also updates every skill
 // button's cooldown each frame, shown or hidden.
+//
+// In the desktop window (and only there: headless runs, tests and bots use
+// the touches alone) the buttons' keys press them too: a GET_KEY_DOWN button
+// when one of its keys is pressed in the frame, GET_KEY_PRESS while one is
+// held, GET_KEY_UP when one is released. The mouse stays a touch.
 #include <vector>
 
 #include "engine/Component.h"
@@ -24,4 +29,5 @@ class ButtonController : public engine::Component {
     void Start() override;
     void Update() override;
     void InputMobilePhone();
+    void InputDesktop();
 };

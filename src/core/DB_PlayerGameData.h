@@ -95,6 +95,12 @@ class DB_PlayerGameData : public engine::Component {
         SaveScope& operator=(const SaveScope&) = delete;
     };
     static bool InSaveScope() { return saveScopeDepth_ > 0; }
+    // The way out of a grant that failed half-way inside a SaveScope: drops every
+    // write the store has not saved yet and makes the values a grant changes read
+    // their saved values again (goods, keys, pieces, scrolls, action points, the
+    // purchase counters, the package, pass and ad-free states, the box streams'
+    // counts and the inventory); the screens of the counts that change are refreshed.
+    void DiscardUnsavedGrant();
 
     // ---- Links and state that are not stored values ---------------------------------
     engine::Ref<BattleMain> BM;  // the scene's battle controller, assigned in the scene
@@ -749,7 +755,9 @@ class DB_PlayerGameData : public engine::Component {
     // catalogue, as "kind 7", "grade 9" or "code 0"; empty when it names one.
     static std::string InventoryRecordProblem(const DB_Equipment_Json& record);
     // Rebuilds the inventory from the stored text; no text yet gives the first-account
-    // item (an equipped grade-1 weapon), saved at once. Saves nothing otherwise.
+    // item (an equipped grade-1 weapon), saved at once. An item stored as worn that
+    // the character screen puts in no slot is unworn and the inventory saved so;
+    // otherwise the load saves nothing.
     void LoadEquipmentItemFromDBToList(bool deleteAll);
     // Empties the inventory and the eight slots without saving, and shows the
     // character tab (now empty).
@@ -770,6 +778,9 @@ class DB_PlayerGameData : public engine::Component {
 
   private:
     void RefreshInventoryScreen();
+    // After a load: every item left worn in no slot of the character screen is
+    // unworn; true when one was. Without the screen nothing can be told: false.
+    bool UnwearItemsInNoSlot();
     engine::GameObject& InventoryCellParent();
     bool inventoryLoadFailed_ = false;
 

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "catalogue/DB_Item.h"
 #include "catalogue/SC_EquipmentItem.h"
@@ -288,8 +290,33 @@ void DB_PlayerGameData::LoadEquipmentItemFromDBToList(bool deleteAll) {
         }
         MakeInventoryItem(r.E, r.T, r.G, r.C, r.U, true, false);
     }
+    const bool unworn = UnwearItemsInNoSlot();
     if (UIManagerMainCharacter* screen = UIManagerMainCharacter::Ins()) {
         screen->ViewInventoryEquipmentItemEuqip();
         screen->UIManagerMainCharacterItem_LC();
     }
+    if (unworn) SaveEquipmentItemFromListToDB();
+}
+
+bool DB_PlayerGameData::UnwearItemsInNoSlot() {
+    // A stored state that no slot takes (a ring worn on neither hand, which a list
+    // of one or two items gives every ring) would leave the item worn yet in no
+    // slot, hidden from the grid: it goes back to the inventory instead.
+    UIManagerMainCharacter* screen = UIManagerMainCharacter::Ins();
+    if (!screen) return false;
+    bool changed = false;
+    for (const EquipmentEntry& entry : listEquipment) {
+        if (!entry.item || entry.item->iItemEquiped == DB_Item::UNEQUIPED) continue;
+        const std::vector<SC_Equipment*> slots = screen->SlotCellsOfKind(entry.item->iItemType);
+        if (slots.empty()) continue;  // a scene without the kind's slot tells nothing
+        const auto shows = [&entry](const SC_Equipment* slot) { return slot->equipmentItem == entry.item; };
+        if (std::any_of(slots.begin(), slots.end(), shows)) continue;
+        LogError("LoadEquipmentItemFromDBToList",
+                 "an item of kind " + std::to_string(entry.item->iItemType) + " stored with state " +
+                     std::to_string(entry.item->iItemEquiped) + " fits no slot; it is kept unworn");
+        entry.item->iItemEquiped = DB_Item::UNEQUIPED;
+        if (SC_Equipment* cell = entry.cell.get()) cell->Init(entry.item, false);
+        changed = true;
+    }
+    return changed;
 }

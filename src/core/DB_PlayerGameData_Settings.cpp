@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "catalogue/DB_Item.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
@@ -27,10 +29,10 @@ void StoreVolume(float& cache, std::string_view KEY, float value) {
 }
 
 // The music plays at its track's own base volume scaled by the two settings.
-void SetMusicLoudness(float master, float music) {
+void SetMusicLoudness(float music, float master) {
     QVManagerBGM& bgm = QVManagerBGM::Ins();
-    if (bgm.PLAY_BGM_ID < 0 || bgm.PLAY_BGM_ID >= static_cast<int32_t>(bgm.BGM.size())) return;
-    bgm.setBGM_MAX_VOLUME(bgm.BGM[static_cast<size_t>(bgm.PLAY_BGM_ID)].volume * master * music);
+    if (std::optional<float> loudness = bgm.CurrentTrackLoudness(music, master))
+        bgm.setBGM_MAX_VOLUME(*loudness);
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ float DB_PlayerGameData::getUserGameSettingBGM() {
 
 void DB_PlayerGameData::setUserGameSettingBGM(float value) {
     PlainPreferences().setFloat(QVConfig::USER_GAME_SETTING_BGM, value);
-    SetMusicLoudness(getUserGameSettingMasterVolume(), value);
+    SetMusicLoudness(value, getUserGameSettingMasterVolume());
     userGameSettingBGM = value;
 }
 

@@ -5,6 +5,7 @@
 #include "enemies/AI_Brain.h"
 #include "engine/GameObject.h"
 #include "engine/RandomSource.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "run/BattleMain.h"
 #include "run/ChapterController.h"
 #include "run/StageController.h"
@@ -89,6 +90,17 @@ void Monster::Dead() {
     if (chain)
         if (StageController* room = chain->GetStage(chain->nowStage)) room->SubEnemyCount(this);
     SetAnimation(dead_Animation, false);
+    if (isLeader) LayBodyDown();
+}
+
+void Monster::LayBodyDown() {
+    // A boss's body stays where it fell (a common monster fades away): it
+    // keeps to the floors, and the living pass through it, or a boss slain
+    // in a long row, or the first of two, would wall the hero in.
+    engine::PhysicsWorld& world = engine::PhysicsWorld::of(gameObject().scene());
+    for (int32_t layer = 0; layer < 32; ++layer)
+        if (layer != MAP_LAYER) world.ignoreLayerCollision(BODY_LAYER, layer);
+    gameObject().setLayer(BODY_LAYER);
 }
 
 void Monster::Revive(int32_t resurrectionType) {

@@ -109,7 +109,8 @@ class Monster : public Character {
     void Hit(const Stat& stat, DIRECTION direction, engine::Vec2 velocity, Character* character,
              bool isInstantKill) override;
     // Dies as a fighter, tells the room being fought
-    // (ChapterController::nowStage), then plays the dead clip.
+    // (ChapterController::nowStage), then plays the dead clip; a boss's body
+    // then lies on BODY_LAYER, which meets only the map.
     void Dead() override;
     void Revive(int32_t resurrectionType) override;
     void Idle() override;
@@ -133,7 +134,12 @@ class Monster : public Character {
     // Whether Init has run on this monster.
     bool isSetUp() const { return isSetUp_; }
 
+    // The map's layer, and the one a boss's body lies on once it is dead.
+    static constexpr int32_t MAP_LAYER = 10;
+    static constexpr int32_t BODY_LAYER = 29;
+
   protected:
+    void LayBodyDown();
     // For a class that sets itself up before its first frame: Init(START_CELL),
     // unless its room's start has set it up already (a room's helmet hit may
     // have hurt or killed it since, and the room counted that death).

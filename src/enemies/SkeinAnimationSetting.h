@@ -27,6 +27,8 @@ struct SkeinAnimationSetting {
     // components, so it ends when that component stops its tasks. The action's
     // entry stays set from the first clip on and is cleared once at the end,
     // which is how an owner sees that the sequence is over. The task keeps its
-    // own copy of the steps.
+    // own copy of the steps. A step that cannot play (its clip is not in the
+    // skeleton, or its pass length is not above 0) is skipped, delay and sound
+    // too, with one error line naming its clip.
     engine::Task SkeinPlaing(SkeinAction* action) const;
 };

@@ -68,6 +68,9 @@ class PreferencesStore {
     // After a failed read it refuses at once (false) without a further report.
     bool save();
     bool hasPendingChanges() const { return !pending_.empty(); }
+    // Forgets every write and delete not saved yet, so the saved values stand
+    // again: the way out of a group of writes that failed half-way.
+    void discardPending() { pending_.clear(); }
     // A read of the saved values has failed in this session; saves are refused.
     bool readFailed() const { return readFailed_; }
 

@@ -1,5 +1,6 @@
 #include "lobby/SC_UIChapterAnimation.h"
 
+#include "engine/Scene.h"
 #include "engine/data/ComponentClass.h"
 
 namespace {
@@ -15,8 +16,9 @@ const auto kChapterAnimationData =
 void SC_UIChapterAnimation::LateUpdate() {
     ::SkeinAction* action = SkeinAction.get();
     if (!action || action->hasTrackEntry || chapterAnimation.empty()) return;
+    if (scene().tasks().isRunning(playing_)) return;
     if (playIndex < 0 || playIndex >= static_cast<int32_t>(chapterAnimation.size())) playIndex = 0;
-    StartCoroutine(chapterAnimation[static_cast<size_t>(playIndex)].SkeinPlaing(action));
+    playing_ = StartCoroutine(chapterAnimation[static_cast<size_t>(playIndex)].SkeinPlaing(action));
     ++playIndex;
     if (playIndex >= static_cast<int32_t>(chapterAnimation.size())) playIndex = 0;
 }

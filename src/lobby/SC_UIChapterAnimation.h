@@ -1,6 +1,7 @@
 #pragma once
 // Keeps a planet of the chapter screen moving: whenever its skeleton has no
-// clip, the next of its sequences starts, round and round; hidden, it stops.
+// clip and no sequence runs, the next of its sequences starts, round and
+// round; hidden, it stops.
 #include <cstdint>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "enemies/SkeinAnimationSetting.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Task.h"
 
 class SC_UIChapterAnimation : public engine::Component {
   public:
@@ -17,4 +19,9 @@ class SC_UIChapterAnimation : public engine::Component {
 
     void LateUpdate() override;
     void OnDisable() override;
+
+  private:
+    // The sequence started last: it runs while it waits out its first delay,
+    // before its first clip sets the action's entry.
+    engine::TaskHandle playing_;
 };

@@ -16,6 +16,7 @@
 #include "platform/DeviceServices.h"
 #include "platform/OS_Support.h"
 #include "platform/PlatformServices.h"
+#include "platform/QVADs.h"
 
 namespace {
 const auto kUI_ControllerData =
@@ -35,7 +36,8 @@ const auto kUI_ControllerData =
         .handler("ShowPrivacyPolicy", &UI_Controller::ShowPrivacyPolicy)
         .handler("DEV_Show_ProgressBar_Server", &UI_Controller::DEV_Show_ProgressBar_Server)
         .handler("DEV_Show_ProgressBar_Server_15_Sec", &UI_Controller::DEV_Show_ProgressBar_Server_15_Sec)
-        .handler("DEV_Dismiss_ProgressBar_Server", &UI_Controller::DEV_Dismiss_ProgressBar_Server);
+        .handler("DEV_Dismiss_ProgressBar_Server", &UI_Controller::DEV_Dismiss_ProgressBar_Server)
+        .handler("ShowRewardedAD_GetReward_TEST", &UI_Controller::ShowRewardedAD_GetReward_TEST);
 
 // The callers' number in the dismissals' diagnostic line.
 constexpr int32_t CALLER_SERVICES = 1;
@@ -71,6 +73,10 @@ void UI_Controller::Awake() {
 
 void UI_Controller::InitCrossMarketing(int32_t kind) {
     LogSystem("InitCrossMarketing", "kind : " + std::to_string(kind));
+}
+
+void UI_Controller::ShowRewardedAD_GetReward_TEST() {
+    StartCoroutine(QVADs::Ins().Show_RewardedAd(QVADs::RewardedAd_Reward::Reward_01));
 }
 
 // ---- Spinners ------------------------------------------------------------------------

@@ -118,6 +118,8 @@ class UI_Controller : public engine::Component {
     void DEV_Show_ProgressBar_Server() { ShowProgressBar_Server(); }
     void DEV_Show_ProgressBar_Server_15_Sec() { ShowProgressBar_Server(15); }
     void DEV_Dismiss_ProgressBar_Server() { DismissProgressBar_Server(); }
+    // The rewarded video of the developer purpose (1000 coins), run on this object.
+    void ShowRewardedAD_GetReward_TEST();
 
     void Awake() override;
     // Reads the back key.

@@ -5,6 +5,7 @@
 
 #include "core/DB_PlayerGameData.h"
 #include "engine/DiagnosticLog.h"
+#include "engine/PreferencesStore.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Ed25519.h"
 #include "lobby/UIManagerMainCharacter.h"
@@ -124,19 +125,24 @@ PurchaseProcessingResult MyIAPManager::ItemGranted(bool validPurchase, const std
     }
     ShowPayloadSpinner();
     QVServerAction& server = QVServerAction::Ins();
-    server.korvane_payload_client_complete_doing(SKU);
-    {
-        // The goods and the record of their transaction become durable together.
-        DB_PlayerGameData::SaveScope oneSave;
-        if (!DB_PlayerGameData::IsPurchaseGranted(transactionID)) {
-            const bool known = GrantProduct(SKU);
-            note("ItemGranted",
-                 SKU + " / " + transactionID + (known ? " granted" : ": no such product, nothing granted"));
-            DB_PlayerGameData::SetPurchaseGranted(transactionID);
+    bool saved = false;
+    try {
+        FailAt(2);
+        server.korvane_payload_client_complete_doing(SKU);
+        saved = GrantOnce(SKU, transactionID);
+        FailAt(4);
+        server.game_cloud_save_doing(true, CLOUD_SAVE_CALLER_PURCHASE);
+        FailAt(5);
+        if (UIManagerMainCharacter* character = UIManagerMainCharacter::Ins()) character->InitLeftButton();
+    } catch (const std::exception& e) {
+        engine::DiagnosticLog::error(std::string("[ IAP ] - e : ") + e.what() + "\n");
+        if (!saved) {
+            // Nothing of it stays: the store delivers it again at a later start.
+            DismissPayloadSpinner();
+            note("ItemGranted", SKU + " / " + transactionID + " failed before its save: kept pending");
+            return PurchaseProcessingResult::Pending;
         }
     }
-    server.game_cloud_save_doing(true, CLOUD_SAVE_CALLER_PURCHASE);
-    if (UIManagerMainCharacter* character = UIManagerMainCharacter::Ins()) character->InitLeftButton();
     try {
         if (UIManagerMainShop* shop = UIManagerMainShop::Ins()) shop->Init();
         DismissPayloadSpinner();
@@ -147,6 +153,37 @@ PurchaseProcessingResult MyIAPManager::ItemGranted(bool validPurchase, const std
         DismissPayloadSpinner();
     }
     return PurchaseProcessingResult::Complete;
+}
+
+bool MyIAPManager::GrantOnce(const std::string& SKU, const std::string& transactionID) {
+    DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
+    {
+        // The goods and the record of their transaction become durable together.
+        DB_PlayerGameData::SaveScope oneSave;
+        if (!DB_PlayerGameData::IsPurchaseGranted(transactionID)) {
+            try {
+                const bool known = GrantProduct(SKU);
+                FailAt(3);
+                if (known) {
+                    note("ItemGranted", SKU + " / " + transactionID + " granted");
+                } else {
+                    engine::DiagnosticLog::error(engine::DiagnosticLog::line(
+                        AREA, "ItemGranted",
+                        SKU + " / " + transactionID + ": no such product, nothing granted"));
+                }
+                DB_PlayerGameData::SetPurchaseGranted(transactionID);
+            } catch (...) {
+                profile.DiscardUnsavedGrant();
+                throw;
+            }
+        }
+    }
+    // A save the store refused keeps the writes pending: not durable yet.
+    return !DB_PlayerGameData::ProfileStore().hasPendingChanges();
+}
+
+void MyIAPManager::FailAt(int32_t step) {
+    if (failureHook) failureHook(step);
 }
 
 void MyIAPManager::OnPurchaseFailed(const std::string& product, PurchaseFailureReason reason) {

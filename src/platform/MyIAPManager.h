@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -58,8 +60,11 @@ class MyIAPManager : public StoreListener, public std::enable_shared_from_this<M
     // report, the grant of the product (with the transaction's record, in one save),
     // the forced cloud save, the refreshes of the lobby and the shop, and the
     // analytics event; Complete. Not valid: the spinner hides, nothing is granted,
-    // Pending. A failure of the shop refresh, the spinner or the event is logged and
-    // the answer stays Complete.
+    // Pending. A failure from the report to the lobby refresh is logged: once the
+    // goods and the record are saved the answer is Complete, before that nothing
+    // of the grant stays (DB_PlayerGameData::DiscardUnsavedGrant) and it is
+    // Pending, for the store to deliver again. A failure of the shop refresh, the
+    // spinner or the event is logged and the answer stays Complete.
     PurchaseProcessingResult ItemGranted(bool validPurchase, const std::string& SKU,
                                          const std::string& transactionID);
 
@@ -67,11 +72,22 @@ class MyIAPManager : public StoreListener, public std::enable_shared_from_this<M
     // table whose id equals SKU; false when none does, and nothing is granted.
     static bool GrantProduct(const std::string& SKU);
 
+    // Tests stand a failure of the steps here: called with 2 before the report,
+    // 3 once the goods are granted and before their record, 4 before the cloud
+    // save and 5 before the lobby refresh; a throw is that step failing. None in play.
+    inline static std::function<void(int32_t step)> failureHook;
+
     // The signature of a delivered purchase is the store's (the storePublicKey
     // setting, Base64) over its signed text, and it names a transaction.
     static bool IsSignedByStore(const StorePurchase& purchase);
 
   private:
+    // The product's goods and the transaction's record in one save, unless the
+    // record is there already; true once both are durable. A failure of the grant
+    // leaves nothing of it and is passed on.
+    static bool GrantOnce(const std::string& SKU, const std::string& transactionID);
+    static void FailAt(int32_t step);
+
     // Waits for the verify report's end, grants and confirms.
     static engine::Task DeliverAfterVerify(std::shared_ptr<MyIAPManager> self, StorePurchase purchase,
                                            std::string os, bool valid);

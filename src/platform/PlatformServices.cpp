@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "platform/AdNetworkService.h"
 #include "platform/AnalyticsService.h"
 #include "platform/DeviceServices.h"
 #include "platform/GamesService.h"
 #include "platform/HapticService.h"
 #include "platform/LocalNotificationService.h"
 #include "platform/ShareSheet.h"
+#include "platform/SimulatedAdNetwork.h"
 #include "platform/SimulatedAnalyticsService.h"
 #include "platform/SimulatedGamesService.h"
 #include "platform/SimulatedLocalNotificationService.h"
@@ -25,6 +27,7 @@ struct Services {
     std::unique_ptr<LocalNotificationService> notifications;
     std::unique_ptr<ShareSheet> share;
     std::unique_ptr<StoreService> store;
+    std::unique_ptr<AdNetworkService> ads;
 };
 
 Services& services() {
@@ -72,6 +75,12 @@ StoreService& PlatformServices::Store() {
     return *slot;
 }
 
+AdNetworkService& PlatformServices::Ads() {
+    std::unique_ptr<AdNetworkService>& slot = services().ads;
+    if (!slot) slot = SimulatedAdNetwork::MakeDefault();
+    return *slot;
+}
+
 void PlatformServices::SetGames(std::unique_ptr<GamesService> service) {
     services().games = std::move(service);
 }
@@ -100,6 +109,10 @@ void PlatformServices::SetStore(std::unique_ptr<StoreService> service) {
     services().store = std::move(service);
 }
 
+void PlatformServices::SetAds(std::unique_ptr<AdNetworkService> service) {
+    services().ads = std::move(service);
+}
+
 void PlatformServices::ResetAll() {
     Services& s = services();
     s.games.reset();
@@ -109,4 +122,5 @@ void PlatformServices::ResetAll() {
     s.notifications.reset();
     s.share.reset();
     s.store.reset();
+    s.ads.reset();
 }

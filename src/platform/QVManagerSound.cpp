@@ -19,10 +19,6 @@ std::string NameForLog(QVManagerSound::SOUND_ID id) {
     return name.empty() ? std::to_string(static_cast<int32_t>(id)) : std::string(name);
 }
 
-void LogLoadedClips() {
-    if (QVManagerMemory* memory = QVManagerMemory::ins()) memory->logAudioClipMemory();
-}
-
 }  // namespace
 
 QVManagerSound& QVManagerSound::Ins() {
@@ -86,16 +82,16 @@ bool QVManagerSound::isPlaying() const {
 }
 
 void QVManagerSound::unloadSound(SOUND_ID id) {
-    LogLoadedClips();
+    QVManagerMemory::LogAudioClipsIfCarried();
     audioClips.erase(static_cast<int32_t>(id));
 }
 
 void QVManagerSound::unloadSoundAll() {
-    LogLoadedClips();
+    QVManagerMemory::LogAudioClipsIfCarried();
     if (OS_Support::LOG) {
         engine::DiagnosticLog::error("사운드 해제");
         engine::DiagnosticLog::error("A 배열 개수 : " + std::to_string(audioClips.size()));
     }
     audioClips.clear();
-    LogLoadedClips();
+    QVManagerMemory::LogAudioClipsIfCarried();
 }

@@ -1,11 +1,18 @@
 #pragma once
 // The offer of one more life to a defeated hero. So far what the hero's death
-// check and a revival need of it: opening, reviving with a type and closing
-// into the lost run; the offer's buttons, prices and countdown come with the
-// popup itself.
+// check, a revival and the free revival's rewarded video need of it: opening,
+// reviving with a type, closing into the lost run, and the free button, press
+// guard and button grid the video releases; the offer's prices and countdown
+// come with the popup itself.
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace engine {
+class GameObject;
+class UIGrid;
+}  // namespace engine
 
 class PopUpResurrection : public engine::Component {
   public:
@@ -24,4 +31,8 @@ class PopUpResurrection : public engine::Component {
     void Exit();
 
     int32_t shownCount = 0;  // openings since the scene began
+
+    engine::Ref<engine::GameObject> Obj_Resurrection_Free;  // the free-revival button
+    bool isPressResurrecion = false;      // a press is being handled; others are ignored meanwhile
+    engine::Ref<engine::UIGrid> btnGrid;  // the buttons' grid; its reposition flag lays them out again
 };

@@ -62,7 +62,10 @@ const std::vector<engine::Ref<Monster>>& StageController::getStageMonsters() {
 const std::vector<engine::Ref<SC_Trap>>& StageController::getStageTraps() {
     if (!hasTraps_) {
         hasTraps_ = true;
-        for (SC_Trap* t : gameObject().GetComponentsInChildren<SC_Trap>(true)) _stageTraps.emplace_back(t);
+        // A trap a monster carries (the Mimic's rocks) is that monster's to
+        // wake and drop, not the room's: the room's start would let it fall.
+        for (SC_Trap* t : gameObject().GetComponentsInChildren<SC_Trap>(true))
+            if (!t->gameObject().GetComponentInParent<Monster>()) _stageTraps.emplace_back(t);
     }
     return _stageTraps;
 }

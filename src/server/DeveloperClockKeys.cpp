@@ -3,6 +3,7 @@
 #include "engine/Clock.h"
 #include "engine/crypto/Md5.h"
 #include "engine/input/InputSystem.h"
+#include "run/BattleMain.h"
 #include "server/QVServerAction.h"
 #include "server/QVServerSettings.h"
 #include "server/ServerClientHooks.h"
@@ -28,6 +29,11 @@ std::optional<int64_t> DeveloperClockKeys::ParseSeconds(std::string_view text) {
     return value;
 }
 
+bool DeveloperClockKeys::RunIsOn() const {
+    // The battle controller is active exactly while a run is shown.
+    return scene_.FindObjectOfType<BattleMain>() != nullptr;
+}
+
 void DeveloperClockKeys::onInput() {
     if (transfer_ && transfer_->poll()) Finish();
     const auto* input = scene_.findSystem<engine::InputSystem>();
@@ -36,7 +42,7 @@ void DeveloperClockKeys::onInput() {
                             : input->keyDown(DAY_KEY) ? DAY_SECONDS
                                                       : 0;
     // One move at a time, so the device clock never runs ahead of the server's.
-    if (seconds == 0 || transfer_ || !TalksToLocalServer()) return;
+    if (seconds == 0 || transfer_ || !TalksToLocalServer() || RunIsOn()) return;
     Send(seconds);
 }
 

@@ -2,7 +2,8 @@
 
 // Developer keys in the window that move the game's time forward, so a person
 // can reach the timed rewards (free boxes, supply, attendance, daily packages)
-// by hand: H an hour, D a day. Each press asks the local development server to
+// by hand: H an hour, D a day, only while no run is on (in a run D is a
+// movement key of the battle buttons). Each press asks the local development server to
 // move its clock, and only once it has done so moves the device clock by the
 // same amount and fetches the server time again, so both clocks stay one.
 //
@@ -42,6 +43,8 @@ class DeveloperClockKeys : public engine::SceneSystem {
     // A whole decimal number of seconds from 1 to MAX_SECONDS; none otherwise.
     static std::optional<int64_t> ParseSeconds(std::string_view text);
 
+    // The battle controller is active: the keys belong to the run.
+    bool RunIsOn() const;
     // A move is on its way to the server.
     bool moving() const { return transfer_ != nullptr; }
 

@@ -1,22 +1,113 @@
 #include "shop/UIManagerMainShop.h"
 
 #include <cstdint>
-#include <string>
 
-#include "core/DB_PlayerGameData.h"
-#include "core/QVConfig.h"
-#include "engine/Object.h"
+#include "core/SCGlobal.h"
+#include "engine/GameObject.h"
 #include "engine/data/ComponentClass.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "shop/PopUpMainShopGacha.h"
+#include "shop/SC_ShopPakageSetting.h"
 
 namespace {
 
-const auto kUIManagerMainShopData = engine::data::ComponentClass<UIManagerMainShop>("UIManagerMainShop");
+using M = UIManagerMainShop;
+const auto kUIManagerMainShopData =
+    engine::data::ComponentClass<M>("UIManagerMainShop")
+        .required("shopTaps", &M::shopTaps)
+        .required("shopPanels", &M::shopPanels)
+        .required("Label_Tap_MainShop_Pakage", &M::Label_Tap_MainShop_Pakage)
+        .required("Label_Tap_MainShop_Box_", &M::Label_Tap_MainShop_Box_)
+        .required("Label_Tap_MainShop_Diamond", &M::Label_Tap_MainShop_Diamond)
+        .required("Label_Tap_MainShop_Gold", &M::Label_Tap_MainShop_Gold)
+        .required("Label_Tap_MainShop_ItemPiece", &M::Label_Tap_MainShop_ItemPiece)
+        .required("Label_Main_Shop_Treasure_Box_Basic_Info", &M::Label_Main_Shop_Treasure_Box_Basic_Info)
+        .required("Label_Main_Shop_Treasure_Box_Basic_Name", &M::Label_Main_Shop_Treasure_Box_Basic_Name)
+        .required("Label_Main_Shop_Treasure_Box_Basic_Open", &M::Label_Main_Shop_Treasure_Box_Basic_Open)
+        .required("Label_Main_Shop_Treasure_Box_Basic_Free", &M::Label_Main_Shop_Treasure_Box_Basic_Free)
+        .required("Label_Main_Shop_Treasure_Box_Basic_Key", &M::Label_Main_Shop_Treasure_Box_Basic_Key)
+        .required("Label_Main_Shop_Treasure_Box_Basic_Price", &M::Label_Main_Shop_Treasure_Box_Basic_Price)
+        .required("Label_Main_Shop_Treasure_Box_Primium_Info", &M::Label_Main_Shop_Treasure_Box_Primium_Info)
+        .required("Label_Main_Shop_Treasure_Box_Primium_Name", &M::Label_Main_Shop_Treasure_Box_Primium_Name)
+        .required("Label_Main_Shop_Treasure_Box_Primium_Epic_Count",
+                  &M::Label_Main_Shop_Treasure_Box_Primium_Epic_Count)
+        .required("Label_Main_Shop_Treasure_Box_Primium_Open", &M::Label_Main_Shop_Treasure_Box_Primium_Open)
+        .required("Label_Main_Shop_Treasure_Box_Primium_Free", &M::Label_Main_Shop_Treasure_Box_Primium_Free)
+        .required("Label_Main_Shop_Treasure_Box_Primium_Key", &M::Label_Main_Shop_Treasure_Box_Primium_Key)
+        .required("Label_Main_Shop_Treasure_Box_Primium_Price",
+                  &M::Label_Main_Shop_Treasure_Box_Primium_Price)
+        .required("Label_Main_Shop_Treasure_Box_Primium10_Info",
+                  &M::Label_Main_Shop_Treasure_Box_Primium10_Info)
+        .required("Label_Main_Shop_Treasure_Box_Primium10_Name",
+                  &M::Label_Main_Shop_Treasure_Box_Primium10_Name)
+        .required("Label_Main_Shop_Treasure_Box_Primium10_Open",
+                  &M::Label_Main_Shop_Treasure_Box_Primium10_Open)
+        .required("Label_Main_Shop_Treasure_Box_Primium10_Price",
+                  &M::Label_Main_Shop_Treasure_Box_Primium10_Price)
+        .required("Label_Main_Shop_Pile_Of_Gems_Count", &M::Label_Main_Shop_Pile_Of_Gems_Count)
+        .required("Label_Main_Shop_Pile_Of_Gems_Name", &M::Label_Main_Shop_Pile_Of_Gems_Name)
+        .required("Label_Main_Shop_Pile_Of_Gems_Price", &M::Label_Main_Shop_Pile_Of_Gems_Price)
+        .required("Label_Main_Shop_Heap_Of_Gems_Count", &M::Label_Main_Shop_Heap_Of_Gems_Count)
+        .required("Label_Main_Shop_Heap_Of_Gems_Name", &M::Label_Main_Shop_Heap_Of_Gems_Name)
+        .required("Label_Main_Shop_Heap_Of_Gems_Price", &M::Label_Main_Shop_Heap_Of_Gems_Price)
+        .required("Label_Main_Shop_Bucket_Of_Gems_Count", &M::Label_Main_Shop_Bucket_Of_Gems_Count)
+        .required("Label_Main_Shop_Bucket_Of_Gems_Name", &M::Label_Main_Shop_Bucket_Of_Gems_Name)
+        .required("Label_Main_Shop_Bucket_Of_Gems_Price", &M::Label_Main_Shop_Bucket_Of_Gems_Price)
+        .required("Label_Main_Shop_Barrel_Of_Gems_Count", &M::Label_Main_Shop_Barrel_Of_Gems_Count)
+        .required("Label_Main_Shop_Barrel_Of_Gems_Name", &M::Label_Main_Shop_Barrel_Of_Gems_Name)
+        .required("Label_Main_Shop_Barrel_Of_Gems_Price", &M::Label_Main_Shop_Barrel_Of_Gems_Price)
+        .required("Label_Main_Shop_Chest_Of_Gems_Count", &M::Label_Main_Shop_Chest_Of_Gems_Count)
+        .required("Label_Main_Shop_Chest_Of_Gems_Name", &M::Label_Main_Shop_Chest_Of_Gems_Name)
+        .required("Label_Main_Shop_Chest_Of_Gems_Price", &M::Label_Main_Shop_Chest_Of_Gems_Price)
+        .required("Label_Main_Shop_Cart_Of_Gems_Count", &M::Label_Main_Shop_Cart_Of_Gems_Count)
+        .required("Label_Main_Shop_Cart_Of_Gems_Name", &M::Label_Main_Shop_Cart_Of_Gems_Name)
+        .required("Label_Main_Shop_Cart_Of_Gems_Price", &M::Label_Main_Shop_Cart_Of_Gems_Price)
+        .required("Label_Main_Shop_Exchange_Gem_Count", &M::Label_Main_Shop_Exchange_Gem_Count)
+        .required("Label_Main_Shop_Exchange_Gem_Name", &M::Label_Main_Shop_Exchange_Gem_Name)
+        .required("Label_Main_Shop_Exchange_Gem_Piece", &M::Label_Main_Shop_Exchange_Gem_Piece)
+        .required("Label_Main_Shop_Exchange_RandomScroll_Count",
+                  &M::Label_Main_Shop_Exchange_RandomScroll_Count)
+        .required("Label_Main_Shop_Exchange_RandomScroll_Name",
+                  &M::Label_Main_Shop_Exchange_RandomScroll_Name)
+        .required("Label_Main_Shop_Exchange_RandomScroll_Piece",
+                  &M::Label_Main_Shop_Exchange_RandomScroll_Piece)
+        .required("Label_Main_Shop_Exchange_SilverKey_Count", &M::Label_Main_Shop_Exchange_SilverKey_Count)
+        .required("Label_Main_Shop_Exchange_SilverKey_Name", &M::Label_Main_Shop_Exchange_SilverKey_Name)
+        .required("Label_Main_Shop_Exchange_SilverKey_Piece", &M::Label_Main_Shop_Exchange_SilverKey_Piece)
+        .required("Label_Main_Shop_Pile_Of_Gold_Count", &M::Label_Main_Shop_Pile_Of_Gold_Count)
+        .required("Label_Main_Shop_Pile_Of_Gold_Name", &M::Label_Main_Shop_Pile_Of_Gold_Name)
+        .required("Label_Main_Shop_Pile_Of_Gold_Price", &M::Label_Main_Shop_Pile_Of_Gold_Price)
+        .required("Label_Main_Shop_Heap_Of_Gold_Count", &M::Label_Main_Shop_Heap_Of_Gold_Count)
+        .required("Label_Main_Shop_Heap_Of_Gold_Name", &M::Label_Main_Shop_Heap_Of_Gold_Name)
+        .required("Label_Main_Shop_Heap_Of_Gold_Price", &M::Label_Main_Shop_Heap_Of_Gold_Price)
+        .required("Label_Main_Shop_Chest_Of_Gold_Count", &M::Label_Main_Shop_Chest_Of_Gold_Count)
+        .required("Label_Main_Shop_Chest_Of_Gold_Name", &M::Label_Main_Shop_Chest_Of_Gold_Name)
+        .required("Label_Main_Shop_Chest_Of_Gold_Price", &M::Label_Main_Shop_Chest_Of_Gold_Price)
+        .required("popUpMainShopGacha", &M::popUpMainShopGacha)
+        .field("Obj_Taps", &M::Obj_Taps)
+        .field("shopPakageSetting", &M::shopPakageSetting)
+        .handler("SelectShop", &M::SelectShop)
+        .handler("OpenGachaBox_Normal", &M::OpenGachaBox_Normal)
+        .handler("OpenGachaBox_Normal_Paid", &M::OpenGachaBox_Normal_Paid)
+        .handler("OpenGachaBox_Premium", &M::OpenGachaBox_Premium)
+        .handler("OpenGachaBox_Primium10", &M::OpenGachaBox_Primium10)
+        .handler("ShowRewardAds", &M::ShowRewardAds)
+        .handler("OpenGachaBox", &M::OpenGachaBox)
+        .handler("Buy_Event_Item", &M::Buy_Event_Item)
+        .handler("Buy_Gem", &M::Buy_Gem)
+        .handler("EXCHANGE_PIECE", &M::EXCHANGE_PIECE)
+        .handler("Buy_Gold", &M::Buy_Gold);
+
+constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1};
 
 engine::Ref<UIManagerMainShop> gShop;
 
-void Fill(UIManagerMainShop::PieceExchange& entry, int32_t yields, int32_t owned, int32_t needed) {
-    entry.Label_Count = std::to_string(yields);
-    entry.Label_Piece = std::to_string(owned) + "/" + std::to_string(needed);
+void Tint(const engine::Ref<engine::GameObject>& tab, engine::Color color) {
+    if (!tab) return;
+    for (engine::UISprite* sprite : tab->GetComponentsInChildren<engine::UISprite>(true))
+        sprite->color = color;
 }
 
 }  // namespace
@@ -34,28 +125,30 @@ void UIManagerMainShop::OnDestroy() {
     if (gShop.get() == this) gShop = nullptr;
 }
 
-void UIManagerMainShop::Piece_LC() {
-    DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
-    Fill(gemPiece, QVConfig::CHAPTER_SHOP_EXCHANGE_GEM_PIECE_GET_GEM, profile.getGemPiece(),
-         QVConfig::CHAPTER_SHOP_EXCHANGE_GEM_PIECE_COUNT);
-    Fill(randomScrollPiece, QVConfig::CHAPTER_SHOP_EXCHANGE_RANDOM_SCROLL_PIECE_GET_RANDOM_SCROMM,
-         profile.getUserRandomScrollPiece(), QVConfig::CHAPTER_SHOP_EXCHANGE_RANDOM_SCROLL_PIECE_COUNT);
-    Fill(silverKeyPiece, QVConfig::CHAPTER_SHOP_EXCHANGE_SILVER_KEY_PIECE_GET_SILVER_KEY,
-         profile.getSilverKeyPiece(), QVConfig::CHAPTER_SHOP_EXCHANGE_SILVER_KEY_PIECE_COUNT);
+SCGlobal& UIManagerMainShop::G() {
+    if (!_G) _G = &SCGlobal::Ins();
+    return *_G;
+}
+
+void UIManagerMainShop::SelectShop(int32_t _selectShopTapIndex) {
+    selectShopTapIndex = _selectShopTapIndex;
+    for (const engine::Ref<engine::GameObject>& panel : shopPanels)
+        if (panel) panel->SetActive(false);
+    for (const engine::Ref<engine::GameObject>& tab : shopTaps) Tint(tab, kGray);
+    const auto at = static_cast<size_t>(_selectShopTapIndex);
+    if (_selectShopTapIndex < 0) return;
+    if (at < shopPanels.size() && shopPanels[at]) shopPanels[at]->SetActive(true);
+    if (at < shopTaps.size()) Tint(shopTaps[at], kWhite);
 }
 
 void UIManagerMainShop::Main_Dia_Press() {
-    selectedSection = Section::DIA;
+    if (UIManagerMainShop* shop = Ins()) shop->SelectShop(PANEL_TYPE_GEM);
 }
 
 void UIManagerMainShop::Main_Coin_Press() {
-    selectedSection = Section::COIN;
+    if (UIManagerMainShop* shop = Ins()) shop->SelectShop(PANEL_TYPE_COIN);
 }
 
 void UIManagerMainShop::Main_Gacha10_Press() {
-    selectedSection = Section::GACHA10;
-}
-
-void UIManagerMainShop::Init() {
-    ++initCount;
+    if (UIManagerMainShop* shop = Ins()) shop->SelectShop(PANEL_TYPE_GACHA);
 }

@@ -4,7 +4,8 @@
 // line for line; a killed process leaves its store as the last save left it;
 // and the trace of a run from the lobby into its first room matches its golden
 // file (the rooms here are stand-ins built in code to the room contract, since
-// the trace must not wait for the game's own rooms).
+// the trace must not wait for the game's own rooms); and the developer clock
+// keys move the game's and the server's clocks once each, as in ./play.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,9 +14,15 @@
 #include "chapters/DB_Chapter.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
+#include "engine/Clock.h"
+#include "engine/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "local/LocalGameServer.h"
 #include "runharness/GoldenFile.h"
 #include "runharness/RunBot.h"
 #include "runharness/RunHarness.h"
+#include "server/DeveloperClockKeys.h"
+#include "server/QVServerAction.h"
 #include "support/RoomChainFixture.h"
 
 namespace {
@@ -147,6 +154,48 @@ TEST(RunHarnessTest, ARunKilledInItsFirstRoomContinuesFromItsCheckpointForNoPoin
     EXPECT_EQ(run_harness::CompareWithGolden(
                   run.trace().lines(), run_harness::GoldenFolder() / "kill-and-continue-standins.trace"),
               "");
+}
+
+TEST(RunHarnessTest, TheDeveloperClockKeysMoveTheGameAndTheServerOnceEach) {
+    RunHarness run(*run_harness::FindScenario("lobby"));
+    ASSERT_TRUE(run.boot());
+    engine::Scene& scene = run.ui().scene();
+    auto* keys = scene.findSystem<DeveloperClockKeys>();
+    ASSERT_NE(keys, nullptr);
+    const auto serverNow = [&] {
+        return QVServerAction::ParseServerDateTime(run.server()->HandleClock().body).value_or(0);
+    };
+    // The two clocks and the frames played, when the last press has been taken.
+    struct Clocks {
+        double game;
+        int64_t server;
+        int64_t frame;
+    };
+    const auto read = [&] { return Clocks{engine::wallClock().utcSeconds(), serverNow(), run.frame()}; };
+    const auto press = [&](int key) {
+        scene.system<engine::InputSystem>().pushKey(key);
+        run.frames(2);
+        for (int i = 0; i < 60 && keys->moving(); ++i) run.frames(1);
+        run.frames(2);  // and the server time fetched after it
+        return read();
+    };
+    const Clocks start = read();
+    ASSERT_LE(start.server - static_cast<int64_t>(start.game), 1);
+    struct Step {
+        int key;
+        double seconds;
+    };
+    Clocks last = start;
+    for (const Step step :
+         {Step{DeveloperClockKeys::HOUR_KEY, 3'600}, Step{DeveloperClockKeys::DAY_KEY, 86'400}}) {
+        SCOPED_TRACE(step.seconds);
+        const Clocks now = press(step.key);
+        const double played = static_cast<double>(now.frame - last.frame) / 60;
+        EXPECT_NEAR(now.game - last.game, step.seconds + played, 1e-3) << "the game's clock";
+        EXPECT_NEAR(static_cast<double>(now.server - last.server), step.seconds + played, 1.0)
+            << "the server's clock";
+        last = now;
+    }
 }
 
 TEST(RunHarnessTest, TheFirstDifferenceIsShownWithTheLinesBeforeIt) {

@@ -22,6 +22,7 @@
 #include "shop/UIManagerMainShop.h"
 #include "support/AcquiredPopupCells.h"
 #include "support/EquipmentFixture.h"
+#include "support/ShopWithLabels.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ class GrantTest : public testing_support::EquipmentTest {
         EquipmentTest::SetUp();
         random = &ScriptRandom();
         lobby = scene().CreateGameObject("UIManagerMain")->AddComponent<UIManagerMain>();
-        shop = scene().CreateGameObject("UIManagerMainShop")->AddComponent<UIManagerMainShop>();
+        shop = &testing_support::MakeShopWithLabels(scene());
         character =
             scene().CreateGameObject("UIManager (Main Character)")->AddComponent<UIManagerMainCharacter>();
         engine::data::DataLibrary& data = engine::data::library();
@@ -192,19 +193,24 @@ TEST_F(GrantTest, ANegativeAmountTakesNothing) {
 TEST_F(GrantTest, GemsReopenALockedShopOnlyOnceTheyReachTheBoxPrice) {
     lobby->isShopLock = true;
     profile().setGem(0);
+    const auto shopInitRan = [this] {
+        const bool ran = !shop->Label_Tap_MainShop_Pakage->text.empty();
+        shop->Label_Tap_MainShop_Pakage->text.clear();
+        return ran;
+    };
     Grant({AcheiveItem(GOODS, DB_Item::ITEM_TYPE_GEM, 59)});
-    EXPECT_EQ(shop->initCount, 0);
+    EXPECT_FALSE(shopInitRan());
     Grant({AcheiveItem(GOODS, DB_Item::ITEM_TYPE_GEM, 1)});
-    EXPECT_EQ(shop->initCount, 1);
+    EXPECT_TRUE(shopInitRan());
     lobby->isShopLock = false;
     Grant({AcheiveItem(GOODS, DB_Item::ITEM_TYPE_GEM, 1)});
-    EXPECT_EQ(shop->initCount, 1);
+    EXPECT_FALSE(shopInitRan());
 }
 
 TEST_F(GrantTest, PieceLabelsAreRefreshedWithoutThePopup) {
     profile().setGemPiece(0);
     Grant({AcheiveItem(GOODS, DB_Item::ITEM_TYPE_GEM_PIECE, 3)}, false);
-    EXPECT_EQ(shop->gemPiece.Label_Piece.substr(0, 2), "3/");
+    EXPECT_EQ(shop->Label_Main_Shop_Exchange_Gem_Piece->text.substr(0, 2), "3/");
     EXPECT_FALSE(popup->gameObject().activeSelf());
     EXPECT_TRUE(PopupCells().empty());
 }

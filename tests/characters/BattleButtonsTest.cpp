@@ -29,6 +29,13 @@ using PRESS = SC_Button::BUTTON_TYPE;
 constexpr engine::Vec2 LEFT_AT{-500, -250}, RIGHT_AT{-350, -250};
 constexpr engine::Vec2 ATTACK_AT{500, -250}, UPPER_AT{350, -250}, WAVE_AT{500, -50}, DASH_AT{350, -50};
 
+// A button that only counts its clicks.
+class CountingButton : public SC_Button {
+  public:
+    int clicks = 0;
+    void Click() override { ++clicks; }
+};
+
 class BattleButtonsTest : public HeroTest {
   protected:
     void SetUp() override {
@@ -232,6 +239,55 @@ TEST_F(BattleButtonsTest, TheAttackButtonStepsWithTheComboAndTheGroundHitShowsOn
         testing_support::SoundsHeard().front(),
         testing_support::SoundPath(static_cast<SOUND>(175 + static_cast<int>(WEAPON_TYPE::ARMING_SWORD))))
         << "the weapon's own ground-attack sound";
+}
+
+// In the desktop window the keys written on the buttons press them by the
+// button's type; headless, and so in tests and bots, keys press nothing.
+TEST_F(BattleButtonsTest, OnTheDesktopAButtonsKeysPressItByItsTypeAndHeadlessNone) {
+    engine::GameObject* o = Button("Button_KeyUp", {0, 300});
+    auto* onRelease = o->AddComponent<CountingButton>();
+    onRelease->buttonType = PRESS::GET_KEY_UP;
+    onRelease->keyCodes = {'q'};
+    for (SC_Button* b : panel->GetComponentsInChildren<SC_Button>(true))
+        if (auto* move = dynamic_cast<SC_MoveButton*>(b))
+            move->keyCodes = {move->direction == DIRECTION::RIGHT ? 'd' : 'a'};
+    attack1->keyCodes = attack2->keyCodes = attack3->keyCodes = {'j'};
+    controller->Start();  // the dispatcher takes the new button
+
+    for (const bool desktop : {false, true}) {
+        SCOPED_TRACE(desktop ? "desktop" : "headless");
+        input().desktop = desktop;
+        const float speedShown = desktop ? speed : 0;
+        input().pushKey('d');
+        frames(1);
+        EXPECT_FLOAT_EQ(RunVelocity(), speedShown) << "a held button acts from the press on";
+        frames(2);
+        EXPECT_FLOAT_EQ(RunVelocity(), speedShown) << "and while the key is held";
+        input().pushKeyUp('d');
+        frames(1);
+        EXPECT_EQ(RunVelocity(), 0) << "the release stops it";
+
+        input().pushKey('q');
+        frames(3);
+        EXPECT_EQ(onRelease->clicks, 0) << "a release button waits for the release";
+        input().pushKeyUp('q');
+        frames(1);
+        EXPECT_EQ(onRelease->clicks, desktop ? 1 : 0);
+        frames(1);
+        EXPECT_EQ(onRelease->clicks, desktop ? 1 : 0) << "once";
+    }
+
+    // The three attack buttons share J: one press is one step of the combo.
+    hero->finalStat.attackSpeed = 0;
+    input().pushKey('j');
+    frames(2);
+    EXPECT_EQ(hero->state, BASE_ATTACK_01);
+    EXPECT_TRUE(Shown(attack2));
+    input().pushKeyUp('j');
+    input().pushKey('j', 1);
+    frames(3);
+    EXPECT_EQ(hero->state, BASE_ATTACK_02);
+    input().desktop = false;
 }
 
 }  // namespace

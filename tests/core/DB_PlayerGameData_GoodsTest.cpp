@@ -7,12 +7,18 @@
 
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
+#include "engine/GameObject.h"
+#include "engine/data/DataLibrary.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "lobby/SC_EtcItem.h"
 #include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerMainCharacter.h"
 #include "shop/UIManagerMainShop.h"
 #include "support/LobbyTopBar.h"
 #include "support/LogCapture.h"
 #include "support/ProfileFixture.h"
+#include "support/ShopWithLabels.h"
 
 namespace {
 
@@ -64,29 +70,67 @@ const std::vector<Good>& Goods() {
 
 class GoodsTest : public testing_support::ProfileTest {
   protected:
+    // The lobby's top bar, the shop's piece labels and the character screen's goods grid.
     void AddScreens() {
+        engine::data::library().install(scene());
         lobby = &testing_support::MakeLobbyWithTopBar(scene());
-        character = scene()
-                        .CreateGameObject(std::string(UIManagerMainCharacter::OBJECT_NAME))
-                        ->AddComponent<UIManagerMainCharacter>();
-        shop = scene().CreateGameObject("UIManager (Main Shop)")->AddComponent<UIManagerMainShop>();
+        engine::GameObject* host = scene().CreateGameObject(std::string(UIManagerMainCharacter::OBJECT_NAME));
+        character = host->AddComponent<UIManagerMainCharacter>();
+        character->Grid_Character_Scroll =
+            scene().CreateGameObject("Grid_Character_Scroll", host)->AddComponent<engine::UIGrid>();
+        shop = &testing_support::MakeShopWithLabels(scene());
     }
 
-    // What the screens show, so a refresh can be told from no refresh.
+    // The cells of each group of goods, by the group's view.
+    std::vector<engine::Ref<SC_EtcItem>> cellsOf(View view) const {
+        const UIManagerMainCharacter& c = *character;
+        switch (view) {
+            case View::ScrollCells:
+                return {c.EtcItem_Scroll_Weapon,    c.EtcItem_Scroll_Armor,    c.EtcItem_Scroll_Ring,
+                        c.EtcItem_Scroll_Helmet,    c.EtcItem_Scroll_Bracelet, c.EtcItem_Scroll_Necklace,
+                        c.EtcItem_Scroll_Sub_Weapon};
+            case View::KeyCells:
+                return {c.EtcItem_SilverKey, c.EtcItem_GoldKey};
+            case View::KitCells:
+                return {c.EtcItem_ResurrctionKit};
+            case View::PieceCellsAndShop:
+            case View::PieceCellsOnly:
+                return {c.EtcItem_SilverKeyPiece, c.EtcItem_Scroll_Piece, c.EtcItem_GemPiece};
+            default:
+                return {};
+        }
+    }
+    static constexpr View kCellGroups[] = {View::ScrollCells, View::KeyCells, View::KitCells,
+                                           View::PieceCellsOnly};
+    // Every goods cell's count written over, so a refresh can be told from none.
+    void MarkCellsStale() {
+        for (View group : kCellGroups)
+            for (const engine::Ref<SC_EtcItem>& cell : cellsOf(group))
+                cell->Label_EtcItem_Count->text = "stale";
+    }
+    // A group was refreshed: none of its cells is stale.
+    bool refreshed(View group) const {
+        for (const engine::Ref<SC_EtcItem>& cell : cellsOf(group))
+            if (cell->Label_EtcItem_Count->text == "stale") return false;
+        return true;
+    }
+
+    // What the screens show.
     struct Seen {
         std::string coin, gem, shopPieces;
-        int32_t scroll, key, kit, piece;
+        bool scroll, key, kit, piece;
         bool operator==(const Seen&) const = default;
     };
     Seen seen() const {
         return {testing_support::Text(lobby->Label_Main_User_Coin),
                 testing_support::Text(lobby->Label_Main_User_Gem),
-                shop->gemPiece.Label_Piece + shop->randomScrollPiece.Label_Piece +
-                    shop->silverKeyPiece.Label_Piece,
-                character->etcItemScrollRebuilds,
-                character->etcItemKeyRebuilds,
-                character->etcItemResurrectionKitRebuilds,
-                character->etcPieceRebuilds};
+                shop->Label_Main_Shop_Exchange_Gem_Piece->text +
+                    shop->Label_Main_Shop_Exchange_RandomScroll_Piece->text +
+                    shop->Label_Main_Shop_Exchange_SilverKey_Piece->text,
+                refreshed(View::ScrollCells),
+                refreshed(View::KeyCells),
+                refreshed(View::KitCells),
+                refreshed(View::PieceCellsOnly)};
     }
 
     UIManagerMain* lobby = nullptr;
@@ -141,9 +185,14 @@ TEST_F(GoodsTest, PlusAndSubLoadAGoodThatWasNotYetRead) {
 
 TEST_F(GoodsTest, EachSetRefreshesOnlyTheViewsOfItsGood) {
     AddScreens();
+    for (const Good& g : Goods()) (profile().*g.set)(1);  // every good gets its cell
     for (const Good& g : Goods()) {
         SCOPED_TRACE(g.name);
-        shop->gemPiece = shop->randomScrollPiece = shop->silverKeyPiece = {};  // a refresh refills them
+        for (auto* label :
+             {&shop->Label_Main_Shop_Exchange_Gem_Piece, &shop->Label_Main_Shop_Exchange_RandomScroll_Piece,
+              &shop->Label_Main_Shop_Exchange_SilverKey_Piece})
+            (*label)->text.clear();  // a refresh refills them
+        MarkCellsStale();
         Seen expected = seen();
         (profile().*g.set)(77);
         switch (g.view) {
@@ -154,22 +203,22 @@ TEST_F(GoodsTest, EachSetRefreshesOnlyTheViewsOfItsGood) {
                 expected.gem = "[B]77";
                 break;
             case View::PieceCellsAndShop:
-                ++expected.piece;
+                expected.piece = true;
                 expected.shopPieces = std::to_string(profile().getGemPiece()) + "/100" +
                                       std::to_string(profile().getUserRandomScrollPiece()) + "/100" +
                                       std::to_string(profile().getSilverKeyPiece()) + "/200";
                 break;
             case View::PieceCellsOnly:
-                ++expected.piece;
+                expected.piece = true;
                 break;
             case View::KitCells:
-                ++expected.kit;
+                expected.kit = true;
                 break;
             case View::ScrollCells:
-                ++expected.scroll;
+                expected.scroll = true;
                 break;
             case View::KeyCells:
-                ++expected.key;
+                expected.key = true;
                 break;
         }
         EXPECT_EQ(seen(), expected);
@@ -179,16 +228,20 @@ TEST_F(GoodsTest, EachSetRefreshesOnlyTheViewsOfItsGood) {
 TEST_F(GoodsTest, ShopPieceLabelsShowTheNewCountAgainstWhatOneExchangeNeeds) {
     AddScreens();
     profile().plusGemPiece(1);
-    EXPECT_EQ(shop->gemPiece.Label_Piece, "1/100");
-    EXPECT_EQ(shop->gemPiece.Label_Count, "1");
-    EXPECT_EQ(shop->randomScrollPiece.Label_Piece, "0/100");
+    EXPECT_EQ(shop->Label_Main_Shop_Exchange_Gem_Piece->text, "1/100");
+    EXPECT_EQ(shop->Label_Main_Shop_Exchange_RandomScroll_Piece->text, "0/100");
     profile().setSilverKeyPiece(250);
-    EXPECT_EQ(shop->silverKeyPiece.Label_Piece, "250/200");
+    EXPECT_EQ(shop->Label_Main_Shop_Exchange_SilverKey_Piece->text, "250/200");
     EXPECT_EQ(testing_support::Text(lobby->Label_Main_User_Coin), "") << "pieces leave the top bar alone";
 
     profile().setGoldKeyPiece(5);
-    EXPECT_EQ(shop->silverKeyPiece.Label_Piece, "250/200");
-    EXPECT_EQ(character->etcPieceRebuilds, 3);
+    EXPECT_EQ(shop->Label_Main_Shop_Exchange_SilverKey_Piece->text, "250/200");
+    // The character screen's piece cells: made for the positive counts only; gold-key
+    // pieces have none.
+    EXPECT_EQ(character->EtcItem_GemPiece->Label_EtcItem_Count->text, "[B]x1");
+    EXPECT_EQ(character->EtcItem_SilverKeyPiece->Label_EtcItem_Count->text, "[B]x250");
+    EXPECT_FALSE(character->EtcItem_Scroll_Piece);
+    EXPECT_EQ(character->Grid_Character_Scroll->gameObject().children().size(), 2u);
 }
 
 TEST_F(GoodsTest, WritesWithoutScreensStillStoreAndCache) {

@@ -7,7 +7,9 @@
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "core/SCGlobal.h"
+#include "core/TD.h"
 #include "engine/GameObject.h"
+#include "lobby/SC_ErrorMessage.h"
 #include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerMainCharacter.h"
 #include "lobby/UIManagerMainQuest.h"
@@ -17,6 +19,7 @@
 #include "platform/QVADs.h"
 #include "platform/QVManagerBGM.h"
 #include "server/QVServerAction.h"
+#include "shop/PopupDailyAttendance.h"
 #include "support/LogCapture.h"
 #include "support/ProfileFixture.h"
 #include "support/UIServicesFixture.h"
@@ -39,6 +42,9 @@ class StartupTest : public testing_support::ProfileTest {
         character = scene()
                         .CreateGameObject(std::string(UIManagerMainCharacter::OBJECT_NAME))
                         ->AddComponent<UIManagerMainCharacter>();
+        engine::GameObject* popup = scene().CreateGameObject("PopupDailyAttendance");
+        popup->SetActive(false);
+        character->popupDailyAttendance = popup->AddComponent<PopupDailyAttendance>();
         lobby->Label_Main_Planet_GPGS_ID = scene().CreateGameObject("GPGS id");
         lobby->Label_Main_Planet_GPGS_Nickname = scene().CreateGameObject("GPGS name");
     }
@@ -64,6 +70,18 @@ class StartupTest : public testing_support::ProfileTest {
     int64_t saved(std::string_view KEY) {
         if (!store.saved().count(key(KEY))) return -999;
         return store.getLong(key(KEY), -999);
+    }
+
+    // The attendance popup was asked for: it opened, or (with no game server here
+    // the clock reads disconnected) the network message refused it.
+    bool attendanceShown() const {
+        const SC_ErrorMessage& message = SC_ErrorMessage::Ins();
+        return character->popupDailyAttendance->gameObject().activeSelf() ||
+               (message.gameObject().activeSelf() && message.errorMessage == TD::Ins().NETWORK_ERROR_RETRY);
+    }
+    void forgetAttendance() {
+        character->popupDailyAttendance->gameObject().SetActive(false);
+        SC_ErrorMessage::Ins().gameObject().SetActive(false);
     }
 
     UIManagerMain* lobby = nullptr;
@@ -124,11 +142,11 @@ TEST_F(StartupTest, NothingLoadsBeforeALoginWithARealUserIdThenAFirstAccountIsWr
     EXPECT_FALSE(lobby->Label_Main_Planet_GPGS_Nickname->activeSelf());
     EXPECT_EQ(setting->initCount, 1);
     EXPECT_GE(quest->initCount, 1);
-    EXPECT_EQ(QVADs::Ins().initCount, 1);
+    EXPECT_NE(QVADs::Ins().rewardBasedVideo, nullptr) << "the ad network was started";
     EXPECT_EQ(QVManagerBGM::Ins().PLAY_BGM_ID, QVManagerBGM::SOUND_BRAMBLEKEEP_MAIN_TITLE_BGM_1);
     // An untouched new account opens neither the attendance popup nor the main tab.
     EXPECT_TRUE(profile().NewbieCheck());
-    EXPECT_EQ(character->attendanceChecks, 0);
+    EXPECT_FALSE(attendanceShown());
     EXPECT_NE(lobby->iMainMenu_BeforeType, UIManagerMain::MAIN_MENU_TYPE_DUNGEON);
 
     // A second start does nothing.
@@ -167,7 +185,7 @@ TEST_F(StartupTest, StoredValuesAreKeptAndTheLobbyOpensWithTheAttendancePopupWhe
         store.setLong(key(Q::DAILY_ATTENDANCE_REWARD_TIMER), c.attendanceTime);
         store.save();
         relaunch();
-        character->attendanceChecks = 0;
+        forgetAttendance();
         lobby->iMainMenu_BeforeType = -1;
         signIn();
         profile().Init_Start();
@@ -181,7 +199,7 @@ TEST_F(StartupTest, StoredValuesAreKeptAndTheLobbyOpensWithTheAttendancePopupWhe
                                 profile().getUserTalentAttackSpeed() + profile().getUserTalentBlessing();
         EXPECT_EQ(talents, returning ? 3 : 0) << "the talent levels are rebuilt from the total";
         EXPECT_EQ(profile().isContinueGamePlaying, c.playing);
-        EXPECT_EQ(character->attendanceChecks, c.popups);
+        EXPECT_EQ(attendanceShown(), c.popups == 1);
         EXPECT_EQ(lobby->iMainMenu_BeforeType == UIManagerMain::MAIN_MENU_TYPE_DUNGEON, c.mainTabs == 1);
     }
 }

@@ -196,7 +196,7 @@ TEST_F(InventoryTest, IdentifiersAreRedrawnUntilNoHeldItemHasThem) {
     EXPECT_EQ(identifiers(), (std::vector<int32_t>{7, 8, 9}));
 }
 
-TEST_F(InventoryTest, EquippedItemsGoToTheirSlotsAndAnEquippedRingWithoutASideToNone) {
+TEST_F(InventoryTest, EquippedItemsGoToTheirSlotsAndAWornRingWithoutASideReturnsToTheGrid) {
     UIManagerMainCharacter& screen = MakeCharacterScreen();
     storeText(R"([{"T":100000,"E":1,"G":1,"C":1,"U":1},{"T":100002,"E":10,"G":1,"C":2,"U":1},)"
               R"({"T":100002,"E":1,"G":1,"C":3,"U":1},{"T":100001,"E":0,"G":1,"C":1,"U":1}])");
@@ -207,18 +207,53 @@ TEST_F(InventoryTest, EquippedItemsGoToTheirSlotsAndAnEquippedRingWithoutASideTo
     EXPECT_EQ(screen.Equip_Ring_1->equipmentItem, p.listEquipment[1].item);
     EXPECT_EQ(screen.Equip_Ring_2->equipmentItem, nullptr);
     EXPECT_EQ(screen.Equip_Armor->equipmentItem, nullptr);
-    EXPECT_EQ(p.listEquipment[2].item->iItemEquiped, DB_Item::EQUIPED);  // shown equipped in its cell
     for (const auto& entry : p.listEquipment)
         EXPECT_EQ(entry.cell->gameObject().parent(), &screen.Grid_Character_Inventory->gameObject());
-    EXPECT_GE(screen.inventoryViewRebuilds, 1);
+    // The ring worn on neither hand would be in no slot and hidden from the grid:
+    // it is unworn, shown, and saved so; the worn items are hidden.
+    EXPECT_EQ(p.listEquipment[2].item->iItemEquiped, DB_Item::UNEQUIPED);
+    const bool shown[] = {false, false, true, true};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(p.listEquipment[i].cell->gameObject().activeSelf(), shown[i]) << i;
+    EXPECT_EQ(screen.iTotalCntInInventory, 2);
+    const std::string text = R"([{"T":100000,"E":1,"G":1,"C":1,"U":1},{"T":100002,"E":10,"G":1,"C":2,"U":1},)"
+                             R"({"T":100002,"E":0,"G":1,"C":3,"U":1},{"T":100001,"E":0,"G":1,"C":1,"U":1}])";
+    EXPECT_EQ(storedText(), text);
 
     // Emptying the inventory empties the slots and saves nothing.
-    const std::string text = storedText();
     p.EquipmentAllDelete();
     EXPECT_TRUE(p.listEquipment.empty());
     EXPECT_EQ(screen.Equip_Weapon->equipmentItem, nullptr);
     EXPECT_EQ(screen.Equip_Ring_1->equipmentItem, nullptr);
     EXPECT_EQ(storedText(), text);
+}
+
+TEST_F(InventoryTest, AShortListWearsItsItemsAndAnyRingAmongThemIsUnwornAndSaved) {
+    UIManagerMainCharacter& screen = MakeCharacterScreen();
+    struct Case {
+        const char* name;
+        const char* stored;
+        const char* saved;  // what the load leaves stored
+    } cases[] = {
+        {"a weapon and a ring: the weapon worn, the ring back in the grid",
+         R"([{"T":100000,"E":0,"G":1,"C":1,"U":1},{"T":100002,"E":10,"G":1,"C":2,"U":1}])",
+         R"([{"T":100000,"E":1,"G":1,"C":1,"U":1},{"T":100002,"E":0,"G":1,"C":2,"U":1}])"},
+        {"a weapon and an armor, both worn: nothing to save",
+         R"([{"T":100000,"E":0,"G":1,"C":1,"U":1},{"T":100001,"E":0,"G":1,"C":1,"U":1}])",
+         R"([{"T":100000,"E":0,"G":1,"C":1,"U":1},{"T":100001,"E":0,"G":1,"C":1,"U":1}])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeText(c.stored);
+        profile().LoadEquipmentItemFromDBToList(true);
+        EXPECT_EQ(storedText(), c.saved);
+        EXPECT_EQ(screen.Equip_Weapon->equipmentItem, profile().listEquipment[0].item);
+        // Loading again from what was saved gives the same.
+        profile().LoadEquipmentItemFromDBToList(true);
+        EXPECT_EQ(storedText(), c.saved);
+    }
+    EXPECT_EQ(screen.Equip_Ring_1->equipmentItem, nullptr);
+    EXPECT_EQ(screen.Equip_Armor->equipmentItem, profile().listEquipment[1].item);
 }
 
 TEST_F(InventoryTest, ObtainedItemsSaveAtOnceAlsoWhenTheyStayOutOfTheInventory) {

@@ -9,6 +9,7 @@
 #include "core/QVConfig.h"
 #include "enemies/Desperado_AI_Brain.h"
 #include "engine/RandomSource.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UILabel.h"
 #include "run/ChapterController.h"
 #include "run/StageController.h"
@@ -80,6 +81,27 @@ TEST_F(MonsterTest, ADeadMonsterStaysDeadThroughALaterInit) {
     EXPECT_FALSE(m->isLive);
     EXPECT_EQ(m->finalStat.hp, 0);
     EXPECT_EQ(PictureOf(m)->name, "dead");
+}
+
+// A boss's body stays where it fell, on the floor, but no longer stands in
+// the living's way; a common monster's (which fades away) keeps its layer.
+TEST_F(MonsterTest, ADeadBossLiesOnTheFloorWhereTheLivingPassThroughIt) {
+    Floor("Ground", {0, -0.5f}, {40, 1});
+    TestBoss* boss = Spawn<TestBoss>("Boss", {0, StandingOn(0)});
+    TestWalker* common = Spawn<TestWalker>("Common", {4, StandingOn(0)});
+    seconds(0.5f);
+    const engine::PhysicsWorld& world = engine::PhysicsWorld::of(scene());
+    const int32_t standing = boss->gameObject().layer();
+    ASSERT_TRUE(world.layersCollide(standing, ENEMY_HIT_LAYER));
+    boss->Dead();
+    common->Dead();
+    seconds(1);
+    const int32_t lying = boss->gameObject().layer();
+    EXPECT_FALSE(world.layersCollide(lying, ENEMY_HIT_LAYER)) << "the monsters pass through it";
+    EXPECT_FALSE(world.layersCollide(lying, ALLY_HIT_LAYER)) << "and the hero";
+    EXPECT_TRUE(world.layersCollide(lying, Monster::MAP_LAYER));
+    EXPECT_NEAR(Y(boss), StandingOn(0), 0.05f) << "the body stays on the floor";
+    EXPECT_EQ(common->gameObject().layer(), standing);
 }
 
 // Frames of 0.2 s: 0.3 gives 0.1, then exactly 0.

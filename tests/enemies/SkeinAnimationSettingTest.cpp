@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "support/LogCapture.h"
 #include "support/SceneFixture.h"
 #include "support/SoundRecord.h"
 
@@ -65,18 +66,27 @@ TEST_F(SkeinAnimationSettingTest, PlaysTheListLoopTimesAfterEachDelayAndClearsTh
     EXPECT_FALSE(action->hasTrackEntry);
 }
 
-TEST_F(SkeinAnimationSettingTest, NoPassesPlayNothingAndAStepThatCannotCompleteDoesNotHoldTheSequence) {
+TEST_F(SkeinAnimationSettingTest, NoPassesPlayNothingAndAStepThatCannotPlayIsSkippedWithOneLine) {
     SkeinAnimationSetting none;
     none.playSkeinAni = {{"a", 0, 0.5f}};
     EXPECT_EQ(run(none), std::vector<std::string>{}) << "loop 0 plays nothing";
     EXPECT_FALSE(action->hasTrackEntry);
 
+    // A missing clip would read the entry before it; a frozen one never completes.
+    testing_support::LogCapture log;
     SkeinAnimationSetting odd;
     odd.loop = 1;
-    odd.playSkeinAni = {{"missing", 0, 0.5f}, {"b", 0, 0}, {"c", 0, 0.5f}};
-    const std::vector<std::string> seen = run(odd, 120);
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back().substr(0, 5), "clear") << testing::PrintToString(seen);
+    odd.playSkeinAni = {{"a", 0, 0.5f},
+                        {"missing", 0.5f, 0.5f, QVManagerSound::SOUND_ID::SOUND_TITLE_OPEN_DOOR_1},
+                        {"b", 0.5f, 0},
+                        {"c", 0, 0.5f}};
+    const std::vector<std::string> seen = run(odd, 240);
+    // c follows a's pass at once: the skipped steps' delays are not waited either.
+    EXPECT_EQ(seen, (std::vector<std::string>{"a@1", "c@32", "clear@62"}));
+    EXPECT_TRUE(testing_support::SoundsHeard().empty()) << "a skipped step plays no sound";
+    ASSERT_EQ(log.lines.size(), 2u) << testing::PrintToString(log.lines);
+    EXPECT_NE(log.lines[0].find("\"missing\""), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[1].find("\"b\""), std::string::npos) << log.lines[1];
 }
 
 TEST_F(SkeinAnimationSettingTest, AStepWithASoundPlaysItWhenItsClipStarts) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/LoadedAssets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ToneWave.h"
 #include "engine/device/AssetRoot.h"
@@ -80,6 +81,17 @@ TEST_F(SdlMixer, WithEveryChannelTakenTheAskingSourcesOwnOldestVoiceGivesWay) {
     const auto stillPlaying =
         std::count_if(voices.begin(), voices.end(), [](VoiceId v) { return audio().isPlaying(v); });
     EXPECT_EQ(stillPlaying, SdlAudioDevice::kChannels - 1) << "one earlier voice gave way";
+}
+
+TEST_F(SdlMixer, ALoadedChunkIsListedWithItsSampleBytesAndFreedWithTheDevice) {
+    const std::vector<LoadedAsset> clips = loadedAssets().list(AssetType::AudioClip);
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(clips[0].name, "tone");
+    EXPECT_EQ(clips[0].bytes, static_cast<int64_t>(static_cast<Mix_Chunk*>(clip->native)->alen));
+    EXPECT_GT(clips[0].bytes, 30 * 44100 * 2) << "converted to the mixer's format: 30 s at 44.1 kHz";
+    clip.reset();
+    setAudioDevice(nullptr);
+    EXPECT_EQ(loadedAssets().count(AssetType::AudioClip), 0u);
 }
 
 }  // namespace

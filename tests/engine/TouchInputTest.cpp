@@ -234,4 +234,34 @@ TEST_F(TouchInput, BackKeyAndKeysCountForOneFrame) {
     EXPECT_TRUE(input().keyDown('0'));
 }
 
+TEST_F(TouchInput, AKeyIsHeldFromItsPressUntilItsRelease) {
+    struct Frame {
+        bool down, held, up;
+    };
+    input().pushKey('d');
+    input().pushKeyUp('d', 2);
+    const Frame expected[] = {
+        {true, true, false}, {false, true, false}, {false, false, true}, {false, false, false}};
+    for (const Frame& f : expected) {
+        frames(1);
+        EXPECT_EQ(input().keyDown('d'), f.down);
+        EXPECT_EQ(input().keyHeld('d'), f.held);
+        EXPECT_EQ(input().keyUp('d'), f.up);
+    }
+    // A tap within one frame is pressed and released, never held; a lost
+    // focus lets go of every held key at the next frame.
+    input().pushKey('j');
+    input().pushKeyUp('j');
+    input().pushKey('a', 1);
+    frames(1);
+    EXPECT_TRUE(input().keyDown('j') && input().keyUp('j'));
+    EXPECT_FALSE(input().keyHeld('j'));
+    frames(1);
+    EXPECT_TRUE(input().keyHeld('a'));
+    input().releaseAllKeys();
+    frames(1);
+    EXPECT_TRUE(input().keyUp('a'));
+    EXPECT_FALSE(input().keyHeld('a'));
+}
+
 }  // namespace

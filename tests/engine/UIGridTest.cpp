@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ViewFixture.h"
 
 using namespace engine;
@@ -50,6 +53,24 @@ TEST_F(Grid, LinesWrapAtMaxPerLineAndThePivotPlacesTheBlock) {
     grid->Reposition();
     EXPECT_EQ(at(cells[0]), (Vec3{-50, 50, 3}));
     EXPECT_EQ(at(cells[3]), (Vec3{50, 0, 3}));
+}
+
+TEST_F(Grid, EachLayoutEndsWithTheCallbacksInTheOrderTheyWereAdded) {
+    GameObject* a = child("a");
+    std::vector<std::string> calls;
+    grid->onReposition.push_back(
+        [&] { calls.push_back("first at " + std::to_string(static_cast<int>(at(a).x))); });
+    grid->onReposition.push_back([&] {
+        calls.push_back("second");
+        // One added while they run waits for the next layout.
+        if (grid->onReposition.size() == 2) grid->onReposition.push_back([&] { calls.push_back("third"); });
+    });
+    grid->cellWidth = 40;
+    child("0");  // sorts before "a", which moves to the second cell
+    grid->Reposition();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first at 40", "second"})) << "after the children moved";
+    grid->Reposition();
+    EXPECT_EQ(calls.back(), "third");
 }
 
 TEST_F(Grid, RepositionNowLaysOutAtTheNextUpdate) {

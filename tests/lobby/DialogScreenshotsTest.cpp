@@ -21,6 +21,7 @@
 #include "lobby/SC_PopupMessage.h"
 #include "lobby/UI_Controller.h"
 #include "lobby/UI_PopUp.h"
+#include "support/LabelInk.h"
 #include "support/PngImage.h"
 
 using namespace engine;
@@ -51,17 +52,10 @@ class DialogScreenshotsTest : public testing::Test {
             auto& label = ui.get<UILabel>(path);
             ASSERT_TRUE(ui.active(path));
             ASSERT_FALSE(label.text.empty());
-            const Vec2 c = ui.position(path), size = label.printedSize();
-            const int x0 = static_cast<int>(640 + c.x - size.x / 2),
-                      x1 = static_cast<int>(640 + c.x + size.x / 2);
-            const int y0 = static_cast<int>(360 - c.y - size.y / 2),
-                      y1 = static_cast<int>(360 - c.y + size.y / 2);
-            EXPECT_GE(x0, 0);
-            EXPECT_LE(x1, 1280);
-            const Color want = label.color;
-            const auto channel = [](float v) { return static_cast<uint32_t>(std::lround(v * 255)); };
-            const double share = img.colourShare(
-                x0, y0, x1, y1, channel(want.r) << 16 | channel(want.g) << 8 | channel(want.b));
+            const testing_support::LabelInk ink = testing_support::InkOf(ui, img, path);
+            EXPECT_GE(ink.left, 0);
+            EXPECT_LE(ink.right, 1280);
+            const double share = ink.share;
             EXPECT_GT(share, 0.04) << "no glyphs";
             EXPECT_LT(share, 0.6) << "a filled block, not glyphs";
         }

@@ -15,6 +15,7 @@
 #include "catalogue/SC_EquipmentItem.h"
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
+#include "core/TD.h"
 #include "engine/GameObject.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/SpriteRenderer.h"
@@ -277,18 +278,23 @@ TEST_F(ItemCellTest, AGoodsHighlightFollowsEveryFillOnTheListsSortingLayer) {
 TEST_F(ItemCellTest, ActivationUpgradeAndTheFusionButtonReachTheCharacterScreen) {
     const auto item = Item(ARMOR, 1, 0, 2);
     equipment->Init(item, false);
-    const int32_t passes = screen->upgradeMarkPasses;
+    // The cell stands in the armor slot; the slot's mark and the sort label show
+    // what the screen refreshed.
+    screen->Equip_Armor = equipment;
+    screen->Obj_Euipqment_Armor_Upgrade_Mark = scene().CreateGameObject("Mark");
+    screen->Obj_Euipqment_Armor_Upgrade_Mark->SetActive(false);
+    screen->Label_User_Item_Sort = scene().CreateGameObject("Sort")->AddComponent<engine::UILabel>();
+    profile().setUser_Scroll_Armor(1000);
     item->iItemLevel = 6;  // changed elsewhere, shown the next time the cell shows
     equipment->gameObject().SetActive(false);
     equipment->gameObject().SetActive(true);
     EXPECT_EQ(equipment->Label_Upgrade->text, "Lv 6");
-    EXPECT_EQ(screen->upgradeMarkPasses, passes + 1) << "the upgrade marks are refreshed";
+    EXPECT_TRUE(screen->Obj_Euipqment_Armor_Upgrade_Mark->activeSelf()) << "the upgrade marks are refreshed";
 
     item->iItemLevel = 7;
-    const int32_t texts = screen->itemTextRefreshes;
     equipment->Upgrade();
     EXPECT_EQ(equipment->Label_Upgrade->text, "Lv 7");
-    EXPECT_EQ(screen->itemTextRefreshes, texts + 1);
+    EXPECT_EQ(screen->Label_User_Item_Sort->text, TD::Ins().ITEM_SORT_SLOT) << "the item texts are rewritten";
 
     equipment->PressMixEquipmentItem();
     EXPECT_EQ(screen->popupEquipmentMix->lastSelected.get(), equipment);

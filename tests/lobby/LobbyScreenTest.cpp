@@ -209,11 +209,13 @@ TEST_F(LobbyScreenTest, ALockedTabShakesAndALockedShopIgnoresItsShortcuts) {
 }
 
 TEST_F(LobbyScreenTest, TheDungeonTabIsIgnoredWhileShownAndRebuiltAfterARun) {
-    // A rebuild of the tab refreshes the left button column with the chapter panel.
+    // A rebuild of the tab refreshes the left button column with the chapter panel;
+    // a refresh always hides the new-skin mark.
     UIManagerMainCharacter& character = *UIManagerMainCharacter::Ins();
-    const int32_t builds = character.leftButtonRefreshes;
+    ASSERT_TRUE(character.Obj_NewCharacterSkinMark);
+    character.Obj_NewCharacterSkinMark->SetActive(true);
     ui.tap(kBot + "/TabButton_Dungeon");
-    EXPECT_EQ(character.leftButtonRefreshes, builds);
+    EXPECT_TRUE(character.Obj_NewCharacterSkinMark->activeSelf()) << "no rebuild";
 
     ui.tap(kPlanet + "/Button_Main_Planet_Start");
     ASSERT_TRUE(runShown());
@@ -222,7 +224,7 @@ TEST_F(LobbyScreenTest, TheDungeonTabIsIgnoredWhileShownAndRebuiltAfterARun) {
     lobby().PressPlayEnd();
     EXPECT_EQ(QVManagerBGM::Ins().PLAY_BGM_ID, QVManagerBGM::SOUND_BRAMBLEKEEP_MAIN_TITLE_BGM_1);
     lobby().PressTabButton_Main();
-    EXPECT_EQ(character.leftButtonRefreshes, builds + 1);
+    EXPECT_FALSE(character.Obj_NewCharacterSkinMark->activeSelf()) << "rebuilt";
     EXPECT_TRUE(ui.active(kPlanet));
     EXPECT_TRUE(ui.active(kTop));
     EXPECT_FALSE(ui.activeSelf(kPlay));
@@ -379,17 +381,19 @@ TEST_F(LobbyScreenTest, TheTopBarShowsTheProfileAndTheRefillCountdown) {
 // ---- The shop over a run -----------------------------------------------------------
 
 TEST_F(LobbyScreenTest, EachShopShortcutOpensTheShopAtItsSection) {
-    using Section = UIManagerMainShop::Section;
-    const std::pair<void (M::*)(), Section> cases[] = {{&M::PressTapButton_Shop_Gem, Section::DIA},
-                                                       {&M::PressTapButton_Shop_Coin, Section::COIN},
-                                                       {&M::PressTapButton_Shop_Gacha10, Section::GACHA10}};
-    for (const auto& [shortcut, section] : cases) {
+    using Shop = UIManagerMainShop;
+    const std::pair<void (M::*)(), int32_t> cases[] = {
+        {&M::PressTapButton_Shop_Gem, Shop::PANEL_TYPE_GEM},
+        {&M::PressTapButton_Shop_Coin, Shop::PANEL_TYPE_COIN},
+        {&M::PressTapButton_Shop_Gacha10, Shop::PANEL_TYPE_GACHA}};
+    for (const auto& [shortcut, tab] : cases) {
         lobby().PressTabButton_Main();
         (lobby().*shortcut)();
         EXPECT_TRUE(ui.active(kLobby + "/Panel_Main_Shop"));
-        EXPECT_NE(UIManagerMainShop::Ins()->selectedSection, section) << "the panel comes up first";
+        EXPECT_EQ(Shop::Ins()->selectShopTapIndex, Shop::PANEL_TYPE_EVENT_PAKAGE)
+            << "the panel comes up first";
         ui.seconds(0.15);
-        EXPECT_EQ(UIManagerMainShop::Ins()->selectedSection, section);
+        EXPECT_EQ(Shop::Ins()->selectShopTapIndex, tab);
         ui.tap(kBot + "/TabButton_Dungeon");
     }
 }
@@ -404,7 +408,7 @@ TEST_F(LobbyScreenTest, TheGemShortcutDuringARunShowsTheShopOverItAndBackReturns
     EXPECT_FALSE(ui.activeSelf(kPlay));
     EXPECT_TRUE(lobby().isBattleShop);
     ui.seconds(0.2);
-    EXPECT_EQ(UIManagerMainShop::Ins()->selectedSection, UIManagerMainShop::Section::DIA);
+    EXPECT_EQ(UIManagerMainShop::Ins()->selectShopTapIndex, UIManagerMainShop::PANEL_TYPE_GEM);
 
     // The shop's own tab keeps the battle shop while it is open.
     lobby().PressTabButton_Shop();

@@ -233,7 +233,8 @@ TEST_F(PopUpAcheiveItemTest, ARealGrantOfAMixedListChangesTheProfileAndInventory
     const DB_PlayerGameData::EquipmentEntry& made = p.listEquipment.back();
     EXPECT_EQ(made.item->iItemType, 100002);
     ASSERT_NE(made.cell.get(), nullptr);
-    EXPECT_EQ(made.cell->gameObject().parent(), &ui.find("UI Root/Panel_Character/Grid_Character_Inventory"));
+    EXPECT_EQ(made.cell->gameObject().parent(),
+              &ui.get<UIManagerMainCharacter>("UIManager (Main Character)").Grid_Character_Inventory->gameObject());
     EXPECT_EQ(made.cell->getEquipmentItem(), made.item);
 
     ASSERT_TRUE(ui.active(kPopup));

@@ -25,6 +25,7 @@
 #include "lobby/SC_UIChapterAnimation.h"
 #include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerMainChapter.h"
+#include "support/LabelInk.h"
 #include "support/PngImage.h"
 
 using ui_harness::ServerClock;
@@ -273,15 +274,7 @@ TEST_F(UIManagerMainChapterTest, TheWalkThroughTheDungeonTabAndTheChapterSelectS
         testing_support::PngImage img(file);
         ASSERT_TRUE(img.loaded()) << file;
         for (const std::string& path : labels) {
-            auto& label = ui.get<engine::UILabel>(path);
-            const engine::Vec2 c = ui.position(path), size = label.printedSize();
-            const int x0 = static_cast<int>(640 + c.x - size.x / 2),
-                      x1 = static_cast<int>(640 + c.x + size.x / 2);
-            const int y0 = static_cast<int>(360 - c.y - size.y / 2),
-                      y1 = static_cast<int>(360 - c.y + size.y / 2);
-            const engine::Color k = label.color;
-            const auto byte = [](float v) { return static_cast<uint32_t>(std::lround(v * 255.0f)); };
-            const double ink = img.colourShare(x0, y0, x1, y1, byte(k.r) << 16 | byte(k.g) << 8 | byte(k.b));
+            const double ink = testing_support::InkOf(ui, img, path).share;
             EXPECT_GT(ink, 0.03) << name << ": " << path << " shows no glyphs";
             EXPECT_LT(ink, 0.6) << name << ": " << path << " is a filled block";
         }

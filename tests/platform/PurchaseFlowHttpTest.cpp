@@ -3,7 +3,9 @@
 // the local game server over real HTTP, when the player buys, then: "diamond_3"
 // grants its gems once and its reports reach the server in order; a refusing,
 // slow or missing server changes nothing of the goods; a forged delivery grants
-// nothing and stays pending; a buy before the store is set up asks to wait and
+// nothing and stays pending; an unknown product is reported and saved with no
+// goods; the ad-free status bought makes a rewarded video grant at once; a buy
+// before the store is set up asks to wait and
 // sets it up again; a cancel shows its popup 1.2 s later; and a purchase left
 // unconfirmed comes again at the next start and is granted once, or only
 // confirmed when it was granted already.
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "core/DB_PlayerGameData.h"
+#include "core/QVConfig.h"
 #include "core/TD.h"
 #include "engine/DataDirectory.h"
 #include "engine/crypto/Base64.h"
@@ -31,7 +34,9 @@
 #include "platform/MyIAPManager.h"
 #include "platform/OS_Support.h"
 #include "platform/PlatformServices.h"
+#include "platform/QVADs.h"
 #include "platform/QVFirebase.h"
+#include "platform/SimulatedAdNetwork.h"
 #include "platform/SimulatedStoreService.h"
 #include "server/CS_Crypto.h"
 #include "server/QVServerAction.h"
@@ -252,6 +257,53 @@ TEST_F(PurchaseFlowHttpTest, Diamond3GrantsItsGemsOnceAndItsReportsReachTheServe
     for (const std::string& line : log.lines)
         for (const std::string& secret : secrets)
             EXPECT_EQ(line.find(secret), std::string::npos) << "the log shows a secret: " << line;
+}
+
+TEST_F(PurchaseFlowHttpTest, AnUnknownProductIsReportedSavedAndCompletedWithNoGoods) {
+    launch();
+    const int32_t before = gems();
+    MyIAPManager& manager = *OS_Support::Ins().myIAPManager;
+    EXPECT_EQ(manager.ItemGranted(true, "diamond_7", "T-unknown"), PurchaseProcessingResult::Complete);
+    ASSERT_TRUE(until([&] { return count(kClientComplete) == 1 && count("game_cloud_save") == 1; }));
+    for (const auto& r : server->received()) {
+        if (r.action == kClientComplete) {
+            EXPECT_EQ(r.envelope.value("sku", std::string()), "diamond_7");
+        }
+    }
+    EXPECT_EQ(gems(), before);
+    EXPECT_FALSE(payloadSpinnerShows());
+    EXPECT_TRUE(DB_PlayerGameData::IsPurchaseGranted("T-unknown"));
+}
+
+TEST_F(PurchaseFlowHttpTest, AfterBuyingAdFreeARewardedVideoGrantsAtOnceWithoutAVideo) {
+    SimulatedAdNetwork* ads = nullptr;
+    launch({}, [&] {
+        auto network = std::make_unique<SimulatedAdNetwork>();
+        ads = network.get();
+        PlatformServices::SetAds(std::move(network));
+    });
+    DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
+    const int32_t before = gems();
+    const std::string offer =
+        "UI Root/UIManager (Main)/Panel_MainScreen/UIManager (Main "
+        "Chapter)/Panel_Main_Planet/Grid_LeftButton/"
+        "Obj_PopUpADFree_Btn";
+    ui->tap(offer);
+    ASSERT_TRUE(ui->active("UI Root/PopUpADFree"));
+    ui->tap("UI Root/PopUpADFree/Button_Buy");
+    ASSERT_TRUE(until([&] { return store->deliveries == 1 && purchaseSettled(); }));
+    EXPECT_EQ(profile.getAdFree(), QVConfig::AD_FREE_PURCHASED);
+    EXPECT_EQ(gems(), before + 1000) << "the bonus";
+    EXPECT_TRUE(store->Unconfirmed().empty());
+    EXPECT_FALSE(ui->active("UI Root/PopUpADFree"));
+    EXPECT_FALSE(ui->activeSelf(offer)) << "no longer offered";
+
+    const int32_t coins = profile.getCoin();
+    QVADs& adManager = QVADs::Ins();
+    adManager.StartCoroutine(adManager.Show_RewardedAd(QVADs::RewardedAd_Reward::Reward_01));
+    ui->seconds(1);
+    EXPECT_EQ(profile.getCoin(), coins + 1000);
+    EXPECT_EQ(ads->shows(), 0) << "no video";
 }
 
 TEST_F(PurchaseFlowHttpTest, ARefusingSlowOrMissingServerStillGrants) {

@@ -1,26 +1,26 @@
-// The bosses fought on the real run flow: the whole scene, the game's rooms
-// and hero, the run continued from the checkpoint before the last room of a
-// row, and the room policy at the controls. The boss rooms of rows 0 and 1
-// (the Ent, the Orc) are played as they ship, by a hero fresh from a new
-// account. The other bosses (the Ogre, and the chapter-two Mimic, Specter
-// and Spider) have no room of their own yet: each is fought in an arena, the
-// last room of row 0 with its Ent swapped for that boss, by a hero of eight
-// times the blow and thirty times the health of a fresh one, as a later
-// chapter's hero brings. Each fight must be won within a time limit, and the
-// boss's drops must reach the loot.
+// The bosses fought in their own rooms on the real run flow: the whole scene,
+// the game's rooms and hero, the run continued from the checkpoint before the
+// last room of a row, and the room policy at the controls. The Ent (row 0)
+// is fought by a hero fresh from a new account, every later boss by the
+// hero its row is tuned for (ui_harness::TunedHero). Each
+// fight must be won within a time limit and the boss's drops must reach the
+// loot; and each later boss must be able to win: the same hero at a tenth of
+// its health falls.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "chapters/DB_Chapter.h"
 #include "characters/SC_Hero.h"
 #include "enemies/Monster.h"
 #include "engine/GameObject.h"
-#include "engine/data/DataLibrary.h"
 #include "harness/RoomPolicy.h"
+#include "harness/TunedHero.h"
 #include "harness/UIHarness.h"
 #include "run/BattleMain.h"
 #include "run/ChapterController.h"
@@ -30,13 +30,9 @@
 
 namespace {
 
-// A fresh hero deals about 170 a blow against a boss's 60000 hit points.
 constexpr double kFightSeconds = 360;
 // After the last room is cleared, the drops fly to the hero.
 constexpr double kPickupSeconds = 10;
-constexpr const char* kBossFolder = "Bramblekeep/Prefabs/InGame/Monster/Boss/";
-constexpr const char* kRowZeroBossRoom =
-    "Bramblekeep/Prefabs/InGame/Chapter/Chapter001/Chapter_01_Stage_10_A";
 
 struct Fight {
     bool won = false;    // the last room was cleared: the run ended as won
@@ -55,64 +51,62 @@ std::ostream& operator<<(std::ostream& out, const Fight& f) {
                << f.bossHp << ", " << f.attacks << " attacks, " << f.loot << " loot kinds";
 }
 
-// An arena: the ship's last room of row 0, its boss replaced by `boss`
-// (a template under the boss folder) standing, or hanging, at height `y`.
-void BuildArena(engine::Scene& scene, const std::string& boss, float y) {
-    engine::TemplateFactory room = engine::data::library().factory(kRowZeroBossRoom);
-    ASSERT_TRUE(room);
-    scene.registerTemplate(kRowZeroBossRoom, [room, boss, y](engine::Scene& s, engine::GameObject* parent) {
-        engine::GameObject* made = room(s, parent);
-        engine::GameObject* monsters = made ? made->Find("Monsters") : nullptr;
-        if (!monsters) return made;
-        for (Monster* old : monsters->GetComponentsInChildren<Monster>(true))
-            s.DestroyImmediate(&old->gameObject());
-        auto tree = engine::data::library().templateTree(std::string(kBossFolder) + boss);
-        engine::GameObject* fighter = engine::data::library().build(*tree, s, monsters, false).front();
-        fighter->transform().setLocalPosition({6, y, 0});
-        return made;
-    });
+// How the fight is played: by the row's tuned hero, with a share of its
+// health, and the screen written at a frame (0: once the fight is on).
+struct FightSetup {
+    float health = 1;
+    std::string shot{};
+    int64_t shotFrame = 0;
+};
+
+// The boss has taken a tenth of its health and stands by the hero: the fight
+// is on and both are on screen.
+bool MidFight(const SC_Hero& hero, const engine::Ref<Monster>& boss) {
+    if (!boss || !boss->isLive || boss->finalStat.hp > boss->finalStat.maxHP * 0.9f) return false;
+    const engine::Vec3 a = hero.transform().position(), b = boss->transform().position();
+    return std::fabs(a.x - b.x) < 5 && std::fabs(a.y - b.y) < 4;
 }
 
 class BossArenaTest : public testing_support::CheckpointRunFixture {
   protected:
     // Plays the last room of chapter row `row` from the checkpoint of the
-    // room before it: with `boss`, that boss's arena; with `veteran`, the
-    // stronger hero; with `shot`, the screen is written there after
-    // `shotFrame` frames.
-    Fight Play(int row, int32_t seed, const std::string& boss = "", float y = 0, bool veteran = false,
-               const std::string& shot = "", int64_t shotFrame = 0) {
+    // room before it.
+    Fight Play(int row, int32_t seed, const FightSetup& setup = {}) {
         ui_harness::UIHarness ui;
-        if (!boss.empty()) BuildArena(ui.scene(), boss, y);
         Fight out;
         const int32_t last = DB_Chapter::Ins().CHAPTER.at(static_cast<size_t>(row)).totlaStageCnt;
-        BattleMain* started = StartFromCheckpoint(ui, row, last - 1, seed);
+        BattleMain* started = StartFromCheckpoint(ui, row, last - 1, seed, [row](DB_PlayerGameData& profile) {
+            ui_harness::DressHero(profile, row);
+        });
         if (!started) return out;
         BattleMain& battle = *started;
         ChapterController& chain = *battle.chapterController;
         SC_Hero& hero = *battle.scHero;
-        if (veteran) {  // the set-up has taken the profile's stats: scale them
-            hero.finalStat.damage *= 8;
-            hero.finalStat.maxHP *= 30;
-            hero.finalStat.hp = hero.finalStat.maxHP;
-        }
-        Monster* leader = nullptr;
+        hero.finalStat.hp = hero.finalStat.maxHP * setup.health;
+        engine::Ref<Monster> watched;  // the last boss of the room
         if (StageController* room = chain.GetStage(last))
             for (const engine::Ref<Monster>& m : room->getStageMonsters())
-                if (m && m->isLeader) leader = m.get();
-        if (!leader) {
+                if (m && m->isLeader) {
+                    out.boss += (out.boss.empty() ? "" : "+") + m->gameObject().name();
+                    watched = m;
+                }
+        if (!watched) {
             ADD_FAILURE() << "no boss in the last room";
             return out;
         }
-        out.boss = leader->gameObject().name();
-        engine::Ref<Monster> watched = leader;
 
         ui_harness::RoomPolicy policy;
         const auto limit = static_cast<int64_t>(kFightSeconds * 60);
         int64_t frame = 0;
+        std::string shot = setup.shot;
         for (; frame < limit && !chain.isEndStageClear && hero.isLive; ++frame) {
             policy.Step(chain, hero);
             ui.frames(1);
-            if (!shot.empty() && frame + 1 == shotFrame) ui.screenshot(shot);
+            if (!shot.empty() &&
+                (setup.shotFrame > 0 ? frame + 1 == setup.shotFrame : MidFight(hero, watched))) {
+                ui.screenshot(shot);
+                shot.clear();
+            }
         }
         out.won = chain.isEndStageClear;
         out.seconds = static_cast<double>(frame) / 60;
@@ -131,38 +125,68 @@ class BossArenaTest : public testing_support::CheckpointRunFixture {
 };
 
 // The hero lived, `boss` fell, and its drops reached the loot.
-void ExpectFreshHeroWins(const Fight& fight, const std::string& boss) {
+void ExpectHeroWins(const Fight& fight, const std::string& boss) {
     EXPECT_EQ(fight.boss, boss);
     EXPECT_TRUE(fight.won) << fight;
     EXPECT_TRUE(fight.heroLive) << fight;
     EXPECT_GT(fight.loot, 0u) << fight;
 }
 
+std::string Shot(const std::string& name) {
+    std::string path = std::string(VELLMOOR_BINARY_DIR) + "/" + name + ".png";
+    std::remove(path.c_str());
+    return path;
+}
+
 TEST_F(BossArenaTest, AFreshHeroBeatsTheEntOfRowZeroAndGathersItsDrops) {
     // The fight is looked at too: the hero at the Ent's trunk, under its beam.
-    const std::string shot = std::string(VELLMOOR_BINARY_DIR) + "/boss_room.png";
-    std::remove(shot.c_str());
-    ExpectFreshHeroWins(Play(0, 7, "", 0, false, shot, 720), "Boss_Ent");
+    const std::string shot = Shot("boss_room");
+    ExpectHeroWins(Play(0, 7, {.shot = shot, .shotFrame = 720}), "Boss_Ent");
     EXPECT_TRUE(testing_support::PngImage(shot).loaded()) << shot;
 }
 
-TEST_F(BossArenaTest, AFreshHeroBeatsTheOrcOfRowOneAndGathersItsDrops) {
-    ExpectFreshHeroWins(Play(1, 7), "Boss_Orc");
+TEST_F(BossArenaTest, TheHeroOfRowOneBeatsTheOrcAndGathersItsDrops) {
+    ExpectHeroWins(Play(1, 7), "Boss_Orc");
 }
 
-TEST_F(BossArenaTest, EveryOtherBossFallsInItsArenaAndItsDropsReachTheLoot) {
-    struct Arena {
-        const char* boss;
-        float y;  // the spider hangs, the specter floats
-    };
-    for (const Arena& arena : {Arena{"Boss_Ogre", 1.45f}, Arena{"Boss_Mimic", 0.7f},
-                               Arena{"Boss_Specter", 2.0f}, Arena{"Boss_Spider", 3.8f}}) {
-        SCOPED_TRACE(arena.boss);
-        const Fight fight = Play(0, 11, arena.boss, arena.y, true);
-        EXPECT_EQ(fight.boss, arena.boss);
-        EXPECT_TRUE(fight.won) << fight;
-        EXPECT_GT(fight.loot, 0u) << fight;
-    }
+// The boss that ends each later short row, in its own room (the rooms of
+// chapter index 8 to 10 hold one of each earlier chapter).
+struct Placed {
+    int row;
+    const char* boss;
+};
+
+class EachLaterBoss : public BossArenaTest, public testing::WithParamInterface<Placed> {};
+
+TEST_P(EachLaterBoss, FallsToItsRowsHeroWithinTheLimitAndBeatsItAtATenthOfItsHealth) {
+    const Placed placed = GetParam();
+    // The fight is looked at too, once it is on (tests/screenshot_test.sh).
+    const std::string shot = Shot("boss_row" + std::to_string(placed.row));
+    ExpectHeroWins(Play(placed.row, 7, {.shot = shot}), placed.boss);
+    EXPECT_TRUE(testing_support::PngImage(shot).loaded()) << shot;
+
+    const Fight weak = Play(placed.row, 7, {.health = 0.1f});
+    EXPECT_FALSE(weak.heroLive) << "a hero at a tenth of its health survives: " << weak;
+    EXPECT_FALSE(weak.won) << weak;
 }
+
+// Under the sanitizers, where a fight takes a minute, only the bosses of the
+// rows the whole-run test plays there.
+#ifdef VELLMOOR_SANITIZED
+const std::vector<Placed> kPlaced = {{2, "Boss_Ogre"}, {4, "Boss_Mimic"}, {8, "Boss_Ogre+Boss_Specter"}};
+#else
+const std::vector<Placed> kPlaced = {{2, "Boss_Ogre"},
+                                     {4, "Boss_Mimic"},
+                                     {5, "Boss_Specter"},
+                                     {6, "Boss_Spider"},
+                                     {8, "Boss_Ogre+Boss_Specter"},
+                                     {9, "Boss_Orc+Boss_Spider"},
+                                     {10, "Boss_Ogre+Boss_Spider"}};
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Rows, EachLaterBoss, testing::ValuesIn(kPlaced),
+                         [](const testing::TestParamInfo<Placed>& info) {
+                             return "Row" + std::to_string(info.param.row);
+                         });
 
 }  // namespace

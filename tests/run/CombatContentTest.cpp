@@ -1,6 +1,6 @@
 // The authored combat content under assets/, built from the game's own data:
-// the hero, its effects and sword wave, the pickup, and every room of chapter
-// rows 0 and 1 under every suffix the run asks for. Each keeps what the code
+// the hero, its effects and sword wave, the pickup, and every room of every
+// chapter row under every suffix the run asks for. Each keeps what the code
 // that plays it relies on: a clip it plays that is missing (or 0 long) leaves
 // a task waiting for ever, a jump that does not lift off never lands, a hit
 // box off its side's layer is never hit, and a room whose polygon or ally
@@ -48,11 +48,12 @@ constexpr int32_t kAllyLayer = 30;
 constexpr int32_t kEnemyLayer = 31;
 constexpr int32_t kMapLayer = 10;
 
-// Every room path of rows 0 and 1 with the suffixes the run flow asks for:
-// row 0 draws _A, _B or _C for its rooms but 0, 1 and 10; row 1 takes _A.
+// Every room path of every chapter row with the suffixes the run flow asks
+// for: row 0 draws _A, _B or _C for its rooms but 0, 1 and 10; every other
+// row takes _A.
 std::vector<std::string> RoomPaths() {
     std::vector<std::string> paths;
-    for (int row : {0, 1}) {
+    for (int row = 0; row < static_cast<int>(DB_Chapter::Ins().CHAPTER.size()); ++row) {
         const auto stages = DB_Chapter::Ins().CHAPTER.at(static_cast<size_t>(row)).chapterStagePath;
         for (size_t i = 0; i < stages.size(); ++i) {
             const bool drawn = row == 0 && i != 0 && i != 1 && i != 10;
@@ -229,9 +230,11 @@ TEST_F(CombatContentTest, EveryPickupKindShowsItsIconInTheWorld) {
     }
 }
 
-TEST_F(CombatContentTest, EveryRoomOfRowsZeroAndOneLoadsToTheContract) {
+TEST_F(CombatContentTest, EveryRoomOfEveryChapterRowLoadsToTheContract) {
     const std::vector<std::string> paths = RoomPaths();
-    EXPECT_EQ(paths.size(), 27u + 10u);
+    // Chapter001: 27 of row 0, 10 of row 1 and 10 of row 2 (row 3 replays
+    // them); Chapter002: 31; Chapter003: 19.
+    EXPECT_EQ(paths.size(), 27u + 10u + 10u + 31u + 19u);
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         engine::GameObject* object = scene().Instantiate(path, &chain->gameObject());

@@ -171,9 +171,10 @@ TEST_F(PlayScreenTest, TheBuffIconsLineUpInTheirGridOnTheScreen) {
     EXPECT_TRUE(testing_support::PngImage(file).loaded()) << file;
 }
 
-// Placeholder art is the sprite's shape in its colour with its name on it:
-// each shown skill button draws its skill's icon so, in a colour of its own.
-TEST_F(PlayScreenTest, EachSkillButtonShowsItsSkillsIconNamedInItsOwnColour) {
+// Placeholder art is the sprite's shape in its colour, with its name on it
+// unless the widget has a caption of its own: each shown skill button draws
+// its skill's icon in a colour of its own, and no name over it.
+TEST_F(PlayScreenTest, EachSkillButtonShowsItsSkillsIconInItsOwnColourWithoutAName) {
     if (!engine::fonts().provides(U'a')) GTEST_SKIP() << "no font installed";
     RegisterRooms();
     StartRun(0);
@@ -186,7 +187,7 @@ TEST_F(PlayScreenTest, EachSkillButtonShowsItsSkillsIconNamedInItsOwnColour) {
     ASSERT_EQ(img.width(), 1280);  // one pixel per virtual pixel
     ASSERT_EQ(img.height(), 720);
 
-    constexpr uint32_t kDarkInk = 0x141419;  // the name's ink on a light placeholder
+    constexpr uint32_t kDarkInk = 0x141419;  // a name's ink on a light placeholder
     std::set<uint32_t> colours;
     for (const char* button :
          {"Button_Attack_01", "Button_Jump", "Button_Dash", "Button_Upper", "Button_SwordWave"}) {
@@ -207,8 +208,8 @@ TEST_F(PlayScreenTest, EachSkillButtonShowsItsSkillsIconNamedInItsOwnColour) {
         const int half = icon.width * 3 / 10;
         EXPECT_GT(img.colourShare(x - half, y - half, x + half, y + half, Rgb(art->color), 24), 0.4)
             << "drawn in its own colour";
-        EXPECT_GT(img.colourShare(x - half, y - half, x + half, y + half, kDarkInk, 40), 0.01)
-            << "with its name written on it";
+        EXPECT_LT(img.colourShare(x - half, y - half, x + half, y + half, kDarkInk, 40), 0.005)
+            << "without its name: the button's caption says what it is";
     }
     EXPECT_EQ(colours.size(), 5u) << "the buttons tell apart";
 }

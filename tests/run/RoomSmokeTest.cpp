@@ -6,6 +6,7 @@
 // and two plays of one room from one seed must end in the same state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -16,9 +17,11 @@
 
 #include "chapters/DB_Chapter.h"
 #include "characters/SC_Hero.h"
+#include "characters/Stat.h"
 #include "enemies/Monster.h"
 #include "engine/GameObject.h"
 #include "harness/RoomPolicy.h"
+#include "harness/TunedHero.h"
 #include "harness/UIHarness.h"
 #include "run/BattleMain.h"
 #include "run/ChapterController.h"
@@ -96,17 +99,22 @@ bool AnswerSkillChoice(ui_harness::UIHarness& ui) {
     return true;
 }
 
-// An awake monster a few steps ahead of the hero, so that both are on screen.
+// An awake monster a few steps from the hero, and a second one on screen
+// when the room has two awake, so that they show with the hero.
 bool MonsterNear(ChapterController& chain, SC_Hero& hero) {
     StageController* room = chain.GetStage(chain.nowStage);
     if (!room) return false;
     const float x = hero.transform().position().x;
+    bool near = false;
+    int awake = 0, shown = 0;
     for (const engine::Ref<Monster>& m : room->getStageMonsters())
         if (m && m->isLive && m->gameObject().activeInHierarchy()) {
             const float dx = m->transform().position().x - x;
-            if (dx > 2 && dx < 5) return true;
+            near = near || (dx > 2 && dx < 5);
+            ++awake;
+            if (dx > -8 && dx < 8) ++shown;
         }
-    return false;
+    return near && shown >= std::min(awake, 2);
 }
 
 class RoomSmokeTest : public testing_support::CheckpointRunFixture {
@@ -119,7 +127,11 @@ class RoomSmokeTest : public testing_support::CheckpointRunFixture {
                 int64_t shotFrame = 0) {
         ui_harness::UIHarness ui;
         Played out;
-        BattleMain* started = StartFromCheckpoint(ui, row, first - 1, seed);
+        // The later rows' rooms are fought by the hero each row is tuned for.
+        BattleMain* started =
+            StartFromCheckpoint(ui, row, first - 1, seed, [row](DB_PlayerGameData& profile) {
+                if (row >= 2) ui_harness::DressHero(profile, row);
+            });
         if (!started) return out;
         BattleMain& battle = *started;
         ChapterController& chain = *battle.chapterController;
@@ -208,6 +220,44 @@ TEST_F(RoomSmokeTest, AFreshHeroFightsThroughRowZeroInOneRun) {
     }
 }
 
+TEST_F(RoomSmokeTest, AFlierParkedOnTheHeroIsSteppedBackFromAndKilled) {
+    // Row 1's first room: its fairy hovers into the hero, behind the centre of
+    // the front-only swing, where no swing can reach it.
+    ui_harness::UIHarness ui;
+    BattleMain* battle = StartFromCheckpoint(ui, 1, 0, 7);
+    ASSERT_NE(battle, nullptr);
+    ChapterController& chain = *battle->chapterController;
+    SC_Hero& hero = *battle->scHero;
+    ui.frames(2);
+    Monster* fairy = nullptr;
+    static constexpr Stat LETHAL{1e9f, 1, 0, 0, 0, 0, 0, 0, 0};
+    for (const engine::Ref<Monster>& m : chain.GetStage(chain.nowStage)->getStageMonsters()) {
+        if (m->gameObject().name().starts_with("Forest_Fairy"))
+            fairy = m.get();
+        else
+            m->Hit(LETHAL, ObjectBody::DIRECTION::RIGHT, {0, 0}, nullptr, false);
+    }
+    ASSERT_NE(fairy, nullptr);
+    ui.frames(1);
+    fairy->transform().setPosition(hero.transform().position() + engine::Vec3{0.1f, 0.3f, 0});
+    ui.frames(1);
+    ASSERT_TRUE(ui_harness::RoomPolicy::InSwingDeadZone(hero, *fairy));
+
+    ui_harness::RoomPolicy policy;
+    for (int64_t frame = 0; frame < int64_t{60} * 20 && fairy->isLive; ++frame) {
+        if (AnswerSkillChoice(ui)) {
+            ui.frames(1);
+            continue;
+        }
+        policy.Step(chain, hero);
+        ui.frames(1);
+    }
+    EXPECT_FALSE(fairy->isLive) << "fairy at (" << fairy->transform().position().x << ", "
+                                << fairy->transform().position().y << "), hero at ("
+                                << hero.transform().position().x << ", " << hero.transform().position().y
+                                << ")";
+}
+
 TEST_F(RoomSmokeTest, TwoPlaysOfARoomFromOneSeedEndInTheSameState) {
     // The first play is looked at too: the hero over the first wall of room 4.
     const std::string shot = std::string(VELLMOOR_BINARY_DIR) + "/room_smoke.png";
@@ -221,23 +271,38 @@ TEST_F(RoomSmokeTest, TwoPlaysOfARoomFromOneSeedEndInTheSameState) {
     EXPECT_TRUE(testing_support::PngImage(shot).loaded()) << shot;
 }
 
-TEST_F(RoomSmokeTest, ARoomIsDrawnWithItsMonstersTrapsAndHero) {
-    // Room 9 of row 0: two monsters, two traps and walls; the screen is
-    // written as the hero walks up to the first monster (tests/screenshot_test.sh
-    // runs this under a virtual display, and the picture is looked at).
-    const std::string shot = std::string(VELLMOOR_BINARY_DIR) + "/room_monsters.png";
+// A room of each chapter folder: row 0's room 9 (two monsters, two traps,
+// walls), a room of row 4 (Chapter002) and one of row 9 (Chapter003); the
+// screen is written as the hero walks up to a monster with another in view
+// (tests/screenshot_test.sh runs this under a virtual display, and the
+// pictures are looked at).
+struct Drawn {
+    int row;
+    int32_t room;
+    const char* shot;
+};
+
+class ARoomOfEachFolder : public RoomSmokeTest, public testing::WithParamInterface<Drawn> {};
+
+TEST_P(ARoomOfEachFolder, IsDrawnWithItsMonstersTrapsAndHero) {
+    const Drawn drawn = GetParam();
+    const std::string shot = std::string(VELLMOOR_BINARY_DIR) + "/" + drawn.shot;
     std::remove(shot.c_str());
-    Play(9, 9, 7, 0, shot);
+    Play(drawn.room, drawn.room, 7, drawn.row, shot);
     const testing_support::PngImage png(shot);
     ASSERT_TRUE(png.loaded()) << shot;
     // Between the HUD and the floor's top, right of the hero, where the
     // monster stands: not the empty backdrop.
     const uint32_t backdrop = png.at(png.width() / 2, png.height() / 4);
-    int drawn = 0, total = 0;
+    int shown = 0, total = 0;
     for (int y = png.height() * 2 / 5; y < png.height() * 11 / 20; ++y)
         for (int x = png.width() / 2 + 60; x < png.width() / 2 + 520; ++x, ++total)
-            if (png.at(x, y) != backdrop) ++drawn;
-    EXPECT_GT(drawn, total / 20) << shot << ": nothing drawn ahead of the hero";
+            if (png.at(x, y) != backdrop) ++shown;
+    EXPECT_GT(shown, total / 20) << shot << ": nothing drawn ahead of the hero";
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, ARoomOfEachFolder,
+                         testing::Values(Drawn{0, 9, "room_monsters.png"}, Drawn{4, 9, "room_chapter2.png"},
+                                         Drawn{9, 2, "room_chapter3.png"}));
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/SkillSkills.h"
+#include "enemies/SC_Trap.h"
+#include "engine/GameObject.h"
 #include "support/RoomChainFixture.h"
 
 namespace {
@@ -82,6 +84,19 @@ TEST_F(StageControllerTest, FirstStartCountsOrdinaryAndLeaderEnemiesAndShowsTheB
         EXPECT_TRUE(m->isLive);
         EXPECT_EQ(m->finalStat.hp, m->finalStat.maxHP);
     }
+}
+
+TEST_F(StageControllerTest, ATrapAMonsterCarriesIsLeftToItAndNotWokenByTheRoom) {
+    // The Mimic's rocks hang under the boss until it drops them.
+    StageController* room = Fought({.leaders = 1, .traps = 1});
+    TestMonster* boss = Monsters(room).front();
+    engine::GameObject* rock = scene().CreateGameObject("Rock", &boss->gameObject());
+    rock->SetActive(false);
+    rock->AddComponent<SC_Trap>();
+    room->StartStage(true);
+    ASSERT_EQ(room->getStageTraps().size(), 1u);
+    EXPECT_NE(&room->getStageTraps().front()->gameObject(), rock);
+    EXPECT_FALSE(rock->activeSelf());
 }
 
 TEST_F(StageControllerTest, SecondStartDoesNotRecountButSetsUpAgain) {

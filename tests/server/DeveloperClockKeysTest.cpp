@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "LocalServerFixture.h"
+#include "core/DB_PlayerGameData.h"
 #include "core/SCGlobal.h"
+#include "engine/GameObject.h"
 #include "engine/input/InputSystem.h"
+#include "run/BattleMain.h"
 
 namespace server_testing {
 namespace {
@@ -72,6 +75,29 @@ TEST_F(DeveloperClockKeysTest, KeysDoNothingWithoutTheLocalServer) {
         EXPECT_DOUBLE_EQ(deviceShift(), 0.0);
     }
     EXPECT_TRUE(server->received().empty());
+}
+
+TEST_F(DeveloperClockKeysTest, KeysDoNothingWhileARunIsOn) {
+    // In a run D moves the hero (a battle button's key), never the clocks.
+    engine::GameObject* host = scene().CreateGameObject("BattleMain");
+    host->SetActive(false);
+    host->AddComponent<BattleMain>();
+    const bool loaded = DB_PlayerGameData::isLoaded;
+    DB_PlayerGameData::isLoaded = true;  // the controller stays on only with a loaded profile
+    host->SetActive(true);
+    DB_PlayerGameData::isLoaded = loaded;
+    ASSERT_TRUE(keys->RunIsOn());
+    scene().system<engine::InputSystem>().pushKey(DeveloperClockKeys::DAY_KEY);
+    scene().system<engine::InputSystem>().pushKey(DeveloperClockKeys::HOUR_KEY, 1);
+    frames(4);
+    EXPECT_FALSE(keys->moving());
+    EXPECT_DOUBLE_EQ(deviceShift(), 0.0);
+    EXPECT_TRUE(server->received().empty());
+
+    host->SetActive(false);  // back in the lobby
+    EXPECT_FALSE(keys->RunIsOn());
+    press(DeveloperClockKeys::DAY_KEY, kServerNow + 86'400);
+    EXPECT_DOUBLE_EQ(deviceShift(), 86'400.0);
 }
 
 TEST_F(DeveloperClockKeysTest, ServerRefusalLeavesTheDeviceClockAlone) {

@@ -54,8 +54,8 @@ class LocalServerTest : public ServerClientTest {
         engine::Scene::reset();  // the client takes the address when it is created
     }
     void TearDown() override {
-        // The client's transfers go first: a connection it still holds open
-        // would keep the server's stop waiting for the read time-out.
+        // The client's transfers go first, so that none of them sees its
+        // server go away under it.
         engine::Scene::reset();
         server.reset();
         ServerClientTest::TearDown();

@@ -7,6 +7,7 @@
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "core/SCGlobal.h"
+#include "engine/GameObject.h"
 #include "lobby/SC_ErrorMessage.h"
 #include "lobby/UIManagerMainCharacter.h"
 #include "support/LogCapture.h"
@@ -137,10 +138,14 @@ TEST_F(ServerClockTest, LastReplyToArriveWins) {
 }
 
 TEST_F(ServerClockTest, TwoCallbackRequestsEachRunOnceAndTheLobbyRefreshes) {
-    UIManagerMainCharacter* lobby = scene()
-                                        .CreateGameObject(std::string(UIManagerMainCharacter::OBJECT_NAME))
-                                        ->AddComponent<UIManagerMainCharacter>();
+    engine::GameObject* host = scene().CreateGameObject(std::string(UIManagerMainCharacter::OBJECT_NAME));
+    UIManagerMainCharacter* lobby = host->AddComponent<UIManagerMainCharacter>();
+    // The attendance button of the left column shows on a refresh with the clock connected.
+    lobby->Obj_Daily_Attendance_Check_Btn = scene().CreateGameObject("Obj_Daily_Attendance_Check_Btn", host);
+    lobby->Obj_Daily_Attendance_Check_Btn->SetActive(false);
     fetch();
+    EXPECT_TRUE(lobby->Obj_Daily_Attendance_Check_Btn->activeSelf());
+    lobby->Obj_Daily_Attendance_Check_Btn->SetActive(false);
     int a = 0, b = 0;
     QVServerAction::Ins().server_time_check_doing([&] { ++a; });
     QVServerAction::Ins().server_time_check_doing([&] { ++b; });
@@ -148,7 +153,7 @@ TEST_F(ServerClockTest, TwoCallbackRequestsEachRunOnceAndTheLobbyRefreshes) {
     frames(5);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 1);
-    EXPECT_EQ(lobby->leftButtonRefreshes, 3);
+    EXPECT_TRUE(lobby->Obj_Daily_Attendance_Check_Btn->activeSelf());
 }
 
 TEST_F(ServerClockTest, ActionPointRefillFollowsTheStatus) {

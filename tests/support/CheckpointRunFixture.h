@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/DB_PlayerGameData.h"
@@ -22,12 +23,15 @@ class CheckpointRunFixture : public testing::Test {
     }
 
     // Seeds the general source, opens the play screen and starts a run of
-    // chapter row `row` continued from the checkpoint of room `checkpoint`.
-    // Null (with a failure added) when the run does not start.
+    // chapter row `row` continued from the checkpoint of room `checkpoint`,
+    // `profile` (if any) having set the profile up first. Null (with a
+    // failure added) when the run does not start.
     static BattleMain* StartFromCheckpoint(ui_harness::UIHarness& ui, int row, int32_t checkpoint,
-                                           int32_t seed) {
+                                           int32_t seed,
+                                           const std::function<void(DB_PlayerGameData&)>& profile = {}) {
         engine::SetGeneralRandom(std::make_unique<engine::SeededRandomSource>(seed));
         DB_PlayerGameData::isLoaded = true;
+        if (profile) profile(DB_PlayerGameData::Ins());
         DB_PlayerGameData::Ins().selectedChapter = row;
         ui.find("UI Root/Title").SetActive(false);
         ui.find("UI Root/Panel_PlayScreen").SetActive(true);

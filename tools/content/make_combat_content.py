@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the combat content that follows from a few tables: the hero's clip
 table and template, the weapon effects at their resource paths, the sword
-wave, the common monsters, the six bosses with their clips and bullets, and
-the rooms of chapter rows 0 and 1.
+wave, the common monsters of chapters 1 and 2, the six bosses with their
+clips and bullets, and the rooms of every openable chapter row.
 
     python3 tools/content/make_combat_content.py          writes the files
     python3 tools/content/make_combat_content.py --check  only compares them (ctest runs this)
@@ -247,6 +247,9 @@ BULLETS = {
     "Bullet_Magic": ("#c080ff", 5, "LAUNCHING"),
     "Bullet_Seed": ("#d0c060", 4, "THROWING"),
     "Bullet_Pollen": ("#c0ff90", 4, "LAUNCHING"),
+    "Bullet_Sonic": ("#9080c0", 6, "LAUNCHING"),
+    "Bullet_Spark": ("#a0e0ff", 5, "LAUNCHING"),
+    "Bullet_Fire": ("#ff7030", 4, "THROWING"),
 }
 
 
@@ -276,7 +279,28 @@ COMMONS = [
     ("Orc_Axeman", "Monster_Infantry", "CHAPTER_01_ORC_AXEMAN", (1.0, 1.9), "#905040", None, 2.2, 10),
     ("Orc_Wizard", "Monster_Officer", "CHAPTER_01_ORC_WIZARD", (0.9, 1.8), "#8050a0", "Bullet_Magic", 8, 12),
 ]
-KIND = {row[0]: row for row in COMMONS}
+# The common monsters of chapter 2, in the order the rooms meet them: the
+# slime and the kobolds first, the bat, then the knight and the fire pot, and
+# the undead last (the cave fairy, a flier kept over the hero's head, stands
+# in no room). Every one holds 6000 hit points; they differ in how hard they
+# hit (20 to 100) and from how far.
+COMMONS_02 = [
+    ("Purple_Slime", "Monster_Infantry", "CHAPTER_02_PURPLE_SLIME", (1.0, 1.1), "#9a5ad0", None, 1.6, 8),
+    ("Kobolt_Warrior", "Monster_Infantry", "CHAPTER_02_KOBOLT_WARRIOR", (0.8, 1.5), "#a08a5a", None, 2, 10),
+    ("Kobolt_Archer", "Monster_Infantry", "CHAPTER_02_KOBOLT_ARCHER", (0.8, 1.5), "#c0a070", "Bullet_Arrow", 9,
+     12),
+    ("Kobolt_Assassin", "Monster_Infantry", "CHAPTER_02_KOBOLT_ASSASSIN", (0.7, 1.4), "#6a5a4a", None, 1.8, 12),
+    ("Cave_Bat", "Monster_Bird", "CHAPTER_02_CAVE_BAT", (0.8, 0.6), "#5a4a80", "Bullet_Sonic", 6, 10),
+    ("Kobolt_Knight", "Monster_Infantry", "CHAPTER_02_KOBOLT_KNIGHT", (1.0, 1.7), "#8a7a9a", None, 2.2, 10),
+    ("Undead_Firepot", "Monster_Lurker", "CHAPTER_02_UNDEAD_FIREPOT", (0.9, 1.0), "#d06030", "Bullet_Fire", 6, 10),
+    ("Cave_Fairy", "Monster_Bird", "CHAPTER_02_CAVE_FAIRY", (0.7, 1.0), "#70c0e0", "Bullet_Spark", 6, 10),
+    ("Undead_Knight", "Monster_Infantry", "CHAPTER_02_UNDEAD_KNIGHT", (1.0, 1.9), "#7a8a80", None, 2.2, 10),
+    ("Undead_Wizard", "Monster_Officer", "CHAPTER_02_UNDEAD_WIZARD", (0.9, 1.8), "#60a080", "Bullet_Magic", 8,
+     12),
+]
+KIND = {row[0]: row for row in COMMONS + COMMONS_02}
+# The folder of each kind's template under MONSTER_DIR.
+KIND_FOLDER = {**{row[0]: "Chapter01" for row in COMMONS}, **{row[0]: "Chapter02" for row in COMMONS_02}}
 
 
 def common_template(name, cls, mtype, size, colour, missile, reach, sight):
@@ -308,8 +332,8 @@ def common_template(name, cls, mtype, size, colour, missile, reach, sight):
 
 def commons():
     files = {}
-    for row in COMMONS:
-        files[f"templates/{MONSTER_DIR}/Chapter01/{row[0]}.json"] = common_template(*row)
+    for row in COMMONS + COMMONS_02:
+        files[f"templates/{MONSTER_DIR}/{KIND_FOLDER[row[0]]}/{row[0]}.json"] = common_template(*row)
     for name, spec in BULLETS.items():
         files[f"templates/{MONSTER_DIR}/Bullet/{name}.json"] = bullet(name, *spec)
     return files
@@ -472,7 +496,7 @@ def bosses():
         "jump_attack_2_1": (0.6, False), "jump_attack_2_2": (0.9, False)})
 
     ogre = ("Boss_Ogre", "Boss_Ogre", "CHAPTER_01_BOSS_OGRE", (1.3, 2.8), "boss_ogre", 2, chaser(30.0), {
-        "attackSkill": rb("BASE_ATTACK_01", size=2.8, hit=0.6, rest=0.6, offset=(1.2, -0.4), factor=-0.9),
+        "attackSkill": rb("BASE_ATTACK_01", size=2.8, hit=0.6, rest=0.6, offset=(1.2, -0.4), factor=-0.5),
         "jumpSkill": boss_leap(3, 12),
         "rushSkill": rb("DASH", size=6, hit=0.5, rest=0.6, offset=(5, 0), momentum=(10, 0)),
         "groundHitSkill": rb("GROUND_HIT", size=10, hit=0.2, rest=0.8, offset=(10, 0), momentum=(0, 12)),
@@ -495,13 +519,13 @@ def bosses():
         "jump_attack1_2": (0.8, False)})
 
     mimic = ("Boss_Mimic", "Boss_Mimic", "CHAPTER_02_BOSS_MIMIC", (1.3, 1.3), "boss_mimic", 2, chaser(3.0), {
-        "attackSkill": rb("BASE_ATTACK_01", size=2.4, hit=0.4, rest=0.6, offset=(1.0, 0), factor=-0.9),
+        "attackSkill": rb("BASE_ATTACK_01", size=2.4, hit=0.4, rest=0.6, offset=(1.0, 0), factor=-0.5),
         "jumpSkill": boss_leap(3, 12),
         "jumpAction": "JumpShock",
         "moneySpittingSkill": rb("SWORD_WAVE", size=8, hit=0.5, rest=0.8, offset=(8, 0.6)),
         "money": boss_bullet_path("Mimic_Money"),
         "rockFallingSkill": rb("GROUND_HIT", size=20, hit=0.3, rest=1.0, momentum=(0, 8)),
-        "tongueLickingSkill": rb("BASE_ATTACK_02", size=3.2, hit=0.5, rest=0.6, offset=(1.6, 0), factor=-0.9),
+        "tongueLickingSkill": rb("BASE_ATTACK_02", size=3.2, hit=0.5, rest=0.6, offset=(1.6, 0), factor=-0.5),
     }, [boss_effect("JumpShock", "boss_shock", (220, 80), (0, -0.5), 0.4)] + [
         {"name": f"Rock_{i + 1}", "tag": "Trap", "transform": {"position": [0, 12]}, "components": [
             {"class": "Rigidbody2D", "gravityScale": 2, "constraints": ["FreezeRotation"]},
@@ -515,26 +539,26 @@ def bosses():
 
     specter = ("Boss_Specter", "Boss_Specter", "CHAPTER_02_BOSS_SPECTER", (1.1, 2.2), "boss_specter", None,
                chaser(3.0), {
-        "attackSkill": rb("BASE_ATTACK_01", size=10, hit=0.5, rest=1.6, offset=(0, 0)),
+        "attackSkill": rb("BASE_ATTACK_01", size=10, hit=0.5, rest=5.0, offset=(0, 0)),
         "dimensionCutter": boss_bullet_path("Specter_DimensionCutter"),
-        "DeathSkull": rb("SWORD_WAVE", size=10, hit=0.5, rest=1.6, offset=(0.8, 0.8)),
+        "DeathSkull": rb("SWORD_WAVE", size=10, hit=0.5, rest=5.0, offset=(0.8, 0.8)),
         "deathSkull": boss_bullet_path("Specter_DeathSkull"),
-        "TouchOfDeath": rb("BASE_ATTACK_02", size=10, hit=0.4, rest=1.6, offset=(0, 0.7)),
+        "TouchOfDeath": rb("BASE_ATTACK_02", size=10, hit=0.4, rest=5.0, offset=(0, 0.7)),
         "deathHand": boss_bullet_path("Specter_DeathHand"),
-        "ScreamOfWailing": rb("BASE_ATTACK_03", size=10, hit=0.5, rest=1.6, offset=(0.8, 0)),
+        "ScreamOfWailing": rb("BASE_ATTACK_03", size=10, hit=0.5, rest=5.0, offset=(0.8, 0)),
         "superSonicWave": boss_bullet_path("Specter_SuperSonicWave"),
-        "RotationSplitting": rb("FLYING_SWORD", size=10, hit=0.5, rest=1.6, offset=(0.8, 0)),
+        "RotationSplitting": rb("FLYING_SWORD", size=10, hit=0.5, rest=5.0, offset=(0.8, 0)),
         "rotationScythe": boss_bullet_path("Specter_RotationScythe"),
     }, [], {"idle": (1.0, True), "walk": (1.0, True), "dead": (1.2, False), "attack1": (1.0, False),
             "attack2": (1.0, False), "attack3": (1.2, False), "attack4": (1.0, False), "attack5": (1.0, False)})
 
     spider = ("Boss_Spider", "Boss_Spider", "CHAPTER_02_BOSS_SPIDER", (1.3, 1.1), "boss_spider", 1, chaser(10.0), {
         # The drops: straight down (the momentum is not mirrored).
-        "attackSkill": rb("BASE_ATTACK_01", size=12, hit=0.4, rest=0.6, momentum=(0, -4)),
+        "attackSkill": rb("BASE_ATTACK_01", size=12, hit=0.4, rest=1.2, momentum=(0, -4), factor=-0.8),
         "swingEffect": "Swing",
         "spitSkill": rb("GROUND_HIT", size=12, hit=0.3, rest=0.4, offset=(0.8, 0), momentum=(0, -2)),
         "BigWeb": boss_bullet_path("Spider_BigWeb"),
-        "venomSkill": rb("BASE_ATTACK_02", size=12, hit=0.4, rest=0.6, momentum=(0, -6)),
+        "venomSkill": rb("BASE_ATTACK_02", size=12, hit=0.4, rest=1.2, momentum=(0, -6), factor=-0.8),
         "collision": "Collision",
         "biteEffect": "Bite", "bloodEffect": "Blood",
         "webSkill": rb("SWORD_WAVE", size=12, hit=0.3, rest=1.0, offset=(0.6, 0), momentum=(0, -2)),
@@ -643,6 +667,7 @@ TOUGHNESS = {
     "Blue_Slime": 2000, "Goblin_Swordman": 4000, "Goblin_Slinger": 3000, "Mandrake": 2000,
     "Forest_Fairy": 2000, "Goblin_Shieldman": round(6000 / 0.7), "Goblin_Shaman": 6000, "Orc_Archer": 2000,
     "Orc_Axeman": 4000, "Orc_Wizard": 3000,
+    **{row[0]: 6000 for row in COMMONS_02},
 }
 
 
@@ -679,6 +704,18 @@ def row1_kinds(stage):
     return out
 
 
+def placed_monsters(names, w):
+    span = w - 22  # right of the hero's start, short of the right gate line
+    out = []
+    for i, name in enumerate(names):
+        _, cls, _, (_, h), *_ = KIND[name]
+        x = round(-span / 2 + 4 + span * (i + 0.5) / len(names), 2)
+        y = 2.5 if cls == "Monster_Bird" else round(h / 2 + 0.05, 2)
+        out.append({"template": f"{MONSTER_DIR}/{KIND_FOLDER[name]}/{name}", "name": f"{name}_{i + 1}",
+                    "active": False, "transform": {"position": [x, y]}})
+    return out
+
+
 def room_monsters(stage, variant):
     if stage == 0 or stage % 10 == 0:
         return []
@@ -689,16 +726,7 @@ def room_monsters(stage, variant):
         names = [kinds[(len(kinds) - 1 - i - rotate) % len(kinds)] for i in range(monster_count(stage))]
     else:
         names = row1_kinds(stage)
-    w = room_width(stage)
-    span = w - 22  # right of the hero's start, short of the right gate line
-    out = []
-    for i, name in enumerate(names):
-        _, cls, _, (_, h), *_ = KIND[name]
-        x = round(-span / 2 + 4 + span * (i + 0.5) / len(names), 2)
-        y = 2.5 if cls == "Monster_Bird" else round(h / 2 + 0.05, 2)
-        out.append({"template": f"{MONSTER_DIR}/Chapter01/{name}", "name": f"{name}_{i + 1}", "active": False,
-                    "transform": {"position": [x, y]}})
-    return out
+    return placed_monsters(names, room_width(stage))
 
 
 # The boss of each boss room: the Ent ends row 0, the Orc row 1. It waits a
@@ -735,8 +763,7 @@ def box(name, x, y, w, h, tag=None):
     return o
 
 
-def room(stage, variant):
-    w = room_width(stage)
+def room_tree(name, w, walls_at=(), traps=(), monsters=()):
     half = w / 2
     children = [
         {"name": "Confiner", "layer": 10, "components": [
@@ -746,19 +773,22 @@ def room(stage, variant):
         box("Floor", 0, -0.5, w, 1, "Map_Field_Floor"),
         {"name": "Ally", "transform": {"position": [-half + 4, 0.9]}},
     ]
-    for i, (x, ww, h) in enumerate(walls(stage, variant)):
+    for i, (x, ww, h) in enumerate(walls_at):
         children.append(box(f"Wall_{i + 1}", x, h / 2, ww, h, "Map_Field_Floor"))
-    traps = room_traps(stage, variant)
     if traps:
-        children.append({"name": "Traps", "children": traps})
-    placed = room_monsters(stage, variant) + room_boss(stage)
-    if placed:
-        children.append({"name": "Monsters", "children": placed})
+        children.append({"name": "Traps", "children": list(traps)})
+    if monsters:
+        children.append({"name": "Monsters", "children": list(monsters)})
     return tree({
-        "name": room_name(stage, variant),
+        "name": name,
         "components": [{"class": "StageController", "trsConfiner": "Confiner", "trsAlly": "Ally"}],
         "children": children,
     })
+
+
+def room(stage, variant):
+    return room_tree(room_name(stage, variant), room_width(stage), walls(stage, variant),
+                     room_traps(stage, variant), room_monsters(stage, variant) + room_boss(stage))
 
 
 def rooms():
@@ -767,6 +797,148 @@ def rooms():
         variants = ["A"] if stage in VARIANTS_ROW0 or stage > 10 else ["A", "B", "C"]
         for v in variants:
             files[f"{CHAPTER_DIR}/{room_name(stage, v)}.json"] = room(stage, v)
+    return files
+
+
+# ---- the rooms of the later rows -------------------------------------------------------
+
+# Each later row that adds rooms of its own: its folder's chapter, its fought
+# stages (the boss room's stage follows the last), the boss or two, the kinds its rooms
+# draw on (in the order they are met; a room leads with the next one), the
+# hit points of a room's monsters together from its first fought room to its
+# last, the traps of its first and last fought rooms and their kinds, and the
+# width of its first and last fought rooms. Rows 3, 7 and 11 replay their
+# folder's rooms whole, and row 12 is row 11's list: they add none.
+ROOM_ROWS = [
+    # Row 2: every chapter-one kind, the strongest leading; the Ogre ends it
+    # and, with its folder's other rooms, the long row 3.
+    {"row": 2, "chapter": 1, "stages": (21, 29), "boss": ["Boss_Ogre"],
+     "kinds": ["Orc_Wizard", "Orc_Axeman", "Goblin_Shaman", "Orc_Archer", "Goblin_Shieldman", "Goblin_Swordman",
+               "Goblin_Slinger", "Mandrake", "Blue_Slime"],
+     "budget": (8000, 10000), "traps": (1, 2), "trapKinds": TRAP_ORDER, "width": (48, 60)},
+    # Rows 4 to 6: the chapter-two kinds join four, three and three at a time.
+    {"row": 4, "chapter": 2, "stages": (1, 9), "boss": ["Boss_Mimic"],
+     "kinds": ["Purple_Slime", "Kobolt_Warrior", "Kobolt_Archer", "Kobolt_Assassin", "Cave_Bat"],
+     "budget": (12000, 18000), "traps": (0, 2), "trapKinds": ["SC_Fixed_Trap", "SC_Trap_Hidden"], "width": (40, 52)},
+    {"row": 5, "chapter": 2, "stages": (11, 19), "boss": ["Boss_Specter"],
+     "kinds": ["Kobolt_Knight", "Undead_Firepot", "Kobolt_Assassin", "Kobolt_Archer", "Kobolt_Warrior",
+               "Purple_Slime", "Cave_Bat"],
+     "budget": (14000, 20000), "traps": (0, 1), "trapKinds": ["SC_Fixed_Trap", "SC_Trap_Hidden", "SC_Trap_LegHold"],
+     "width": (44, 56)},
+    {"row": 6, "chapter": 2, "stages": (21, 29), "boss": ["Boss_Spider"],
+     "kinds": ["Undead_Knight", "Undead_Wizard", "Kobolt_Knight", "Undead_Firepot", "Kobolt_Assassin",
+               "Kobolt_Archer", "Kobolt_Warrior", "Purple_Slime"],
+     "budget": (12000, 18000), "traps": (1, 1), "trapKinds": TRAP_ORDER, "width": (48, 60)},
+    # Rows 8 to 10: both earlier chapters' kinds, more of them a room, and a
+    # boss of each earlier chapter together at the end.
+    {"row": 8, "chapter": 3, "stages": (1, 5), "boss": ["Boss_Ogre", "Boss_Specter"],
+     "kinds": ["Undead_Wizard", "Orc_Wizard", "Undead_Knight", "Orc_Axeman", "Kobolt_Knight", "Goblin_Shaman",
+               "Undead_Firepot", "Kobolt_Archer"],
+     "budget": (12000, 18000), "traps": (0, 1), "trapKinds": ["SC_Fixed_Trap", "SC_Trap_Hidden", "SC_Trap_Fire"],
+     "width": (48, 56)},
+    {"row": 9, "chapter": 3, "stages": (7, 11), "boss": ["Boss_Orc", "Boss_Spider"],
+     "kinds": ["Undead_Knight", "Kobolt_Assassin", "Undead_Wizard", "Goblin_Shieldman", "Kobolt_Knight",
+               "Orc_Archer", "Undead_Firepot", "Orc_Axeman"],
+     "budget": (15000, 21000), "traps": (1, 1), "trapKinds": ["SC_Trap_LegHold", "SC_Trap_Drop", "SC_Fixed_Trap"],
+     "width": (52, 60)},
+    {"row": 10, "chapter": 3, "stages": (13, 17), "boss": ["Boss_Ogre", "Boss_Spider"],
+     "kinds": ["Undead_Wizard", "Undead_Knight", "Kobolt_Knight", "Orc_Wizard", "Kobolt_Assassin", "Undead_Firepot",
+               "Goblin_Shaman", "Kobolt_Archer", "Orc_Axeman"],
+     "budget": (18000, 24000), "traps": (1, 2), "trapKinds": TRAP_ORDER, "width": (52, 64)},
+]
+# A room holds at most this many monsters: more stand in one another's way.
+MAX_MONSTERS = 4
+# Where a boss waits when it does not stand on the floor: the Specter floats,
+# the Spider hangs from the ceiling.
+BOSS_Y = {"Boss_Specter": 2.0, "Boss_Spider": 3.8}
+# Where a pair of bosses waits: the first boss nearer the hero.
+BOSS_PAIR_X = (2, 9)
+
+
+def chapter_dir(chapter):
+    return f"templates/Bramblekeep/Prefabs/InGame/Chapter/Chapter{chapter:03d}"
+
+
+def later_room_name(chapter, stage):
+    return f"Chapter_{chapter:02d}_Stage_{stage:02d}_A"
+
+
+def rising(pair, t):
+    """From the row's first fought room (t 0) to its last (t 1)."""
+    return pair[0] + (pair[1] - pair[0]) * t
+
+
+def later_kinds(row, i):
+    """The room's lead kind (the i-th of the row's list, in turn), then the
+    list's next kinds in turn, each while the room's budget holds it. A flier
+    stands alone: it hovers over the hero's head, out of the ground combo."""
+    kinds = row["kinds"]
+    first, last = row["stages"]
+    t = i / max(last - first, 1)
+    lead = kinds[i % len(kinds)]
+    if lead in ALONE or KIND[lead][1] == "Monster_Bird":
+        return [lead]
+    out = [lead]
+    left = rising(row["budget"], t) - TOUGHNESS[lead]
+    walkers = [k for k in kinds if k not in ALONE and KIND[k][1] != "Monster_Bird"]
+    at = walkers.index(lead)
+    for step in range(1, 4 * len(walkers)):
+        if len(out) >= MAX_MONSTERS:
+            break
+        name = walkers[(at + step) % len(walkers)]
+        if TOUGHNESS[name] <= left:
+            out.append(name)
+            left -= TOUGHNESS[name]
+    return out
+
+
+def later_room(row, stage):
+    """A fought room of a later row: width, walls, traps and the monsters'
+    hit points rise from its first room to its last."""
+    first, last = row["stages"]
+    i = stage - first
+    t = i / max(last - first, 1)
+    w = 2 * round(rising(row["width"], t) / 2)
+    span = w - 20
+    wall_count = 1 + round(2 * t)
+    height = round(1.4 + 0.8 * t, 2)
+    walls_at = [(round(-span / 2 + span * (k + 0.5) / wall_count, 2), 1.0, height) for k in range(wall_count)]
+    trap_count = round(rising(row["traps"], t))
+    kinds = row["trapKinds"]
+    trap_span = w - 16
+    traps = [{"template": f"{TRAP_DIR}/{kinds[(stage + k) % len(kinds)]}", "name": f"Trap_{k + 1}",
+              "active": False,
+              "transform": {"position": [round(-trap_span / 2 + trap_span * (k + 0.7) / (trap_count + 0.5), 2), 0.25]}}
+             for k in range(trap_count)]
+    return room_tree(later_room_name(row["chapter"], stage), w, walls_at, traps,
+                     placed_monsters(later_kinds(row, i), w))
+
+
+def later_boss_room(row):
+    """The boss (or the two) asleep in a flat room without traps; a second
+    boss waits further in, so the hero meets them one after the other."""
+    stage = row["stages"][1] + 1
+    placed = []
+    for k, name in enumerate(row["boss"]):
+        _, _, _, (_, h), *_ = BOSS_KIND[name]
+        y = BOSS_Y.get(name, round(h / 2 + 0.05, 2))
+        x = BOSS_X if len(row["boss"]) == 1 else BOSS_PAIR_X[k]
+        placed.append({"template": f"{BOSS_DIR}/{name}", "name": name, "active": False,
+                       "transform": {"position": [x, y]}})
+    return room_tree(later_room_name(row["chapter"], stage), 40, monsters=placed)
+
+
+def later_rooms():
+    files = {}
+    for chapter in (2, 3):  # the lead-in rooms of the new folders: as chapter 1's
+        files[f"{chapter_dir(chapter)}/{later_room_name(chapter, 0)}.json"] = room_tree(
+            later_room_name(chapter, 0), room_width(0))
+    for row in ROOM_ROWS:
+        first, last = row["stages"]
+        folder = chapter_dir(row["chapter"])
+        for stage in range(first, last + 1):
+            files[f"{folder}/{later_room_name(row['chapter'], stage)}.json"] = later_room(row, stage)
+        files[f"{folder}/{later_room_name(row['chapter'], last + 1)}.json"] = later_boss_room(row)
     return files
 
 
@@ -788,6 +960,7 @@ def outputs():
     files.update(commons())
     files.update(boss_files())
     files.update(rooms())
+    files.update(later_rooms())
     return {os.path.join(ASSETS, path): dump(value) for path, value in files.items()}
 
 

@@ -2,7 +2,9 @@
 // the crash tests. It opens the profile store and the simulated store's file in
 // the folder, with the local game server in-process, loads the profile, sets
 // the store up (which delivers any purchase left unconfirmed) and, with --buy,
-// buys "diamond_3"; then it runs until no purchase is left unconfirmed.
+// buys a product ("diamond_3" unless --product names another); then it runs
+// until no purchase is left unconfirmed. The lobby's ad-free popup is there, so
+// every product can grant.
 //
 // With --stop-at-line N it ends at once (_exit: nothing closed, nothing
 // pending saved), as a crash or a killed app would, as it writes its N-th
@@ -29,12 +31,14 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Ed25519.h"
 #include "lobby/GameBoot.h"
+#include "lobby/UIManagerMainCharacter.h"
 #include "lobby/UI_Controller.h"
 #include "lobby/UI_Progressbar.h"
 #include "local/LocalGameServer.h"
 #include "platform/MyIAPManager.h"
 #include "platform/OS_Support.h"
 #include "platform/PlatformServices.h"
+#include "platform/PopUpADFree.h"
 #include "platform/SimulatedStoreService.h"
 #include "server/QVServerAction.h"
 #include "server/QVServerSettings.h"
@@ -42,13 +46,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: purchasecrash --data-dir DIR [--buy] [--stop-at-line N] [--frame-ms MS]\n"
+    "usage: purchasecrash --data-dir DIR [--buy] [--product ID] [--stop-at-line N] [--frame-ms MS]\n"
     "  --data-dir DIR      the folder of the profile and the simulated store's purchases\n"
-    "  --buy               buy \"diamond_3\" once the store is set up\n"
+    "  --buy               buy the product once the store is set up\n"
+    "  --product ID        the product --buy buys (default diamond_3)\n"
     "  --stop-at-line N    _exit(250) at the N-th diagnostic line from the first delivery on\n"
     "  --frame-ms MS       real milliseconds between frames (default 1), for kills by time\n"
     "prints: \"buying\" when it buys; at its end, with --buy, flow_ms=MS (from the buy to\n"
-    "  the end), then state gems=G diamond_3=C unconfirmed=U lines=L\n"
+    "  the end), then state profile=P unconfirmed=U lines=L\n"
+    "  (P: what purchases change, as name=value pairs joined by commas)\n"
     "  (L: the diagnostic lines from the first delivery on, each numbered on stderr)\n"
     "exit code: 0 done, 250 stopped at the line, 1 not done in 30 s, 2 bad options\n";
 
@@ -70,6 +76,7 @@ void CountLine(std::string_view line) {
 struct Options {
     std::filesystem::path dataDir;
     bool buy = false;
+    std::string product = "diamond_3";
     int frameMs = 1;
 };
 
@@ -79,6 +86,8 @@ bool Parse(int argc, char** argv, Options& o) {
         const bool hasValue = i + 1 < argc;
         if (a == "--buy") {
             o.buy = true;
+        } else if (a == "--product" && hasValue) {
+            o.product = argv[++i];
         } else if (a == "--data-dir" && hasValue) {
             o.dataDir = argv[++i];
         } else if (a == "--stop-at-line" && hasValue) {
@@ -90,6 +99,38 @@ bool Parse(int argc, char** argv, Options& o) {
         }
     }
     return !o.dataDir.empty() && stopAtLine >= 0 && o.frameMs >= 0;
+}
+
+// The lobby's character screen with its ad-free popup, which grants the status.
+void MakeAdFreePopup(engine::Scene& scene) {
+    auto* screen = scene.CreateGameObject(std::string(UIManagerMainCharacter::OBJECT_NAME))
+                       ->AddComponent<UIManagerMainCharacter>();
+    engine::GameObject* popup = scene.CreateGameObject("PopUpADFree");
+    popup->SetActive(false);
+    screen->popupADFree = popup->AddComponent<PopUpADFree>();
+}
+
+// Everything a product's grant changes. Random draws may fall otherwise from one
+// start to the next, so the scrolls are summed and the items counted; today's
+// package states are left out, as the server's day renews them when it comes.
+std::string PurchasedState() {
+    DB_PlayerGameData& p = DB_PlayerGameData::Ins();
+    const int64_t scrolls = int64_t{p.getUser_Scroll_Weapon()} + p.getUser_Scroll_Armor() +
+                            p.getUser_Scroll_Ring() + p.getUser_Scroll_Helmet() +
+                            p.getUser_Scroll_Bracelet() + p.getUser_Scroll_Necklace() +
+                            p.getUser_Scroll_Sub_Weapon();
+    std::string text =
+        "coin=" + std::to_string(p.getCoin()) + ",gem=" + std::to_string(p.getGem()) +
+        ",ap=" + std::to_string(p.getActionPoint()) + ",silver=" + std::to_string(p.getSilverKey()) +
+        ",gold=" + std::to_string(p.getGoldKey()) + ",kit=" + std::to_string(p.getResurectionKit()) +
+        ",scrolls=" + std::to_string(scrolls) + ",items=" + std::to_string(p.listEquipment.size()) +
+        ",packs=";
+    for (int32_t count : p.getBuyDiamondCount()) text += std::to_string(count) + "/";
+    text += ",daily=";
+    for (int32_t count : p.getBuyDailyPakagePurchaseCount()) text += std::to_string(count) + "/";
+    text += ",limited=" + std::to_string(p.getEventPackageBuyCount()) +
+            ",pass=" + std::to_string(p.getBattlePassBuy()) + ",adfree=" + std::to_string(p.getAdFree());
+    return text;
 }
 
 int Run(const Options& o) {
@@ -122,6 +163,7 @@ int Run(const Options& o) {
     if (!OpenGameStores()) return 1;
     engine::Scene& scene = engine::Scene::current();
     UI_Controller* ui = testing_support::MakeUIServices(scene);
+    MakeAdFreePopup(scene);
     OS_Support::UID = kUserId;
     OS_Support::GAME_SERVICE_LOGINED = true;
     DB_PlayerGameData::Ins().Init_Start();
@@ -145,12 +187,14 @@ int Run(const Options& o) {
             std::printf("buying\n");
             std::fflush(stdout);
             boughtAt = std::chrono::steady_clock::now();
-            support.PurchasedIAP_Diamond_3();
+            support.IAB_Purchasing_Init(o.product);
             bought = true;
         }
         const bool granting = ui->uiProgressbar_Payload->gameObject().activeSelf();
-        done = bought && manager && manager->isInitiated && store.Idle() && store.Unconfirmed().empty() &&
-               !granting && (!o.buy || store.deliveries > 0);
+        // The daily packages' states follow the server's day, so every start reads
+        // them with the server clock settled.
+        done = clockSettled && bought && manager && manager->isInitiated && store.Idle() &&
+               store.Unconfirmed().empty() && !granting && (!o.buy || store.deliveries > 0);
         if (o.frameMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(o.frameMs));
     }
     engine::DiagnosticLog::setSink(nullptr);
@@ -162,9 +206,8 @@ int Run(const Options& o) {
             "flow_ms=%lld\n",
             static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(flow).count()));
     }
-    DB_PlayerGameData& profile = DB_PlayerGameData::Ins();
-    std::printf("state gems=%d diamond_3=%d unconfirmed=%zu lines=%ld\n", profile.getGem(),
-                profile.getBuyDiamondCount()[2], store.Unconfirmed().size(), linesSinceDelivery);
+    std::printf("state profile=%s unconfirmed=%zu lines=%ld\n", PurchasedState().c_str(),
+                store.Unconfirmed().size(), linesSinceDelivery);
     std::fflush(stdout);
     engine::Scene::reset();
     ShutdownGame();

@@ -1,9 +1,15 @@
 #include "local/LocalGameServer.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "engine/crypto/Md5.h"
 #include "local/LocalServerCloudSave.h"
@@ -42,6 +48,34 @@ std::string FormDecode(std::string_view text) {
         }
     }
     return out;
+}
+
+// Ends, from the server's side, every connection it accepted on the port. The
+// HTTP library waits out its read time-out (seconds) on a client that has sent
+// no request, or half of one, before its workers can be joined; a connection
+// shut down here reads as closed at once. The library does not hand out the
+// sockets it accepts, so they are found among the process's descriptors: those
+// bound to the port and connected to a peer (the game's own client sockets in
+// this process have the port as their peer's, never as their own).
+void ShutDownAcceptedConnections(int port) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        int fd = -1;
+        try {
+            fd = std::stoi(entry.path().filename().string());
+        } catch (const std::exception&) {
+            continue;
+        }
+        sockaddr_in own{};
+        socklen_t length = sizeof own;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&own), &length) != 0 || own.sin_family != AF_INET ||
+            ntohs(own.sin_port) != port)
+            continue;
+        sockaddr_in peer{};
+        length = sizeof peer;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) continue;
+        ::shutdown(fd, SHUT_RDWR);
+    }
 }
 
 }  // namespace
@@ -161,7 +195,10 @@ void LocalGameServer::stop() {
         stopping_ = true;
     }
     wake_.notify_all();
-    if (http_) http_->stop();
+    if (http_) {
+        http_->stop();  // no new connections from here on
+        ShutDownAcceptedConnections(port_);
+    }
     if (thread_.joinable()) thread_.join();
     http_.reset();
 }
@@ -190,6 +227,11 @@ void LocalGameServer::scriptGameSettings(std::optional<GameSettingsScript> scrip
 void LocalGameServer::advanceClock(int64_t seconds) {
     std::lock_guard lock(mutex_);
     clockShift_ += seconds;
+}
+
+int64_t LocalGameServer::clockShift() const {
+    std::lock_guard lock(mutex_);
+    return clockShift_;
 }
 
 LocalGameServer::Answer LocalGameServer::HandleAdvanceClock(const std::string& peer,

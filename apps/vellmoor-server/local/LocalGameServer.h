@@ -130,6 +130,8 @@ class LocalGameServer {
 
     // Moves the server clock forward by the seconds (later moves add up).
     void advanceClock(int64_t seconds);
+    // The sum of those moves: how far the server runs ahead of its clock source.
+    int64_t clockShift() const;
 
     std::vector<ReceivedRequest> received() const;
     LocalServerStore& store() { return *store_; }

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 
+#include "engine/LoadedAssets.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/device/AssetRoot.h"
 
@@ -12,16 +13,20 @@ std::unique_ptr<AudioDevice>& current() {
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioDevice::loadClip(std::string_view resourcePath) {
-    if (auto it = clips_.find(resourcePath); it != clips_.end()) return it->second;
-    std::shared_ptr<AudioClip> clip = decode(resourcePath);
-    clips_.emplace(std::string(resourcePath), clip);
-    return clip;
+    if (auto it = clips_.find(resourcePath); it != clips_.end()) return it->second.clip;
+    Cached cached{decode(resourcePath), 0};
+    if (cached.clip) {
+        cached.assetId =
+            loadedAssets().add(AssetType::AudioClip, assetNameOf(resourcePath), cached.clip->bytes,
+                               [this, path = std::string(resourcePath)] { clips_.erase(path); });
+    }
+    return clips_.emplace(std::string(resourcePath), std::move(cached)).first->second.clip;
 }
 
-size_t AudioDevice::loadedClipCount() const {
-    size_t n = 0;
-    for (const auto& [path, clip] : clips_) n += clip ? 1 : 0;
-    return n;
+void AudioDevice::unloadAll() {
+    for (const auto& [path, cached] : clips_)
+        if (cached.assetId) loadedAssets().remove(cached.assetId);
+    clips_.clear();
 }
 
 AudioDevice& audio() {

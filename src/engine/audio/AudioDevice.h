@@ -3,6 +3,10 @@
 // (AudioSource components) start voices on the device. The null device
 // plays nothing and records what was played, so tests can read it; the SDL
 // mixer device is installed by the window. Tests never need the SDL one.
+// Every clip in the cache is listed in the loaded-asset registry
+// (engine/LoadedAssets.h); its release makes the cache forget the clip, so
+// the next load reads it again while sources still holding it play on.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +21,7 @@ class AudioDevice;
 struct AudioClip {
     std::string path;        // resource path it was loaded by
     float length = 0;        // seconds
+    int64_t bytes = 0;       // sample bytes (the null device: as declared, else the file's size)
     void* native = nullptr;  // the device's own data (a mixer chunk)
 };
 
@@ -24,12 +29,14 @@ using VoiceId = int;  // 0: no voice
 
 class AudioDevice {
   public:
-    virtual ~AudioDevice() = default;
+    AudioDevice() = default;
+    virtual ~AudioDevice() { unloadAll(); }
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
     // A clip by resource path, loaded once and kept; null when there is none.
     std::shared_ptr<AudioClip> loadClip(std::string_view resourcePath);
-    void unloadAll() { clips_.clear(); }
-    // How many clips are loaded (paths known to be missing left out).
-    size_t loadedClipCount() const;
+    void unloadAll();
 
     // source: a number that names the playing source (for the record).
     virtual VoiceId play(const AudioClip& clip, float volume, bool loop, int source, bool oneShot) = 0;
@@ -42,7 +49,11 @@ class AudioDevice {
     virtual std::shared_ptr<AudioClip> decode(std::string_view resourcePath) = 0;
 
   private:
-    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;  // null entries: known missing
+    struct Cached {
+        std::shared_ptr<AudioClip> clip;  // null: known missing
+        int32_t assetId = 0;              // its entry in the loaded-asset registry
+    };
+    std::map<std::string, Cached, std::less<>> clips_;
 };
 
 // The device in use (the null device unless another was installed).

@@ -1,24 +1,30 @@
 #include "engine/audio/NullAudioDevice.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/Time.h"
 
 namespace engine {
 
-void NullAudioDevice::addClip(std::string path, float length) {
-    declared_[std::move(path)] = length;
+void NullAudioDevice::addClip(std::string path, float length, int64_t bytes) {
+    declared_[std::move(path)] = {length, bytes};
 }
 
 std::shared_ptr<AudioClip> NullAudioDevice::decode(std::string_view resourcePath) {
     auto clip = std::make_shared<AudioClip>();
     clip->path = std::string(resourcePath);
     if (auto it = declared_.find(resourcePath); it != declared_.end()) {
-        clip->length = it->second;
+        clip->length = it->second.length;
+        clip->bytes = it->second.bytes;
         return clip;
     }
-    if (findAudioAsset(resourcePath)) {
+    if (auto file = findAudioAsset(resourcePath)) {
         clip->length = 1;  // the null device does not decode; a second stands for any file
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(*file, ec);
+        clip->bytes = ec ? 0 : static_cast<int64_t>(size);
         return clip;
     }
     return nullptr;

@@ -2,6 +2,7 @@
 // Plays nothing; records every play. A clip exists when its file exists under
 // the assets, or when a test declared it. A voice counts as playing for the
 // clip's length (looping: until stopped), measured in the scene's real time.
+// A clip read from a file reports the file's size to the asset registry.
 #include "engine/audio/AudioDevice.h"
 
 namespace engine {
@@ -17,8 +18,9 @@ class NullAudioDevice : public AudioDevice {
         double at;  // real seconds of the scene
     };
 
-    // Declares a clip at a resource path (no file needed).
-    void addClip(std::string path, float length);
+    // Declares a clip at a resource path (no file needed), with the size the
+    // asset registry reports for it.
+    void addClip(std::string path, float length, int64_t bytes = 0);
 
     VoiceId play(const AudioClip& clip, float volume, bool loop, int source, bool oneShot) override;
     void stop(VoiceId voice) override;
@@ -40,7 +42,11 @@ class NullAudioDevice : public AudioDevice {
         double start;
         bool stopped = false;
     };
-    std::map<std::string, float, std::less<>> declared_;
+    struct Declared {
+        float length;
+        int64_t bytes;
+    };
+    std::map<std::string, Declared, std::less<>> declared_;
     std::map<VoiceId, Voice> voices_;
     std::vector<Played> played_;
     VoiceId next_ = 1;

@@ -91,6 +91,7 @@ std::shared_ptr<AudioClip> SdlAudioDevice::decode(std::string_view resourcePath)
     std::shared_ptr<AudioClip> clip(new AudioClip, freeChunk);
     clip->path = std::string(resourcePath);
     clip->native = chunk;
+    clip->bytes = static_cast<int64_t>(chunk->alen);
     int freq = 0, channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0) {

@@ -15,9 +15,13 @@ void putLittleEndian(std::string& out, uint32_t value, int bytes) {
 }  // namespace
 
 std::string toneWave(float frequency, float seconds, int sampleRate) {
-    const int samples = std::max(1, static_cast<int>(seconds * static_cast<float>(sampleRate)));
+    return melodyWave({frequency}, seconds, sampleRate);
+}
+
+std::string melodyWave(const std::vector<float>& frequencies, float noteSeconds, int sampleRate) {
+    const int samples = std::max(1, static_cast<int>(noteSeconds * static_cast<float>(sampleRate)));
     const int fade = std::max(1, sampleRate / 200);  // 5 ms
-    const auto dataBytes = static_cast<uint32_t>(samples * 2);
+    const auto dataBytes = static_cast<uint32_t>(samples * 2 * static_cast<int>(frequencies.size()));
     std::string out;
     out.reserve(44 + dataBytes);
     out += "RIFF";
@@ -32,13 +36,15 @@ std::string toneWave(float frequency, float seconds, int sampleRate) {
     putLittleEndian(out, 16, 2);                                     // bits per sample
     out += "data";
     putLittleEndian(out, dataBytes, 4);
-    const float step = 2.0f * std::numbers::pi_v<float> * frequency / static_cast<float>(sampleRate);
-    for (int i = 0; i < samples; ++i) {
-        const float envelope = std::min({1.0f, static_cast<float>(i) / static_cast<float>(fade),
-                                         static_cast<float>(samples - 1 - i) / static_cast<float>(fade)});
-        const float value = 0.4f * envelope * std::sin(step * static_cast<float>(i));
-        const auto sample = static_cast<int16_t>(std::lround(value * 32767.0f));
-        putLittleEndian(out, static_cast<uint16_t>(sample), 2);
+    for (float frequency : frequencies) {
+        const float step = 2.0f * std::numbers::pi_v<float> * frequency / static_cast<float>(sampleRate);
+        for (int i = 0; i < samples; ++i) {
+            const float envelope = std::min({1.0f, static_cast<float>(i) / static_cast<float>(fade),
+                                             static_cast<float>(samples - 1 - i) / static_cast<float>(fade)});
+            const float value = 0.4f * envelope * std::sin(step * static_cast<float>(i));
+            const auto sample = static_cast<int16_t>(std::lround(value * 32767.0f));
+            putLittleEndian(out, static_cast<uint16_t>(sample), 2);
+        }
     }
     return out;
 }

@@ -18,6 +18,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenShake.h"
@@ -95,7 +96,15 @@ const auto kCamera = ComponentClass<Camera>("Camera")
                          .field("cullingMask", &Camera::cullingMask)
                          .field("clear", &Camera::clear)
                          .field("backgroundColor", &Camera::backgroundColor)
-                         .field("pixelRect", &Camera::pixelRect);
+                         .field("pixelRect", &Camera::pixelRect)
+                         .field("orthographic", &Camera::orthographic)
+                         .field("nearClipPlane", &Camera::nearClipPlane)
+                         .field("farClipPlane", &Camera::farClipPlane);
+// Meshes are made by code (the water's quad); a template places the parts.
+const auto kMeshFilter = ComponentClass<MeshFilter>("MeshFilter");
+const auto kMeshRenderer = ComponentClass<MeshRenderer>("MeshRenderer")
+                               .field("sortingLayerName", &Renderer::sortingLayerName)
+                               .field("sortingOrder", &Renderer::sortingOrder);
 const auto kVirtualCamera = ComponentClass<VirtualCamera>("VirtualCamera")
                                 .field("follow", &VirtualCamera::follow)
                                 .field("confiner", &VirtualCamera::confiner)

@@ -62,6 +62,7 @@ bool Device::openURL(std::string_view url) {
 
 void Device::reset() {
     setScreenSize(1280, 720);
+    dpi_ = 96;
     language_ = languageOfEnvironment();
     opened_.clear();
     opener_ = nullptr;

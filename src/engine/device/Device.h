@@ -24,6 +24,9 @@ class Device {
     void setScreenSize(int width, int height);
     PixelRect safeArea() const { return safeArea_; }
     void setSafeArea(PixelRect area) { safeArea_ = area; }
+    // Screen dots per inch; a desktop monitor's usual 96 unless set.
+    float screenDpi() const { return dpi_; }
+    void setScreenDpi(float dpi) { dpi_ = dpi; }
 
     // The system language as an IETF language tag ("ko-KR", "zh-Hant-TW"). The
     // desktop reports it through the locale: LC_ALL, then LC_MESSAGES, then LANG,
@@ -55,13 +58,14 @@ class Device {
     void setScreenNeverSleep(bool never) { screenNeverSleep_ = never; }
     bool screenNeverSleeps() const { return screenNeverSleep_; }
 
-    // Back to the defaults: 1280 × 720, full safe area, the language of the
+    // Back to the defaults: 1280 × 720 at 96 dpi, full safe area, the language of the
     // environment, nothing opened, no opener, no quit, the screen may sleep.
     void reset();
 
   private:
     int width_ = 1280, height_ = 720;
     PixelRect safeArea_{0, 0, 1280, 720};
+    float dpi_ = 96;
     std::string language_ = "en";
     std::vector<std::string> opened_;
     std::function<void(const std::string&)> opener_;

@@ -93,6 +93,7 @@ int runWindow(Scene& scene, const RunOptions& opt, SDL_Window* window, SDL_Rende
     InputSystem& input = scene.system<InputSystem>();
     SdlRenderBackend backend(renderer);
     render.setBackend(&backend);
+    input.desktop = true;
     device().setURLOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     bool capture = !opt.screenshot.empty();
     int64_t frames = opt.frames >= 0 ? opt.frames : (capture ? 1 : -1);
@@ -107,16 +108,24 @@ int runWindow(Scene& scene, const RunOptions& opt, SDL_Window* window, SDL_Rende
                     device().quit();
                     break;
                 case SDL_WINDOWEVENT:
-                    if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) scene.SendApplicationFocus(false);
+                    if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                        // Keys let go elsewhere send no release here.
+                        input.releaseAllKeys();
+                        scene.SendApplicationFocus(false);
+                    }
                     if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) scene.SendApplicationFocus(true);
                     break;
                 case SDL_KEYDOWN:
+                case SDL_KEYUP: {
                     if (ev.key.repeat) break;
-                    if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)
-                        input.pushBack();
+                    const bool back = ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK;
+                    const int key = back ? KeyBack : static_cast<int>(ev.key.keysym.sym);
+                    if (ev.type == SDL_KEYDOWN)
+                        input.pushKey(key);
                     else
-                        input.pushKey(static_cast<int>(ev.key.keysym.sym));
+                        input.pushKeyUp(key);
                     break;
+                }
                 case SDL_MOUSEBUTTONDOWN:
                     if (ev.button.button != SDL_BUTTON_LEFT) break;
                     mouseDown = true;
@@ -165,6 +174,7 @@ int runWindow(Scene& scene, const RunOptions& opt, SDL_Window* window, SDL_Rende
         if (!capture && spent < 1.0f / fps) SDL_Delay(static_cast<Uint32>((1.0f / fps - spent) * 1000));
     }
     render.setBackend(nullptr);
+    input.desktop = false;
     device().setURLOpener(nullptr);
     return code;
 }

@@ -3,11 +3,13 @@
 //
 // A window (1280 × 720, resizable) opens when a display is present and the run
 // is not forced headless; otherwise the frames run headless at a fixed 1/60 s
-// as fast as they can. In the window the mouse acts as one finger and Escape
-// as the back key. --screenshot writes a PNG of the given frame and ends the
-// run, in both modes; headless frames are then drawn off-screen with a
-// software renderer. The window steps real time, except in a screenshot run,
-// which steps 1/60 s so frame N shows the same state in both modes.
+// as fast as they can. In the window the mouse acts as one finger, Escape as
+// the back key, the other keys are pressed, held and released, and the input
+// system is marked as a desktop's (headless runs never are). --screenshot
+// writes a PNG of the given frame and ends the run, in both modes; headless
+// frames are then drawn off-screen with a software renderer. The window steps
+// real time, except in a screenshot run, which steps 1/60 s so frame N shows
+// the same state in both modes.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -45,6 +45,14 @@ void InputSystem::pushKey(int key, int delayFrames) {
     pending_.push_back({scene_.time().frameCount + 1 + std::max(0, delayFrames), false, {}, key});
 }
 
+void InputSystem::pushKeyUp(int key, int delayFrames) {
+    pending_.push_back({scene_.time().frameCount + 1 + std::max(0, delayFrames), false, {}, key, true});
+}
+
+void InputSystem::releaseAllKeys() {
+    for (int key : held_) pushKeyUp(key);
+}
+
 Vec2 InputSystem::uiToScreen(Vec2 ui) const {
     std::vector<UIRoot*> roots = uiRoots(scene_);
     PixelRect view = roots.empty() ? PixelRect{0, 0, static_cast<float>(device().screenWidth()),
@@ -61,6 +69,14 @@ void InputSystem::tapUI(Vec2 ui, int fingerId, int delayFrames) {
 
 bool InputSystem::keyDown(int key) const {
     return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+}
+
+bool InputSystem::keyHeld(int key) const {
+    return std::find(held_.begin(), held_.end(), key) != held_.end();
+}
+
+bool InputSystem::keyUp(int key) const {
+    return std::find(released_.begin(), released_.end(), key) != released_.end();
 }
 
 bool InputSystem::primaryTouchBegan() const {
@@ -168,6 +184,7 @@ void InputSystem::onInput() {
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) fingers_.erase(t.fingerId);
     touches_.clear();
     keys_.clear();
+    released_.clear();
 
     int64_t frame = scene_.time().frameCount;
     std::vector<Touch> now;
@@ -176,10 +193,15 @@ void InputSystem::onInput() {
             ++it;
             continue;
         }
-        if (it->isTouch)
+        if (it->isTouch) {
             now.push_back(it->touch);
-        else
+        } else if (it->release) {
+            released_.push_back(it->key);
+            held_.erase(std::remove(held_.begin(), held_.end(), it->key), held_.end());
+        } else {
             keys_.push_back(it->key);
+            if (!keyHeld(it->key)) held_.push_back(it->key);
+        }
         it = pending_.erase(it);
     }
     // A finger reports its latest event once a frame; every event is still

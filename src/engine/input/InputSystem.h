@@ -1,5 +1,8 @@
 #pragma once
 // Touches, the back key and other keys, taken at the start of each frame.
+// A key is pressed in the frame its press arrives, held from then until its
+// release arrives, and released in that frame; a press and a release in the
+// same frame make it pressed and released but not held.
 //
 // Events are queued (by the window, or by a test script) and applied at the
 // next frame's input step, optionally some frames later. Touches that begin
@@ -32,6 +35,9 @@ class InputSystem : public SceneSystem {
     // --- queueing (window and tests); delayFrames 0 means the next frame
     void pushTouch(Touch touch, int delayFrames = 0);
     void pushKey(int key, int delayFrames = 0);
+    void pushKeyUp(int key, int delayFrames = 0);
+    // Releases every held key at the next frame (the window lost the keyboard).
+    void releaseAllKeys();
     void pushBack(int delayFrames = 0) { pushKey(KeyBack, delayFrames); }
     // A tap at a point of the UI's virtual space (through the default view):
     // down at the next frame, up at the one after.
@@ -43,7 +49,13 @@ class InputSystem : public SceneSystem {
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int i) const { return touches_.at(i); }
     bool backPressed() const { return keyDown(KeyBack); }
-    bool keyDown(int key) const;
+    bool keyDown(int key) const;  // pressed this frame
+    bool keyHeld(int key) const;  // down at this frame
+    bool keyUp(int key) const;    // released this frame
+
+    // The desktop window sets it: a keyboard and a mouse drive the game, and
+    // the keys written on on-screen controls may be read as well as touches.
+    bool desktop = false;
     // The first touch went down this frame (the touch feedback effect).
     bool primaryTouchBegan() const;
 
@@ -59,6 +71,7 @@ class InputSystem : public SceneSystem {
         bool isTouch;
         Touch touch;
         int key;
+        bool release = false;
     };
     struct Press {
         Ref<GameObject> target;
@@ -75,7 +88,9 @@ class InputSystem : public SceneSystem {
     Scene& scene_;
     std::deque<Pending> pending_;
     std::vector<Touch> touches_;
-    std::vector<int> keys_;
+    std::vector<int> keys_;      // pressed this frame
+    std::vector<int> released_;  // released this frame
+    std::vector<int> held_;
     std::map<int, Press> presses_;
     std::map<int, Vec2> fingers_;  // fingers on the screen and their last positions
 };

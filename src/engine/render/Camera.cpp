@@ -6,6 +6,8 @@
 namespace engine {
 
 PixelRect Camera::viewport() const {
+    if (targetTexture)
+        return {0, 0, static_cast<float>(targetTexture->width), static_cast<float>(targetTexture->height)};
     if (pixelRect) return *pixelRect;
     return {0, 0, static_cast<float>(device().screenWidth()), static_cast<float>(device().screenHeight())};
 }
@@ -13,6 +15,24 @@ PixelRect Camera::viewport() const {
 float Camera::pixelsPerUnit() const {
     float size = orthographicSize > 0 ? orthographicSize : 1;
     return viewport().height / (2 * size);
+}
+
+float Camera::aspect() const {
+    PixelRect v = viewport();
+    return v.height > 0 ? v.width / v.height : 1.0f;
+}
+
+void Camera::CopyFrom(const Camera& other) {
+    orthographicSize = other.orthographicSize;
+    depth = other.depth;
+    cullingMask = other.cullingMask;
+    clear = other.clear;
+    backgroundColor = other.backgroundColor;
+    pixelRect = other.pixelRect;
+    orthographic = other.orthographic;
+    nearClipPlane = other.nearClipPlane;
+    farClipPlane = other.farClipPlane;
+    targetTexture = other.targetTexture;
 }
 
 Vec2 Camera::viewHalfExtents() const {
@@ -40,7 +60,7 @@ Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
 Camera* Camera::main() {
     Camera* best = nullptr;
     for (Camera* c : Scene::current().ObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled() && c->gameObject().CompareTag("MainCamera") &&
+        if (c->isActiveAndEnabled() && !c->targetTexture && c->gameObject().CompareTag("MainCamera") &&
             (!best || c->depth < best->depth))
             best = c;
     return best;

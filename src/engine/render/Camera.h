@@ -4,11 +4,13 @@
 // unless set). Cameras draw in ascending depth. With no camera in the scene
 // everything is drawn by a default view at the origin.
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/device/Device.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -21,6 +23,20 @@ class Camera : public Component {
     Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
     // Screen pixels, origin bottom-left; empty: the whole screen.
     std::optional<PixelRect> pixelRect;
+    // Kept for what copies or reads them; this build draws every camera
+    // orthographically and culls no depth.
+    bool orthographic = true;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    // Set: the camera draws into the texture (all of it, before the screen's
+    // cameras) instead of the screen, and its view is the texture's size.
+    std::shared_ptr<RenderTexture> targetTexture;
+
+    // The view's width over its height.
+    float aspect() const;
+    // Every setting of the other camera (target texture included); the
+    // object, and so the position, stays this one's.
+    void CopyFrom(const Camera& other);
 
     PixelRect viewport() const;
     float pixelsPerUnit() const;  // screen pixels per world unit
@@ -33,7 +49,7 @@ class Camera : public Component {
     Vec2 viewHalfExtents() const;
 
     // The main camera of the current scene: the active and enabled camera
-    // tagged "MainCamera" of lowest depth (the first found on a tie); null when
+    // tagged "MainCamera", drawing to the screen, of lowest depth (the first found on a tie); null when
     // there is none.
     static Camera* main();
 };

@@ -16,14 +16,9 @@
 #include <string_view>
 
 #include "engine/Math.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
-
-class Shader {
-  public:
-    // The same id for the same name for the whole run; never fails.
-    static int PropertyToID(std::string_view name);
-};
 
 class MaterialPropertyBlock {
   public:

@@ -1,6 +1,9 @@
 #pragma once
 // Draws nothing; keeps the last frame's draw list so tests can read what the
-// scene would show, in draw order.
+// scene would show, in draw order, and apart from it what was drawn into
+// each render texture.
+#include <map>
+
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -8,7 +11,7 @@ namespace engine {
 class NullRenderBackend : public RenderBackend {
   public:
     struct Item {
-        enum Kind { Rect, Sprite, Text } kind;
+        enum Kind { Rect, Sprite, Text, Mesh } kind;
         std::string name;  // sprite name, or the text of all spans
         ScreenRect rect;
         Color color;
@@ -16,6 +19,11 @@ class NullRenderBackend : public RenderBackend {
         // A sprite's flash fill (strength 0: none).
         Color fillColor{0, 0, 0, 1};
         float fillAlpha = 0;
+        bool showName = false;  // sprites only: a placeholder may write its name
+        // Meshes only: the texture drawn (0: none), the vertices and the clip.
+        uint64_t texture = 0;
+        std::vector<MeshVertex> vertices{};
+        std::optional<ScreenRect> clip{};
     };
 
     void beginFrame(int width, int height, Color clear) override;
@@ -26,12 +34,20 @@ class NullRenderBackend : public RenderBackend {
         done_.swap(building_);
         ++frames_;
     }
+    void beginTarget(uint64_t texture, int width, int height, std::optional<Color> clear) override;
+    void endTarget() override { target_ = nullptr; }
+    void drawMesh(const MeshDraw& draw) override;
 
     const std::vector<Item>& lastFrame() const { return done_; }
+    // What the last frame drew into the render texture (empty when none).
+    const std::vector<Item>& lastTarget(uint64_t texture) const;
     int frames() const { return frames_; }
 
   private:
+    std::vector<Item>& list() { return target_ ? *target_ : building_; }
     std::vector<Item> building_, done_;
+    std::map<uint64_t, std::vector<Item>> targets_;
+    std::vector<Item>* target_ = nullptr;  // the texture being drawn into
     int frames_ = 0;
 };
 

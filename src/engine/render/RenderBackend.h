@@ -1,6 +1,7 @@
 #pragma once
 // What the scene asks a backend to draw. Everything is already in pixels of
 // the target, origin at the top-left, y down; backends only draw.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,7 +35,9 @@ struct SpriteDraw {
     bool radial = false;
     float fillAmount = 1;
     std::optional<ScreenRect> clip;
-    bool showName = true;  // placeholders write the sprite name (sliced UI frames do not)
+    // Placeholders write the sprite name where it fits whole; sliced UI frames
+    // and the pictures of widgets with a caption of their own do not.
+    bool showName = true;
     // The sprite material's flash fill: this colour laid over the sprite's own
     // pixels with this strength (0: none), after the tint.
     Color fillColor;
@@ -49,6 +52,19 @@ struct TextDraw {
     std::optional<ScreenRect> clip;
 };
 
+// A mesh's triangles in target pixels, its colours already tinted by its material.
+struct MeshVertex {
+    Vec2 position;
+    Vec2 uv;  // (0, 0) the texture's bottom-left, (1, 1) its top-right
+    Color color;
+};
+struct MeshDraw {
+    std::vector<MeshVertex> vertices;
+    std::vector<int> indices;  // three a triangle, each inside the vertices
+    uint64_t texture = 0;      // a render texture drawn this frame (Texture::id); 0: none, plain colour
+    std::optional<ScreenRect> clip;
+};
+
 class RenderBackend {
   public:
     virtual ~RenderBackend() = default;
@@ -57,6 +73,13 @@ class RenderBackend {
     virtual void drawSprite(const SpriteDraw& draw) = 0;
     virtual void drawText(const TextDraw& draw) = 0;
     virtual void endFrame() = 0;
+    // Between these, draws go into the render texture of that id (made at
+    // that size when the backend first sees it, or when the size changes),
+    // cleared first when `clear` is set; then back to the frame.
+    virtual void beginTarget(uint64_t /*texture*/, int /*width*/, int /*height*/,
+                             std::optional<Color> /*clear*/) {}
+    virtual void endTarget() {}
+    virtual void drawMesh(const MeshDraw& /*draw*/) {}
 };
 
 }  // namespace engine

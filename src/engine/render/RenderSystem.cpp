@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "engine/GameObject.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UILabel.h"
@@ -21,7 +23,8 @@ struct RenderSystem::View {
     Vec2 eye;            // camera position (world)
     float ppu = 72;      // pixels per world unit
     uint32_t mask = 0xffffffffu;
-    int screenH = 720;
+    int screenH = 720;    // of the target: the screen or a render texture
+    uint64_t target = 0;  // the render texture drawn into; 0: the screen
     ScreenRect clip() const {
         return {viewport.x, static_cast<float>(screenH) - viewport.y - viewport.height, viewport.width,
                 viewport.height};
@@ -36,7 +39,13 @@ bool inMask(uint32_t mask, int layer) {
     return layer >= 0 && layer < 32 && ((mask >> layer) & 1u);
 }
 
-void collectObjects(GameObject& obj, uint32_t mask, std::vector<SpriteRenderer*>& sprites,
+// A mesh renderer draws only with a mesh beside it.
+const Mesh* meshOf(const MeshRenderer& r) {
+    const auto* filter = r.gameObject().GetComponent<MeshFilter>();
+    return filter && filter->enabled() ? filter->mesh.get() : nullptr;
+}
+
+void collectObjects(GameObject& obj, uint32_t mask, std::vector<Renderer*>& renderers,
                     std::vector<UIRoot*>& roots) {
     if (!obj.activeSelf()) return;
     if (auto* r = obj.GetComponent<UIRoot>(); r && r->enabled()) {
@@ -44,12 +53,17 @@ void collectObjects(GameObject& obj, uint32_t mask, std::vector<SpriteRenderer*>
         return;  // a UI tree draws as UI
     }
     if (inMask(mask, obj.layer()))
-        for (const auto& c : obj.components())
-            if (!c->isDestroyed() && IsA<SpriteRenderer>(*c))
-                if (auto* s = static_cast<SpriteRenderer*>(c.get()); s->enabled() && !s->spriteName.empty())
-                    sprites.push_back(s);
+        for (const auto& c : obj.components()) {
+            if (c->isDestroyed() || !c->enabled()) continue;
+            if (IsA<SpriteRenderer>(*c)) {
+                if (auto* s = static_cast<SpriteRenderer*>(c.get()); !s->spriteName.empty())
+                    renderers.push_back(s);
+            } else if (IsA<MeshRenderer>(*c)) {
+                if (auto* m = static_cast<MeshRenderer*>(c.get()); meshOf(*m)) renderers.push_back(m);
+            }
+        }
     for (auto& c : obj.children())
-        if (!c->isDestroyed()) collectObjects(*c, mask, sprites, roots);
+        if (!c->isDestroyed()) collectObjects(*c, mask, renderers, roots);
 }
 
 Color multiply(Color a, Color b) {
@@ -66,6 +80,21 @@ void applySpriteMaterial(const Renderer& r, SpriteDraw& d) {
     d.fillColor = block.GetColor(fillColor).value_or(Color{0, 0, 0, 1});
 }
 
+bool hasLabelChild(const GameObject& o) {
+    for (const auto& c : o.children())
+        if (!c->isDestroyed() && c->GetComponent<UILabel>()) return true;
+    return false;
+}
+
+// The picture's widget carries its own caption: a label below the picture, or
+// beside it under the widget that holds both (a button, a tab, a goods slot).
+// A plain grouping object (a panel) is no such widget, so a screen's long
+// lists of siblings are not searched.
+bool captioned(const GameObject& picture) {
+    const GameObject* parent = picture.parent();
+    return hasLabelChild(picture) || (parent && parent->GetComponent<UIWidget>() && hasLabelChild(*parent));
+}
+
 }  // namespace
 
 void RenderSystem::onRender() {
@@ -76,19 +105,45 @@ void RenderSystem::renderTo(RenderBackend& b) {
     int w = device().screenWidth(), h = device().screenHeight();
     b.beginFrame(w, h, clearColor);
 
-    std::vector<Camera*> cameras;
-    for (Camera* c : scene_.ObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](Camera* a, Camera* c) { return a->depth < c->depth; });
+    std::vector<Camera*> cameras, targets;
+    for (Camera* c : scene_.ObjectsOfType<Camera>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (!c->targetTexture)
+            cameras.push_back(c);
+        else if (c->targetTexture->IsCreated())
+            targets.push_back(c);
+    }
+    auto byDepth = [](Camera* a, Camera* c) { return a->depth < c->depth; };
+    std::stable_sort(cameras.begin(), cameras.end(), byDepth);
+    std::stable_sort(targets.begin(), targets.end(), byDepth);
 
     auto drawView = [&](const View& v) {
-        std::vector<SpriteRenderer*> sprites;
+        std::vector<Renderer*> renderers;
         std::vector<UIRoot*> roots;
-        for (auto& r : scene_.roots()) collectObjects(*r, v.mask, sprites, roots);
-        drawWorld(b, v, sprites);
+        for (auto& r : scene_.roots()) collectObjects(*r, v.mask, renderers, roots);
+        drawWorld(b, v, renderers);
         for (UIRoot* root : roots) drawUI(b, *root, v);
     };
+    auto viewOf = [](const Camera& c, int targetHeight) {
+        View v;
+        v.viewport = c.viewport();
+        v.eye = c.transform().position().xy();
+        v.ppu = c.pixelsPerUnit();
+        v.mask = c.cullingMask;
+        v.screenH = targetHeight;
+        return v;
+    };
+
+    // Cameras that draw into textures go first, so the screen shows this frame's pictures.
+    for (Camera* c : targets) {
+        const RenderTexture& tex = *c->targetTexture;
+        View v = viewOf(*c, tex.height);
+        v.target = tex.id();
+        b.beginTarget(tex.id(), tex.width, tex.height,
+                      c->clear ? std::optional<Color>(c->backgroundColor) : std::nullopt);
+        drawView(v);
+        b.endTarget();
+    }
 
     if (cameras.empty()) {
         View v;
@@ -98,59 +153,102 @@ void RenderSystem::renderTo(RenderBackend& b) {
         drawView(v);
     }
     for (Camera* c : cameras) {
-        View v;
-        v.viewport = c->viewport();
-        v.eye = c->transform().position().xy();
-        v.ppu = c->pixelsPerUnit();
-        v.mask = c->cullingMask;
-        v.screenH = h;
+        View v = viewOf(*c, h);
         if (c->clear) b.fillRect(v.clip(), c->backgroundColor);
         drawView(v);
     }
     b.endFrame();
 }
 
-void RenderSystem::drawWorld(RenderBackend& b, const View& v, std::vector<SpriteRenderer*>& sprites) {
-    // The keys once per sprite, not once per comparison.
+void RenderSystem::drawWorld(RenderBackend& b, const View& v, std::vector<Renderer*>& renderers) {
+    // The keys once per renderer, not once per comparison.
     using Key = std::tuple<int, int, float, uint64_t>;
-    std::vector<std::pair<Key, SpriteRenderer*>> keyed;
-    keyed.reserve(sprites.size());
-    for (SpriteRenderer* s : sprites)
-        keyed.push_back({{SortingLayers::order(s->sortingLayerName), s->sortingOrder,
-                          -s->transform().position().z, s->creationOrder()},
-                         s});
+    std::vector<std::pair<Key, Renderer*>> keyed;
+    keyed.reserve(renderers.size());
+    for (Renderer* r : renderers)
+        keyed.push_back({{SortingLayers::order(r->sortingLayerName), r->sortingOrder,
+                          -r->transform().position().z, r->creationOrder()},
+                         r});
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& c) { return a.first < c.first; });
-    for (size_t i = 0; i < keyed.size(); ++i) sprites[i] = keyed[i].second;
-    ScreenRect viewClip = v.clip();
-    for (SpriteRenderer* s : sprites) {
-        const AtlasSprite& as = atlases().sprite(s->atlas, s->spriteName);
-        Vec3 scale = s->transform().lossyScale();
-        float ppu = s->pixelsPerUnit > 0 ? s->pixelsPerUnit : 100;
-        float ww =
-            (s->width > 0 ? s->width : static_cast<float>(as.width)) / ppu * std::fabs(scale.x) * v.ppu;
-        float wh =
-            (s->height > 0 ? s->height : static_cast<float>(as.height)) / ppu * std::fabs(scale.y) * v.ppu;
-        Vec3 p = s->transform().position();
-        float cx = v.viewport.x + v.viewport.width * 0.5f + (p.x - v.eye.x) * v.ppu;
-        float cy = v.flipY(v.viewport.y + v.viewport.height * 0.5f + (p.y - v.eye.y) * v.ppu);
-        float reach = 0.5f * (ww + wh);
-        if (cx + reach < viewClip.x || cx - reach > viewClip.x + viewClip.w || cy + reach < viewClip.y ||
-            cy - reach > viewClip.y + viewClip.h)
-            continue;
-        SpriteDraw d;
-        d.sprite = &as;
-        d.atlasImage = atlases().get(s->atlas).image;
-        d.dst = {cx - ww * 0.5f, cy - wh * 0.5f, ww, wh};
-        d.rotation = -s->transform().rotation();
-        d.color = s->color;
-        d.flipX = s->flipX != ((scale.x < 0) != s->transform().turned());
-        d.flipY = s->flipY != (scale.y < 0);
-        d.clip = viewClip;
-        d.borderScale = v.ppu / ppu;
-        applySpriteMaterial(*s, d);
-        if (d.color.a > 0) b.drawSprite(d);
+    for (size_t i = 0; i < keyed.size(); ++i) renderers[i] = keyed[i].second;
+    for (Renderer* r : renderers) {
+        if (IsA<SpriteRenderer>(*r))
+            drawSprite(b, v, static_cast<SpriteRenderer&>(*r));
+        else
+            drawMesh(b, v, static_cast<MeshRenderer&>(*r));
     }
+}
+
+void RenderSystem::drawSprite(RenderBackend& b, const View& v, SpriteRenderer& s) {
+    const ScreenRect viewClip = v.clip();
+    const AtlasSprite& as = atlases().sprite(s.atlas, s.spriteName);
+    Vec3 scale = s.transform().lossyScale();
+    float ppu = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 100;
+    float ww = (s.width > 0 ? s.width : static_cast<float>(as.width)) / ppu * std::fabs(scale.x) * v.ppu;
+    float wh = (s.height > 0 ? s.height : static_cast<float>(as.height)) / ppu * std::fabs(scale.y) * v.ppu;
+    Vec3 p = s.transform().position();
+    float cx = v.viewport.x + v.viewport.width * 0.5f + (p.x - v.eye.x) * v.ppu;
+    float cy = v.flipY(v.viewport.y + v.viewport.height * 0.5f + (p.y - v.eye.y) * v.ppu);
+    float reach = 0.5f * (ww + wh);
+    if (cx + reach < viewClip.x || cx - reach > viewClip.x + viewClip.w || cy + reach < viewClip.y ||
+        cy - reach > viewClip.y + viewClip.h)
+        return;
+    SpriteDraw d;
+    d.sprite = &as;
+    d.atlasImage = atlases().get(s.atlas).image;
+    d.dst = {cx - ww * 0.5f, cy - wh * 0.5f, ww, wh};
+    d.rotation = -s.transform().rotation();
+    d.color = s.color;
+    d.flipX = s.flipX != ((scale.x < 0) != s.transform().turned());
+    d.flipY = s.flipY != (scale.y < 0);
+    d.clip = viewClip;
+    d.borderScale = v.ppu / ppu;
+    applySpriteMaterial(s, d);
+    if (d.color.a > 0) b.drawSprite(d);
+}
+
+void RenderSystem::drawMesh(RenderBackend& b, const View& v, MeshRenderer& r) {
+    const Mesh& mesh = *meshOf(r);
+    const Material* material = r.sharedMaterial.get();
+    const std::shared_ptr<Texture> texture = material ? material->mainTexture : nullptr;
+    // A camera cannot sample the texture it is drawing into.
+    if (texture && texture->id() == v.target) return;
+    const MeshLook look = material ? material->look() : MeshLook{};
+    MeshDraw d;
+    if (texture && dynamic_cast<const RenderTexture*>(texture.get())) d.texture = texture->id();
+    const std::vector<Vec3>& points = mesh.vertices();
+    const std::vector<Color>& colors = mesh.colors();
+    const std::vector<Vec2>& uv = mesh.uv();
+    float top = std::numeric_limits<float>::max(), bottom = std::numeric_limits<float>::lowest();
+    float left = top, right = bottom;
+    d.vertices.reserve(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vec3 world = r.transform().TransformPoint(points[i]);
+        const Vec2 at{v.viewport.x + v.viewport.width * 0.5f + (world.x - v.eye.x) * v.ppu,
+                      v.flipY(v.viewport.y + v.viewport.height * 0.5f + (world.y - v.eye.y) * v.ppu)};
+        top = std::min(top, at.y);
+        bottom = std::max(bottom, at.y);
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        d.vertices.push_back({at, i < uv.size() ? uv[i] : Vec2{},
+                              multiply(i < colors.size() ? colors[i] : Color{}, look.tint)});
+    }
+    for (size_t i = 0; i + 2 < mesh.triangles().size(); i += 3) {
+        const int* t = &mesh.triangles()[i];
+        const auto n = static_cast<int>(points.size());
+        if (t[0] < 0 || t[1] < 0 || t[2] < 0 || t[0] >= n || t[1] >= n || t[2] >= n) continue;
+        d.indices.insert(d.indices.end(), t, t + 3);
+    }
+    if (d.indices.empty() || look.tint.a <= 0) return;
+    ScreenRect clip = v.clip();
+    if (look.shownFromBottom < 1) {
+        const float shown = (bottom - top) * std::max(0.0f, look.shownFromBottom);
+        clip = clip.intersect({left, bottom - shown, right - left, shown});
+    }
+    if (clip.empty()) return;
+    d.clip = clip;
+    b.drawMesh(d);
 }
 
 void RenderSystem::drawUI(RenderBackend& b, UIRoot& root, const View& v) {
@@ -204,8 +302,9 @@ void RenderSystem::drawUI(RenderBackend& b, UIRoot& root, const View& v) {
             d.flipY = fy != pl.flipY;
             d.sliced = sp->type == UISprite::Type::Sliced;
             d.tiled = sp->type == UISprite::Type::Tiled;
-            // A placeholder frame or panel would write its name over what it frames.
-            d.showName = !d.sliced;
+            // A placeholder frame or panel would write its name over what it frames,
+            // and a captioned widget's picture under (or over) its caption.
+            d.showName = !d.sliced && !captioned(sp->gameObject());
             d.borderScale = s;
             float fill = std::clamp(sp->fillAmount, 0.0f, 1.0f);
             if (fill <= 0) continue;

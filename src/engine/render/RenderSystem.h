@@ -1,8 +1,11 @@
 #pragma once
-// Draws the scene at the end of each frame: for every camera by depth, the
-// world renderers of its layers in sorting order (sorting layer, order in
-// layer, then farther z first), then the UI roots of its layers (widgets by
-// panel depth and widget depth). Everything is turned into pixels here, so a
+// Draws the scene at the end of each frame: first the cameras that draw into
+// render textures, then the screen's cameras, each by depth: the world
+// renderers (sprites and meshes) of its layers in sorting order (sorting
+// layer, order in layer, then farther z first), then the UI roots of its
+// layers (widgets by panel depth and widget depth). A mesh shows through its
+// material's look (Shader.h); one that samples the texture being drawn into
+// is left out of that picture. Everything is turned into pixels here, so a
 // backend only draws. Without a backend nothing is drawn.
 #include <vector>
 
@@ -12,6 +15,8 @@
 namespace engine {
 
 class Camera;
+class MeshRenderer;
+class Renderer;
 class SpriteRenderer;
 class UIRoot;
 
@@ -32,7 +37,9 @@ class RenderSystem : public SceneSystem {
   private:
     struct View;
     // Sorts the view's world renderers into drawing order and draws them.
-    void drawWorld(RenderBackend& b, const View& v, std::vector<SpriteRenderer*>& sprites);
+    void drawWorld(RenderBackend& b, const View& v, std::vector<Renderer*>& renderers);
+    void drawSprite(RenderBackend& b, const View& v, SpriteRenderer& s);
+    void drawMesh(RenderBackend& b, const View& v, MeshRenderer& r);
     void drawUI(RenderBackend& b, UIRoot& root, const View& v);
 
     Scene& scene_;

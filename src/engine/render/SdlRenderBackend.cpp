@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/LoadedAssets.h"
 #include "engine/device/AssetRoot.h"
+#include "engine/render/PlaceholderName.h"
 #include "engine/ui/Fonts.h"
 
 namespace engine {
@@ -44,11 +46,16 @@ float glyphTop(TTF_Font* font, float baseline) {
 }  // namespace
 
 SdlRenderBackend::~SdlRenderBackend() {
-    for (auto& [k, t] : images_)
-        if (t) SDL_DestroyTexture(t);
-    for (auto& [k, t] : silhouettes_)
-        if (t) SDL_DestroyTexture(t);
+    for (Images* images : {&images_, &silhouettes_}) {
+        for (auto& [path, loaded] : *images) {
+            if (!loaded.texture) continue;
+            loadedAssets().remove(loaded.assetId);
+            SDL_DestroyTexture(loaded.texture);
+        }
+    }
     for (auto& [k, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : targets_)
         if (t.texture) SDL_DestroyTexture(t.texture);
 }
 
@@ -65,6 +72,59 @@ void SdlRenderBackend::beginFrame(int, int height, Color clear) {
     SDL_RenderClear(r_);
 }
 
+void SdlRenderBackend::beginTarget(uint64_t texture, int width, int height, std::optional<Color> clear) {
+    Target& t = targets_[texture];
+    if (t.texture && (t.w != width || t.h != height)) {
+        SDL_DestroyTexture(t.texture);
+        t = {};
+    }
+    if (!t.texture) {
+        t.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      std::max(1, width), std::max(1, height));
+        t.w = width;
+        t.h = height;
+        if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    }
+    frameHeight_ = height_;
+    height_ = height;
+    // A renderer without target textures draws nothing of the camera, not the camera over the frame.
+    discarding_ = !t.texture || SDL_SetRenderTarget(r_, t.texture) != 0;
+    if (discarding_) return;
+    SDL_RenderSetClipRect(r_, nullptr);
+    if (clear) {
+        SDL_SetRenderDrawColor(r_, byte(clear->r), byte(clear->g), byte(clear->b), byte(clear->a));
+        SDL_RenderClear(r_);
+    }
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderBackend::endTarget() {
+    discarding_ = false;
+    SDL_SetRenderTarget(r_, nullptr);
+    SDL_RenderSetClipRect(r_, nullptr);
+    height_ = frameHeight_;
+}
+
+void SdlRenderBackend::drawMesh(const MeshDraw& d) {
+    if (discarding_) return;
+    SDL_Texture* tex = nullptr;
+    if (d.texture) {
+        auto it = targets_.find(d.texture);
+        if (it == targets_.end() || !it->second.texture) return;  // nothing was drawn into it
+        tex = it->second.texture;
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(d.vertices.size());
+    // SDL's texture coordinates run down from the top-left.
+    for (const MeshVertex& v : d.vertices)
+        vertices.push_back({{v.position.x, v.position.y}, sdl(v.color), {v.uv.x, 1.0f - v.uv.y}});
+    setClip(d.clip);
+    SDL_RenderGeometry(r_, tex, vertices.data(), static_cast<int>(vertices.size()), d.indices.data(),
+                       static_cast<int>(d.indices.size()));
+}
+
 void SdlRenderBackend::setClip(const std::optional<ScreenRect>& clip) {
     if (!clip) {
         SDL_RenderSetClipRect(r_, nullptr);
@@ -77,19 +137,37 @@ void SdlRenderBackend::setClip(const std::optional<ScreenRect>& clip) {
 }
 
 void SdlRenderBackend::fillRect(const ScreenRect& rect, Color color) {
+    if (discarding_) return;
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_SetRenderDrawColor(r_, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
     SDL_FRect fr{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(r_, &fr);
 }
 
+SDL_Texture* SdlRenderBackend::keep(Images& images, const std::string& resourcePath, SDL_Texture* texture) {
+    LoadedImage& loaded = images[resourcePath];
+    loaded.texture = texture;
+    if (!texture) return nullptr;
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, &format, nullptr, &w, &h);
+    const int64_t bytes = static_cast<int64_t>(w) * h * SDL_BYTESPERPIXEL(format);
+    loaded.assetId =
+        loadedAssets().add(AssetType::Texture, assetNameOf(resourcePath), bytes, [&images, resourcePath] {
+            auto it = images.find(resourcePath);
+            if (it == images.end()) return;
+            SDL_DestroyTexture(it->second.texture);
+            images.erase(it);
+        });
+    return texture;
+}
+
 SDL_Texture* SdlRenderBackend::image(const std::string& resourcePath) {
     if (resourcePath.empty()) return nullptr;
-    if (auto it = images_.find(resourcePath); it != images_.end()) return it->second;
+    if (auto it = images_.find(resourcePath); it != images_.end()) return it->second.texture;
     SDL_Texture* tex = nullptr;
     if (auto file = findAsset(resourcePath, {".png"})) tex = IMG_LoadTexture(r_, file->c_str());
-    images_[resourcePath] = tex;
-    return tex;
+    return keep(images_, resourcePath, tex);
 }
 
 void SdlRenderBackend::polygon(const std::vector<Vec2>& pts, Vec2 c, float degrees, Color color) {
@@ -167,12 +245,12 @@ void SdlRenderBackend::placeholder(const SpriteDraw& in) {
     }
     // The flash covers the shape, the placeholder's pixels, and leaves the name readable.
     if (d.fillAlpha > 0) polygon(pts, c, d.rotation, fillOverlay(d));
-    if (d.showName) writeName(d);
+    writeName(d);
 }
 
 void SdlRenderBackend::writeName(const SpriteDraw& d) {
-    if (d.dst.h < 12 || d.dst.w < 24 || d.sprite->name.empty()) return;
-    int size = static_cast<int>(std::clamp(d.dst.h * 0.3f, 9.0f, 14.0f));
+    std::optional<PlaceholderName> name = PlacePlaceholderName(d);
+    if (!name) return;
     // The ink suits the colour shown, the flash fill included.
     const float f = d.fillAlpha;
     const Color shown{d.color.r + (d.fillColor.r - d.color.r) * f,
@@ -180,17 +258,11 @@ void SdlRenderBackend::writeName(const SpriteDraw& d) {
                       d.color.b + (d.fillColor.b - d.color.b) * f, d.color.a};
     float lum = 0.3f * shown.r + 0.6f * shown.g + 0.1f * shown.b;
     Color ink = lum > 0.55f ? Color{0.08f, 0.08f, 0.1f, d.color.a} : Color{1, 1, 1, d.color.a};
-    std::vector<FontSpan> spans = fonts().spans(d.sprite->name, size, false);
-    float width = 0;
-    for (auto& s : spans) width += s.width;
-    // Small sprites carry the name in the middle, large ones (panels) in the top-left corner.
-    bool corner = d.dst.h > 64 && d.dst.w > 128;
-    float x = corner ? d.dst.x + 4 : d.dst.x + (d.dst.w - width) * 0.5f;
-    float y = corner ? d.dst.y + 2 : d.dst.y + (d.dst.h - fonts().lineHeight(size)) * 0.5f;
-    float base = std::round(y + fonts().ascent(size));
-    ScreenRect clip = d.clip ? d.clip->intersect(d.dst) : d.dst;
-    setClip(clip);
-    for (auto& s : spans) {
+    const int size = name->pixelSize;
+    float x = name->rect.x;
+    float base = std::round(name->rect.y + fonts().ascent(size));
+    setClip(d.clip);
+    for (auto& s : name->spans) {
         TTF_Font* font = fonts().sized(s.font, size);
         if (!font) continue;
         const TextTexture& t = textTexture(font, size, s.text, false, {}, {});
@@ -204,7 +276,7 @@ void SdlRenderBackend::writeName(const SpriteDraw& d) {
 }
 
 SDL_Texture* SdlRenderBackend::silhouette(const std::string& resourcePath) {
-    if (auto it = silhouettes_.find(resourcePath); it != silhouettes_.end()) return it->second;
+    if (auto it = silhouettes_.find(resourcePath); it != silhouettes_.end()) return it->second.texture;
     SDL_Texture* tex = nullptr;
     SDL_Surface* raw = nullptr;
     if (auto file = findAsset(resourcePath, {".png"})) raw = IMG_Load(file->c_str());
@@ -223,8 +295,7 @@ SDL_Texture* SdlRenderBackend::silhouette(const std::string& resourcePath) {
         SDL_FreeSurface(argb);
     }
     if (raw) SDL_FreeSurface(raw);
-    silhouettes_[resourcePath] = tex;
-    return tex;
+    return keep(silhouettes_, resourcePath, tex);
 }
 
 void SdlRenderBackend::drawImage(const SpriteDraw& d, SDL_Texture* tex, Color color) {
@@ -276,6 +347,7 @@ void SdlRenderBackend::drawTiles(const SpriteDraw& d, SDL_Texture* tex) {
 }
 
 void SdlRenderBackend::drawSprite(const SpriteDraw& d) {
+    if (discarding_) return;
     setClip(d.clip);
     if (SDL_Texture* tex = image(d.atlasImage); tex && !d.radial) {
         drawImage(d, tex, d.color);
@@ -331,6 +403,7 @@ void SdlRenderBackend::line(float x, float y, float w, Color c, const std::optio
 }
 
 void SdlRenderBackend::drawText(const TextDraw& d) {
+    if (discarding_) return;
     for (const PlacedSpan& span : d.spans) {
         setClip(d.clip);
         float x = std::round(span.x);

@@ -48,6 +48,10 @@ void UIGrid::Reposition() {
         Vec3 p = list[i]->transform().localPosition();
         list[i]->transform().setLocalPosition({cells[i].x - fx, cells[i].y - fy, p.z});
     }
+    // A callback may add another; those added now wait for the next layout.
+    const size_t callbacks = onReposition.size();
+    for (size_t i = 0; i < callbacks; ++i)
+        if (onReposition[i]) onReposition[i]();
 }
 
 }  // namespace engine

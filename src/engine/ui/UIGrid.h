@@ -3,6 +3,9 @@
 // column (Vertical), maxPerLine to a line (0: one line). The children are taken
 // in the order of their names unless sorting is None (child order). The pivot
 // places the whole block: TopLeft puts the first cell at the grid's origin.
+// After each layout the grid calls its onReposition callbacks, in the order
+// they were added (a divider that follows the last row).
+#include <functional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -24,6 +27,7 @@ class UIGrid : public Component {
     int maxPerLine = 0;
     bool hideInactive = true;
     bool repositionNow = false;  // lay out at the next update
+    std::vector<std::function<void()>> onReposition;
 
     void Start() override { Reposition(); }
     void Update() override;

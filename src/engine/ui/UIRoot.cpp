@@ -28,10 +28,11 @@ Vec3 UIRoot::ScreenToWorldPoint(Vec2 screen) const {
 }
 
 PixelRect UIRoot::view() const {
-    // The first camera, by depth, that draws the root's layer decides; else the whole screen.
+    // The first screen camera, by depth, that draws the root's layer decides; else the whole screen.
     const Camera* best = nullptr;
     for (Camera* c : scene().ObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled() && c->draws(gameObject().layer()) && (!best || c->depth < best->depth))
+        if (c->isActiveAndEnabled() && !c->targetTexture && c->draws(gameObject().layer()) &&
+            (!best || c->depth < best->depth))
             best = c;
     if (best) return best->viewport();
     return {0, 0, static_cast<float>(device().screenWidth()), static_cast<float>(device().screenHeight())};

@@ -1,7 +1,9 @@
 #include "harness/RoomPolicy.h"
 
 #include <cmath>
+#include <memory>
 
+#include "catalogue/DB_Skill.h"
 #include "catalogue/SkillSkills.h"
 #include "characters/SC_Hero.h"
 #include "enemies/Monster.h"
@@ -33,6 +35,25 @@ Skill NextAttack(Skill running) {
 }
 
 }  // namespace
+
+float RoomPolicy::PastSwingCentre(SC_Hero& hero, Monster& target) {
+    const std::shared_ptr<ActiveSkill> swing =
+        DB_Skill::getActiveSkill(NextAttack(hero.getActiveSkillState()));
+    engine::Collider2D* own = hero.getHitCollider();
+    engine::Collider2D* its = target.getHitCollider();
+    if (!swing || !own || !its) return 0;
+    // The swing keeps only what reaches its centre line, ahead of the hero by
+    // the skill's offset, on the side the hero would face.
+    const float heroX = own->bounds().center().x;
+    const engine::Bounds2D b = its->bounds();
+    if (target.transform().position().x < hero.transform().position().x)
+        return (heroX - swing->skillOffset.x) - b.min.x;
+    return b.max.x - (heroX + swing->skillOffset.x);
+}
+
+bool RoomPolicy::InSwingDeadZone(SC_Hero& hero, Monster& target) {
+    return PastSwingCentre(hero, target) < 0;
+}
 
 Monster* RoomPolicy::NearestInReach(ChapterController& chain, SC_Hero& hero) const {
     StageController* room = chain.GetStage(chain.nowStage);
@@ -118,8 +139,30 @@ float RoomPolicy::WallAhead(ChapterController& chain, SC_Hero& hero, bool leftwa
 void RoomPolicy::Step(ChapterController& chain, SC_Hero& hero) {
     if (!hero.isLive) return;
     if (Monster* target = NearestInReach(chain, hero)) {
-        // Turning cancels a running attack: turn only to face the target.
         const bool left = target->transform().position().x < hero.transform().position().x;
+        // Too close for the swing to reach (a flier parked on the hero):
+        // step back until it is well in front of the swing, so that it is
+        // still there when the blow lands. One that keeps up (a flier follows
+        // at a walk) is left behind by a dash.
+        if (PastSwingCentre(hero, *target) < (framesInDeadZone > 0 ? settings.clearOfDeadZone : 0)) {
+            if (++framesInDeadZone > settings.stepBackFrames) {
+                framesInDeadZone = 1;
+                if (left)
+                    hero.Character::MoveRight();
+                else
+                    hero.Character::MoveLeft();
+                hero.UseActiveSkill(Skill::HERO_ARMING_SWORD_SKILL_DASH, nullptr);
+                return;
+            }
+            if (left)
+                hero.MoveRight(hero.finalStat.moveSpeed);
+            else
+                hero.MoveLeft(hero.finalStat.moveSpeed);
+            ++walks;
+            return;
+        }
+        framesInDeadZone = 0;
+        // Turning cancels a running attack: turn only to face the target.
         const auto facing = left ? ObjectBody::DIRECTION::LEFT : ObjectBody::DIRECTION::RIGHT;
         if (hero.direction != facing) {
             if (left)

@@ -15,6 +15,7 @@
 #include "engine/input/TouchArea.h"
 #include "engine/ui/UIButton.h"
 #include "harness/UIHarness.h"
+#include "lobby/UIManagerMainChapter.h"
 #include "lobby/UI_PopUp.h"
 #include "run/BattleMain.h"
 #include "run/ChapterController.h"
@@ -178,6 +179,7 @@ bool RunBot::tryTap(RunHarness& run, std::string_view path, const std::string& l
 void RunBot::act(RunHarness& run) {
     if (answerDialog(run)) return;
     if (run.playShown()) {
+        pressedPlay_ = false;  // the next lobby is the next run's
         const auto* popup = run.ui().scene().FindObjectOfType<PopUpPlayingResult>(true);
         if (popup && popup->gameObject().activeInHierarchy()) {
             result(run, popup->gameObject());
@@ -238,11 +240,39 @@ bool RunBot::answerPopups(RunHarness& run) {
 
 void RunBot::lobby(RunHarness& run) {
     ui_harness::UIHarness& ui = run.ui();
+    // What the last run won lies over the lobby until it is closed.
+    if (ui.tryFind(ACQUIRED_ITEMS) && ui.active(ACQUIRED_ITEMS)) {
+        tryTap(run, ACQUIRED_ITEMS_EXIT);
+        return;
+    }
     if (ui.tryFind(SAVED_RUN_DIALOG) && ui.active(SAVED_RUN_DIALOG)) {
         tryTap(run, savedRun_ == SavedRunChoice::Continue ? CONTINUE_BUTTON : NEW_GAME_BUTTON);
         return;
     }
+    if (chapterToPick_ && !pressedPlay_) {
+        if (pick(run, *chapterToPick_)) chapterToPick_.reset();
+        return;
+    }
     if (!pressedPlay_ && tryTap(run, PLAY_BUTTON)) pressedPlay_ = true;
+}
+
+bool RunBot::pick(RunHarness& run, int32_t chapter) {
+    if (!tryTap(run, CHAPTER_SELECT_BUTTON)) return false;
+    ui_harness::UIHarness& ui = run.ui();
+    const std::string planets = std::string(CHAPTER_CAROUSEL) + "/Planets";
+    const float to = -UIManagerMainChapter::PLANET_SPACING * static_cast<float>(chapter);
+    try {
+        ui.drag(CHAPTER_CAROUSEL, {to - ui.localPosition(planets).x, 0}, 4);
+        ui.frames(1);
+    } catch (const ui_harness::HarnessError&) {
+        // the carousel did not take the drag: the confirm below shows whether it moved
+    }
+    run.trace().line(run.frame(), "bot dragged the chapter select to chapter " + std::to_string(chapter));
+    if (!tryTap(run, CHAPTER_CONFIRM)) {
+        run.trace().line(run.frame(), "bot cannot pick chapter " + std::to_string(chapter));
+        tryTap(run, CHAPTER_CLOSE);
+    }
+    return true;
 }
 
 void RunBot::result(RunHarness& run, const engine::GameObject& popup) {

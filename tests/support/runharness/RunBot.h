@@ -1,12 +1,15 @@
 #pragma once
 // The bot: one decision a frame over what the screen shows, with the inputs
-// a player would make. Lobby: the play button (once a process), then the
-// saved-run question answered as the scenario says. Run: the room step.
+// a player would make. Lobby: the acquired-items popup closed, the chapter
+// the script asks for picked through the chapter select, the play button
+// (once a run), then the saved-run question answered as the scenario says.
+// Run: the room step.
 // Popups of the run: their answers (the skill choice: its first card; the
 // resurrection offer: the free revival while one is left). Result: one touch
 // once its prompt shows.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -70,6 +73,9 @@ class RunBot {
     void act(RunHarness& run);
     // A new process begins: the lobby's play button may be pressed again.
     void processStarted() { pressedPlay_ = false; }
+    // The next time the lobby shows with nothing over it, the chapter is
+    // picked before play is pressed.
+    void pickChapter(int32_t chapter) { chapterToPick_ = chapter; }
 
     // The objects the bot touches.
     static constexpr std::string_view PLAY_BUTTON =
@@ -80,9 +86,28 @@ class RunBot {
         "UI Root/SC_PopupMessage/Grid_PopupButtonGrid/Button_Ok";
     static constexpr std::string_view NEW_GAME_BUTTON =
         "UI Root/SC_PopupMessage/Grid_PopupButtonGrid/Obj_ButtonNewGame";
+    // The acquired-items popup a won run's grant opens over the lobby.
+    static constexpr std::string_view ACQUIRED_ITEMS = "UI Root/PopUpAcheiveItem";
+    static constexpr std::string_view ACQUIRED_ITEMS_EXIT = "UI Root/PopUpAcheiveItem/Button_Exit";
+    static constexpr std::string_view CHAPTER_SELECT_BUTTON =
+        "UI Root/UIManager (Main)/Panel_MainScreen/UIManager (Main Chapter)/Panel_Main_Planet/"
+        "Button_Main_Chapter_Select";
+    static constexpr std::string_view CHAPTER_CAROUSEL =
+        "UI Root/UIManager (Main)/Panel_MainScreen/UIManager (Main Chapter)/Panel_Main_Planet_Select/"
+        "PanelChapterSelect";
+    static constexpr std::string_view CHAPTER_CONFIRM =
+        "UI Root/UIManager (Main)/Panel_MainScreen/UIManager (Main Chapter)/Panel_Main_Planet_Select/"
+        "Button_Planet_Select";
+    static constexpr std::string_view CHAPTER_CLOSE =
+        "UI Root/UIManager (Main)/Panel_MainScreen/UIManager (Main Chapter)/Panel_Main_Planet_Select/"
+        "Button_Close";
 
   private:
     void lobby(RunHarness& run);
+    // Opens the chapter select, drags the chapter's planet under the centre and
+    // confirms it (or closes the select when the chapter cannot be played);
+    // false while the lobby does not take the first tap yet.
+    bool pick(RunHarness& run, int32_t chapter);
     // The run's popups that wait for the player; true while one is open (the
     // room step waits). Each popup of the run adds its answer here.
     bool answerPopups(RunHarness& run);
@@ -95,7 +120,8 @@ class RunBot {
 
     SavedRunChoice savedRun_;
     std::unique_ptr<RoomStep> room_;
-    bool pressedPlay_ = false;
+    bool pressedPlay_ = false;  // since the last run showed
+    std::optional<int32_t> chapterToPick_;
     int64_t resultSince_ = -1;  // the frame the result was first seen open
 };
 

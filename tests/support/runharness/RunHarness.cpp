@@ -178,6 +178,9 @@ bool RunHarness::restart() {
 bool RunHarness::play() {
     if (!boot()) return false;
     if (scenario_.profile) scenario_.profile(DB_PlayerGameData::Ins());
+    // The steps due by the time the lobby opened come before the bot's first
+    // decision there (a chapter to pick before its first play).
+    playDueSteps();
     const auto done = scenario_.done ? scenario_.done : [](const RunHarness& run) {
         return run.trace().resultsShown() > 0 && run.lobbyShown();
     };
@@ -201,7 +204,8 @@ void RunHarness::frames(int64_t count) {
 }
 
 void RunHarness::playDueSteps() {
-    while (nextStep_ < scenario_.script.size() && scenario_.script[nextStep_].frame <= frame_)
+    while (nextStep_ < scenario_.script.size() && scenario_.script[nextStep_].frame <= frame_ &&
+           scenario_.script[nextStep_].afterResults <= trace_.resultsShown())
         playStep(scenario_.script[nextStep_++]);
 }
 
@@ -239,13 +243,21 @@ void RunHarness::playStep(const ScriptStep& step) {
             trace_.line(frame_, "input focus regained");
             ui.focusRegained();
             break;
+        case Kind::PickChapter:
+            trace_.line(frame_, "input pick chapter " + std::to_string(step.chapter));
+            if (bot_) bot_->pickChapter(step.chapter);
+            break;
         case Kind::Kill:
             break;
     }
 }
 
 void RunHarness::beforeFrame() {
-    serverNow_ = static_cast<int64_t>(std::floor(engine::wallClock().utcSeconds()));
+    // The server shows the game's clock. A developer key moves both: the game's
+    // by its own shift, the server's by the one it adds to its source, which is
+    // taken off here so the move counts once.
+    const auto now = static_cast<int64_t>(std::floor(engine::wallClock().utcSeconds()));
+    serverNow_ = server_ ? now - server_->clockShift() : now;
     engine::HttpClient& http = engine::HttpClient::shared();
     const auto end = std::chrono::steady_clock::now() + kNetworkWait;
     while (http.runningCount() > 0) {

@@ -101,7 +101,9 @@ class RunHarness {
     std::unique_ptr<testing_support::TempDirectory> ownFolder_;
     std::filesystem::path folder_;
     std::unique_ptr<localserver::LocalGameServer> server_;
-    std::atomic<int64_t> serverNow_{0};  // the local server's clock: the game's, whole seconds
+    // The local server's clock source: the game's clock in whole seconds, less
+    // the developer moves the server adds on top of it.
+    std::atomic<int64_t> serverNow_{0};
     std::string secret_;
     std::unique_ptr<ui_harness::UIHarness> ui_;
     std::unique_ptr<RecordingStore> profile_;

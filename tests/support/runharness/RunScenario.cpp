@@ -12,19 +12,6 @@
 
 namespace run_harness {
 
-namespace {
-
-// A run checkpoint at the start of chapter 0, written key by key through the
-// profile as a run's own save writes it.
-struct SavedRun {
-    int32_t hp = 600;
-    SC_Hero::CHARACTER_RESURRECTION_STATUS skillRevival =
-        SC_Hero::CHARACTER_RESURRECTION_STATUS::NON_RESURRECTION;
-    SC_Hero::CHARACTER_RESURRECTION_STATUS popupRevival =
-        SC_Hero::CHARACTER_RESURRECTION_STATUS::AVAILABLE_RESURRECTION;
-    int32_t skillPoints = 0;  // level-up choices not taken yet
-};
-
 void WriteSavedRun(DB_PlayerGameData& profile, const SavedRun& run) {
     using Q = QVConfig;
     const DB_PlayerGameData::SaveScope together;
@@ -44,6 +31,8 @@ void WriteSavedRun(DB_PlayerGameData& profile, const SavedRun& run) {
     profile.SetPrefInt(Q::LEVEL_UP_AVAIALBLE_SKILL_CNT, run.skillPoints);
     profile.SetPrefBool(Q::USER_GAME_IS_PLAYING, true);
 }
+
+namespace {
 
 // The pause screen and what the scripts touch on it.
 const std::string kPauseButton = "UI Root/Panel_PlayScreen/BattleButtons/Button_Pause";
@@ -130,6 +119,17 @@ std::vector<Scenario> MakeScenarios() {
                         TapAt(400, std::string(RunBot::PLAY_BUTTON))};
     all.push_back(pauseHome);
 
+    Scenario second = chapter0;
+    second.name = "chapter1-after-chapter0";
+    second.summary =
+        "a fresh account wins chapter 0, closes what it won, picks chapter 1 in the lobby and plays it to "
+        "the result";
+    second.script = {{.kind = ScriptStep::Kind::PickChapter, .chapter = 1, .afterResults = 1}};
+    second.maxFrames = int64_t{60} * 60 * 30;
+    second.done = [](const RunHarness& run) { return run.trace().resultsShown() >= 2 && run.lobbyShown(); };
+    all.push_back(second);
+
+    AddRowScenarios(all);
     return all;
 }
 

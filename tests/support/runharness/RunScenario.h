@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "characters/SC_Hero.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -24,7 +25,8 @@ namespace run_harness {
 class RunHarness;
 
 // One input at a frame of the scenario (frames are counted from the first
-// process's first frame, across kills and restarts).
+// process's first frame, across kills and restarts). A step also waits, with
+// every step after it, until `afterResults` results have shown.
 struct ScriptStep {
     enum class Kind {
         Tap,        // the object at `path`, where a player would touch it (two frames)
@@ -35,12 +37,17 @@ struct ScriptStep {
         FocusLost,
         FocusGained,
         Kill,  // the process stops with no further saves, and a new one starts on its store
+        // Once the lobby shows with nothing over it, the bot picks `chapter`
+        // through the chapter select before it presses play.
+        PickChapter,
     };
     int64_t frame = 0;
     Kind kind = Kind::Tap;
     std::string path{};
     engine::Vec2 at{};
     int finger = 0;
+    int32_t chapter = 0;
+    int afterResults = 0;
 };
 
 enum class GameServer {
@@ -77,6 +84,21 @@ struct Scenario {
     // True once the scenario has played out; default: the lobby is back after a result.
     std::function<bool(const RunHarness&)> done{};
 };
+
+// A run checkpoint at the start of the selected chapter, written key by key
+// through the profile as a run's own save writes it.
+struct SavedRun {
+    int32_t hp = 600;
+    SC_Hero::CHARACTER_RESURRECTION_STATUS skillRevival =
+        SC_Hero::CHARACTER_RESURRECTION_STATUS::NON_RESURRECTION;
+    SC_Hero::CHARACTER_RESURRECTION_STATUS popupRevival =
+        SC_Hero::CHARACTER_RESURRECTION_STATUS::AVAILABLE_RESURRECTION;
+    int32_t skillPoints = 0;  // level-up choices not taken yet
+};
+void WriteSavedRun(DB_PlayerGameData& profile, const SavedRun& run);
+
+// The scenarios of the later chapter rows (RowScenarios.cpp).
+void AddRowScenarios(std::vector<Scenario>& all);
 
 // The scenarios runbot and the tests know by name.
 const std::vector<Scenario>& Scenarios();
