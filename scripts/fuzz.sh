@@ -19,8 +19,12 @@ fi
 timeout=10
 rss_mb=2048
 dir="$root/build/fuzz"
+# Line tables only (-g1): a report names its functions and lines, and the
+# whole instrumented game stays small on disk.
+flags="-O2 -g1 -DNDEBUG"
 CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -DVELLMOOR_FUZZ=ON -DVELLMOOR_BENCH=OFF \
-  -DVELLMOOR_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DVELLMOOR_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="$flags" >/dev/null
 cmake --build "$dir" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 # Several workers fork; a forked run ignores time-outs and memory limits unless told not to.
 parallel=()
