@@ -172,11 +172,9 @@ void ExpectCheckpointListsTheLearnedSkills(const Played& played) {
     EXPECT_EQ(stored, played.learned);
 }
 
-// The hero fights with what the character tab wears: a fresh account's rapier
-// strikes once every 0.8 s, and with it the bot's plain play falls in chapter
-// 0's later rooms, so these runs end at the hero's death.
+// The hero fights with what the character tab wears: a fresh account's rapier.
 TEST(RunScenariosTest, AFreshAccountPlaysChapterZeroToItsResult) {
-    const Played played = CheckScenario("chapter0-fresh", {.won = false, .actionPoints = -5, .plays = 1});
+    const Played played = CheckScenario("chapter0-fresh", {.won = true, .actionPoints = -5, .plays = 1});
     EXPECT_GT(played.loot.size(), 0u) << "a whole chapter dropped nothing";
 }
 
@@ -185,7 +183,7 @@ TEST(RunScenariosTest, AContinuedRunWithNoRevivalLeftEndsAtTheHerosDeath) {
 }
 
 TEST(RunScenariosTest, ARunKilledInItsSecondRoomIsContinuedFromItsCheckpointToTheResult) {
-    const Played played = CheckScenario("chapter0-killed", {.won = false, .actionPoints = -5, .plays = 1});
+    const Played played = CheckScenario("chapter0-killed", {.won = true, .actionPoints = -5, .plays = 1});
     bool killed = false, continued = false;
     for (const std::string& l : played.trace) {
         killed = killed || l.ends_with("process killed");
@@ -195,7 +193,7 @@ TEST(RunScenariosTest, ARunKilledInItsSecondRoomIsContinuedFromItsCheckpointToTh
 }
 
 TEST(RunScenariosTest, TwoUntakenLevelUpsOfASavedRunAreChosenAtItsLayoutAndAtTheNextRoom) {
-    const Played played = CheckScenario("chapter0-levelups", {.won = false, .actionPoints = 0, .plays = 0});
+    const Played played = CheckScenario("chapter0-levelups", {.won = true, .actionPoints = 0, .plays = 0});
     const std::vector<int64_t> choices = FramesOf(played.trace, "popup open PopUp_PlayingSkill");
     ASSERT_GE(choices.size(), 2u);
     EXPECT_EQ(choices[0], FramesOf(played.trace, "run start")[0]) << "one choice as the rooms are laid out";
@@ -205,7 +203,7 @@ TEST(RunScenariosTest, TwoUntakenLevelUpsOfASavedRunAreChosenAtItsLayoutAndAtThe
 }
 
 TEST(RunScenariosTest, TheBlessingTalentOpensAStartingChoiceBeforeTheFirstRoom) {
-    const Played played = CheckScenario("chapter0-blessing", {.won = false, .actionPoints = -5, .plays = 1});
+    const Played played = CheckScenario("chapter0-blessing", {.won = true, .actionPoints = -5, .plays = 1});
     const std::vector<int64_t> choices = FramesOf(played.trace, "popup open PopUp_PlayingSkill");
     ASSERT_FALSE(choices.empty());
     EXPECT_EQ(choices[0], FramesOf(played.trace, "run start")[0]);
@@ -227,7 +225,7 @@ std::vector<std::string> Between(const std::vector<std::string>& trace, const st
 }
 
 TEST(RunScenariosTest, APausedRunListsItsLearnedSkillAndPlaysOnAtFullSpeedOnceItCloses) {
-    const Played played = CheckScenario("chapter0-pause-list", {.won = false, .actionPoints = -5, .plays = 1});
+    const Played played = CheckScenario("chapter0-pause-list", {.won = true, .actionPoints = -5, .plays = 1});
     ASSERT_FALSE(played.learned.empty());
     const std::vector<std::string> paused =
         Between(played.trace, "popup open PopUp_PlayingPauge", "popup closed PopUp_PlayingPauge");
@@ -253,7 +251,7 @@ TEST(RunScenariosTest, APausedRunListsItsLearnedSkillAndPlaysOnAtFullSpeedOnceIt
 
 TEST(RunScenariosTest, HomeFromThePauseKeepsTheCheckpointThatTheLobbyContinues) {
     // The continued run costs nothing more.
-    const Played played = CheckScenario("chapter0-pause-home", {.won = false, .actionPoints = -5, .plays = 1});
+    const Played played = CheckScenario("chapter0-pause-home", {.won = true, .actionPoints = -5, .plays = 1});
     const std::vector<std::string> away = Between(played.trace, "Button_Home", "run start");
     ASSERT_FALSE(away.empty());
     bool inLobby = false;

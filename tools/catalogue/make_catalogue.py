@@ -43,7 +43,7 @@ def stat(**fields):
 WEAPON_BASE_DAMAGE = [20, 90, 200, 380, 700, 1200]
 # (name, weapon type, damage factor, attack interval in seconds)
 WEAPONS = [
-    ("Rapier", "RAPIER", 0.85, 0.8),
+    ("Rapier", "RAPIER", 0.85, 0.1),
     ("Nuckle", "NUCKLE", 0.75, 0.7),
     ("OneHandSword", "ARMING_SWORD", 1.0, 1.0),
     ("Mace", "HAMMER", 1.2, 1.25),

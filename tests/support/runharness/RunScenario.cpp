@@ -7,7 +7,6 @@
 #include "core/DB_PlayerGameData.h"
 #include "core/QVConfig.h"
 #include "run/UIManagerPlay.h"
-#include "runharness/RunBot.h"
 #include "runharness/RunHarness.h"
 
 namespace run_harness {
@@ -109,14 +108,14 @@ std::vector<Scenario> MakeScenarios() {
                         TapAt(360, kPause + "/Grid_BotButton/Button_Resume")};
     all.push_back(pauseList);
 
-    // The bot answers the confirmation with its first button, OK.
+    // The bot answers the confirmation with its first button, OK, and back in
+    // the lobby it continues the saved run by itself.
     Scenario pauseHome = blessing;
     pauseHome.name = "chapter0-pause-home";
     pauseHome.summary =
         "a blessed chapter-0 run is paused and left for the lobby, then continued from its checkpoint";
     pauseHome.savedRun = SavedRunChoice::Continue;
-    pauseHome.script = {TapAt(300, kPauseButton), TapAt(330, kPause + "/Grid_BotButton/Button_Home"),
-                        TapAt(400, std::string(RunBot::PLAY_BUTTON))};
+    pauseHome.script = {TapAt(300, kPauseButton), TapAt(330, kPause + "/Grid_BotButton/Button_Home")};
     all.push_back(pauseHome);
 
     Scenario second = chapter0;
