@@ -21,9 +21,6 @@
 #include "engine/data/DataLibrary.h"
 #include "engine/ui/UILabel.h"
 #include "lobby/UIManagerMain.h"
-#include "lobby/UI_Controller.h"
-#include "lobby/UI_Progressbar.h"
-#include "lobby/UI_Toast.h"
 #include "lobby/UI_TouchBlock.h"
 #include "platform/OS_Support.h"
 #include "run/BattleMain.h"
@@ -32,6 +29,7 @@
 #include "server/QVReply.h"
 #include "server/QVServerAction.h"
 #include "server/QVServerSettings.h"
+#include "support/UIServicesFixture.h"
 
 namespace fuzzing {
 namespace {
@@ -180,19 +178,7 @@ void Game::Store(std::string_view KEY, std::string_view text) {
 
 BattleMain& Game::RunBattle() {
     engine::Scene& scene = engine::Scene::current();
-    engine::GameObject* services = scene.CreateGameObject("UI_Controller");
-    auto* ui = services->AddComponent<UI_Controller>();
-    auto part = [&](const char* name) {
-        engine::GameObject* o = scene.CreateGameObject(name, services);
-        o->SetActive(false);
-        return o;
-    };
-    ui->UI_ROOT = services;
-    ui->uiProgressbar_Normal = part("uiProgressbar_Normal")->AddComponent<UI_Progressbar>();
-    ui->uiProgressbar_Server = part("uiProgressbar_Server")->AddComponent<UI_Progressbar>();
-    ui->uiProgressbar_Payload = part("uiProgressbar_Payload")->AddComponent<UI_Progressbar>();
-    ui->uiToast = part("uiToast")->AddComponent<UI_Toast>();
-    ui->uiTouchBlock = part("uiTouchBlock")->AddComponent<UI_TouchBlock>();
+    testing_support::MakeUIServices(scene);
     scene.CreateGameObject("Lobby")->AddComponent<UIManagerMain>();
 
     // The battle controller switches on only once the profile is loaded.
