@@ -7,8 +7,8 @@
 // changes nothing and is reported; any other record is applied in one save
 // under its uid, each number read as stated (a whole number outside its range
 // reads as 0 and is reported), the marker seeds and an old battle-pass season
-// kept as the format says, and an inventory that names no item leaves the
-// device's inventory as it is.
+// kept as the format says, a level below 1 read as 1 and reported, and an
+// inventory that names no item leaves the device's inventory as it is.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -143,6 +143,9 @@ void CheckApplied(const fuzzing::Game& game, const Json& record, int commitsBefo
     Check(p.getUser_Scroll_Ring() == asInt("scrollAccessory"));
     Check(p.getDailyAttendanceRewardTimer() == QVReply::AsLong(text("timeAttendance")));
     Check(p.USER_EXP() == QVReply::AsLong(text("exp")));
+    // A level below 1 reads as 1, and is reported.
+    Check(p.getUserLevel() >= 1);
+    if (asInt("level") < 1) Check(game.Logged({"level", "is below 1; read as 1"}));
 
     // The normal stream's marker keeps the device's seed.
     const int32_t seed = asInt("gachaRndSeedNormal");

@@ -158,7 +158,10 @@ void RestorePiecesAndShopMarks(const Record& r, DB_PlayerGameData& p) {
 }
 
 void RestoreValuesAndTimers(const Record& r, DB_PlayerGameData& p) {
-    p.setUserLevel(r.Int("level"));
+    // A level below 1 reads as 1, as a stored one does: the level-up check below
+    // would otherwise climb to 1 a level at a time, and from -100000000 that
+    // holds the start up for minutes.
+    p.setUserLevel(DB_PlayerGameData::StoredLevel(r.Int("level")));
     // A total past the 32-bit range is kept: the profile stores it in full.
     p.USER_EXP(r.Long("exp"));
     p.setUserTalentTotalLevel(r.Int("levelTalent"));
