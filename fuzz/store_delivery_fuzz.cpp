@@ -2,10 +2,11 @@
 // grants it. The input's lines are: the store ('g' Google Play, 'a' the App
 // Store, anything else another store) followed by 's' when the store signed
 // the purchase with its key (else the fifth line is taken as the signature),
-// then the product id, the transaction id, the token and the signature. The
-// purchase is delivered, the verify report runs to its end (the server is
-// unreachable, which never holds back goods), and it is delivered once more,
-// as a store does when it hears no answer.
+// then the product id, the transaction id, the token (which the target puts
+// after a mark of its own) and the signature. The purchase is delivered, the
+// verify report runs to its end (the server is unreachable, which never holds
+// back goods), and it is delivered once more, as a store does when it hears
+// no answer.
 //
 // What the flow promises: a purchase from another store, or one whose
 // signature does not check, grants nothing, is never recorded nor confirmed,
@@ -37,6 +38,7 @@ using P = DB_PlayerGameData;
 // The store's signing key in this target: a fixed 32-byte seed.
 constexpr std::string_view kStoreKey = "fuzz-store-signing-key-32-bytes!";
 constexpr int kMaxFrames = 600;
+constexpr std::string_view kTokenMark = "fuzz-token-mark:";
 
 class RecordingController final : public StoreController {
   public:
@@ -54,7 +56,9 @@ StorePurchase Delivered(const std::vector<std::string>& lines, bool& signedBySto
                                       : StoreKind::Other;
     purchase.productId = lines[1];
     purchase.transactionId = lines[2];
-    purchase.token = lines[3];
+    // A token starts with a mark that no log text holds, so that finding the mark
+    // in the log can only mean the token was written there.
+    purchase.token = lines[3].empty() ? "" : std::string(kTokenMark) + lines[3];
     signedByStore = head.size() > 1 && head[1] == 's';
     purchase.signature =
         signedByStore ? engine::Ed25519::Sign(kStoreKey, purchase.SignedText()).value_or("") : lines[4];
@@ -116,11 +120,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(again == (valid ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending));
     Check(p.getGem() == gems && controller.confirmed <= 1);
 
-    // The token is the purchase's proof: nowhere in the log (unless another
-    // field that is logged holds the same text).
-    const std::string& token = purchase.token;
-    if (token.size() >= 8 && purchase.productId.find(token) == std::string::npos &&
-        id.find(token) == std::string::npos)
-        Check(!game.Logged({token}));
+    // The token is the purchase's proof: nowhere in the log. Its mark is looked
+    // for rather than the whole token, which can be made of log words and the
+    // start of a product id (an input that holds the mark itself is left out).
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    if (!purchase.token.empty() && input.find(kTokenMark) == std::string_view::npos)
+        Check(!game.Logged({kTokenMark}));
     return 0;
 }
