@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# bench/fuzz_rate.sh [SECONDS]: runs the fuzz targets for SECONDS (default 30)
+# bench/fuzz_rate.sh [SECONDS]: runs the two server-text fuzz targets for SECONDS (default 30)
 # on one worker and prints the reply parser's executions per second, which
 # must reach 17000 (10 million in ten minutes); exits non-zero below that.
 set -euo pipefail
@@ -8,7 +8,7 @@ seconds=${1:-30}
 required=17000
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-"$root/scripts/fuzz.sh" "$seconds" 1 >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+"$root/scripts/fuzz.sh" "$seconds" 1 reply_parser server_datetime >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
 # The reply parser runs first; its final stats come before the second target's.
 rate=$(sed -n '/== fuzz_reply_parser/,/== fuzz_server_datetime/p' "$log" |
   sed -n 's/^stat::average_exec_per_sec: *//p' | head -n 1)

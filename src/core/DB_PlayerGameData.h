@@ -591,7 +591,7 @@ class DB_PlayerGameData : public engine::Component {
     // sets the in-run hero's weapon type. Without an active battle controller a stored
     // snapshot yields no items. A snapshot that cannot be read is kept under the next free
     // key of its backup family (BackUpPrefString) and taken again from the slots; records
-    // of unknown kinds or grades are skipped.
+    // of unknown kinds, grades or codes are skipped.
     Stat FinalStat(bool isInventory);
     static constexpr std::string_view USER_GAME_IS_PLAYING_EQUIPMENT_ITEM_BACKUP =
         "USER_GAME_IS_PLAYING_EQUIPMENT_ITEM_BACKUP";

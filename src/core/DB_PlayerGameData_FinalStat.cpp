@@ -125,9 +125,13 @@ Slots CurrentSlots() {
     return slots;
 }
 
-bool KnownKindAndGrade(const DB_Equipment_Json& record) {
-    return record.T >= static_cast<int32_t>(Kind::WEAPON) &&
-           record.T <= static_cast<int32_t>(Kind::SUB_WEAPON) && record.G >= 0 && record.G < GRADE_COUNT;
+// A snapshot record (grade and code 0-based) that names an item of the catalogue.
+bool NamesAnItem(const DB_Equipment_Json& record) {
+    if (record.T < static_cast<int32_t>(Kind::WEAPON) || record.T > static_cast<int32_t>(Kind::SUB_WEAPON) ||
+        record.G < 0 || record.G >= GRADE_COUNT)
+        return false;
+    const int32_t codes = DB_Item::EquipmentCountOfSlot(DB_Item::EquipmentSlot(static_cast<Kind>(record.T)));
+    return record.C >= 0 && record.C < codes;
 }
 
 }  // namespace
@@ -152,8 +156,9 @@ Stat DB_PlayerGameData::FinalStat(bool isInventory) {
         for (size_t slot = 0; slot < slots.size() && slot < records->size(); ++slot) {
             const DB_Equipment_Json& record = (*records)[slot];
             if (record.E == -1) continue;
-            if (!KnownKindAndGrade(record)) {
-                Report("snapshot slot " + std::to_string(slot) + " skipped: kind or grade out of range");
+            if (!NamesAnItem(record)) {
+                Report("snapshot slot " + std::to_string(slot) +
+                       " skipped: kind, grade or code out of range");
                 continue;
             }
             slots[slot] = StatsOf(*MakeInventoryItem(record, false, false));

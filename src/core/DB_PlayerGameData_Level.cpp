@@ -52,7 +52,8 @@ void DB_PlayerGameData::USER_EXP(int64_t value) {
 }
 
 void DB_PlayerGameData::plusUser_Exp(int64_t value) {
-    USER_EXP(USER_EXP() + value);
+    // A damaged stored gain must not wrap the total round to a negative one.
+    USER_EXP(SaturatingSum64(USER_EXP(), value));
 }
 
 void DB_PlayerGameData::USER_LEVEL_UP_CHECK() {

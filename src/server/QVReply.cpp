@@ -142,6 +142,13 @@ int32_t QVReply::AsInt(std::string_view text) {
     return fits ? static_cast<int32_t>(v) : 0;
 }
 
+bool QVReply::IsNonZeroWholeNumber(std::string_view text) {
+    std::string_view t = Trim(text);
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) t.remove_prefix(1);
+    if (t.empty() || t.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    return t.find_first_not_of('0') != std::string_view::npos;
+}
+
 float QVReply::AsFloat(std::string_view text) {
     std::string_view t = Trim(text);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);

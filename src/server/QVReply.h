@@ -66,6 +66,10 @@ struct QVReply {
     static int64_t AsLong(std::string_view text);
     // The same for a 32-bit number: 0 also when it lies outside that range.
     static int32_t AsInt(std::string_view text);
+    // A whole decimal number other than 0, white space around ignored as
+    // AsLong ignores it, however many digits: a text that AsLong or AsInt
+    // reads as 0 was then a number outside the range it was read in.
+    static bool IsNonZeroWholeNumber(std::string_view text);
     // Decimal number with or without a fraction or exponent (white space
     // around ignored); 0 when it is not one or not a finite float.
     static float AsFloat(std::string_view text);

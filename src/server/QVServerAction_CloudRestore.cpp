@@ -42,22 +42,6 @@ void Report(const std::string& details) {
         engine::DiagnosticLog::line("QVServerAction", "CloudLoadToSaveClinet", details));
 }
 
-// A whole decimal number (sign and white space around allowed) other than 0:
-// read as 0, it lay outside the range it was read in.
-bool NonZeroWholeNumber(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return false;
-    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-    if (text.front() == '+' || text.front() == '-') text.remove_prefix(1);
-    if (text.empty()) return false;
-    bool nonZero = false;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return false;
-        nonZero = nonZero || c != '0';
-    }
-    return nonZero;
-}
-
 // Reads the record's values; a missing key is the empty text or 0. A number
 // outside the range it is read in reads as 0 and is reported with its key and
 // the text received, so a damaged record that zeroes a value can be found.
@@ -68,13 +52,13 @@ class Record {
     int32_t Int(const char* key) const {
         const std::string text = Text(key);
         const int32_t value = QVReply::AsInt(text);
-        if (value == 0 && NonZeroWholeNumber(text)) OutOfRange(key, text, "32-bit");
+        if (value == 0 && QVReply::IsNonZeroWholeNumber(text)) OutOfRange(key, text, "32-bit");
         return value;
     }
     int64_t Long(const char* key) const {
         const std::string text = Text(key);
         const int64_t value = QVReply::AsLong(text);
-        if (value == 0 && NonZeroWholeNumber(text)) OutOfRange(key, text, "64-bit");
+        if (value == 0 && QVReply::IsNonZeroWholeNumber(text)) OutOfRange(key, text, "64-bit");
         return value;
     }
     // Logged as it is applied.
@@ -174,7 +158,10 @@ void RestorePiecesAndShopMarks(const Record& r, DB_PlayerGameData& p) {
 }
 
 void RestoreValuesAndTimers(const Record& r, DB_PlayerGameData& p) {
-    p.setUserLevel(r.Int("level"));
+    // A level below 1 reads as 1, as a stored one does: the level-up check below
+    // would otherwise climb to 1 a level at a time, and from -100000000 that
+    // holds the start up for minutes.
+    p.setUserLevel(DB_PlayerGameData::StoredLevel(r.Int("level")));
     // A total past the 32-bit range is kept: the profile stores it in full.
     p.USER_EXP(r.Long("exp"));
     p.setUserTalentTotalLevel(r.Int("levelTalent"));

@@ -50,12 +50,19 @@ void ReportBadValue(const std::string& details) {
 
 // ---- Store --------------------------------------------------------------------------
 
-// A 32-bit value of the reply; a whole number outside that range reads as 0, and
-// is reported rather than taken silently.
+// A 32-bit or 64-bit value of the reply; a whole number outside that range,
+// however long, reads as 0, and is reported rather than taken silently.
 int32_t ReceivedInt(const std::string& name, const std::string& text) {
     const int32_t value = QVReply::AsInt(text);
-    if (value == 0 && QVReply::AsLong(text) != 0)
+    if (value == 0 && QVReply::IsNonZeroWholeNumber(text))
         ReportBadValue(name + " " + text + " is outside the 32-bit range; read as 0");
+    return value;
+}
+
+int64_t ReceivedLong(const std::string& name, const std::string& text) {
+    const int64_t value = QVReply::AsLong(text);
+    if (value == 0 && QVReply::IsNonZeroWholeNumber(text))
+        ReportBadValue(name + " " + text + " is outside the 64-bit range; read as 0");
     return value;
 }
 
@@ -67,7 +74,7 @@ void StoreNumber(engine::PreferencesStore& prefs, const std::string& preference,
             prefs.setInt(preference, ReceivedInt(preference, text));
             break;
         case Conversion::Long:
-            prefs.setLong(preference, QVReply::AsLong(text));
+            prefs.setLong(preference, ReceivedLong(preference, text));
             break;
         case Conversion::Float:
             prefs.setFloat(preference, QVReply::AsFloat(text));

@@ -220,15 +220,16 @@ TEST_F(FinalStatTest, AnUnreadableSnapshotIsKeptAsideAndTakenAgain) {
     EXPECT_FALSE(store.hasKey(key(backup + "_2")));
 }
 
-TEST_F(FinalStatTest, SnapshotRecordsOfUnknownKindsOrGradesAreSkipped) {
+TEST_F(FinalStatTest, SnapshotRecordsOfUnknownKindsGradesOrCodesAreSkipped) {
     testing_support::LogCapture log;
     std::string text = R"([{"T":100009,"E":1,"G":0,"C":0,"U":1},{"T":100001,"E":1,"G":7,"C":0,"U":1})";
-    for (int i = 2; i < 7; ++i) text += "," + Empty();
+    text += R"(,{"T":100002,"E":1,"G":0,"C":2147483647,"U":1},{"T":100002,"E":1,"G":0,"C":-1,"U":1})";
+    for (int i = 4; i < 7; ++i) text += "," + Empty();
     text += R"(,{"T":100006,"E":1,"G":4,"C":1,"U":10}])";
     storeSnapshot(text);
     EXPECT_EQ(profile().FinalStat(false).damage, 150 + 65);
-    EXPECT_TRUE(log.contains("snapshot slot 0 skipped"));
-    EXPECT_TRUE(log.contains("snapshot slot 1 skipped"));
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_TRUE(log.contains("snapshot slot " + std::to_string(slot) + " skipped")) << slot;
 }
 
 }  // namespace

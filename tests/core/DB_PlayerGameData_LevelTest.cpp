@@ -118,6 +118,12 @@ TEST_F(AccountLevelTest, TotalPastThe32BitRangeSurvivesARestart) {
     EXPECT_EQ(profile().getUserLevel(), level);
 }
 
+TEST_F(AccountLevelTest, AGainPastThe64BitRangeStopsAtItsTop) {
+    profile().USER_EXP(int64_t{3'000'000'000});
+    profile().plusUser_Exp(INT64_MAX);
+    EXPECT_EQ(profile().USER_EXP(), INT64_MAX);
+}
+
 TEST_F(AccountLevelTest, LevelFromExperienceAloneCountsWholeSteps) {
     profile().user_exp = 100;
     EXPECT_EQ(profile().USER_LEVEL_CHECK(), 2);

@@ -342,6 +342,20 @@ TEST_F(CloudRestoreTest, ANumberOutsideItsRangeReadsAsZeroAndIsReportedWithItsKe
     EXPECT_EQ(p.getUserLevel(), 1) << "level 0, raised to the first by the experience of 0";
 }
 
+TEST_F(CloudRestoreTest, ALevelBelowOneReadsAsOneAndIsReported) {
+    Json record = FullRecord();
+    record["level"] = "1";
+    restore(record);
+    const int32_t fromFirst = DB_PlayerGameData::Ins().getUserLevel();
+
+    // From here the level-up check climbed one level at a time.
+    record["level"] = "-139255493";
+    log.lines.clear();
+    restore(record);
+    EXPECT_EQ(DB_PlayerGameData::Ins().getUserLevel(), fromFirst);
+    EXPECT_TRUE(log.contains("level -139255493 is below 1; read as 1"));
+}
+
 TEST_F(CloudRestoreTest, ARecordWhoseUidTheGameCannotRunOnIsNotAppliedAtAll) {
     const std::string cases[] = {"", "null", std::string(129, 'a'), "uid\twith tab", "caf\xc3\xa9"};
     for (const std::string& uid : cases) {

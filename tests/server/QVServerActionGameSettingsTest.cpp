@@ -115,18 +115,26 @@ TEST_F(GameSettingsCaseTest, AChapterCountPastFourDigitsStoresUpToChapter9999) {
     EXPECT_EQ(profile->getInt("GAME_SETTING_VERSION", 0), 1);
 }
 
-TEST_F(GameSettingsCaseTest, AWholeNumberOutsideThe32BitRangeReadsAsZeroAndIsReported) {
+TEST_F(GameSettingsCaseTest, AWholeNumberOutsideItsRangeReadsAsZeroAndIsReported) {
     Store({{"gsv", "1"},
            {"normalChapterCnt", "-5000000000"},
            {"tpn", "3000000000"},
            {"tcs", "2147483647"},
+           {"rrsc", "99999999999999999999"},  // past 64 bits too
+           {"aprs", "-99999999999999999999"},
            {"rrpc", "twelve"}});
     EXPECT_EQ(profile->getInt("GAME_SETTING_VERSION", 0), 1);
     EXPECT_EQ(profile->getInt("TUTORIAL_RECORD_PHASE", -1), 0);
     EXPECT_EQ(profile->getInt("TUTORIAL_RECORD_STAGE_CLEAR", -1), 2147483647);
     EXPECT_EQ(profile->getInt("NORMAL_CHAPTER_COUNT", -1), 0);
+    EXPECT_EQ(profile->getInt("REQUEST_REVIEW_STAGE_CLEAR", -1), 0);
+    EXPECT_EQ(profile->getLong("USER_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER", -1), 0);
     EXPECT_TRUE(log.contains("TUTORIAL_RECORD_PHASE 3000000000 is outside the 32-bit range; read as 0"));
     EXPECT_TRUE(log.contains("normalChapterCnt -5000000000 is outside the 32-bit range"));
+    EXPECT_TRUE(log.contains("REQUEST_REVIEW_STAGE_CLEAR 99999999999999999999 is outside the 32-bit range"));
+    EXPECT_TRUE(
+        log.contains("USER_ACCOUNT_ACTIONPOINT_RECOVERY_TIMER -99999999999999999999 is outside the 64-bit "
+                     "range; read as 0"));
     EXPECT_FALSE(log.contains("TUTORIAL_RECORD_STAGE_CLEAR 2147483647"))
         << "a value in range is not reported";
     EXPECT_FALSE(log.contains("twelve is outside")) << "a text that is no number is not a range fault";

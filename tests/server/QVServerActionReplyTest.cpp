@@ -269,6 +269,13 @@ TEST(ReplyReading, IntegersAndFloatsOfTheirWidthOrZero) {
     }
 }
 
+TEST(ReplyReading, ANonZeroWholeNumberOfAnyLengthIsToldFromOtherText) {
+    for (const char* text : {"7", " -42 ", "+3", "\f3000000000\v", "99999999999999999999999", "007"})
+        EXPECT_TRUE(QVReply::IsNonZeroWholeNumber(text)) << text;
+    for (const char* text : {"0", "-000", "", " ", "+", "1e3", "1.5", "12abc", "+-5", "0x10"})
+        EXPECT_FALSE(QVReply::IsNonZeroWholeNumber(text)) << text;
+}
+
 class ErrorTextTest : public server_testing::ServerClientTest {};
 
 TEST_F(ErrorTextTest, CodesOfTheTableAndOthers) {

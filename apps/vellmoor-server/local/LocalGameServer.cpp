@@ -50,20 +50,6 @@ std::string FormDecode(std::string_view text) {
     return out;
 }
 
-// The first field `name` of a form body ("k=v&k2=v2"), decoded; empty when absent.
-std::string FormField(std::string_view body, std::string_view name) {
-    while (!body.empty()) {
-        const size_t amp = body.find('&');
-        const std::string_view pair = body.substr(0, amp);
-        const size_t eq = pair.find('=');
-        if (FormDecode(pair.substr(0, eq)) == name)
-            return eq == std::string_view::npos ? "" : FormDecode(pair.substr(eq + 1));
-        if (amp == std::string_view::npos) break;
-        body.remove_prefix(amp + 1);
-    }
-    return "";
-}
-
 // Ends, from the server's side, every connection it accepted on the port. The
 // HTTP library waits out its read time-out (seconds) on a client that has sent
 // no request, or half of one, before its workers can be joined; a connection
@@ -93,6 +79,19 @@ void ShutDownAcceptedConnections(int port) {
 }
 
 }  // namespace
+
+std::string FormField(std::string_view body, std::string_view name) {
+    while (!body.empty()) {
+        const size_t amp = body.find('&');
+        const std::string_view pair = body.substr(0, amp);
+        const size_t eq = pair.find('=');
+        if (FormDecode(pair.substr(0, eq)) == name)
+            return eq == std::string_view::npos ? "" : FormDecode(pair.substr(eq + 1));
+        if (amp == std::string_view::npos) break;
+        body.remove_prefix(amp + 1);
+    }
+    return "";
+}
 
 std::string Text(const Json& object, const char* key) {
     auto it = object.find(key);

@@ -50,6 +50,9 @@ using Json = nlohmann::ordered_json;
 // The text member `key` of an envelope or record; the empty text when it is
 // missing or not a text.
 std::string Text(const Json& object, const char* key);
+// The first field `name` of a form body ("k=v&k2=v2"), decoded; empty when
+// absent. The action handler reads the posted d with it.
+std::string FormField(std::string_view body, std::string_view name);
 
 struct LocalServerConfig {
     std::string checkSecret;  // required; the client's request-check secret
