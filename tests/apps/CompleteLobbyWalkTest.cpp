@@ -17,8 +17,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,10 +49,12 @@
 #include "runharness/RunBot.h"
 #include "runharness/RunHarness.h"
 #include "runharness/RunScenario.h"
+#include "runharness/WindowView.h"
 #include "server/DeveloperClockKeys.h"
 #include "server/QVServerAction.h"
+#include "support/LabelInk.h"
 #include "support/NotBlank.h"
-#include "support/ScreenshotLabels.h"
+#include "support/PngImage.h"
 
 namespace {
 
@@ -161,9 +165,21 @@ class CompleteLobbyWalkTest : public testing::Test {
         settings = OS_Support::Settings();
         ASSERT_TRUE(SimulatedStoreService::InstallWithNewKeys({}));
         store = static_cast<SimulatedStoreService*>(&PlatformServices::Store());
+        // With a display the walk plays in a window, and its pictures are the window's.
+        window = std::make_unique<run_harness::WindowView>();
+        if (!window->open()) window.reset();
+        // It shows every tenth frame: drawn in software, every frame would make the walk minutes long.
+        run->onFrame = [this] {
+            if (window && run->running() && run->frame() % 10 == 0) {
+                window->show(ui().scene());
+                window->present(false);
+            }
+            if (watch) watch();
+        };
     }
     void TearDown() override {
         run.reset();
+        window.reset();
         OS_Support::Ins().myIAPManager.reset();
         PlatformServices::SetStore(nullptr);
         OS_Support::SetSettings(settings);
@@ -195,26 +211,38 @@ class CompleteLobbyWalkTest : public testing::Test {
         ui().seconds(0.5);
         picture(name);
     }
-    void picture(const std::string& name) {
+    // The frame as a picture: not blank, or, given labels, each of them with glyphs.
+    void picture(const std::string& name, const std::vector<std::string>& labels = {}) {
         const std::string file = std::string(VELLMOOR_BINARY_DIR) + "/walk_" + name + ".png";
         std::remove(file.c_str());
-        ui().screenshot(file);
-        testing_support::ExpectNotBlank(file);
+        if (window) {
+            window->show(ui().scene());
+            ASSERT_TRUE(window->capture(file)) << file;
+        } else {
+            ui().screenshot(file);
+        }
+        if (labels.empty()) {
+            testing_support::ExpectNotBlank(file);
+            return;
+        }
+        const testing_support::PngImage img(file);
+        ASSERT_TRUE(img.loaded()) << file;
+        for (const std::string& path : labels)
+            EXPECT_GT(testing_support::InkOf(ui(), img, path).share, 0.03) << path << " shows no glyphs";
     }
 
     // The title, drawn on its first frame (it fades to black once it starts
     // the sign-in), while the process boots.
     bool bootShowingTheTitle(const std::string& shot) {
         bool drawn = false;
-        run->onFrame = [&] {
+        watch = [&] {
             if (drawn || !run->running() || !shown("UI Root/Title/Logo")) return;
             // A plain backdrop: its two captions show.
-            testing_support::ShootAndExpectGlyphs(
-                ui(), "walk_" + shot, {"UI Root/Title/Logo", "UI Root/Title/Label_Button_Touch_To_Start"});
+            picture(shot, {"UI Root/Title/Logo", "UI Root/Title/Label_Button_Touch_To_Start"});
             drawn = true;
         };
         const bool booted = run->boot();
-        run->onFrame = nullptr;
+        watch = nullptr;
         EXPECT_TRUE(drawn) << "the title showed";
         return booted;
     }
@@ -239,6 +267,8 @@ class CompleteLobbyWalkTest : public testing::Test {
     std::unique_ptr<RunHarness> run = std::make_unique<RunHarness>(WalkScenario(presses));
     OS_SupportSettings settings;
     SimulatedStoreService* store = nullptr;
+    std::unique_ptr<run_harness::WindowView> window;
+    std::function<void()> watch;  // after each frame, once the window has it
 };
 
 void CompleteLobbyWalkTest::walkTabs() {
