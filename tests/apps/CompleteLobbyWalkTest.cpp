@@ -631,6 +631,10 @@ void CompleteLobbyWalkTest::walkActionPoints() {
 
 void CompleteLobbyWalkTest::walkBattlePass() {
     DB_PlayerGameData& p = profile();
+    // The local server sends no remote settings, so no season: the button says it is over.
+    tap(kBot + "/TabButton_Dungeon");
+    tap(kDungeon + "/Obj_BattlePass");
+    EXPECT_FALSE(ui().active(kPass));
     // A season with rewards, as the remote settings store it, one level reached.
     DB_Item::ReleaseBattlePassLists();
     engine::PreferencesStore& remote = DB_PlayerGameData::ProfileStore();
