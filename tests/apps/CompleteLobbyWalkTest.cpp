@@ -53,6 +53,7 @@
 #include "server/DeveloperClockKeys.h"
 #include "server/QVServerAction.h"
 #include "support/LabelInk.h"
+#include "support/LobbyTabs.h"
 #include "support/NotBlank.h"
 #include "support/PngImage.h"
 
@@ -272,13 +273,7 @@ class CompleteLobbyWalkTest : public testing::Test {
 };
 
 void CompleteLobbyWalkTest::walkTabs() {
-    const std::pair<const char*, const char*> tabs[] = {
-        {"TabButton_Shop", "Panel_Main_Shop"},
-        {"TabButton_Character", "Panel_Main_Character"},
-        {"TabButton_Skill", "Panel_Main_Skill"},
-        {"TabButton_Setting", "Panel_Main_Setting"},
-        {"TabButton_Dungeon", "UIManager (Main Chapter)/Panel_Main_Planet"}};
-    for (const auto& [tab, panel] : tabs) {
+    for (const auto& [tab, panel] : testing_support::kLobbyTabs) {
         SCOPED_TRACE(tab);
         tap(kBot + "/" + tab);
         EXPECT_TRUE(ui().active(kLobby + "/" + panel));
@@ -461,12 +456,7 @@ void CompleteLobbyWalkTest::walkTalentsAndSupply() {
 void CompleteLobbyWalkTest::walkShop() {
     DB_PlayerGameData& p = profile();
     tap(kBot + "/TabButton_Shop");
-    const std::pair<const char*, const char*> tabs[] = {{"Tap_Box", "Panel_Shop_Box"},
-                                                        {"Tap_Diamond", "Panel_Shop_Diamond"},
-                                                        {"Tap_Gold", "Panel_Shop_Gold"},
-                                                        {"Tap_ItemPiece", "Panel_Shop_ItemPiece"},
-                                                        {"Tap_Pakage", "Panel_Shop_Pakage"}};
-    for (const auto& [tab, panel] : tabs) {
+    for (const auto& [tab, panel] : testing_support::kShopTabs) {
         SCOPED_TRACE(tab);
         tap(kShop + "/shopTaps/" + tab);
         EXPECT_TRUE(ui().active(kPanels + "/" + panel));
