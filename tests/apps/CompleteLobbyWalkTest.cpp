@@ -45,6 +45,8 @@
 #include "platform/MyIAPManager.h"
 #include "platform/OS_Support.h"
 #include "platform/PlatformServices.h"
+#include "platform/SimulatedAdNetwork.h"
+#include "platform/SimulatedAdVideo.h"
 #include "platform/SimulatedStoreService.h"
 #include "runharness/RunBot.h"
 #include "runharness/RunHarness.h"
@@ -200,6 +202,15 @@ class CompleteLobbyWalkTest : public testing::Test {
     // Waits (at most ten seconds) until the condition holds.
     void until(const std::function<bool()>& condition, const std::string& what) {
         ASSERT_TRUE(ui().framesUntil(condition, 600)) << what;
+    }
+    // A rewarded video as the window plays it: its overlay counts the five
+    // seconds down, then its close button ends it (the reward follows).
+    void watchVideo(const char* shot = nullptr) {
+        const std::string video = "UI Root/SimulatedAdVideo";
+        until([&] { return shown(video + "/Btn_Close"); }, "the video showed");
+        if (shot) shoot(shot);
+        ui().seconds(5.2);
+        tap(video + "/Btn_Close");
     }
     // Closes the acquired-items popup once it shows.
     void closeAcquired() {
@@ -448,6 +459,7 @@ void CompleteLobbyWalkTest::walkTalentsAndSupply() {
     tap(supplyButton);
     const int32_t before = p.getCoin();
     tap(kSupply + "/Grid_Button/Button_Ads_Reward_Get");
+    watchVideo();
     ASSERT_TRUE(ui().framesUntil([&] { return p.getCoin() > before; }, 60 * 15))
         << "the video paid the supply";
     closeAcquired();
@@ -554,6 +566,7 @@ void CompleteLobbyWalkTest::walkPackagesAndGifts() {
                          const std::function<bool()>& arrived) {
         SCOPED_TRACE(cell);
         tap(kPackages + "/" + cell + "/Obj_Pakage_Price/" + price);
+        if (price == "Price_Free") watchVideo();
         ASSERT_TRUE(ui().framesUntil(arrived, 60 * 15)) << "the package arrived";
         ui().seconds(1);  // the reward's short spinner goes
         if (shown(kAcquired)) closeAcquired();
@@ -610,6 +623,7 @@ void CompleteLobbyWalkTest::walkActionPoints() {
     closeAcquired();
     p.setActionPoint(10);
     tap(kPoints + "/popUpActionpointGrid/Obj_Ads_ActionPoint/Sprite_Button_Ads_BG");
+    watchVideo("video");
     ASSERT_TRUE(ui().framesUntil([&] { return p.getActionPoint() == 15; }, 60 * 15)) << "the video paid";
     closeAcquired();
     // Its shortcut to the ad-free offer.
@@ -780,6 +794,8 @@ void CompleteLobbyWalkTest::checkEveryButtonWasPressed() {
 
 TEST_F(CompleteLobbyWalkTest, FromTheTitleThroughEveryTabAndPopupEveryLobbyAndShopButtonIsPressed) {
     ASSERT_TRUE(bootShowingTheTitle("title")) << run->trace().text();
+    // The videos play in the overlay the window shows them in.
+    static_cast<SimulatedAdNetwork&>(PlatformServices::Ads()).setPresenter(SimulatedAdVideo::Present);
     DB_PlayerGameData& p = profile();
     until([] { return OS_Support::Ins().myIAPManager && OS_Support::Ins().myIAPManager->isInitiated; },
           "the store is set up");
