@@ -27,8 +27,11 @@ struct Launch {
 
 // One start of the driver on the folder.
 Launch Start(const std::filesystem::path& folder, const std::string& buy, int stopAtLine) {
-    std::string command =
-        std::string("'") + VELLMOOR_PURCHASECRASH + "' --data-dir '" + folder.string() + "'";
+    // A stopped driver ends with its worker threads unjoined, as a killed app
+    // does; the thread sanitizer would report that as a leak and change the
+    // exit code, so leaks are not reported for the stopped launches.
+    std::string command = stopAtLine > 0 ? "TSAN_OPTIONS=\"${TSAN_OPTIONS:-}:report_thread_leaks=0\" " : "";
+    command += std::string("'") + VELLMOOR_PURCHASECRASH + "' --data-dir '" + folder.string() + "'";
     if (!buy.empty()) command += " --buy --product " + buy;
     if (stopAtLine > 0) command += " --stop-at-line " + std::to_string(stopAtLine);
     command += " --frame-ms 0 2>/dev/null";
