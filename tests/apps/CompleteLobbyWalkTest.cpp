@@ -40,6 +40,7 @@
 #include "lobby/SC_Equipment.h"
 #include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerMainCharacter.h"
+#include "lobby/UIManagerMainQuest.h"
 #include "lobby/UI_TouchBlock.h"
 #include "local/LocalGameServer.h"
 #include "platform/MyIAPManager.h"
@@ -272,6 +273,7 @@ class CompleteLobbyWalkTest : public testing::Test {
     void walkChapterSelect();
     void walkRunStarts();
     void walkRatePanel();
+    void walkStageQuest();
     void walkRestart();
     void checkEveryButtonWasPressed();
 
@@ -749,6 +751,25 @@ void CompleteLobbyWalkTest::walkRatePanel() {
     EXPECT_EQ(profile().GetPrefInt(QVConfig::USER_GAME_RATE_STATUS, 0), 10) << "answered";
 }
 
+void CompleteLobbyWalkTest::walkStageQuest() {
+    DB_PlayerGameData& p = profile();
+    const std::string panel = kDungeon + "/UIManager (Main Quest)";
+    tap(kBot + "/TabButton_Dungeon");
+    EXPECT_FALSE(ui().active(panel + "/Obj_Btn_Recive")) << "nothing cleared yet";
+    // Five stages of chapter 1 cleared, as a won run's stage update records
+    // them and rebuilds the panel: the first quest's reward is claimed.
+    p.setChapterStageCleared(5);
+    UIManagerMainQuest::Ins()->Init();
+    ui().frames(1);
+    shoot("stage_quest");
+    const int32_t gems = p.getGem(), claimed = p.getChapterStageQuestClearCount();
+    tap(panel + "/Obj_Btn_Recive");
+    until([&] { return p.getChapterStageQuestClearCount() == claimed + 1; }, "the quest was claimed");
+    EXPECT_EQ(p.getGem(), gems + 20);
+    if (shown(kAcquired)) closeAcquired();
+    EXPECT_FALSE(ui().active(panel + "/Obj_Btn_Recive")) << "the next quest asks for stage 10";
+}
+
 void CompleteLobbyWalkTest::walkRestart() {
     // A device that has started before waits at the title for a touch. The
     // server says a newer version is out: the lobby shows the update button.
@@ -817,6 +838,7 @@ TEST_F(CompleteLobbyWalkTest, FromTheTitleThroughEveryTabAndPopupEveryLobbyAndSh
     walkChapterSelect();
     walkRunStarts();
     walkRatePanel();
+    walkStageQuest();
     walkRestart();
     checkEveryButtonWasPressed();
 }
