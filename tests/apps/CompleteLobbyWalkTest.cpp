@@ -151,7 +151,6 @@ const std::string kPackages = kPanels + "/Panel_Shop_Pakage/Pakage_List/pakageGr
 const std::string kPlay = "UI Root/Panel_PlayScreen";
 const std::string kPauseButton = kPlay + "/BattleButtons/Button_Pause";
 const std::string kConfirmOk = "UI Root/UI_POPUP/gridButtons/Button_OK";
-const std::string kTitleTouch = "UI Root/Title/Button_Touch_To_Start";
 
 constexpr int32_t WEAPON = 100000, ARMOR = 100001, RING = 100002, HELMET = 100003, BRACELET = 100004,
                   NECKLACE = 100005, SUB_WEAPON = 100006;
