@@ -152,6 +152,9 @@ const std::string kPlay = "UI Root/Panel_PlayScreen";
 const std::string kPauseButton = kPlay + "/BattleButtons/Button_Pause";
 const std::string kConfirmOk = "UI Root/UI_POPUP/gridButtons/Button_OK";
 
+// Frames to wait for what a video or a store delivery brings.
+constexpr int64_t kVideoWait = int64_t{60} * 15;
+
 constexpr int32_t WEAPON = 100000, ARMOR = 100001, RING = 100002, HELMET = 100003, BRACELET = 100004,
                   NECKLACE = 100005, SUB_WEAPON = 100006;
 
@@ -461,7 +464,7 @@ void CompleteLobbyWalkTest::walkTalentsAndSupply() {
     const int32_t before = p.getCoin();
     tap(kSupply + "/Grid_Button/Button_Ads_Reward_Get");
     watchVideo();
-    ASSERT_TRUE(ui().framesUntil([&] { return p.getCoin() > before; }, 60 * 15))
+    ASSERT_TRUE(ui().framesUntil([&] { return p.getCoin() > before; }, kVideoWait))
         << "the video paid the supply";
     closeAcquired();
 }
@@ -568,7 +571,7 @@ void CompleteLobbyWalkTest::walkPackagesAndGifts() {
         SCOPED_TRACE(cell);
         tap(kPackages + "/" + cell + "/Obj_Pakage_Price/" + price);
         if (price == "Price_Free") watchVideo();
-        ASSERT_TRUE(ui().framesUntil(arrived, 60 * 15)) << "the package arrived";
+        ASSERT_TRUE(ui().framesUntil(arrived, kVideoWait)) << "the package arrived";
         ui().seconds(1);  // the reward's short spinner goes
         if (shown(kAcquired)) closeAcquired();
     };
@@ -625,7 +628,7 @@ void CompleteLobbyWalkTest::walkActionPoints() {
     p.setActionPoint(10);
     tap(kPoints + "/popUpActionpointGrid/Obj_Ads_ActionPoint/Sprite_Button_Ads_BG");
     watchVideo("video");
-    ASSERT_TRUE(ui().framesUntil([&] { return p.getActionPoint() == 15; }, 60 * 15)) << "the video paid";
+    ASSERT_TRUE(ui().framesUntil([&] { return p.getActionPoint() == 15; }, kVideoWait)) << "the video paid";
     closeAcquired();
     // Its shortcut to the ad-free offer.
     tap(kPoints + "/Obj_Ad_Free/Button_Shortcut");
