@@ -124,8 +124,9 @@ engine::Task Attendance_Reward::Init(int32_t _day, DB_Item::RewardList _attendan
 
     if (!attendanceReward.empty()) {
         const AcheiveItem& reward = attendanceReward.front();
-        engine::UISprite* icon =
-            Sprite_Attendance_Reward_Item_Icon.empty() ? nullptr : Sprite_Attendance_Reward_Item_Icon[0].get();
+        engine::UISprite* icon = Sprite_Attendance_Reward_Item_Icon.empty()
+                                     ? nullptr
+                                     : Sprite_Attendance_Reward_Item_Icon[0].get();
         if (const auto item = DB_Item::getItemEtc(reward.acheiveItemSubType); icon && item) {
             icon->atlas = item->itemAtlas;
             icon->spriteName = item->itemIcon;
@@ -154,7 +155,8 @@ engine::Task Attendance_Reward::Init(int32_t _day, DB_Item::RewardList _attendan
         } else {
             SetActive(Obj_Get, true);
         }
-    } else if (std::find(std::begin(GOLD_KEY_DAYS), std::end(GOLD_KEY_DAYS), day) == std::end(GOLD_KEY_DAYS)) {
+    } else if (std::find(std::begin(GOLD_KEY_DAYS), std::end(GOLD_KEY_DAYS), day) ==
+               std::end(GOLD_KEY_DAYS)) {
         Gray();
     }
 }
@@ -230,7 +232,8 @@ void Attendance_Reward::RightItemInfomamtion() {
 void Attendance_Reward::ShowItemInfomamtion(size_t index) const {
     if (index >= attendanceReward.size()) return;
     UIManagerMainCharacter* character = UIManagerMainCharacter::Ins();
-    if (PopUpMainCharacterEtcItemInfo* info = character ? character->popUpMainCharacterEtcItemInfo.get() : nullptr)
+    if (PopUpMainCharacterEtcItemInfo* info =
+            character ? character->popUpMainCharacterEtcItemInfo.get() : nullptr)
         info->ShowPopUp(DB_Item::getItemEtc(attendanceReward[index].acheiveItemSubType),
                         attendanceReward[index].value);
 }

@@ -25,7 +25,7 @@ class Attendance_Reward : public engine::Component {
     engine::Ref<engine::UILabel> Label_Attendance_Reward_Day;
     engine::Ref<engine::UILabel> Label_Attendance_Reward_Day_Number;
     engine::Ref<engine::UISprite> Sprite_Attendance_Reward_Day_BG;
-    engine::Ref<engine::GameObject> Obj_Attendance_Reward_Get;                  // the claimed stamp
+    engine::Ref<engine::GameObject> Obj_Attendance_Reward_Get;                      // the claimed stamp
     std::vector<engine::Ref<engine::UISprite>> Sprite_Attendance_Reward_Item_Icon;  // [0]: the reward's
     std::vector<engine::Ref<engine::UILabel>> Label_Attendance_Reard_Item_Value;    // [0]: the reward's
     engine::Ref<engine::GameObject> Obj_Attendance_Reward_Timer;

@@ -87,7 +87,8 @@ class PopupDailyAttendanceTest : public CharacterTabTest {
     }
 
     bool Gray(int day) const {
-        for (const engine::UISprite* sprite : ui.find(CellPath(day)).GetComponentsInChildren<engine::UISprite>())
+        for (const engine::UISprite* sprite :
+             ui.find(CellPath(day)).GetComponentsInChildren<engine::UISprite>())
             if (sprite->color != kGray) return false;
         return true;
     }
@@ -126,8 +127,10 @@ class PopupDailyAttendanceTest : public CharacterTabTest {
     std::vector<engine::Color> colours(int day) const {
         std::vector<engine::Color> all;
         const engine::GameObject& at = ui.find(CellPath(day));
-        for (const auto* sprite : at.GetComponentsInChildren<engine::UISprite>(true)) all.push_back(sprite->color);
-        for (const auto* label : at.GetComponentsInChildren<engine::UILabel>(true)) all.push_back(label->color);
+        for (const auto* sprite : at.GetComponentsInChildren<engine::UISprite>(true))
+            all.push_back(sprite->color);
+        for (const auto* label : at.GetComponentsInChildren<engine::UILabel>(true))
+            all.push_back(label->color);
         return all;
     }
     struct Goods {
@@ -189,7 +192,8 @@ TEST_F(PopupDailyAttendanceTest, AFreshProfileClaimsDayOneAtOnceAndGraysTheDaysA
 }
 
 TEST_F(PopupDailyAttendanceTest, AClaimGrantsTheDayCountsDownToTheSameTimeNextDayAndRebuildsThen) {
-    auto* notifications = dynamic_cast<SimulatedLocalNotificationService*>(&PlatformServices::Notifications());
+    auto* notifications =
+        dynamic_cast<SimulatedLocalNotificationService*>(&PlatformServices::Notifications());
     ASSERT_NE(notifications, nullptr);
     QVNotifly& notifly = *QVNotifly::Ins;
     notifly.iLoopMax = QVNotifly::SETUP_DONE;
@@ -209,7 +213,8 @@ TEST_F(PopupDailyAttendanceTest, AClaimGrantsTheDayCountsDownToTheSameTimeNextDa
     EXPECT_GT(QVServerAction::Ins().dForceCloudSaveTimeSec, saveBefore) << "a forced cloud save started";
     EXPECT_FALSE(notifly.isInitialized_Notification) << "the notification set-up ran";
     EXPECT_EQ(notifications->pending().size(), pendingBefore) << "the set-up schedules nothing";
-    EXPECT_FALSE(ui.active(kLeftColumn + "/Obj_Daily_Attendance_Check_Btn/Obj_Daily_Attendance_Check_Btn_Mark"));
+    EXPECT_FALSE(
+        ui.active(kLeftColumn + "/Obj_Daily_Attendance_Check_Btn/Obj_Daily_Attendance_Check_Btn_Mark"));
     acquired().Exit();
 
     EXPECT_EQ(row(), (std::vector<Shows>{S, T, G, G, G, G, W}));
@@ -226,7 +231,8 @@ TEST_F(PopupDailyAttendanceTest, AClaimGrantsTheDayCountsDownToTheSameTimeNextDa
     EXPECT_LE(now(), claimedAt + kDay + 1) << "within one step of the countdown";
     ui.seconds(0.5);  // the stamps come back one after another
     EXPECT_EQ(row(), (std::vector<Shows>{S, C, G, G, G, G, W}));
-    EXPECT_TRUE(ui.active(kLeftColumn + "/Obj_Daily_Attendance_Check_Btn/Obj_Daily_Attendance_Check_Btn_Mark"))
+    EXPECT_TRUE(
+        ui.active(kLeftColumn + "/Obj_Daily_Attendance_Check_Btn/Obj_Daily_Attendance_Check_Btn_Mark"))
         << "the left column was refreshed";
 
     claim(2);
@@ -312,11 +318,18 @@ TEST_F(PopupDailyAttendanceTest, ClaimsRefusedByTheClockTheStartCheckOrTheDayCha
     };
     const TD& td = TD::Ins();
     const Case cases[] = {
-        {"the server clock lost", [&] { ui.setServerClock(ui_harness::ServerClock::Disconnected); },
-         engine::stripMarkup(td.NETWORK_ERROR_RETRY), {}},
-        {"the start check not passed", [&] { server.IS_START_CHECKER_SUCCESS = false; }, "",
+        {"the server clock lost",
+         [&] { ui.setServerClock(ui_harness::ServerClock::Disconnected); },
+         engine::stripMarkup(td.NETWORK_ERROR_RETRY),
+         {}},
+        {"the start check not passed",
+         [&] { server.IS_START_CHECKER_SUCCESS = false; },
+         "",
          {td.SERVER_CHECK_VALIDATION_FAILED}},
-        {"a second before 24 hours", [&] { profile().setDailyAttendanceRewardTimer(now() - kDay + 1); }, "", {}},
+        {"a second before 24 hours",
+         [&] { profile().setDailyAttendanceRewardTimer(now() - kDay + 1); },
+         "",
+         {}},
     };
     open();
     for (const Case& c : cases) {
