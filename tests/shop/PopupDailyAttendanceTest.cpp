@@ -6,6 +6,7 @@
 // reopening re-colours the cells, and refused claims change nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -204,8 +205,13 @@ TEST_F(PopupDailyAttendanceTest, AClaimGrantsTheDayCountsDownToTheSameTimeNextDa
 
     open();
     const int64_t claimedAt = now();
+    engine::useNullAudio().clearRecord();
     claim(1);
     EXPECT_EQ(profile().getDailyAttendanceReward(), 1);
+    using Sound = QVManagerSound::SOUND_ID;
+    const std::vector<std::string> heard = SoundsHeard();
+    for (const Sound sound : {Sound::SOUND_ELEVATOR_2, Sound::SOUND_CONGRATULATION})
+        EXPECT_NE(std::find(heard.begin(), heard.end(), SoundPath(sound)), heard.end()) << SoundPath(sound);
     EXPECT_EQ(profile().getDailyAttendanceRewardTimer(), claimedAt);
     EXPECT_EQ(goods(), (Goods{before.gems + 100, before.goldKeys, before.scrolls}));
     EXPECT_TRUE(ui.active("UI Root/PopUpAcheiveItem")) << "the acquired-items popup shows the grant";
