@@ -52,6 +52,15 @@ ScriptStep TapAt(int64_t frame, std::string path) {
     return {.frame = frame, .kind = ScriptStep::Kind::Tap, .path = std::move(path)};
 }
 
+// A scenario's profile set-up followed by more of it.
+using ProfileSetUp = std::function<void(DB_PlayerGameData&)>;
+ProfileSetUp AndThen(ProfileSetUp first, ProfileSetUp then) {
+    return [first = std::move(first), then = std::move(then)](DB_PlayerGameData& profile) {
+        first(profile);
+        then(profile);
+    };
+}
+
 // Done ten seconds of frames after the `count`-th trace line holding `part`.
 std::function<bool(const RunHarness&)> PlayedOnAfter(std::string part, int count) {
     return [part = std::move(part), count](const RunHarness& run) {
@@ -170,10 +179,8 @@ std::vector<Scenario> MakeScenarios() {
     rouletteBlessing.summary =
         "the same with the blessing talent: the starting skill is chosen once the roulette robot has flown "
         "off";
-    rouletteBlessing.profile = [dress = roulette.profile](DB_PlayerGameData& profile) {
-        dress(profile);
-        profile.setUserTalentBlessing(1);
-    };
+    rouletteBlessing.profile =
+        AndThen(roulette.profile, [](DB_PlayerGameData& profile) { profile.setUserTalentBlessing(1); });
     rouletteBlessing.done = PlayedOnAfter("popup closed PopUp_PlayingSkill", 1);
     all.push_back(rouletteBlessing);
 
@@ -192,16 +199,14 @@ std::vector<Scenario> MakeScenarios() {
     // roulette, the blessing, a level-up choice in room 6, the pause (opened
     // and closed by the script while the hero walks the first room), a fall in
     // room 9 revived with the account's kit, the won result and what it granted
-    // over the lobby. With the first seeds the hero does not fall.
+    // over the lobby. (On seeds 1 and 4 the hero does not fall.)
     Scenario full;
     full.name = "chapter1-full";
     full.summary =
         "a fresh blessed chapter-1 run: the roulette, the blessing and a level-up choice, a pause, a fall "
         "revived with a kit, to the result and its grant";
-    full.profile = [dress = rouletteBlessing.profile](DB_PlayerGameData& profile) {
-        dress(profile);
-        profile.setResurectionKit(1);
-    };
+    full.profile =
+        AndThen(rouletteBlessing.profile, [](DB_PlayerGameData& profile) { profile.setResurectionKit(1); });
     full.revival = RevivalChoice::Kit;
     full.generalSeed = 6;
     full.script = {TapAt(700, kPauseButton), TapAt(760, kPause + "/Grid_BotButton/Button_Resume")};
