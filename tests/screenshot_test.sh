@@ -14,11 +14,16 @@ run "$build/tests/engine_tests" --gtest_filter='Screenshot.*:SpriteFlashScreensh
 # and through the window.
 run "$build/tests/enemies_tests" --gtest_filter='WaterReflectionScreenshot.*' --gtest_brief=1
 
-# A bot run in the window (as runbot --window plays it): a room being fought and
-# the result, written as PNGs beside the build and checked not to be blank.
-rm -f "$build/runbot_room.png" "$build/runbot_result.png"
+# Bot runs in the window (as runbot --window plays them), written as PNGs beside
+# the build and checked not to be blank: a room being fought and the result of
+# the short lost run; each popup of the whole chapter-1 run (the roulette, the
+# blessing, the pause, a level-up choice, the resurrection offer, the result and
+# what it granted over the lobby).
+shots="room result full_roulette full_blessing full_pause full_levelup full_resurrection full_result
+  full_grant"
+for name in $shots; do rm -f "$build/runbot_$name.png"; done
 run "$build/tests/apps_tests" --gtest_filter='RunBotWindowTest.*' --gtest_brief=1
-for png in "$build/runbot_room.png" "$build/runbot_result.png"; do
+for png in $(for name in $shots; do echo "$build/runbot_$name.png"; done); do
   [ -s "$png" ] || { echo "screenshot_test: $png was not written" >&2; exit 1; }
 done
 

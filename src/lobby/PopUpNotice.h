@@ -3,20 +3,29 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 
-// The lobby's notice popup: the server's notice, shown by the server client.
-// Only its filling and opening exist so far.
+namespace engine {
+class UILabel;
+}
+
+// The lobby's notice popup: the server's notice, which the server client fills
+// and shows when the server sends a new notice number.
 class PopUpNotice : public engine::Component {
   public:
-    // Label texts.
-    std::string Label_Title;
-    std::string Label_Text;
-    std::string Label_Button_OK;
-    std::string Label_Button_Goto_Cafe;
+    // Labels (any may be absent).
+    engine::Ref<engine::UILabel> Label_Title;
+    engine::Ref<engine::UILabel> Label_Text;
+    engine::Ref<engine::UILabel> Label_Button_OK;
+    engine::Ref<engine::UILabel> Label_Button_Goto_Cafe;  // the community-page button's caption
 
     // Fills the labels in the current language; an empty TEXT shows the
     // standard early-access notice.
     void Init(const std::string& TEXT);
     // Opens the popup.
     void Show();
+    // The OK button: closes the popup.
+    void Exit();
+    // The community-page button: opens the page in the browser, then closes.
+    void PressButton();
 };

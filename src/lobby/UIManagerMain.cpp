@@ -18,12 +18,13 @@ namespace {
 
 using M = UIManagerMain;
 
-// Every reference binds by the node name of its field; the play screen lies
-// outside the lobby's tree and is given by path in the scene.
+// Every reference binds by the node name of its field; the play screen and the
+// notice popup lie outside the lobby's tree and are given by path in the scene.
 const auto kUIManagerMainData =
     engine::data::ComponentClass<M>("UIManagerMain")
         .field("Panel_MainScreen", &M::Panel_MainScreen)
         .field("Panel_PlayScreen", &M::Panel_PlayScreen)
+        .field("popUpNotice", &M::popUpNotice)
         .field("Panel_Main_Shop", &M::Panel_Main_Shop)
         .field("Panel_Popup_inShop_Gacha", &M::Panel_Popup_inShop_Gacha)
         .field("Panel_Main_Character", &M::Panel_Main_Character)

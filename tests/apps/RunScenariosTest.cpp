@@ -465,4 +465,51 @@ TEST(RunScenariosTest, AChapterOneRunKilledAfterItsRouletteKeepsTheCoinsAndShows
     EXPECT_FALSE(continued.empty()) << "the run was continued";
 }
 
+// The whole of a fresh chapter-1 run, every popup of a run on the way: the
+// roulette, the blessing once it has flown off, a level-up choice, the pause,
+// a fall revived with the account's only kit, and the won result whose grant
+// the lobby shows.
+TEST(RunScenariosTest, AFreshChapterOneRunPassesEveryPopupOfARunToItsGrant) {
+    const Played played = CheckScenario(
+        "chapter1-full",
+        {.won = true, .actionPoints = -5, .plays = 1, .spent = {{DB_Item::ITEM_TYPE_RESURRECTION_KIT, 1}}});
+    const std::vector<std::string>& trace = played.trace;
+    ExpectOneRouletteGrant(trace);
+
+    const std::vector<int64_t> choices = FramesOf(trace, "popup open PopUp_PlayingSkill");
+    ASSERT_GE(choices.size(), 2u) << "the blessing and a level-up";
+    EXPECT_EQ(choices[0], FramesOf(trace, "popup closed PopUpPlayingRouletteRobot")[0]);
+    EXPECT_EQ(played.learned.size(), choices.size()) << "each choice was taken";
+    ExpectCheckpointListsTheLearnedSkills(played);
+
+    const std::vector<int64_t> paused = FramesOf(trace, "popup open PopUp_PlayingPauge");
+    const std::vector<int64_t> resumed = FramesOf(trace, "popup closed PopUp_PlayingPauge");
+    ASSERT_EQ(paused.size(), 1u);
+    ASSERT_EQ(resumed.size(), 1u);
+    EXPECT_LT(choices[0], paused[0]);
+    const std::vector<std::string> closing =
+        Between(trace, "Button_Resume", "popup closed PopUp_PlayingPauge");
+    EXPECT_TRUE(std::any_of(closing.begin(), closing.end(), [](const std::string& l) {
+        return l.ends_with(" time scale 1");
+    })) << "play resumes as the pause closes";
+
+    const std::vector<int64_t> offered = FramesOf(trace, "popup open PopUpResurrection");
+    ASSERT_EQ(offered.size(), 1u) << "one fall";
+    EXPECT_EQ(FramesOf(trace, "bot tapped Obj_Resurrection_Kit").size(), 1u);
+    const std::vector<int64_t> revived = FramesOf(trace, "hero revived from the popup");
+    ASSERT_EQ(revived.size(), 1u);
+    const std::vector<int64_t> results = FramesOf(trace, " result won ");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_LT(resumed[0], offered[0]);
+    EXPECT_LT(revived[0], results[0]) << "the revived hero won the chapter";
+
+    // The grant comes after the result closed, then the lobby shows what it granted.
+    const std::vector<std::string> granted = Between(trace, "popup closed PopUpPlayingResult", "done");
+    ASSERT_FALSE(granted.empty());
+    EXPECT_TRUE(std::any_of(granted.begin(), granted.end(), [](const std::string& l) {
+        return l.find(" save USER_COIN=") != std::string::npos;
+    })) << "the coins granted";
+    EXPECT_TRUE(granted.back().ends_with("bot tapped Button_Exit")) << "the acquired items closed";
+}
+
 }  // namespace

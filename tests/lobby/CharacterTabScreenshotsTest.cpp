@@ -1,8 +1,9 @@
 // Given a profile with worn and unworn equipment and goods, when the character
 // tab is drawn in both sorts, in its skin view, and the Dungeon tab with the
-// left button column and the attendance popup, then the captions show glyphs
-// and every cell, slot and button lies on the screen (the pictures stay in the
-// build folder for a look).
+// left button column and the attendance popup (fresh, counting down after a
+// claim, and after the seventh claim), then the captions show glyphs and every
+// cell, slot and button lies on the screen (the pictures stay in the build
+// folder for a look).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,8 @@
 #include "engine/ui/UILabel.h"
 #include "harness/UIHarness.h"
 #include "lobby/UIManagerMainCharacter.h"
+#include "server/QVServerAction.h"
+#include "shop/PopupDailyAttendance.h"
 #include "support/CharacterTabFixture.h"
 #include "support/ScreenshotLabels.h"
 
@@ -66,6 +69,35 @@ TEST_F(CharacterTabScreenshotsTest, TheTabInBothSortsTheSkinViewAndTheLeftColumn
     shoot("lobby_left_column", {});
     ui.tap(kLeftColumn + "/Obj_Daily_Attendance_Check_Btn");
     shoot("lobby_attendance_popup", {"UI Root/PopupDailyAttendance/Label_Title_Daily_Attendance"});
+}
+
+TEST_F(CharacterTabScreenshotsTest, TheAttendancePopupFreshCountingDownAndAfterTheRun) {
+    const std::string popup = "UI Root/PopupDailyAttendance";
+    const auto day = [&](int d) { return popup + "/attendance_Rewards/Day_" + std::to_string(d); };
+    QVServerAction& server = QVServerAction::Ins();
+    server.STATE_TRY_TO_ACCESS_SERVER = server.IS_START_CHECKER_SUCCESS = true;
+    lobby().PressTabButton_Main();
+    ui.seconds(0.5);
+    ui.tap(kLeftColumn + "/Obj_Daily_Attendance_Check_Btn");
+    ui.seconds(1);
+    shoot("lobby_attendance_fresh", {popup + "/Label_Title_Daily_Attendance", day(1) + "/Obj_Get/Label_Get",
+                                     day(1) + "/Obj_RewardItem/Button_Item_Left/Label_Item_Value"});
+
+    ui.tap(day(1) + "/Obj_Get");
+    ui.seconds(1);
+    shoot("lobby_attendance_claimed", {"UI Root/PopUpAcheiveItem/Label_PopUp_Title"});
+    ui.tap("UI Root/PopUpAcheiveItem/Button_Exit");
+    ui.seconds(1);
+    shoot("lobby_attendance_countdown",
+          {day(2) + "/Obj_Attendance_Reward_Timer/Label_Attendance_Reward_Timer",
+           day(3) + "/Obj_RewardItem/Button_Item_Left/Label_Item_Value"});
+
+    profile().setDailyAttendanceReward(7);
+    ui.tap(popup + "/Button_Close");
+    lobby().PressTabButton_Main();
+    tab().popupDailyAttendance->Show();
+    ui.seconds(1);
+    shoot("lobby_attendance_done", {popup + "/Label_Title_Daily_Attendance"});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "lobby/GameBoot.h"
 #include "lobby/UIManagerMain.h"
 #include "lobby/UIManagerTitle.h"
+#include "support/NoticePopup.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -39,6 +40,8 @@ class GameBootFlowTest : public LocalServerTest {
         OpenGameStores();
         addNotificationWrapper();
         BootGame(scene());
+        // This scene has no layout: the boot made the notice popup bare.
+        testing_support::GiveNoticeLabels(*UIManagerMain::Ins()->popUpNotice);
         // A launch after the first waits for the player's touch on the title.
         UIManagerTitle::Ins()->PressLoginStartGame();
         return framesUntil([] {
@@ -116,7 +119,7 @@ TEST_F(GameBootFlowTest, TheFirstStartChecksSettingsShowTheirNoticeAndOutliveThe
     PopUpNotice* notice = UIManagerMain::Ins()->popUpNotice.get();
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->gameObject().activeSelf());
-    EXPECT_EQ(notice->Label_Text, "Welcome to the first season");
+    EXPECT_EQ(notice->Label_Text->text, "Welcome to the first season");
     EXPECT_EQ(QVConfig::SHOW_RATE_PANEL_TARGET_PLAY_CNT, 8);
 
     // The next launch finds the version in the data folder: it stores nothing, shows

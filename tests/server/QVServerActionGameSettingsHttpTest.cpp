@@ -11,6 +11,7 @@
 #include "lobby/UIManagerMain.h"
 #include "local/LocalServerGameSettings.h"
 #include "support/LogCapture.h"
+#include "support/NoticePopup.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class GameSettingsHttpTest : public server_testing::GameSettingsTest {
         relaunch();
         UIManagerMain* lobby = scene().CreateGameObject("UIManager (Main)")->AddComponent<UIManagerMain>();
         engine::GameObject* popup = scene().CreateGameObject("PopUp Notice");
-        lobby->popUpNotice = popup->AddComponent<PopUpNotice>();
+        lobby->popUpNotice = &testing_support::GiveNoticeLabels(*popup->AddComponent<PopUpNotice>());
         popup->SetActive(false);
         server->scriptGameSettings(s);
         runStartCheck();
@@ -139,7 +140,7 @@ TEST_F(GameSettingsHttpTest, ANewVersionStoresEveryKeyUnderItsNameAndReadsEachBa
     EXPECT_EQ(free->back()->value, std::stoi(GameSettingText("bp_nr30").substr(4)));
     EXPECT_EQ(paid->front()->value, std::stoi(GameSettingText("bp_pr01").substr(4)));
     // The notice of the new version, and one cross-marketing draw over both elements.
-    EXPECT_EQ(notice()->Label_Text, "Season two begins");
+    EXPECT_EQ(notice()->Label_Text->text, "Season two begins");
     EXPECT_TRUE(notice()->gameObject().activeSelf());
     EXPECT_EQ(std::count(ranges.begin(), ranges.end(), std::make_pair(0, 2)), 1);
 }
@@ -163,7 +164,7 @@ TEST_F(GameSettingsHttpTest, TheSameVersionStoresNothingAndReadsBackWhatWasStore
     launchWith(older);
     EXPECT_EQ(QVConfig::SHOW_RATE_PANEL_TARGET_PLAY_CNT, 55);
     EXPECT_EQ(profile->getInt("GAME_SETTING_VERSION", 0), 3);
-    EXPECT_EQ(notice()->Label_Text, "Season two begins");
+    EXPECT_EQ(notice()->Label_Text->text, "Season two begins");
 }
 
 TEST_F(GameSettingsHttpTest, VersionZeroOrAbsentStoresNothingEvenOnANewDevice) {

@@ -11,6 +11,7 @@
 #include "lobby/UI_Controller.h"
 #include "local/LocalServerGameSettings.h"
 #include "support/LogCapture.h"
+#include "support/NoticePopup.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class GameSettingsCaseTest : public server_testing::GameSettingsTest {
     void addLobby() {
         UIManagerMain* lobby = scene().CreateGameObject("UIManager (Main)")->AddComponent<UIManagerMain>();
         engine::GameObject* popup = scene().CreateGameObject("PopUp Notice");
-        lobby->popUpNotice = popup->AddComponent<PopUpNotice>();
+        lobby->popUpNotice = &testing_support::GiveNoticeLabels(*popup->AddComponent<PopUpNotice>());
         popup->SetActive(false);
     }
     // A new launch on an empty device.
@@ -156,13 +157,13 @@ TEST_F(GameSettingsCaseTest, ANoticeShowsOncePerNumberNeverForZeroAndOnlyWithANe
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.gsv) + " / " + s.order);
         notice().gameObject().SetActive(false);
-        notice().Label_Text.clear();
+        notice().Label_Text->text.clear();
         Store({{"gsv", s.gsv}, {"noticeOrder", s.order}, {"notice", s.text}});
         EXPECT_EQ(notice().gameObject().activeSelf(), s.shown != nullptr);
-        EXPECT_EQ(notice().Label_Text, s.shown ? s.shown : "");
+        EXPECT_EQ(notice().Label_Text->text, s.shown ? s.shown : "");
     }
-    EXPECT_EQ(notice().Label_Title, td.EARLY_ACCESS_NOTICE_TITLE);
-    EXPECT_EQ(notice().Label_Button_Goto_Cafe, td.GO_TO_CAFE);
+    EXPECT_EQ(notice().Label_Title->text, td.EARLY_ACCESS_NOTICE_TITLE);
+    EXPECT_EQ(notice().Label_Button_Goto_Cafe->text, td.GO_TO_CAFE);
     EXPECT_EQ(profile->getInt("NOTICE_ORDER", 0), 6);
 }
 

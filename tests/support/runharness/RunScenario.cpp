@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "characters/SC_Hero.h"
 #include "core/DB_PlayerGameData.h"
@@ -43,8 +45,20 @@ const std::string kPauseButton = "UI Root/Panel_PlayScreen/BattleButtons/Button_
 const std::string kPause =
     "UI Root/Panel_PlayScreen/" + std::string(UIManagerPlay::OBJECT_NAME) + "/Popups/PopUp_PlayingPauge";
 
+// What the won run granted, over the lobby, and how the bot closes it.
+constexpr std::string_view kAcquiredItemsExit = "Button_Exit";
+
 ScriptStep TapAt(int64_t frame, std::string path) {
     return {.frame = frame, .kind = ScriptStep::Kind::Tap, .path = std::move(path)};
+}
+
+// A scenario's profile set-up followed by more of it.
+using ProfileSetUp = std::function<void(DB_PlayerGameData&)>;
+ProfileSetUp AndThen(ProfileSetUp first, ProfileSetUp then) {
+    return [first = std::move(first), then = std::move(then)](DB_PlayerGameData& profile) {
+        first(profile);
+        then(profile);
+    };
 }
 
 // Done ten seconds of frames after the `count`-th trace line holding `part`.
@@ -165,10 +179,8 @@ std::vector<Scenario> MakeScenarios() {
     rouletteBlessing.summary =
         "the same with the blessing talent: the starting skill is chosen once the roulette robot has flown "
         "off";
-    rouletteBlessing.profile = [dress = roulette.profile](DB_PlayerGameData& profile) {
-        dress(profile);
-        profile.setUserTalentBlessing(1);
-    };
+    rouletteBlessing.profile =
+        AndThen(roulette.profile, [](DB_PlayerGameData& profile) { profile.setUserTalentBlessing(1); });
     rouletteBlessing.done = PlayedOnAfter("popup closed PopUp_PlayingSkill", 1);
     all.push_back(rouletteBlessing);
 
@@ -182,6 +194,31 @@ std::vector<Scenario> MakeScenarios() {
     rouletteKilled.script = {{.frame = int64_t{60} * 12, .kind = ScriptStep::Kind::Kill}};
     rouletteKilled.done = PlayedOnAfter("bot tapped Button_Ok", 1);
     all.push_back(rouletteKilled);
+
+    // The whole of a fresh chapter-1 run, with every popup it can open: the
+    // roulette, the blessing, a level-up choice in room 6, the pause (opened
+    // and closed by the script while the hero walks the first room), a fall in
+    // room 9 revived with the account's kit, the won result and what it granted
+    // over the lobby. (On seeds 1 and 4 the hero does not fall.)
+    Scenario full;
+    full.name = "chapter1-full";
+    full.summary =
+        "a fresh blessed chapter-1 run: the roulette, the blessing and a level-up choice, a pause, a fall "
+        "revived with a kit, to the result and its grant";
+    full.profile =
+        AndThen(rouletteBlessing.profile, [](DB_PlayerGameData& profile) { profile.setResurectionKit(1); });
+    full.revival = RevivalChoice::Kit;
+    full.generalSeed = 6;
+    full.script = {TapAt(700, kPauseButton), TapAt(760, kPause + "/Grid_BotButton/Button_Resume")};
+    full.maxFrames = int64_t{60} * 60 * 10;
+    full.done = [](const RunHarness& run) {
+        if (run.trace().resultsShown() == 0 || !run.lobbyShown()) return false;
+        const std::vector<std::string>& lines = run.trace().lines();
+        for (auto l = lines.rbegin(); l != lines.rend() && l->find(" result ") == std::string::npos; ++l)
+            if (l->ends_with("bot tapped " + std::string(kAcquiredItemsExit))) return true;
+        return false;
+    };
+    all.push_back(full);
 
     // A saved run whose hero has one hit point left: the first blow opens the
     // resurrection popup (the server clock is connected and the account has
