@@ -5,8 +5,11 @@
 // pieces exchanged, boxes opened, talents learned, pieces fused and upgraded,
 // points bought with gems and with a video, the battle pass claimed and
 // bought, the supply claimed an hour on by the developer key, the ad-free
-// offer and the first-purchase gift), a run started, left and started again;
-// then the process restarts and the title waits for its touch.
+// offer and the first-purchase gift, a stage quest claimed, a cloud save,
+// two days of attendance, the second a day on by the developer key), a run
+// started, left and started again, every setting and language changed and
+// put back; then the process restarts, once for each of two notices and once
+// more for a newer version, the title waiting for its touch each time.
 //
 // Each tab and popup is drawn as a picture in the build folder and checked
 // not to be blank. Every press goes through the real input path, and a probe
@@ -21,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,6 +47,7 @@
 #include "lobby/UIManagerMainQuest.h"
 #include "lobby/UI_TouchBlock.h"
 #include "local/LocalGameServer.h"
+#include "local/LocalServerGameSettings.h"
 #include "platform/MyIAPManager.h"
 #include "platform/OS_Support.h"
 #include "platform/PlatformServices.h"
@@ -79,15 +84,15 @@ const std::map<std::string, std::string> kDeveloperOnly = {
      "the developer panel (--show-fps) plays a test video"},
 };
 
-// Buttons of lobby files that only a run shows, or that nothing in the game shows.
+// Buttons of lobby files that nothing in the game shows.
 const std::map<std::string, std::string> kNotInTheLobby = {
     {"ui/lobby/PopUpMainCharacterEquipmentInfo.json: "
      "PopUpMainCharacterEquipmentInfo/Grid_Buttons/Obj_Button_Buy",
-     "the dark merchant's buy mode, opened in a run"},
+     "the dark merchant's buy mode: nothing opens the dark merchant"},
     {"ui/lobby/PopUpMainCharacterEtcItemInfo.json: PopUpMainCharacterEtcItemInfo/Obj_Button_Buy",
-     "the dark merchant's buy mode, opened in a run"},
+     "the dark merchant's buy mode: nothing opens the dark merchant"},
     {"ui/lobby/MainScreen.json: Panel_MainScreen/Panel_BattleBot_UI/Button_BattleBack",
-     "the bar of the shop opened over a run (too few gems for a revival)"},
+     "the bar of the shop opened over a run, which only the dark merchant's goods info opens"},
     {"ui/lobby/panels/Panel_Main_Shop.json: Panel_Main_Shop/shopPanels/Panel_Shop_Pakage/Panel_Shop_Event/"
      "Button_Buy_Event",
      "the event panel is never shown: the package list offers its package"},
@@ -95,25 +100,6 @@ const std::map<std::string, std::string> kNotInTheLobby = {
      "nothing opens the tutorial reward panel"},
     {"ui/Progressbars.json: Progressbars/uiProgressbar_Normal/Button_Cancel",
      "no caller shows the spinner with a cancel action"},
-};
-
-// TEMPORARY: the screens being completed now. The walk takes them in once
-// they land; this list then goes.
-const std::map<std::string, std::string> kNotYetWalked = {
-    {"ui/lobby/PopUpSoundController.json: PopUpSoundController/Row_EffectSound/Slider_EffectSound",
-     "the sound popup opens from the settings panel"},
-    {"ui/lobby/PopUpSoundController.json: PopUpSoundController/Row_EffectSound/Button_Mute_EffectSound",
-     "the sound popup opens from the settings panel"},
-    {"ui/lobby/PopUpSoundController.json: PopUpSoundController/Row_BGM/Slider_BGM",
-     "the sound popup opens from the settings panel"},
-    {"ui/lobby/PopUpSoundController.json: PopUpSoundController/Row_BGM/Button_Mute_BGM",
-     "the sound popup opens from the settings panel"},
-    {"ui/lobby/PopUpSoundController.json: PopUpSoundController/Row_MasterVolume/Slider_MasterVolume",
-     "the sound popup opens from the settings panel"},
-    {"ui/lobby/PopUpSoundController.json: PopUpSoundController/Row_MasterVolume/Button_Mute_MasterVolume",
-     "the sound popup opens from the settings panel"},
-    {"ui/lobby/PopUpSoundController.json: PopUpSoundController/Button_Close",
-     "the sound popup opens from the settings panel"},
 };
 
 // The run's own screens: the run tests and the bot walk them.
@@ -206,6 +192,15 @@ class CompleteLobbyWalkTest : public testing::Test {
     void until(const std::function<bool()>& condition, const std::string& what) {
         ASSERT_TRUE(ui().framesUntil(condition, 600)) << what;
     }
+    // A developer time key (H an hour, D a day) as the window takes it, to its end.
+    void moveClock(int key) {
+        auto* keys = ui().scene().findSystem<DeveloperClockKeys>();
+        ASSERT_NE(keys, nullptr);
+        ui().scene().system<engine::InputSystem>().pushKey(key);
+        ui().frames(2);
+        until([&] { return !keys->moving(); }, "the clock moved");
+        ui().frames(2);
+    }
     // A rewarded video as the window plays it: its overlay counts the five
     // seconds down, then its close button ends it (the reward follows).
     void watchVideo(const char* shot = nullptr) {
@@ -276,6 +271,9 @@ class CompleteLobbyWalkTest : public testing::Test {
     void walkRunStarts();
     void walkRatePanel();
     void walkStageQuest();
+    void walkSettings();
+    void walkAttendance();
+    void walkNotices();
     void walkRestart();
     void checkEveryButtonWasPressed();
 
@@ -437,12 +435,7 @@ void CompleteLobbyWalkTest::walkTalentsAndSupply() {
     learn();
     EXPECT_EQ(p.getUserTalentSupply(), 1);
     tap(kBot + "/TabButton_Dungeon");
-    auto* keys = ui().scene().findSystem<DeveloperClockKeys>();
-    ASSERT_NE(keys, nullptr);
-    ui().scene().system<engine::InputSystem>().pushKey(DeveloperClockKeys::HOUR_KEY);
-    ui().frames(2);
-    until([&] { return !keys->moving(); }, "the clock moved");
-    ui().frames(2);
+    moveClock(DeveloperClockKeys::HOUR_KEY);
 
     const std::string supplyButton = kColumn + "/Obj_Talent_Supply_Time_Reward";
     tap(supplyButton);
@@ -457,9 +450,7 @@ void CompleteLobbyWalkTest::walkTalentsAndSupply() {
     closeAcquired();
 
     // Another hour, claimed with the video's bonus.
-    ui().scene().system<engine::InputSystem>().pushKey(DeveloperClockKeys::HOUR_KEY);
-    ui().frames(2);
-    until([&] { return !keys->moving(); }, "the clock moved");
+    moveClock(DeveloperClockKeys::HOUR_KEY);
     tap(supplyButton);
     const int32_t before = p.getCoin();
     tap(kSupply + "/Grid_Button/Button_Ads_Reward_Get");
@@ -585,8 +576,8 @@ void CompleteLobbyWalkTest::walkPackagesAndGifts() {
     buy("Pakage_Daily_Supply", "Price_Free",
         [&] { return p.getDailyPakageSupplyAds() == QVConfig::PAKAGE_PURCHASED; });
 
-    // The left column: the first-purchase gift (closed once, then claimed),
-    // the attendance popup, and the ad-free offer (closed once, then bought).
+    // The left column: the first-purchase gift (closed once, then claimed)
+    // and the ad-free offer (closed once, then bought).
     tap(kBot + "/TabButton_Dungeon");
     shoot("dungeon_left_column");
     tap(kColumn + "/Obj_FirstBuyReward");
@@ -597,11 +588,6 @@ void CompleteLobbyWalkTest::walkPackagesAndGifts() {
     tap(kFirstBuy + "/Button_Press");
     EXPECT_EQ(p.getUser_Scroll_Weapon(), scrolls + 10);
     if (shown(kAcquired)) closeAcquired();
-
-    tap(kColumn + "/Obj_Daily_Attendance_Check_Btn");
-    EXPECT_TRUE(shown(kAttendance));
-    shoot("attendance");
-    tap(kAttendance + "/Button_Close");
 
     tap(kColumn + "/Obj_PopUpADFree_Btn");
     shoot("ad_free");
@@ -772,6 +758,142 @@ void CompleteLobbyWalkTest::walkStageQuest() {
     EXPECT_FALSE(ui().active(panel + "/Obj_Btn_Recive")) << "the next quest asks for stage 10";
 }
 
+void CompleteLobbyWalkTest::walkSettings() {
+    DB_PlayerGameData& p = profile();
+    const std::string panel = kLobby + "/Panel_Main_Setting";
+    const std::string sound = "UI Root/PopUpSoundController";
+    const std::string language = "UI Root/PopUpMainLanguageSetting";
+    tap(kBot + "/TabButton_Setting");
+    // The master volume dragged down and back up, then the sound popup's rows.
+    ui().drag(panel + "/Row_Music/Slider_MasterVolume", {-600, 0});
+    EXPECT_EQ(p.getUserGameSettingMasterVolume(), 0);
+    ui().drag(panel + "/Row_Music/Slider_MasterVolume", {600, 0});
+    EXPECT_EQ(p.getUserGameSettingMasterVolume(), 1);
+    shoot("settings");
+    tap(panel + "/Row_Music/Button_Main_Setting_Music");
+    EXPECT_TRUE(shown(sound));
+    shoot("sound");
+    for (const char* row : {"EffectSound", "BGM", "MasterVolume"}) {
+        SCOPED_TRACE(row);
+        const std::string at = sound + "/Row_" + std::string(row);
+        ui().drag(at + "/Slider_" + row, {-100, 0});
+        tap(at + "/Button_Mute_" + row);  // muted
+        tap(at + "/Button_Mute_" + row);  // and back
+    }
+    tap(sound + "/Button_Close");
+
+    // Each toggle off and on again, the graphics through its three levels.
+    for (const char* row : {"Vibration", "Notification"}) {
+        SCOPED_TRACE(row);
+        const std::string button = panel + "/Row_" + std::string(row) + "/Button_Main_Setting_" + row;
+        tap(button);
+        tap(button);
+    }
+    EXPECT_TRUE(p.getUserGameSettingVibration());
+    EXPECT_TRUE(p.getUserGameSettingNotification());
+    for (int level = 0; level < 3; ++level) tap(panel + "/Row_Graphic/Button_Main_Setting_Graphic");
+    EXPECT_EQ(p.getUserGameSettingGraphic(), 0);
+
+    // The manual cloud save, answered by the local server.
+    const auto cloudSaves = [&] {
+        size_t n = 0;
+        for (const auto& r : run->server()->received()) n += r.action == "game_cloud_save";
+        return n;
+    };
+    const size_t saves = cloudSaves();
+    tap(panel + "/Row_CloudSave/Button_Main_Setting_CloudSave");
+    until([&] { return cloudSaves() > saves; }, "the profile was saved in the cloud");
+    ui().seconds(1);
+    if (shown(kConfirmOk)) tap(kConfirmOk);
+
+    // The community, terms and privacy links.
+    const size_t opened = ui().platform().openedURLs().size();
+    for (const char* link :
+         {"Row_Support/Button_Main_Setting_Support", "Links/Button_Main_Setting_Terms_Service",
+          "Links/Button_Main_Setting_Privacy_Statement"})
+        tap(panel + "/" + link);
+    EXPECT_EQ(ui().platform().openedURLs().size(), opened + 3);
+
+    // The language popup: closed once, then each language chosen, English last.
+    const std::string choose = panel + "/Row_Language/Button_Main_Setting_Language";
+    tap(choose);
+    shoot("language");
+    tap(language + "/Button_Close");
+    for (const char* name : {"Korean", "Japanese", "Chinese", "Taiwanese", "English"}) {
+        SCOPED_TRACE(name);
+        tap(choose);
+        tap(language + "/Button_Language_" + std::string(name));
+        ui().frames(1);
+        if (std::string(name) == "Korean") shoot("language_korean");
+        if (shown(language + "/Button_Close")) tap(language + "/Button_Close");
+    }
+    EXPECT_EQ(ui().plainText(kBot + "/TabButton_Setting/Label_Setting"), "Settings");
+}
+
+void CompleteLobbyWalkTest::walkAttendance() {
+    DB_PlayerGameData& p = profile();
+    const std::string day = kAttendance + "/attendance_Rewards/Day_";
+    const auto open = [&] {
+        tap(kBot + "/TabButton_Dungeon");
+        tap(kColumn + "/Obj_Daily_Attendance_Check_Btn");
+        ui().seconds(1);  // the cells are built step by step
+    };
+    const auto claim = [&](int n) {
+        const int32_t claimed = p.getDailyAttendanceReward();
+        tap(day + std::to_string(n) + "/Obj_Get");
+        until([&] { return p.getDailyAttendanceReward() == claimed + 1; }, "the day was claimed");
+        ui().seconds(1);
+        if (shown(kAcquired)) closeAcquired();
+    };
+    // A fresh account claims its first day at once; a day's reward shows in the goods info.
+    open();
+    shoot("attendance");
+    tap(day + "3/Obj_RewardItem/Button_Item_Left");
+    EXPECT_TRUE(shown(kEtc));
+    tap(kEtc + "/Button_Close");
+    claim(1);
+    shoot("attendance_claimed");
+    tap(kAttendance + "/Button_Close");
+    // A day on by the developer key: the second day.
+    moveClock(DeveloperClockKeys::DAY_KEY);
+    open();
+    claim(2);
+    if (shown(kAttendance)) tap(kAttendance + "/Button_Close");
+}
+
+void CompleteLobbyWalkTest::walkNotices() {
+    const std::string notice = "UI Root/PopUpNotice";
+    // A new settings version with a notice shows it once the lobby opens: the
+    // standard notice when its text is empty, closed; then the server's own,
+    // whose second button opens the community page.
+    struct Notice {
+        int64_t order;
+        const char* text;
+        const char* button;
+        const char* shot;
+        size_t opens;
+    };
+    const Notice notices[] = {{1, "", "Button_OK", "notice_standard", 0},
+                              {2, "The second season begins", "Button_Goto_Cafe", "notice", 1}};
+    for (const Notice& n : notices) {
+        SCOPED_TRACE(n.shot);
+        run->kill();
+        localserver::GameSettingsScript settings;
+        settings.gsv = 1 + n.order;
+        settings.noticeOrder = n.order;
+        settings.notice = n.text;
+        run->server()->scriptGameSettings(settings);
+        ASSERT_TRUE(run->boot()) << run->trace().text();
+        until([&] { return shown(notice + "/" + n.button); }, "the notice showed");
+        shoot(n.shot);
+        const size_t opened = ui().platform().openedURLs().size();
+        tap(notice + "/" + n.button);
+        EXPECT_FALSE(ui().active(notice));
+        EXPECT_EQ(ui().platform().openedURLs().size(), opened + n.opens);
+    }
+    run->server()->scriptGameSettings(std::nullopt);
+}
+
 void CompleteLobbyWalkTest::walkRestart() {
     // A device that has started before waits at the title for a touch. The
     // server says a newer version is out: the lobby shows the update button.
@@ -802,8 +924,7 @@ void CompleteLobbyWalkTest::checkEveryButtonWasPressed() {
         known.insert(name);
         const bool wasPressed = std::any_of(b.scenePaths.begin(), b.scenePaths.end(),
                                             [&](const std::string& path) { return pressed.count(path) > 0; });
-        const bool listed =
-            kDeveloperOnly.count(name) || kNotInTheLobby.count(name) || kNotYetWalked.count(name);
+        const bool listed = kDeveloperOnly.count(name) || kNotInTheLobby.count(name);
         if (RunScreen(b.file)) continue;
         if (!wasPressed && !listed) unpressed.push_back(name);
         if (wasPressed && listed) listedButPressed.push_back(name);
@@ -811,7 +932,7 @@ void CompleteLobbyWalkTest::checkEveryButtonWasPressed() {
     EXPECT_TRUE(unpressed.empty()) << "buttons no walk pressed: " << testing::PrintToString(unpressed);
     EXPECT_TRUE(listedButPressed.empty())
         << "listed as not walked but pressed: " << testing::PrintToString(listedButPressed);
-    for (const auto* list : {&kDeveloperOnly, &kNotInTheLobby, &kNotYetWalked})
+    for (const auto* list : {&kDeveloperOnly, &kNotInTheLobby})
         for (const auto& [name, reason] : *list) EXPECT_TRUE(known.count(name)) << "no such button: " << name;
 }
 
@@ -841,6 +962,9 @@ TEST_F(CompleteLobbyWalkTest, FromTheTitleThroughEveryTabAndPopupEveryLobbyAndSh
     walkRunStarts();
     walkRatePanel();
     walkStageQuest();
+    walkSettings();
+    walkAttendance();
+    walkNotices();
     walkRestart();
     checkEveryButtonWasPressed();
 }
