@@ -54,6 +54,7 @@
 #include "platform/SimulatedAdNetwork.h"
 #include "platform/SimulatedAdVideo.h"
 #include "platform/SimulatedStoreService.h"
+#include "run/UIManagerPlay.h"
 #include "runharness/RunBot.h"
 #include "runharness/RunHarness.h"
 #include "runharness/RunScenario.h"
@@ -695,9 +696,8 @@ void CompleteLobbyWalkTest::walkRunStarts() {
             run->frames(1);
         }
         tap(kPauseButton);
-        tap(kPlay +
-            "/UIManager (Playing) ━━━━━━━━━━━━━━━━━━━━━━━━━━━/Popups/PopUp_PlayingPauge/Grid_BotButton/"
-            "Button_Home");
+        tap(kPlay + "/" + std::string(UIManagerPlay::OBJECT_NAME) +
+            "/Popups/PopUp_PlayingPauge/Grid_BotButton/Button_Home");
         tap(kConfirmOk);
         until([&] { return shown(kDungeon); }, "the lobby came back");
     };
