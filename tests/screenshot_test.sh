@@ -27,6 +27,12 @@ for png in $(for name in $shots; do echo "$build/runbot_$name.png"; done); do
   [ -s "$png" ] || { echo "screenshot_test: $png was not written" >&2; exit 1; }
 done
 
+# The complete lobby walk: a picture of every tab and popup, each checked not
+# to be blank, written as walk_*.png beside the build.
+rm -f "$build"/walk_*.png
+run "$build/tests/apps_tests" --gtest_filter='CompleteLobbyWalkTest.*' --gtest_brief=1
+[ -s "$build/walk_lobby.png" ] || { echo "screenshot_test: $build/walk_lobby.png was not written" >&2; exit 1; }
+
 # The roulette robot of a fresh chapter-1 run, its pointer turning.
 shot="$build/runbot_roulette.png"
 rm -f "$shot"

@@ -33,6 +33,7 @@
 #include "platform/SimulatedAdVideo.h"
 #include "platform/SimulatedStoreService.h"
 #include "server/QVServerAction.h"
+#include "support/LobbyTabs.h"
 #include "support/SignedSimulatedStore.h"
 
 namespace {
@@ -65,13 +66,7 @@ TEST_F(LobbyWalkTest, TheGameBootsIntoTheLobbyAndEveryTabOpensFromTheBottomBar) 
     EXPECT_TRUE(ui.active(kLobby + "/UIManager (Main Chapter)/Panel_Main_Planet"));
     EXPECT_TRUE(ui.active(kLobby + "/Panel_Top_UI"));
 
-    const std::pair<const char*, const char*> tabs[] = {
-        {"TabButton_Shop", "Panel_Main_Shop"},
-        {"TabButton_Character", "Panel_Main_Character"},
-        {"TabButton_Skill", "Panel_Main_Skill"},
-        {"TabButton_Setting", "Panel_Main_Setting"},
-        {"TabButton_Dungeon", "UIManager (Main Chapter)/Panel_Main_Planet"}};
-    for (const auto& [tab, panel] : tabs) {
+    for (const auto& [tab, panel] : testing_support::kLobbyTabs) {
         SCOPED_TRACE(tab);
         ui.tap(kBot + "/" + tab);
         EXPECT_TRUE(ui.active(kLobby + "/" + panel));
@@ -237,12 +232,7 @@ TEST_F(LobbyWalkTest, APlayerWalksTheShopsTabsBuysGoldAndExchangesEachKindOfPiec
 
     ui.tap(kBot + "/TabButton_Shop");
     EXPECT_TRUE(ui.active(shop + "/shopPanels/Panel_Shop_Pakage"));
-    const std::pair<const char*, const char*> tabs[] = {{"Tap_Box", "Panel_Shop_Box"},
-                                                        {"Tap_Diamond", "Panel_Shop_Diamond"},
-                                                        {"Tap_Gold", "Panel_Shop_Gold"},
-                                                        {"Tap_ItemPiece", "Panel_Shop_ItemPiece"},
-                                                        {"Tap_Pakage", "Panel_Shop_Pakage"}};
-    for (const auto& [tab, panel] : tabs) {
+    for (const auto& [tab, panel] : testing_support::kShopTabs) {
         SCOPED_TRACE(tab);
         ui.tap(shop + "/shopTaps/" + tab);
         EXPECT_TRUE(ui.active(shop + "/shopPanels/" + panel));
