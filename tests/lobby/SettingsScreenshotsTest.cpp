@@ -10,6 +10,7 @@
 
 #include "engine/ui/Fonts.h"
 #include "lobby/PopUpNotice.h"
+#include "platform/OS_Support.h"
 #include "support/ScreenshotLabels.h"
 #include "support/SettingsPanelFixture.h"
 
@@ -21,7 +22,13 @@ class SettingsScreenshotsTest : public SettingsPanelTest {
   protected:
     void SetUp() override {
         if (!engine::fonts().provides(U'C')) GTEST_SKIP() << "no font installed";
+        // An account id as the server hands them out, the longest the header shows.
+        OS_Support::UID = "33edd43e-6a9f-4ff1-9acd-c667790fb2d9";
         SettingsPanelTest::SetUp();
+    }
+    void TearDown() override {
+        SettingsPanelTest::TearDown();
+        OS_Support::UID = "null";
     }
     void shoot(const std::string& name, const std::vector<std::string>& labels) {
         ui.seconds(0.5);
