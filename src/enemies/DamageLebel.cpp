@@ -19,7 +19,7 @@ const auto kDamageLebelData = engine::data::ComponentClass<DamageLebel>("DamageL
                                   .field("anim", &DamageLebel::anim)
                                   .field("speed", &DamageLebel::speed);
 
-constexpr engine::Color kWhite{1, 1, 1, 1};
+using engine::kWhite;
 constexpr const char* kPopClip = "DmgLabel";
 
 }  // namespace

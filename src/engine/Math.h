@@ -33,6 +33,10 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 };
 
+// White, and the one gray every screen dims or grays out with.
+inline constexpr Color kWhite{1, 1, 1, 1};
+inline constexpr Color kGray{0.5f, 0.5f, 0.5f, 1};
+
 constexpr float kDegToRad = 0.017453292519943295f;
 
 // Equal up to float rounding: within a millionth of the larger magnitude, and

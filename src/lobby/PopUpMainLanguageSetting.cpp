@@ -27,8 +27,8 @@ const auto kLanguagePopupData =
         .handler("SelectLanguage", static_cast<void (P::*)(int32_t)>(&P::SelectLanguage))
         .handler("Exit", &P::Exit);
 
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1};
+using engine::kWhite;
+using engine::kGray;
 
 void Tint(const engine::Ref<engine::UISprite>& sprite, engine::Color color) {
     if (sprite) sprite->color = color;

@@ -47,8 +47,8 @@ const auto kMainChapterData =
         .handler("ChapterSelect_OK", &M::ChapterSelect_OK)
         .handler("ChapterPlanet_Exit", &M::ChapterPlanet_Exit);
 
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1};
+using engine::kWhite;
+using engine::kGray;
 constexpr engine::Color kBlack{0, 0, 0, 1};
 
 // The text of a chapter from one of the per-chapter tables; empty past its end.

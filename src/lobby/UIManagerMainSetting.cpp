@@ -73,8 +73,8 @@ const auto kMainSettingData =
         .handler("Main_Setting_Terms_Of_Service", &S::Main_Setting_Terms_Of_Service)
         .handler("Main_Setting_Privacy_Statement", &S::Main_Setting_Privacy_Statement);
 
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1};
+using engine::kWhite;
+using engine::kGray;
 
 void Log(std::string_view action, std::string_view details) {
     if (OS_Support::LOG_UI)

@@ -45,7 +45,7 @@ const auto kAttendanceRewardData =
         .handler("LeftItemInfomamtion", &Cell::LeftItemInfomamtion)
         .handler("RightItemInfomamtion", &Cell::RightItemInfomamtion);
 
-constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1};  // the engine's one gray
+using engine::kGray;
 constexpr float RETRY_MESSAGE_SECONDS = 3.0f;
 constexpr float CLAIM_SOUND_VOLUME = 2.0f;
 constexpr int TIMER_STYLE = 1;

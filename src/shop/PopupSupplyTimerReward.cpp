@@ -44,8 +44,8 @@ const auto kSupplyPopupData =
         .handler("Press_Ads_Reward_Get", &Popup::Press_Ads_Reward_Get)
         .handler("Exit", &Popup::Exit);
 
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1};  // the engine's one gray
+using engine::kWhite;
+using engine::kGray;
 constexpr float RETRY_MESSAGE_SECONDS = 3.0f;
 constexpr int TIMER_STYLE_MINUTES = 5;
 

@@ -102,8 +102,8 @@ const auto kUIManagerMainShopData =
         .handler("EXCHANGE_PIECE", &M::EXCHANGE_PIECE)
         .handler("Buy_Gold", &M::Buy_Gold);
 
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1};
+using engine::kWhite;
+using engine::kGray;
 
 engine::Ref<UIManagerMainShop> gShop;
 

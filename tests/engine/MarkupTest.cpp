@@ -8,7 +8,7 @@ using engine::TextRun;
 
 namespace {
 
-constexpr Color kWhite{1, 1, 1, 1};
+using engine::kWhite;
 constexpr Color kRed{1, 0, 0, 1};
 Color rgb(int r, int g, int b) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, 1};

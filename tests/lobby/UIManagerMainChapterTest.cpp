@@ -33,8 +33,8 @@ using ui_harness::UIHarness;
 
 namespace {
 
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1};
+using engine::kWhite;
+using engine::kGray;
 constexpr engine::Color kBlack{0, 0, 0, 1};
 
 const std::string kChapter = "UI Root/UIManager (Main)/Panel_MainScreen/UIManager (Main Chapter)";

@@ -38,8 +38,8 @@ namespace {
 using namespace testing_support;
 using LT = TD::LANGUAGE_TYPE;
 
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1};
+using engine::kWhite;
+using engine::kGray;
 
 const std::string kMusicButton = "Row_Music/Button_Main_Setting_Music";
 const std::string kSlider = "Row_Music/Slider_MasterVolume";

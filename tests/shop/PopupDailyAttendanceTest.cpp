@@ -43,7 +43,7 @@ using namespace testing_support;
 
 const std::string kPopup = "UI Root/PopupDailyAttendance";
 constexpr int64_t kDay = SCGlobal::ONE_DAY_SECOND;
-constexpr engine::Color kGray{0.5f, 0.5f, 0.5f, 1};
+using engine::kGray;
 
 std::string CellPath(int day) {
     return kPopup + "/attendance_Rewards/Day_" + std::to_string(day);
