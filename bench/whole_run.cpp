@@ -18,10 +18,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <limits>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -98,8 +98,21 @@ struct Figures {
     int processes = 0;
     size_t violations = 0;
     std::vector<std::string> trace;
-    std::map<long long, std::vector<double>> costs;  // per frame, one per repetition
-    std::map<long long, std::string> what;
+    // Kept small, so the bench's own records barely show in the memory it
+    // measures: per repetition, each frame's cost (frame n at n - 1); per
+    // frame, what was happening, as an index into the distinct happenings.
+    std::vector<std::vector<float>> costs;
+    std::vector<uint16_t> what;
+    std::vector<std::string> happenings;
+
+    void record(long long frame, float ms, const std::string& happening) {
+        std::vector<float>& mine = costs.back();
+        if (mine.size() + 1 != static_cast<size_t>(frame)) return;  // frames come one by one from 1
+        mine.push_back(ms);
+        auto known = std::find(happenings.begin(), happenings.end(), happening);
+        if (known == happenings.end()) known = happenings.insert(known, happening);
+        if (what.size() < mine.size()) what.push_back(static_cast<uint16_t>(known - happenings.begin()));
+    }
 };
 Figures figures;
 
@@ -148,10 +161,9 @@ void BM_WholeRun(benchmark::State& state) {
         };
         run_harness::RunHarness run(scenario);
         bool wasRunning = false;
+        figures.costs.emplace_back().reserve(figures.what.size());
         run.onFrame = [&] {
-            const long long frame = run.frame();
-            figures.costs[frame].push_back(stepMs);
-            figures.what[frame] = Happening(run, wasRunning);
+            figures.record(run.frame(), static_cast<float>(stepMs), Happening(run, wasRunning));
         };
         figures.done = run.play();
         figures.frames = run.frame();
@@ -179,7 +191,6 @@ int main(int argc, char** argv) {
     if (!real) return 0;  // filtered out
     const double gameSeconds = static_cast<double>(figures.frames) * kFrameSeconds;
     const double speed = *real > 0 ? gameSeconds / *real : 0;
-    const double peak = PeakMiB();
     // The run's own account of itself: its result line and the rooms it cleared.
     std::string result = "no result";
     int roomsCleared = 0;
@@ -196,9 +207,14 @@ int main(int argc, char** argv) {
 
     // Each frame at its median over the repetitions, then ranked.
     std::vector<std::pair<long long, Frame>> frames;
-    for (auto& [number, costs] : figures.costs) {
+    std::vector<float> costs;
+    for (size_t i = 0; i < figures.what.size(); ++i) {
+        costs.clear();
+        for (const std::vector<float>& repetition : figures.costs)
+            if (i < repetition.size()) costs.push_back(repetition[i]);
         std::sort(costs.begin(), costs.end());
-        frames.push_back({number, {costs[costs.size() / 2], figures.what[number]}});
+        frames.push_back(
+            {static_cast<long long>(i) + 1, {costs[costs.size() / 2], figures.happenings[figures.what[i]]}});
     }
     std::sort(frames.begin(), frames.end(),
               [](const auto& a, const auto& b) { return a.second.ms < b.second.ms; });
@@ -226,6 +242,7 @@ int main(int argc, char** argv) {
     }
 
     const Resident now = ResidentNow();
+    const double peak = PeakMiB();
     std::printf(
         "whole run: peak resident memory %.1f MiB (at most %.0f MiB); now %.1f MiB: the program %.1f, "
         "shared libraries %.1f, heap and the rest %.1f\n",

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ViewFixture.h"
 
@@ -57,6 +58,33 @@ TEST_F(Label, EverySizeOfASharedFaceMeasuresAsAFontOfItsOwn) {
         fonts().measure(text, size * 2, false);  // the face moves on to another size
         EXPECT_EQ(TTF_FontAscent(fonts().sized(shared, size)), TTF_FontAscent(own));
         TTF_CloseFont(own);
+    }
+}
+
+// Widths are kept by text: a kept one follows whatever else decides it, the
+// language's face and the weight, each measured afresh by its spans.
+TEST_F(Label, AKeptWidthFollowsTheLanguageAndTheWeight) {
+    ASSERT_TRUE(fonts().available()) << "the Latin font is not installed";
+    auto fresh = [](const std::string& text, bool bold) {
+        float w = 0;
+        for (const FontSpan& s : fonts().spans(text, 24, bold)) w += s.width;
+        return w;
+    };
+    const std::string text = "Sword 12";
+    std::vector<float> widths;
+    for (FontLanguage language : {FontLanguage::Latin, FontLanguage::Japanese, FontLanguage::Latin}) {
+        fonts().setLanguage(language);
+        for (bool bold : {false, true}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(language)) + (bold ? " bold" : " regular"));
+            widths.push_back(fonts().measure(text, 24, bold));
+            EXPECT_FLOAT_EQ(widths.back(), fresh(text, bold));
+            EXPECT_FLOAT_EQ(fonts().measure(text, 24, bold), widths.back()) << "asked again";
+        }
+    }
+    fonts().setLanguage(FontLanguage::Latin);
+    EXPECT_FLOAT_EQ(widths[0], widths[4]);
+    if (fonts().facePath(FontLanguage::Japanese, false) != fonts().facePath(FontLanguage::Latin, false)) {
+        EXPECT_NE(widths[0], widths[2]) << "another face measures otherwise";
     }
 }
 

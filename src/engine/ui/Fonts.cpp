@@ -185,8 +185,20 @@ std::vector<FontSpan> Fonts::spans(std::string_view utf8, int pixelSize, bool bo
 }
 
 float Fonts::measure(std::string_view utf8, int pixelSize, bool bold) {
+    // A label lays out again whenever it shows, word by word, so the same
+    // texts are measured over and over; shaping one costs far more than
+    // looking its width up. The width depends on the face (the language),
+    // the weight, the size and the text alone.
+    std::string key;
+    key.reserve(utf8.size() + 8);
+    key.append(std::to_string(static_cast<int>(language_))).append(bold ? "b" : "r");
+    key.append(std::to_string(pixelSize)).append(":").append(utf8);
+    if (auto it = measured_.find(key); it != measured_.end()) return it->second;
     float w = 0;
     for (const FontSpan& s : spans(utf8, pixelSize, bold)) w += s.width;
+    // Texts that change all the time (counters) must not grow it without end.
+    if (measured_.size() >= kMostMeasured) measured_.clear();
+    measured_.emplace(std::move(key), w);
     return w;
 }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,9 @@ class Fonts {
     // One font per file and face index: FreeType and the shaper keep a copy of
     // the face's tables per open font, megabytes for a CJK face, so sizes share it.
     std::map<std::pair<std::string, int>, OpenFace> open_;
+    // Widths measured, by language, weight, size and text.
+    static constexpr size_t kMostMeasured = 4096;
+    std::unordered_map<std::string, float> measured_;
 };
 
 Fonts& fonts();
