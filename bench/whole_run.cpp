@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -129,6 +130,8 @@ struct Resident {
 };
 Resident ResidentNow() {
     Resident r;
+    std::error_code error;
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe", error).string();
     std::ifstream maps("/proc/self/smaps");
     std::string line, mapping;
     while (std::getline(maps, line)) {
@@ -143,7 +146,7 @@ Resident ResidentNow() {
         const double mib = std::stod(line.substr(4)) / 1024.0;
         if (mapping.find(".so") != std::string::npos)
             r.libraries += mib;
-        else if (mapping.find("bench_whole_run") != std::string::npos)
+        else if (mapping == program)
             r.program += mib;
         else
             r.rest += mib;
