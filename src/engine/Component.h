@@ -7,6 +7,7 @@
 // frame), OnDestroy when it goes. Components run in creation order.
 #include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/Object.h"
 #include "engine/Task.h"
@@ -33,6 +34,14 @@ class Component : public Object {
     bool isActiveAndEnabled() const;
     bool isDestroyed() const { return destroyed_; }
     uint64_t creationOrder() const { return creationOrder_; }
+    // A small number for the component's class, the same for every component
+    // of that class, from 1 up: the frame's walks ask what a component is of
+    // every component, and an answer kept by class number is a quick look-up.
+    uint16_t classId() const {
+        if (classId_ == 0) classId_ = ClassIdOf(typeid(*this));
+        return classId_;
+    }
+    static uint16_t ClassIdOf(const std::type_info& type);
 
     // Runs the task at once up to its first wait; it then belongs to this component.
     TaskHandle StartCoroutine(Task task);
@@ -82,6 +91,7 @@ class Component : public Object {
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;      // marked for destruction at the frame's end
     uint8_t phases_ = kFixedUpdate | kUpdate | kLateUpdate;
+    mutable uint16_t classId_ = 0;  // 0: not asked yet
 };
 
 }  // namespace engine

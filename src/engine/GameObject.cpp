@@ -34,7 +34,15 @@ Vec3 placePoint(Vec3 local, Vec3 scale, bool turned, float rotation, Vec3 origin
 }  // namespace
 
 const Transform::World& Transform::world() const {
-    if (world_.at != 0 && (world_.at == changeClock_ || !changedSince(world_.at))) return world_;
+    if (world_.at != 0) {
+        if (world_.at == changeClock_) return world_;
+        // Nothing on the chain moved since: good at this tick too, so the
+        // next read until another move walks no chain.
+        if (!changedSince(world_.at)) {
+            world_.at = changeClock_;
+            return world_;
+        }
+    }
     World w;
     if (Transform* p = parent()) {
         const World& pw = p->world();

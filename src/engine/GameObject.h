@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
@@ -23,17 +21,19 @@ class GameObject;
 // Whether a component is a T. dynamic_cast walks the class tree comparing
 // type names, and the scene's walks ask it of every component every frame;
 // the answer depends on the component's class alone, so each class is asked
-// once per T.
+// once per T and the answer kept by its class number.
 template <class T>
 bool IsA(const Component& c) {
     if constexpr (std::is_base_of_v<T, Component>) {
         return true;
     } else {
-        thread_local std::unordered_map<const std::type_info*, bool> known;
-        const std::type_info* type = &typeid(c);
-        auto it = known.find(type);
-        if (it == known.end()) it = known.emplace(type, dynamic_cast<const T*>(&c) != nullptr).first;
-        return it->second;
+        enum : uint8_t { kUnknown, kNo, kYes };
+        thread_local std::vector<uint8_t> known;
+        const uint16_t id = c.classId();
+        if (id >= known.size()) known.resize(id + size_t{1}, kUnknown);
+        uint8_t& answer = known[id];
+        if (answer == kUnknown) answer = dynamic_cast<const T*>(&c) ? kYes : kNo;
+        return answer == kYes;
     }
 }
 

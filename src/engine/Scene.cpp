@@ -100,6 +100,7 @@ void Scene::retire(Component* c) {
     }
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
+    retired_ = true;
     GameObject::treeChanged();
     tasks_.stopAllOf(c);
 }
@@ -224,23 +225,28 @@ void Scene::Step(float unscaledDelta) {
     if (steps == kMaxFixedStepsPerFrame) t.fixedAccumulator = 0;  // drop what we cannot catch up
 
     // Components made by a Start wait for the next frame.
-    const size_t waiting = waiting_.size();
-    size_t kept = 0;
-    for (size_t i = 0; i < waiting; ++i) {
-        Component* c = waiting_[i].get();
-        if (!c || c->started_) continue;
-        if (!c->isActiveAndEnabled()) {
-            // Most stay waiting (hidden widgets): a copy of each handle a frame is two atomic counts.
-            if (kept != i) waiting_[kept] = std::move(waiting_[i]);
-            ++kept;
-            continue;
+    if (waitingMayStart_ || waitingWalkedAt_ != GameObject::activityClock()) {
+        // What the Starts below make or show is seen on the next frame's walk.
+        waitingMayStart_ = false;
+        waitingWalkedAt_ = GameObject::activityClock();
+        const size_t waiting = waiting_.size();
+        size_t kept = 0;
+        for (size_t i = 0; i < waiting; ++i) {
+            Component* c = waiting_[i].get();
+            if (!c || c->started_) continue;
+            if (!c->isActiveAndEnabled()) {
+                // Most stay waiting (hidden widgets): a copy of each handle a frame is two atomic counts.
+                if (kept != i) waiting_[kept] = std::move(waiting_[i]);
+                ++kept;
+                continue;
+            }
+            c->started_ = true;
+            run(c);
+            c->Start();
         }
-        c->started_ = true;
-        run(c);
-        c->Start();
+        waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(kept),
+                       waiting_.begin() + static_cast<std::ptrdiff_t>(waiting));
     }
-    waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(kept),
-                   waiting_.begin() + static_cast<std::ptrdiff_t>(waiting));
 
     size_t n = updateRunning_.size();
     for (size_t i = 0; i < n; ++i)
@@ -254,10 +260,14 @@ void Scene::Step(float unscaledDelta) {
 
     eachSystem([](SceneSystem& s) { s.onAfterLateUpdate(); });
     flushDestroys();
-    std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
-    std::erase_if(waiting_, [](const Ref<Component>& r) { return !r; });
-    for (auto* running : {&fixedRunning_, &updateRunning_, &lateRunning_})
-        std::erase_if(*running, [](const Running& r) { return !r.component; });
+    // Only a retired component's handle goes null (its memory goes right after).
+    if (retired_) {
+        retired_ = false;
+        std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
+        std::erase_if(waiting_, [](const Ref<Component>& r) { return !r; });
+        for (auto* running : {&fixedRunning_, &updateRunning_, &lateRunning_})
+            std::erase_if(*running, [](const Running& r) { return !r.component; });
+    }
     eachSystem([](SceneSystem& s) { s.onRender(); });
 }
 

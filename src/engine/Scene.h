@@ -140,6 +140,7 @@ class Scene {
     void registerComponent(Component* c) {
         components_.push_back(c);
         waiting_.push_back(c);
+        waitingMayStart_ = true;
     }
     // Into the running lists of its calls, keeping the creation order.
     void run(Component* c);
@@ -162,6 +163,13 @@ class Scene {
     };
     std::vector<Running> fixedRunning_, updateRunning_, lateRunning_;
     std::vector<Ref<Component>> waiting_;  // creation order
+    // A waiting component can start only once it is made, enabled or put
+    // under an active chain; the frame walks the list again only then, as
+    // most frames change none of these.
+    bool waitingMayStart_ = true;   // made or enabled since the last walk
+    uint64_t waitingWalkedAt_ = 0;  // the activity clock's tick at the last walk
+    // A component retired since the lists were last cleared of the gone ones.
+    bool retired_ = false;
     std::vector<Ref<GameObject>> pendingObjects_;
     int destroyDepth_ = 0;  // destroyNow calls running
     std::vector<Ref<Component>> pendingComponents_;

@@ -323,7 +323,12 @@ void SimulatedAdNetwork::setPresenter(Presenter presenter) {
 void SimulatedAdNetwork::advanceTime(double seconds) {
     {
         std::lock_guard lock(core_->mutex);
-        if (core_->clock == Clock::Manual) core_->manualNow += seconds;
+        if (core_->clock != Clock::Manual) return;
+        core_->manualNow += seconds;
+        // The worker sleeps until the first event is due: waking it on every
+        // move (a harness moves the clock every frame) would cost a thread
+        // switch a frame for nothing.
+        if (core_->queue.empty() || core_->queue.begin()->first.first > core_->manualNow) return;
     }
     core_->wake.notify_all();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ViewFixture.h"
 
@@ -57,6 +58,41 @@ TEST_F(Label, EverySizeOfASharedFaceMeasuresAsAFontOfItsOwn) {
         fonts().measure(text, size * 2, false);  // the face moves on to another size
         EXPECT_EQ(TTF_FontAscent(fonts().sized(shared, size)), TTF_FontAscent(own));
         TTF_CloseFont(own);
+    }
+}
+
+// Shaped texts are kept by text: a kept width follows whatever else decides
+// it, the language's face and the weight, each measured afresh by a font of
+// its own.
+TEST_F(Label, AKeptWidthFollowsTheLanguageAndTheWeight) {
+    ASSERT_TRUE(fonts().available()) << "the Latin font is not installed";
+    if (fonts().facePath(FontLanguage::Japanese, false).empty())
+        GTEST_SKIP() << "the CJK font is not installed";
+    auto fresh = [](const std::string& text, bool bold) {
+        const std::string face = fonts().facePath(fonts().language(), bold);
+        const size_t hash = face.rfind('#');
+        TTF_Font* own = TTF_OpenFontIndex(face.substr(0, hash).c_str(), 24, std::stol(face.substr(hash + 1)));
+        int w = 0, h = 0;
+        if (own) TTF_SizeUTF8(own, text.c_str(), &w, &h);
+        if (own) TTF_CloseFont(own);
+        return static_cast<float>(w);
+    };
+    const std::string text = "Sword 12";
+    std::vector<float> widths;
+    for (FontLanguage language : {FontLanguage::Latin, FontLanguage::Japanese, FontLanguage::Latin}) {
+        fonts().setLanguage(language);
+        for (bool bold : {false, true}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(language)) + (bold ? " bold" : " regular"));
+            widths.push_back(fonts().measure(text, 24, bold));
+            EXPECT_FLOAT_EQ(widths.back(), fresh(text, bold));
+            EXPECT_FLOAT_EQ(fonts().measure(text, 24, bold), widths.back()) << "asked again";
+            EXPECT_FLOAT_EQ(fonts().spans(text, 24, bold).front().width, widths.back());
+        }
+    }
+    fonts().setLanguage(FontLanguage::Latin);
+    EXPECT_FLOAT_EQ(widths[0], widths[4]);
+    if (fonts().facePath(FontLanguage::Japanese, false) != fonts().facePath(FontLanguage::Latin, false)) {
+        EXPECT_NE(widths[0], widths[2]) << "another face measures otherwise";
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -84,6 +85,39 @@ TEST_F(SceneObjectTest, EachPerFrameCallReachesTheClassesThatHaveIt) {
     EXPECT_EQ(log, (std::vector<std::string>{"start", "update", "late", "fixed", "update", "late"}));
 }
 
+// A frame walks its waiting components again only after something that could
+// start one: each of these starts one on the next frame, in a scene that is
+// otherwise still.
+TEST_F(SceneObjectTest, AWaitingComponentStartsOnTheFrameAfterAnythingThatWakesIt) {
+    GameObject* hidden = scene().CreateGameObject("Hidden");
+    hidden->SetActive(false);
+    hidden->AddComponent<Recorder>();
+    GameObject* shown = scene().CreateGameObject("Shown");
+    auto* disabled = shown->AddComponent<Recorder>();
+    disabled->setEnabled(false);
+    GameObject* parked = scene().CreateGameObject("Parked");
+    GameObject* off = scene().CreateGameObject("Off");
+    off->SetActive(false);
+    parked->setParent(off);
+    parked->AddComponent<Recorder>();
+    frames(3);
+    log.clear();
+    auto startsNext = [&](const char* what) {
+        frames(1);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Start"), 1) << what;
+        log.clear();
+        frames(2);  // the still frames between
+    };
+    hidden->SetActive(true);
+    startsNext("its object shown");
+    disabled->setEnabled(true);
+    startsNext("enabled");
+    shown->AddComponent<Recorder>();
+    startsNext("made on a shown object");
+    parked->setParent(nullptr);
+    startsNext("moved out from under an inactive object");
+}
+
 TEST_F(SceneObjectTest, WeakHandleAnswersNullAfterDestroy) {
     GameObject* o = scene().CreateGameObject("A");
     Ref<GameObject> ref = o;
@@ -147,6 +181,27 @@ TEST_F(SceneObjectTest, FindByNameSkipsInactiveButPathFindsAll) {
 
 struct Marker : Component {};
 struct SpecialMarker : Marker {};
+
+// What a component is, is asked once per class and kept by its class number:
+// every class has a number of its own, and the answer for one class is not
+// another's, whichever is asked first.
+TEST_F(SceneObjectTest, AComponentIsAskedWhatItIsByItsOwnClass) {
+    GameObject* o = scene().CreateGameObject("A");
+    Component* special = o->AddComponent<SpecialMarker>();
+    Component* plain = o->AddComponent<Marker>();
+    Component* other = o->AddComponent<Recorder>();
+    EXPECT_TRUE(IsA<SpecialMarker>(*special));
+    EXPECT_FALSE(IsA<SpecialMarker>(*plain));
+    EXPECT_TRUE(IsA<Marker>(*special));
+    EXPECT_TRUE(IsA<Marker>(*plain));
+    EXPECT_FALSE(IsA<Marker>(*other));
+    EXPECT_NE(special->classId(), plain->classId());
+    EXPECT_NE(plain->classId(), other->classId());
+    EXPECT_EQ(scene().CreateGameObject("B")->AddComponent<Marker>()->classId(), plain->classId());
+    EXPECT_EQ(o->GetComponent<SpecialMarker>(), special);
+    EXPECT_EQ(o->GetComponents<Marker>(),
+              (std::vector<Marker*>{static_cast<Marker*>(special), static_cast<Marker*>(plain)}));
+}
 
 // A search's answer is kept between frames: every change that could alter it
 // must show in the next search.
@@ -214,6 +269,11 @@ TEST_F(SceneObjectTest, AWorldPoseFollowsAChangeAnywhereAboveIt) {
     EXPECT_NEAR(leaf->transform().position().x, 3, 1e-6);
     GameObject* other = scene().CreateGameObject("Other");
     other->transform().setLocalPosition({0, 10, 0});
+    // A move elsewhere leaves the pose good, and a move above it after that still shows.
+    EXPECT_NEAR(leaf->transform().position().x, 3, 1e-6);
+    top->transform().setLocalPosition({6, 0, 0});
+    EXPECT_NEAR(leaf->transform().position().x, 4, 1e-6);
+    top->transform().setLocalPosition({5, 0, 0});
     mid->setParent(other);
     EXPECT_FALSE(leaf->transform().turned());
     EXPECT_NEAR(leaf->transform().position().x, 2, 1e-6);

@@ -145,7 +145,7 @@ bool Fonts::provides(char32_t codepoint, bool bold) {
     return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(codepoint));
 }
 
-std::vector<FontSpan> Fonts::spans(std::string_view utf8, int pixelSize, bool bold) {
+std::vector<FontSpan> Fonts::shape(std::string_view utf8, int pixelSize, bool bold) {
     std::vector<FontSpan> out;
     // An open face keeps its tables in memory (megabytes for the CJK one), so
     // the other face opens only for a text with a character the primary lacks.
@@ -184,9 +184,29 @@ std::vector<FontSpan> Fonts::spans(std::string_view utf8, int pixelSize, bool bo
     return out;
 }
 
+const std::vector<FontSpan>& Fonts::shaped(std::string_view utf8, int pixelSize, bool bold) {
+    // A label lays out again whenever it shows, word by word (each word
+    // measured, then placed), so the same texts are shaped over and over;
+    // shaping one costs far more than looking it up. The pieces depend on
+    // the face (the language), the weight, the size and the text alone.
+    std::string key;
+    key.reserve(utf8.size() + 8);
+    key.append(std::to_string(static_cast<int>(language_))).append(bold ? "b" : "r");
+    key.append(std::to_string(pixelSize)).append(":").append(utf8);
+    if (auto it = shaped_.find(key); it != shaped_.end()) return it->second;
+    std::vector<FontSpan> pieces = shape(utf8, pixelSize, bold);
+    // Texts that change all the time (counters) must not grow it without end.
+    if (shaped_.size() >= kMostShaped) shaped_.clear();
+    return shaped_.emplace(std::move(key), std::move(pieces)).first->second;
+}
+
+std::vector<FontSpan> Fonts::spans(std::string_view utf8, int pixelSize, bool bold) {
+    return shaped(utf8, pixelSize, bold);
+}
+
 float Fonts::measure(std::string_view utf8, int pixelSize, bool bold) {
     float w = 0;
-    for (const FontSpan& s : spans(utf8, pixelSize, bold)) w += s.width;
+    for (const FontSpan& s : shaped(utf8, pixelSize, bold)) w += s.width;
     return w;
 }
 

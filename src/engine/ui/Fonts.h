@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,12 @@ class Fonts {
     // One font per file and face index: FreeType and the shaper keep a copy of
     // the face's tables per open font, megabytes for a CJK face, so sizes share it.
     std::map<std::pair<std::string, int>, OpenFace> open_;
+    // The pieces of a text as spans makes them, shaped once and kept by
+    // language, weight, size and text.
+    std::vector<FontSpan> shape(std::string_view utf8, int pixelSize, bool bold);
+    const std::vector<FontSpan>& shaped(std::string_view utf8, int pixelSize, bool bold);
+    static constexpr size_t kMostShaped = 4096;
+    std::unordered_map<std::string, std::vector<FontSpan>> shaped_;
 };
 
 Fonts& fonts();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -31,15 +30,16 @@ struct PanelState {
 constexpr unsigned kOther = 0, kWidget = 1, kRenderer = 2, kArea = 4, kPanel = 8, kCollider = 16;
 
 unsigned kindOf(Component& c) {
-    thread_local std::vector<std::pair<const std::type_info*, unsigned>> known;
-    const std::type_info* type = &typeid(c);
-    for (const auto& [t, kind] : known)
-        if (t == type) return kind;
-    unsigned kind = (dynamic_cast<UIWidget*>(&c) ? kWidget : 0) |
-                    (dynamic_cast<SpriteRenderer*>(&c) ? kRenderer : 0) |
-                    (dynamic_cast<TouchArea*>(&c) ? kArea : 0) | (dynamic_cast<UIPanel*>(&c) ? kPanel : 0) |
-                    (dynamic_cast<Collider2D*>(&c) ? kCollider : 0);
-    known.emplace_back(type, kind);
+    constexpr unsigned kUnknown = ~0u;
+    thread_local std::vector<unsigned> known;  // by class number
+    const uint16_t id = c.classId();
+    if (id >= known.size()) known.resize(id + size_t{1}, kUnknown);
+    unsigned& kind = known[id];
+    if (kind == kUnknown)
+        kind = (dynamic_cast<UIWidget*>(&c) ? kWidget : 0) |
+               (dynamic_cast<SpriteRenderer*>(&c) ? kRenderer : 0) |
+               (dynamic_cast<TouchArea*>(&c) ? kArea : 0) | (dynamic_cast<UIPanel*>(&c) ? kPanel : 0) |
+               (dynamic_cast<Collider2D*>(&c) ? kCollider : 0);
     return kind;
 }
 
