@@ -52,7 +52,7 @@ class PopUpPlayingRouletteRobotTest : public testing_support::CheckpointRunFixtu
         ASSERT_TRUE(robot->gameObject().activeSelf());
     }
     bool SpinUntilClosed() {
-        return ui.framesUntil([this] { return !robot->gameObject().activeSelf(); }, 60 * 12);
+        return ui.framesUntil([this] { return !robot->gameObject().activeSelf(); }, int64_t{60} * 12);
     }
     int32_t LootCoins() const {
         int32_t n = 0;
@@ -161,7 +161,7 @@ TEST_F(PopUpPlayingRouletteRobotTest, StartBeforeReadyOnlyPunchesThenTheSpinTick
     const double started = ui.unscaledTime();
     const int32_t slot = robot->rewardselectedItemIdex;
 
-    ASSERT_TRUE(ui.framesUntil([this] { return robot->ROULETTE_STATUS == Robot::ROULETTE_END; }, 60 * 6));
+    ASSERT_TRUE(ui.framesUntil([this] { return robot->ROULETTE_STATUS == Robot::ROULETTE_END; }, int64_t{60} * 6));
     const int32_t coins = static_cast<int32_t>(robot->Wheel()[static_cast<size_t>(slot)].rewardValue);
     EXPECT_EQ(LootCoins(), coins);
     EXPECT_NE(DB_PlayerGameData::Ins()
@@ -193,7 +193,7 @@ void PopUpPlayingRouletteRobotTest::BlessingAfterTheRoulette(bool levelUpOpen) {
     StartRun(1);
     ASSERT_TRUE(ui.framesUntil([this] { return robot->ROULETTE_STATUS == Robot::ROULETTE_READY; }, 30));
     robot->RouletteStart();
-    ASSERT_TRUE(ui.framesUntil([this] { return robot->ROULETTE_STATUS == Robot::ROULETTE_END; }, 60 * 6));
+    ASSERT_TRUE(ui.framesUntil([this] { return robot->ROULETTE_STATUS == Robot::ROULETTE_END; }, int64_t{60} * 6));
     if (levelUpOpen) {
         ASSERT_TRUE(skill->Show(Skill::PlayingSkillType::LEVEL_UP, 2));
         // The choice stays open while the game runs on (it opened under
