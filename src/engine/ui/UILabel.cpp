@@ -11,9 +11,16 @@ UILabel::Key UILabel::key() const {
             overflow, alignment, spacingY, supportEncoding};
 }
 
+bool UILabel::layoutCurrent() const {
+    const Key& k = last_;
+    return laidOut_ && k.fontSize == fontSize && k.width == width && k.height == height &&
+           k.maxLines == maxLineCount && k.language == static_cast<int>(fonts().language()) &&
+           k.overflow == overflow && k.alignment == alignment && k.spacingY == spacingY &&
+           k.encoding == supportEncoding && k.text == text;
+}
+
 const TextBlock& UILabel::ProcessText() {
-    Key k = key();
-    if (laidOut_ && k == last_) return block_;
+    if (layoutCurrent()) return block_;
     std::vector<TextRun> runs = parseMarkup(text, supportEncoding);
     int size = std::max(1, fontSize);
     Overflow mode = overflow;

@@ -44,9 +44,11 @@ class UILabel : public UIWidget {
         TextAlignment alignment;
         float spacingY;
         bool encoding;
-        bool operator==(const Key&) const = default;
     };
     Key key() const;
+    // Whether the kept layout is of the label as it is now; compared in place,
+    // as a copy of the text every frame would cost more than the compare.
+    bool layoutCurrent() const;
     bool laidOut_ = false;
     Key last_{};
     TextBlock block_;
