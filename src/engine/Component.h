@@ -91,7 +91,8 @@ class Component : public Object {
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;      // marked for destruction at the frame's end
     uint8_t phases_ = kFixedUpdate | kUpdate | kLateUpdate;
-    mutable uint16_t classId_ = 0;  // 0: not asked yet
+    mutable uint16_t classId_ = 0;            // 0: not asked yet
+    inline static uint64_t enableClock_ = 0;  // ticks with every change of an enabled flag
 };
 
 }  // namespace engine

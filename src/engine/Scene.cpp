@@ -215,48 +215,23 @@ void Scene::Step(float unscaledDelta) {
     while (t.fixedAccumulator + 1e-9 >= t.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
         t.fixedAccumulator -= t.fixedDeltaTime;
         ++steps;
-        size_t n = fixedRunning_.size();
-        for (size_t i = 0; i < n; ++i)
-            if (Component* c = fixedRunning_[i].component.get(); c && c->isActiveAndEnabled())
-                c->FixedUpdate();
+        runEach(fixedRunning_, fixedActive_, &Component::FixedUpdate);
         float dt = t.fixedDeltaTime;
         eachSystem([dt](SceneSystem& s) { s.onFixedStep(dt); });
     }
     if (steps == kMaxFixedStepsPerFrame) t.fixedAccumulator = 0;  // drop what we cannot catch up
 
     // Components made by a Start wait for the next frame.
-    if (waitingMayStart_ || waitingWalkedAt_ != GameObject::activityClock()) {
-        // What the Starts below make or show is seen on the next frame's walk.
-        waitingMayStart_ = false;
-        waitingWalkedAt_ = GameObject::activityClock();
-        const size_t waiting = waiting_.size();
-        size_t kept = 0;
-        for (size_t i = 0; i < waiting; ++i) {
-            Component* c = waiting_[i].get();
-            if (!c || c->started_) continue;
-            if (!c->isActiveAndEnabled()) {
-                // Most stay waiting (hidden widgets): a copy of each handle a frame is two atomic counts.
-                if (kept != i) waiting_[kept] = std::move(waiting_[i]);
-                ++kept;
-                continue;
-            }
-            c->started_ = true;
-            run(c);
-            c->Start();
-        }
-        waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(kept),
-                       waiting_.begin() + static_cast<std::ptrdiff_t>(waiting));
-    }
+    if (waitingMayStart_)
+        startWaiting();
+    else if (!shown_.empty())
+        startShown();
 
-    size_t n = updateRunning_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = updateRunning_[i].component.get(); c && c->isActiveAndEnabled()) c->Update();
+    runEach(updateRunning_, updateActive_, &Component::Update);
 
     tasks_.resumeReady();
 
-    n = lateRunning_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = lateRunning_[i].component.get(); c && c->isActiveAndEnabled()) c->LateUpdate();
+    runEach(lateRunning_, lateActive_, &Component::LateUpdate);
 
     eachSystem([](SceneSystem& s) { s.onAfterLateUpdate(); });
     flushDestroys();
@@ -267,11 +242,101 @@ void Scene::Step(float unscaledDelta) {
         std::erase_if(waiting_, [](const Ref<Component>& r) { return !r; });
         for (auto* running : {&fixedRunning_, &updateRunning_, &lateRunning_})
             std::erase_if(*running, [](const Running& r) { return !r.component; });
+        ++runningVersion_;
     }
     eachSystem([](SceneSystem& s) { s.onRender(); });
 }
 
+Scene::RunStamp Scene::runStamp() const {
+    return {GameObject::activityClock(), Component::enableClock_, runningVersion_};
+}
+
+void Scene::runEach(std::vector<Running>& running, ActiveRunning& active, void (Component::*call)()) {
+    const size_t n = running.size();
+    if (active.stamp != runStamp()) {
+        active.at.clear();
+        for (size_t i = 0; i < n; ++i)
+            if (Component* c = running[i].component.get(); c && c->isActiveAndEnabled())
+                active.at.emplace_back(i, c);
+        active.stamp = runStamp();
+    }
+    for (size_t k = 0; k < active.at.size(); ++k) {
+        auto [i, c] = active.at[k];
+        (c->*call)();
+        if (active.stamp == runStamp()) continue;
+        // That call showed, hid, enabled, made or destroyed something: the
+        // rest of the list is asked one by one, as it is when anything changed.
+        active.stamp = {};
+        for (size_t j = i + 1; j < n; ++j)
+            if (Component* d = running[j].component.get(); d && d->isActiveAndEnabled()) (d->*call)();
+        return;
+    }
+}
+
+void Scene::startWaiting() {
+    // What the Starts below make or show is seen on the next frame's walk.
+    waitingMayStart_ = false;
+    shown_.clear();  // the walk sees every one of them
+    const size_t waiting = waiting_.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < waiting; ++i) {
+        Component* c = waiting_[i].get();
+        if (!c || c->started_) continue;
+        if (!c->isActiveAndEnabled()) {
+            // Most stay waiting (hidden widgets): a copy of each handle a frame is two atomic counts.
+            if (kept != i) waiting_[kept] = std::move(waiting_[i]);
+            ++kept;
+            continue;
+        }
+        c->started_ = true;
+        run(c);
+        c->Start();
+    }
+    waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(kept),
+                   waiting_.begin() + static_cast<std::ptrdiff_t>(waiting));
+}
+
+// The walk of startWaiting over only the components shown since the last
+// walk, in the same order and with the same outcome: a Start that shows one
+// further on in creation order starts it in this walk, one it passed on the
+// next frame, and what a Start makes waits for the next frame. The ones
+// started stay in the waiting list until the next whole walk drops them.
+void Scene::startShown() {
+    const uint64_t madeFrom = nextComponentOrder_;
+    const auto later = [](const Ref<Component>& a, const Ref<Component>& b) {
+        return a.get()->creationOrder() > b.get()->creationOrder();
+    };
+    std::vector<Ref<Component>> due = std::move(shown_), next;
+    shown_.clear();
+    std::erase_if(due, [](const Ref<Component>& r) { return !r; });
+    std::make_heap(due.begin(), due.end(), later);
+    uint64_t at = 0;  // the creation order of the last one visited
+    while (!due.empty()) {
+        std::pop_heap(due.begin(), due.end(), later);
+        Component* c = due.back().get();
+        due.pop_back();
+        if (!c || c->started_ || c->creationOrder() == at) continue;
+        at = c->creationOrder();
+        if (!c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        run(c);
+        c->Start();
+        for (Ref<Component>& r : shown_) {
+            if (!r) continue;
+            if (const uint64_t order = r.get()->creationOrder(); order > at && order < madeFrom) {
+                due.push_back(std::move(r));
+                std::push_heap(due.begin(), due.end(), later);
+            } else {
+                next.push_back(std::move(r));
+            }
+        }
+        shown_.clear();
+    }
+    shown_ = std::move(next);
+}
+
 void Scene::run(Component* c) {
+    ++runningVersion_;
     const uint64_t order = c->creationOrder();
     auto into = [&](std::vector<Running>& running) {
         auto at = std::upper_bound(running.begin(), running.end(), order,

@@ -164,10 +164,28 @@ class Scene {
     std::vector<Running> fixedRunning_, updateRunning_, lateRunning_;
     std::vector<Ref<Component>> waiting_;  // creation order
     // A waiting component can start only once it is made, enabled or put
-    // under an active chain; the frame walks the list again only then, as
-    // most frames change none of these.
-    bool waitingMayStart_ = true;   // made or enabled since the last walk
-    uint64_t waitingWalkedAt_ = 0;  // the activity clock's tick at the last walk
+    // under an active chain. The frame walks the whole list again only after
+    // one was made or enabled; when some were only shown, it visits just
+    // those, as most of the list (the widgets of hidden screens) stays hidden.
+    bool waitingMayStart_ = true;        // made or enabled since the last walk
+    std::vector<Ref<Component>> shown_;  // waiting ones put under an active chain since
+    // Which components of a running list are active and enabled, kept while
+    // nothing that decides it changes: most frames show, hide, enable, make
+    // and destroy nothing, and the lists hold the hidden screens' components too.
+    struct RunStamp {
+        uint64_t activity = ~uint64_t{0}, enables = ~uint64_t{0}, list = ~uint64_t{0};
+        bool operator==(const RunStamp&) const = default;
+    };
+    struct ActiveRunning {
+        RunStamp stamp;
+        std::vector<std::pair<size_t, Component*>> at;  // index in the list, component
+    };
+    ActiveRunning fixedActive_, updateActive_, lateActive_;
+    uint64_t runningVersion_ = 0;  // ticks when a running list changes
+    RunStamp runStamp() const;
+    void runEach(std::vector<Running>& running, ActiveRunning& active, void (Component::*call)());
+    void startWaiting();
+    void startShown();
     // A component retired since the lists were last cleared of the gone ones.
     bool retired_ = false;
     std::vector<Ref<GameObject>> pendingObjects_;
