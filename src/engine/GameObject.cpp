@@ -34,18 +34,21 @@ Vec3 placePoint(Vec3 local, Vec3 scale, bool turned, float rotation, Vec3 origin
 }  // namespace
 
 const Transform::World& Transform::world() const {
-    if (world_.at != 0) {
-        if (world_.at == changeClock_) return world_;
-        // Nothing on the chain moved since: good at this tick too, so the
-        // next read until another move walks no chain.
-        if (!changedSince(world_.at)) {
-            world_.at = changeClock_;
-            return world_;
-        }
+    if (world_.at == changeClock_ && world_.at != 0) return world_;
+    Transform* p = parent();
+    const World* parentWorld = p ? &p->world() : nullptr;
+    const uint64_t chainChangedAt =
+        parentWorld ? std::max(changedAt_, parentWorld->chainChangedAt) : changedAt_;
+    // Nothing on the chain moved since: good at this tick too, so the next
+    // read until another move walks no chain.
+    if (world_.at != 0 && chainChangedAt <= world_.at) {
+        world_.at = changeClock_;
+        world_.chainChangedAt = chainChangedAt;
+        return world_;
     }
     World w;
-    if (Transform* p = parent()) {
-        const World& pw = p->world();
+    if (parentWorld) {
+        const World& pw = *parentWorld;
         w.scale = {pw.scale.x * localScale_.x, pw.scale.y * localScale_.y, pw.scale.z * localScale_.z};
         w.turned = pw.turned != localTurned_;
         w.rotation = pw.turned ? pw.rotation - localRotation_ : pw.rotation + localRotation_;
@@ -57,6 +60,7 @@ const Transform::World& Transform::world() const {
         w.turned = localTurned_;
     }
     w.at = changeClock_;
+    w.chainChangedAt = chainChangedAt;
     world_ = w;
     return world_;
 }
@@ -152,6 +156,7 @@ void GameObject::propagateActivation(bool wasActive) {
         Component* c = components_[i].get();
         if (c->destroyed_) continue;
         if (now) {
+            if (c->enabled_ && !c->started_) scene_.shown_.push_back(c);
             if (!c->awoken_) {
                 c->awoken_ = true;
                 c->Awake();

@@ -110,6 +110,10 @@ class Transform {
     // each level again for each of its parts.
     struct World {
         uint64_t at = 0;  // the change clock's tick when computed; 0: never
+        // The latest change on the chain up to the root, as of `at`: a child
+        // checks its own pose against its parent's and walks no further, so a
+        // walk down a tree checks each level once.
+        uint64_t chainChangedAt = 0;
         Vec3 position{};
         float rotation = 0;
         Vec3 scale{1, 1, 1};
