@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,140 @@ TEST_F(SceneObjectTest, AWaitingComponentStartsOnTheFrameAfterAnythingThatWakesI
     startsNext("made on a shown object");
     parked->setParent(nullptr);
     startsNext("moved out from under an inactive object");
+}
+
+// A frame calls a started component's Update only while it is active and
+// enabled at its turn, though it keeps the list of those from frame to frame:
+// whatever an earlier Update, a Start or the code between frames changes is
+// seen at once.
+TEST_F(SceneObjectTest, AnUpdateSeesEveryChangeMadeBeforeItsTurn) {
+    struct Named : Component {
+        std::string name;
+        std::function<void()> onUpdate;
+        explicit Named(std::string n) : name(std::move(n)) {}
+        void Update() override {
+            gLog->push_back(name);
+            if (onUpdate) onUpdate();
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Named& later)> change;
+        bool laterUpdates;
+    };
+    const std::vector<Case> cases = {
+        {"hidden", [](Named& b) { b.gameObject().SetActive(false); }, false},
+        {"its parent hidden", [](Named& b) { b.gameObject().parent()->SetActive(false); }, false},
+        {"disabled", [](Named& b) { b.setEnabled(false); }, false},
+        {"destroyed at the frame's end", [](Named& b) { b.scene().Destroy(&b); }, true},
+        {"its object destroyed", [](Named& b) { b.scene().DestroyImmediate(&b.gameObject()); }, false},
+        {"untouched", [](Named&) {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* holder = scene().CreateGameObject("Holder");
+        auto* a = scene().CreateGameObject("A", holder)->AddComponent<Named>("a");
+        auto* b = scene().CreateGameObject("B", holder)->AddComponent<Named>("b");
+        frames(3);  // started, and the same list of active ones kept for a while
+        log.clear();
+        a->onUpdate = [&] { c.change(*b); };
+        frames(1);
+        EXPECT_EQ(log, (c.laterUpdates ? std::vector<std::string>{"a", "b"} : std::vector<std::string>{"a"}));
+        a->onUpdate = nullptr;
+        scene().DestroyImmediate(holder);
+        frames(1);
+        log.clear();
+    }
+
+    // Between frames: hidden, shown, disabled and enabled again.
+    auto* a = scene().CreateGameObject("A")->AddComponent<Named>("a");
+    frames(2);
+    auto updates = [&] {
+        log.clear();
+        frames(1);
+        return log.size();
+    };
+    a->gameObject().SetActive(false);
+    EXPECT_EQ(updates(), 0u) << "hidden";
+    a->gameObject().SetActive(true);
+    EXPECT_EQ(updates(), 1u) << "shown";
+    a->setEnabled(false);
+    EXPECT_EQ(updates(), 0u) << "disabled";
+    a->setEnabled(true);
+    EXPECT_EQ(updates(), 1u) << "enabled";
+    // An Update that shows a later, started one gives it its Update in the same frame.
+    auto* b = scene().CreateGameObject("B")->AddComponent<Named>("b");
+    frames(1);
+    b->gameObject().SetActive(false);
+    frames(1);
+    a->onUpdate = [&] { b->gameObject().SetActive(true); };
+    log.clear();
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+}
+
+// Components only shown since the last walk are started in creation order, as
+// a walk of the whole waiting list would: what a Start shows further on starts
+// in the same frame, what it shows that came before waits for the next frame,
+// and what a Start makes waits for the next frame too.
+TEST_F(SceneObjectTest, ShownComponentsStartInCreationOrderWithinTheFrame) {
+    struct Starter : Component {
+        std::string name;
+        std::function<void()> onStart;
+        explicit Starter(std::string n) : name(std::move(n)) {}
+        void Start() override {
+            gLog->push_back(name);
+            if (onStart) onStart();
+        }
+    };
+    GameObject* hidden = scene().CreateGameObject("Hidden");
+    hidden->SetActive(false);
+    auto* first = scene().CreateGameObject("First", hidden)->AddComponent<Starter>("first");
+    GameObject* middleObject = scene().CreateGameObject("Middle");
+    middleObject->SetActive(false);
+    auto* middle = middleObject->AddComponent<Starter>("middle");
+    auto* last = scene().CreateGameObject("Last", hidden)->AddComponent<Starter>("last");
+    GameObject* later = scene().CreateGameObject("Later");
+    later->SetActive(false);
+    auto* third = later->AddComponent<Starter>("third");
+    GameObject* twice = scene().CreateGameObject("Twice");
+    twice->SetActive(false);
+    twice->AddComponent<Starter>("twice");
+    GameObject* flicker = scene().CreateGameObject("Flicker");
+    flicker->SetActive(false);
+    flicker->AddComponent<Starter>("flicker");
+    frames(2);
+    ASSERT_TRUE(log.empty());
+
+    // Shown, hidden and shown again before the frame: started once.
+    twice->SetActive(true);
+    twice->SetActive(false);
+    twice->SetActive(true);
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"twice"}));
+    // Shown and hidden again before the frame: not started.
+    log.clear();
+    flicker->SetActive(true);
+    flicker->SetActive(false);
+    frames(1);
+    EXPECT_TRUE(log.empty());
+
+    // "last" (shown with "first") shows "middle", which came before it, and
+    // "third", which comes after: only "third" starts in this frame.
+    last->onStart = [&] {
+        middleObject->SetActive(true);
+        later->SetActive(true);
+    };
+    // "first" makes one on a shown object: it waits for the next frame.
+    first->onStart = [&] { first->gameObject().AddComponent<Starter>("made"); };
+    hidden->SetActive(true);
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "last", "third"}));
+    log.clear();
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"middle", "made"}));
+    EXPECT_TRUE(middle->isActiveAndEnabled());
+    EXPECT_TRUE(third->isActiveAndEnabled());
 }
 
 TEST_F(SceneObjectTest, WeakHandleAnswersNullAfterDestroy) {
@@ -273,6 +408,11 @@ TEST_F(SceneObjectTest, AWorldPoseFollowsAChangeAnywhereAboveIt) {
     EXPECT_NEAR(leaf->transform().position().x, 3, 1e-6);
     top->transform().setLocalPosition({6, 0, 0});
     EXPECT_NEAR(leaf->transform().position().x, 4, 1e-6);
+    // The parent read after a move above both, then the child: the child
+    // sees the move its parent's pose already took in.
+    top->transform().setLocalPosition({7, 0, 0});
+    EXPECT_NEAR(mid->transform().position().x, 7, 1e-6);
+    EXPECT_NEAR(leaf->transform().position().x, 5, 1e-6);
     top->transform().setLocalPosition({5, 0, 0});
     mid->setParent(other);
     EXPECT_FALSE(leaf->transform().turned());

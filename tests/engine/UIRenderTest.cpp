@@ -49,7 +49,10 @@ TEST_F(UIRender, WidgetsDrawByPanelDepthThenWidgetDepth) {
     GameObject* under = make("Under");
     under->AddComponent<UIPanel>()->depth = -1;
     sprite("under", 50, under);
-    EXPECT_EQ(drawn(), (std::vector<std::string>{"under", "back_low", "back_top", "popup_bg"}));
+    sprite("tie_first", 1);  // equal depths draw in walk order
+    sprite("tie_second", 1);
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"under", "back_low", "tie_first", "tie_second", "back_top",
+                                                 "popup_bg"}));
 }
 
 TEST_F(UIRender, SpriteRendererInsideTheUIDrawsInItsPanelByItsSortingOrder) {

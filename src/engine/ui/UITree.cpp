@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -29,9 +30,14 @@ struct PanelState {
 // shown UI object, so a class is asked once and its answer kept.
 constexpr unsigned kOther = 0, kWidget = 1, kRenderer = 2, kArea = 4, kPanel = 8, kCollider = 16;
 
-unsigned kindOf(Component& c) {
+// By class number; one table a thread, fetched once a walk.
+std::vector<unsigned>& knownKinds() {
+    thread_local std::vector<unsigned> known;
+    return known;
+}
+
+unsigned kindOf(Component& c, std::vector<unsigned>& known) {
     constexpr unsigned kUnknown = ~0u;
-    thread_local std::vector<unsigned> known;  // by class number
     const uint16_t id = c.classId();
     if (id >= known.size()) known.resize(id + size_t{1}, kUnknown);
     unsigned& kind = known[id];
@@ -51,6 +57,8 @@ struct Parts {
     std::vector<TouchArea*> areas;
     std::vector<Collider2D*> colliders;
 
+    std::vector<unsigned>& known = knownKinds();
+
     void take(const GameObject& obj) {
         panel = nullptr;
         widgets.clear();
@@ -60,7 +68,7 @@ struct Parts {
         for (auto& owned : obj.components()) {
             Component& c = *owned;
             if (c.isDestroyed()) continue;
-            const unsigned kind = kindOf(c);
+            const unsigned kind = kindOf(c, known);
             if (kind == kOther) continue;
             if (kind & kWidget) widgets.push_back(&static_cast<UIWidget&>(c));
             if (kind & kRenderer) renderers.push_back(&static_cast<SpriteRenderer&>(c));
@@ -154,6 +162,35 @@ struct Walker {
     }
 };
 
+// Sorts the entries by their placement, those that tie kept in walk order,
+// moving each entry once: a frame's walk makes about a hundred, and a merge
+// sort of the entries themselves allocated a buffer and moved them over and over.
+template <class Entry>
+void sortByPlace(std::vector<Entry>& entries) {
+    struct Key {
+        int panelDepth, panelOrder, depth, order;
+        uint32_t index;
+        bool operator<(const Key& o) const {
+            return std::tie(panelDepth, panelOrder, depth, order, index) <
+                   std::tie(o.panelDepth, o.panelOrder, o.depth, o.order, o.index);
+        }
+    };
+    thread_local std::vector<Key> keys;
+    thread_local std::vector<Entry> sorted;
+    keys.clear();
+    bool inOrder = true;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const UIPlacement& p = entries[i].place;
+        keys.push_back({p.panelDepth, p.panelOrder, p.depth, p.order, static_cast<uint32_t>(i)});
+        if (i > 0 && keys[i] < keys[i - 1]) inOrder = false;
+    }
+    if (inOrder) return;
+    std::sort(keys.begin(), keys.end());
+    sorted.clear();
+    for (const Key& k : keys) sorted.push_back(entries[k.index]);
+    std::copy(sorted.begin(), sorted.end(), entries.begin());
+}
+
 }  // namespace
 
 GameObject& UITouchEntry::object() const {
@@ -184,12 +221,8 @@ UIPlacement placeInRoot(const UIRoot& root, const GameObject& object, const UIRe
 void collectUI(UIRoot& root, std::vector<UIWidgetEntry>* widgets, std::vector<UITouchEntry>* areas) {
     Walker w{root, widgets, areas, 0, {}, {}};
     if (root.gameObject().activeInHierarchy()) w.walk(root.gameObject(), PanelState{});
-    if (widgets)
-        std::stable_sort(widgets->begin(), widgets->end(),
-                         [](const UIWidgetEntry& a, const UIWidgetEntry& b) { return a.place < b.place; });
-    if (areas)
-        std::stable_sort(areas->begin(), areas->end(),
-                         [](const UITouchEntry& a, const UITouchEntry& b) { return a.place < b.place; });
+    if (widgets) sortByPlace(*widgets);
+    if (areas) sortByPlace(*areas);
 }
 
 }  // namespace engine
