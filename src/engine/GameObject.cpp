@@ -94,9 +94,7 @@ void Transform::setLocalEulerAngles(Vec3 degrees) {
 }
 
 bool Transform::changedSince(uint64_t since) const {
-    for (const GameObject* o = &owner_; o; o = o->parent())
-        if (o->transform().changedAt_ > since) return true;
-    return false;
+    return world().chainChangedAt > since;
 }
 
 Vec3 Transform::position() const {

@@ -413,7 +413,15 @@ TEST_F(SceneObjectTest, AWorldPoseFollowsAChangeAnywhereAboveIt) {
     top->transform().setLocalPosition({7, 0, 0});
     EXPECT_NEAR(mid->transform().position().x, 7, 1e-6);
     EXPECT_NEAR(leaf->transform().position().x, 5, 1e-6);
+    // A move elsewhere is no change of this chain; one above it is, after the
+    // parent's pose was read at the same tick or not.
+    const uint64_t tick = Transform::changeClock();
+    other->transform().setLocalPosition({0, 11, 0});
+    EXPECT_FALSE(leaf->transform().changedSince(tick));
     top->transform().setLocalPosition({5, 0, 0});
+    EXPECT_TRUE(mid->transform().changedSince(tick));
+    EXPECT_TRUE(leaf->transform().changedSince(tick));
+    other->transform().setLocalPosition({0, 10, 0});
     mid->setParent(other);
     EXPECT_FALSE(leaf->transform().turned());
     EXPECT_NEAR(leaf->transform().position().x, 2, 1e-6);
