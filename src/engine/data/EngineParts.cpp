@@ -9,6 +9,7 @@
 #include "engine/anim/SpriteFrames.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/data/AtlasFiles.h"
 #include "engine/data/ComponentClass.h"
 #include "engine/data/DataLibrary.h"
 #include "engine/data/ResourcePath.h"
@@ -349,14 +350,8 @@ std::string atlasSpriteProblem(const std::string& assetRoot, std::string_view at
                                std::string_view sprite) {
     std::string file = "atlas/" + std::string(atlas) + ".json";
     if (!isSafeResourcePath(atlas)) return "unsafe atlas name \"" + std::string(atlas) + "\"";
-    if (std::optional<std::string> text = readFileText(assetRoot + "/" + file)) {
-        try {
-            if (parseAtlas(*text, file).find(sprite)) return {};
-        } catch (const AtlasError& e) {
-            return std::string("the atlas is broken: ") + e.what();
-        }
-        return "the atlas \"" + std::string(atlas) + "\" has no sprite \"" + std::string(sprite) + "\"";
-    }
+    if (std::string problem; atlasFileSpriteProblem(assetRoot + "/" + file, atlas, sprite, problem))
+        return problem;
     const Atlas& added = atlases().get(atlas);  // atlases made in code
     if (added.find(sprite)) return {};
     if (!added.sprites.empty())
@@ -365,17 +360,13 @@ std::string atlasSpriteProblem(const std::string& assetRoot, std::string_view at
 }
 
 std::string checkOtherDataFile(const std::string& assetRoot, const std::string& file) {
+    if (file.starts_with("atlas/") && file.ends_with(".json")) {
+        std::string problem;
+        return atlasFileProblem(assetRoot + "/" + file, file, problem) ? problem : "no file " + file;
+    }
     std::optional<std::string> read = readFileText(assetRoot + "/" + file);
     if (!read) return "no file " + file;
     const std::string& text = *read;
-    if (file.starts_with("atlas/") && file.ends_with(".json")) {
-        try {
-            parseAtlas(text, file);
-        } catch (const AtlasError& e) {
-            return e.what();
-        }
-        return {};
-    }
     if (file.ends_with(".frames.json")) {
         auto r = SpriteFrameSet::parse(text, file);
         return r ? std::string() : r.error.describe();

@@ -34,11 +34,29 @@ Skill NextAttack(Skill running) {
     return Skill::HERO_ARMING_SWORD_SKILL_BASE_ATTACK_01;
 }
 
+// The skill's definition as the catalogue holds it: the bot only reads it,
+// and a copy of it each frame would cost more than the frame's own reading.
+const ActiveSkill* Definition(Skill skill) {
+    for (const std::shared_ptr<ActiveSkill>& s : DB_Skill::getActiveSkillList())
+        if (s->skill_ID == static_cast<int32_t>(skill)) return s.get();
+    return nullptr;
+}
+
+// Calls f with every box collider of the object and its shown descendants
+// that lies on a map floor. The floor's layer and tag are read before its
+// components, so a room's monsters, with their many components, cost little.
+template <class F>
+void EachFloorBox(const engine::GameObject& o, const F& f) {
+    if (o.layer() == MAP_LAYER && o.tag() == FLOOR_TAG)
+        for (engine::BoxCollider2D* box : o.GetComponents<engine::BoxCollider2D>()) f(*box);
+    for (const auto& child : o.children())
+        if (child->activeSelf()) EachFloorBox(*child, f);
+}
+
 }  // namespace
 
 float RoomPolicy::PastSwingCentre(SC_Hero& hero, Monster& target) {
-    const std::shared_ptr<ActiveSkill> swing =
-        DB_Skill::getActiveSkill(NextAttack(hero.getActiveSkillState()));
+    const ActiveSkill* swing = Definition(NextAttack(hero.getActiveSkillState()));
     engine::Collider2D* own = hero.getHitCollider();
     engine::Collider2D* its = target.getHitCollider();
     if (!swing || !own || !its) return 0;
@@ -117,21 +135,19 @@ float RoomPolicy::WallAhead(ChapterController& chain, SC_Hero& hero, bool leftwa
     for (int32_t index : {chain.clearStage, chain.nowStage, chain.nextStage}) {
         StageController* room = chain.GetStage(index);
         if (!room) continue;
-        for (engine::BoxCollider2D* box :
-             room->gameObject().GetComponentsInChildren<engine::BoxCollider2D>()) {
-            const engine::GameObject& o = box->gameObject();
-            if (o.layer() != MAP_LAYER || o.tag() != FLOOR_TAG) continue;
-            const engine::Vec3 c = o.transform().position();
-            const float left = c.x + box->offset.x - box->size.x / 2;
-            const float right = c.x + box->offset.x + box->size.x / 2;
-            const float boxTop = c.y + box->offset.y + box->size.y / 2;
+        if (!room->gameObject().activeInHierarchy()) continue;
+        EachFloorBox(room->gameObject(), [&](engine::BoxCollider2D& box) {
+            const engine::Vec3 c = box.gameObject().transform().position();
+            const float left = c.x + box.offset.x - box.size.x / 2;
+            const float right = c.x + box.offset.x + box.size.x / 2;
+            const float boxTop = c.y + box.offset.y + box.size.y / 2;
             // A floor the hero stands on or over is no wall.
-            if (left <= at.x && at.x <= right) continue;
+            if (left <= at.x && at.x <= right) return;
             if (leftward ? (at.x - right > settings.lookAhead || left > at.x)
                          : (left - at.x > settings.lookAhead || right < at.x))
-                continue;
+                return;
             if (boxTop > feet + settings.stepHeight && boxTop > top) top = boxTop;
-        }
+        });
     }
     return top;
 }
