@@ -27,6 +27,17 @@ std::string firstExisting(const char* const (&list)[N]) {
     return {};
 }
 
+// The font files, looked for once: the system's fonts do not come and go
+// while the game runs, and every line height and text width asks for its face.
+struct FontFiles {
+    std::string latinRegular, latinBold, cjkRegular, cjkBold;
+};
+const FontFiles& fontFiles() {
+    static const FontFiles files{firstExisting(kLatinRegular), firstExisting(kLatinBold),
+                                 firstExisting(kCjkRegular), firstExisting(kCjkBold)};
+    return files;
+}
+
 // Face order inside the Noto Sans CJK collection.
 int cjkIndex(FontLanguage language) {
     switch (language) {
@@ -87,13 +98,12 @@ bool Fonts::available() {
 }
 
 Fonts::Face Fonts::face(FontLanguage language, bool bold) const {
+    const FontFiles& files = fontFiles();
     if (language == FontLanguage::Latin) {
-        std::string p = bold ? firstExisting(kLatinBold) : firstExisting(kLatinRegular);
-        if (p.empty() && bold) p = firstExisting(kLatinRegular);
+        const std::string& p = bold && !files.latinBold.empty() ? files.latinBold : files.latinRegular;
         return {p, 0};
     }
-    std::string p = bold ? firstExisting(kCjkBold) : firstExisting(kCjkRegular);
-    if (p.empty() && bold) p = firstExisting(kCjkRegular);
+    const std::string& p = bold && !files.cjkBold.empty() ? files.cjkBold : files.cjkRegular;
     return {p, cjkIndex(language)};
 }
 
