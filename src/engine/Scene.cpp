@@ -132,7 +132,14 @@ void Scene::flushDestroys() {
 
 void Scene::enlist(Component* c) {
     const uint16_t id = c->classId();
-    if (id >= byClass_.size()) byClass_.resize(id + size_t{1});
+    if (id >= byClass_.size()) {
+        byClass_.resize(id + size_t{1});
+        classKnown_.resize(id + size_t{1});
+    }
+    if (!classKnown_[id]) {
+        classKnown_[id] = true;
+        classesSeen_.push_back(id);
+    }
     std::vector<Component*>& list = byClass_[id];
     c->listedAt_ = static_cast<uint32_t>(list.size());
     list.push_back(c);

@@ -79,7 +79,7 @@ class Scene {
         if (listOf<T>(among)) {
             if (!includeInactive)
                 std::erase_if(among, [](const Component* c) { return !c->gameObject().activeInHierarchy(); });
-            if (Component* c = firstInWalk(among)) first = cast<T>(c);
+            if (Component* c = firstInWalk(among)) first = ComponentCast<T>(c);
         } else {
             for (auto& root : roots_)
                 if ((first = root->GetComponentInChildren<T>(includeInactive))) break;
@@ -102,7 +102,7 @@ class Scene {
             std::vector<Component*>& among = scratch_;
             if (listOf<T>(among)) {
                 sortByWalk(among);
-                for (Component* c : among) list.items.push_back(cast<T>(c));
+                for (Component* c : among) list.items.push_back(ComponentCast<T>(c));
             } else {
                 for (auto& root : roots_)
                     for (T* t : root->GetComponentsInChildren<T>(true)) list.items.push_back(t);
@@ -174,8 +174,19 @@ class Scene {
     template <class T>
     bool listOf(std::vector<Component*>& out) const {
         out.clear();
-        for (const std::vector<Component*>& list : byClass_) {
-            if (list.empty() || !IsA<T>(*list.front())) continue;
+        const size_t slot = TypeSlot<T>();
+        if (slot >= classesOf_.size()) classesOf_.resize(slot + 1);
+        Classes& classes = classesOf_[slot];
+        // Whether a class is a T is asked of one of its components, once.
+        for (; classes.seen < classesSeen_.size(); ++classes.seen)
+            classes.undecided.push_back(classesSeen_[classes.seen]);
+        std::erase_if(classes.undecided, [&](uint16_t id) {
+            if (byClass_[id].empty()) return false;
+            if (IsA<T>(*byClass_[id].front())) classes.are.push_back(id);
+            return true;
+        });
+        for (uint16_t id : classes.are) {
+            const std::vector<Component*>& list = byClass_[id];
             if (out.size() + list.size() > kMostListed) return false;
             out.insert(out.end(), list.begin(), list.end());
         }
@@ -184,13 +195,6 @@ class Scene {
     // Into the order a depth-first walk of the tree meets them; the first so.
     static void sortByWalk(std::vector<Component*>& components);
     static Component* firstInWalk(const std::vector<Component*>& components);
-    template <class T>
-    static T* cast(Component* c) {
-        if constexpr (std::is_base_of_v<Component, T>)
-            return static_cast<T*>(c);
-        else
-            return dynamic_cast<T*>(c);
-    }
     // A small number per type asked about, for the searches' kept answers.
     static size_t NextTypeSlot();
     template <class T>
@@ -237,6 +241,14 @@ class Scene {
     // By type slot; [0] active ones only, [1] inactive ones too.
     mutable std::vector<Found> found_[2];
     std::vector<std::vector<Component*>> byClass_;  // by class number
+    std::vector<uint16_t> classesSeen_;             // class numbers, as first enlisted
+    std::vector<bool> classKnown_;                  // by class number: in classesSeen_
+    // By type slot: the classes seen that are of the type, and those not yet asked.
+    struct Classes {
+        size_t seen = 0;  // of classesSeen_
+        std::vector<uint16_t> are, undecided;
+    };
+    mutable std::vector<Classes> classesOf_;
     mutable std::vector<Component*> scratch_;
     struct ListOfType {
         virtual ~ListOfType() = default;

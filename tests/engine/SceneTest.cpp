@@ -332,6 +332,22 @@ TEST_F(SceneObjectTest, ASearchAnswersAsAWalkOfTheTreeThroughAnyRunOfChanges) {
     EXPECT_GT(mostSeen, size_t{40}) << "the run reaches past the lists' threshold";
 }
 
+// Whether a class is of the searched type is asked of one of its components:
+// a class whose components are all gone by the time of a search is asked
+// when it has one again.
+TEST_F(SceneObjectTest, AClassWithNoComponentLeftIsAskedWhenItHasOneAgain) {
+    struct LateMarker : Marker {};
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(true), nullptr);
+    GameObject* gone = scene().CreateGameObject("Gone");
+    gone->AddComponent<LateMarker>();
+    scene().DestroyImmediate(gone);
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(true), nullptr);
+    EXPECT_TRUE(scene().ObjectsOfType<Marker>().empty());
+    Marker* back = scene().CreateGameObject("Back")->AddComponent<LateMarker>();
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(true), back);
+    EXPECT_EQ(scene().ObjectsOfType<Marker>(), std::vector<Marker*>{back});
+}
+
 // The world pose is kept per transform until one on its chain changes.
 TEST_F(SceneObjectTest, AWorldPoseFollowsAChangeAnywhereAboveIt) {
     GameObject* top = scene().CreateGameObject("Top");
