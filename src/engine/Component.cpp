@@ -35,7 +35,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
-    ++enableClock_;
+    ++enabledClock_;
     if (on && !started_) gameObject_->scene().waitingMayStart_ = true;
     if (destroyed_ || !gameObject_->activeInHierarchy()) return;
     if (on && !enabledCalled_) {

@@ -31,6 +31,9 @@ class Component : public Object {
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
+    // Ticks with every change of any component's enabled flag, so a search
+    // that keeps what it found among enabled components can tell it is stale.
+    static uint64_t enabledClock() { return enabledClock_; }
     bool isActiveAndEnabled() const;
     bool isDestroyed() const { return destroyed_; }
     uint64_t creationOrder() const { return creationOrder_; }
@@ -83,6 +86,7 @@ class Component : public Object {
     friend class GameObject;
     friend class Scene;
 
+    inline static uint64_t enabledClock_ = 0;
     GameObject* gameObject_ = nullptr;
     uint64_t creationOrder_ = 0;
     bool enabled_ = true;
@@ -91,8 +95,8 @@ class Component : public Object {
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;      // marked for destruction at the frame's end
     uint8_t phases_ = kFixedUpdate | kUpdate | kLateUpdate;
-    mutable uint16_t classId_ = 0;            // 0: not asked yet
-    inline static uint64_t enableClock_ = 0;  // ticks with every change of an enabled flag
+    mutable uint16_t classId_ = 0;  // 0: not asked yet
+    uint32_t listedAt_ = 0;         // its place in the scene's list of its class
 };
 
 }  // namespace engine

@@ -37,6 +37,16 @@ bool IsA(const Component& c) {
     }
 }
 
+// A component known to be a T as a T: once IsA has answered, a class below
+// Component needs no second walk of the class tree.
+template <class T>
+T* ComponentCast(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c);
+    else
+        return dynamic_cast<T*>(c);
+}
+
 // Position (with z for draw depth), rotation in degrees about z, and scale,
 // relative to the parent.
 //
@@ -185,14 +195,14 @@ class GameObject : public Object {
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (!c->isDestroyed() && IsA<T>(*c)) return dynamic_cast<T*>(c.get());
+            if (!c->isDestroyed() && IsA<T>(*c)) return ComponentCast<T>(c.get());
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (!c->isDestroyed() && IsA<T>(*c)) out.push_back(dynamic_cast<T*>(c.get()));
+            if (!c->isDestroyed() && IsA<T>(*c)) out.push_back(ComponentCast<T>(c.get()));
         return out;
     }
     // Depth first, this object first; inactive objects only when asked.
@@ -245,7 +255,7 @@ class GameObject : public Object {
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         for (auto& c : components_)
-            if (!c->isDestroyed() && IsA<T>(*c)) out.push_back(dynamic_cast<T*>(c.get()));
+            if (!c->isDestroyed() && IsA<T>(*c)) out.push_back(ComponentCast<T>(c.get()));
         for (auto& ch : children_)
             if (includeInactive || ch->activeSelf_) ch->collectInChildren<T>(out, includeInactive);
     }

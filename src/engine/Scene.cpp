@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
 #include "engine/DiagnosticLog.h"
@@ -100,6 +101,7 @@ void Scene::retire(Component* c) {
     }
     if (c->awoken_) c->OnDestroy();
     c->destroyed_ = true;
+    delist(c);
     retired_ = true;
     GameObject::treeChanged();
     tasks_.stopAllOf(c);
@@ -126,6 +128,81 @@ void Scene::flushDestroys() {
         for (auto& ref : objs)
             if (GameObject* o = ref.get(); o && !o->destroyed_) destroyNow(o);
     }
+}
+
+void Scene::enlist(Component* c) {
+    const uint16_t id = c->classId();
+    if (id >= byClass_.size()) {
+        byClass_.resize(id + size_t{1});
+        classKnown_.resize(id + size_t{1});
+    }
+    if (!classKnown_[id]) {
+        classKnown_[id] = true;
+        classesSeen_.push_back(id);
+    }
+    std::vector<Component*>& list = byClass_[id];
+    c->listedAt_ = static_cast<uint32_t>(list.size());
+    list.push_back(c);
+}
+
+void Scene::delist(Component* c) {
+    std::vector<Component*>& list = byClass_[c->classId()];
+    Component* last = list.back();
+    list[c->listedAt_] = last;
+    last->listedAt_ = c->listedAt_;
+    list.pop_back();
+}
+
+namespace {
+// A component's place in a depth-first walk of the scene, as numbers compared
+// in turn: each object's place among its siblings counted from 1 down from
+// the root, then 0 (an object's components come before its children's), then
+// the component's place on its object.
+void placeInWalk(const Component& c, std::vector<uint32_t>& place) {
+    place.clear();
+    const GameObject& owner = c.gameObject();
+    const auto& own = owner.components();
+    const auto at = std::find_if(own.begin(), own.end(), [&](const auto& p) { return p.get() == &c; });
+    place.push_back(static_cast<uint32_t>(at - own.begin()));
+    place.push_back(0);
+    for (const GameObject* o = &owner; o; o = o->parent()) {
+        const auto& siblings = o->parent() ? o->parent()->children() : o->scene().roots();
+        const auto it =
+            std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == o; });
+        place.push_back(static_cast<uint32_t>(it - siblings.begin()) + 1);
+    }
+    std::reverse(place.begin(), place.end());
+}
+}  // namespace
+
+void Scene::sortByWalk(std::vector<Component*>& components) {
+    if (components.size() < 2) return;
+    std::vector<std::pair<std::vector<uint32_t>, Component*>> placed(components.size());
+    for (size_t i = 0; i < components.size(); ++i) {
+        placeInWalk(*components[i], placed[i].first);
+        placed[i].second = components[i];
+    }
+    std::sort(placed.begin(), placed.end());
+    for (size_t i = 0; i < components.size(); ++i) components[i] = placed[i].second;
+}
+
+Component* Scene::firstInWalk(const std::vector<Component*>& components) {
+    if (components.size() < 2) return components.empty() ? nullptr : components.front();
+    std::vector<uint32_t> best, place;
+    Component* first = nullptr;
+    for (Component* c : components) {
+        placeInWalk(*c, place);
+        if (!first || place < best) {
+            first = c;
+            best.swap(place);
+        }
+    }
+    return first;
+}
+
+size_t Scene::NextTypeSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 GameObject* Scene::FindByPath(std::string_view path) const {
@@ -248,7 +325,7 @@ void Scene::Step(float unscaledDelta) {
 }
 
 Scene::RunStamp Scene::runStamp() const {
-    return {GameObject::activityClock(), Component::enableClock_, runningVersion_};
+    return {GameObject::activityClock(), Component::enabledClock(), runningVersion_};
 }
 
 void Scene::runEach(std::vector<Running>& running, ActiveRunning& active, void (Component::*call)()) {

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -63,16 +62,28 @@ class Scene {
     // Any object (inactive too) by path from a root.
     GameObject* FindByPath(std::string_view path) const;
     // The first in depth-first order. The answer is kept until the tree (or,
-    // for active ones only, an active flag) changes: a search walks every
-    // component of the scene, and screens and tools ask every frame.
+    // for active ones only, an active flag) changes: screens and tools ask
+    // every frame. When the tree has changed, the scene's own list of its
+    // components by class gives the few that can answer, so the search walks
+    // only their chains, not every object.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         const uint64_t now = includeInactive ? GameObject::treeClock() : GameObject::activityClock();
-        Found& found = found_[{std::type_index(typeid(T)), includeInactive}];
+        std::vector<Found>& slots = found_[includeInactive ? 1 : 0];
+        const size_t slot = TypeSlot<T>();
+        if (slot >= slots.size()) slots.resize(slot + 1);
+        Found& found = slots[slot];
         if (found.searched && found.at == now) return static_cast<T*>(found.object);
         T* first = nullptr;
-        for (auto& root : roots_)
-            if ((first = root->GetComponentInChildren<T>(includeInactive))) break;
+        std::vector<Component*>& among = scratch_;
+        if (listOf<T>(among)) {
+            if (!includeInactive)
+                std::erase_if(among, [](const Component* c) { return !c->gameObject().activeInHierarchy(); });
+            if (Component* c = firstInWalk(among)) first = ComponentCast<T>(c);
+        } else {
+            for (auto& root : roots_)
+                if ((first = root->GetComponentInChildren<T>(includeInactive))) break;
+        }
         found = {true, now, first};
         return first;
     }
@@ -81,13 +92,21 @@ class Scene {
     // cameras every frame); copy it before changing the tree while reading.
     template <class T>
     const std::vector<T*>& ObjectsOfType() const {
-        std::unique_ptr<ListOfType>& slot = lists_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_unique<ListOf<T>>();
-        auto& list = static_cast<ListOf<T>&>(*slot);
+        const size_t slot = TypeSlot<T>();
+        if (slot >= lists_.size()) lists_.resize(slot + 1);
+        std::unique_ptr<ListOfType>& kept = lists_[slot];
+        if (!kept) kept = std::make_unique<ListOf<T>>();
+        auto& list = static_cast<ListOf<T>&>(*kept);
         if (!list.searched || list.at != GameObject::treeClock()) {
             list.items.clear();
-            for (auto& root : roots_)
-                for (T* t : root->GetComponentsInChildren<T>(true)) list.items.push_back(t);
+            std::vector<Component*>& among = scratch_;
+            if (listOf<T>(among)) {
+                sortByWalk(among);
+                for (Component* c : among) list.items.push_back(ComponentCast<T>(c));
+            } else {
+                for (auto& root : roots_)
+                    for (T* t : root->GetComponentsInChildren<T>(true)) list.items.push_back(t);
+            }
             list.searched = true;
             list.at = GameObject::treeClock();
         }
@@ -141,6 +160,47 @@ class Scene {
         components_.push_back(c);
         waiting_.push_back(c);
         waitingMayStart_ = true;
+        enlist(c);
+    }
+    // The live components by class number, each list in no set order: a
+    // component joins when attached and leaves when retired, so the lists
+    // hold just what a walk of the tree would meet.
+    void enlist(Component* c);
+    void delist(Component* c);
+    // Past this many, sorting by place in the tree costs more than a walk.
+    static constexpr size_t kMostListed = 32;
+    // The live Ts into `out`, unordered; false (and `out` of no use) when
+    // there are too many to beat a walk of the tree.
+    template <class T>
+    bool listOf(std::vector<Component*>& out) const {
+        out.clear();
+        const size_t slot = TypeSlot<T>();
+        if (slot >= classesOf_.size()) classesOf_.resize(slot + 1);
+        Classes& classes = classesOf_[slot];
+        // Whether a class is a T is asked of one of its components, once.
+        for (; classes.seen < classesSeen_.size(); ++classes.seen)
+            classes.undecided.push_back(classesSeen_[classes.seen]);
+        std::erase_if(classes.undecided, [&](uint16_t id) {
+            if (byClass_[id].empty()) return false;
+            if (IsA<T>(*byClass_[id].front())) classes.are.push_back(id);
+            return true;
+        });
+        for (uint16_t id : classes.are) {
+            const std::vector<Component*>& list = byClass_[id];
+            if (out.size() + list.size() > kMostListed) return false;
+            out.insert(out.end(), list.begin(), list.end());
+        }
+        return true;
+    }
+    // Into the order a depth-first walk of the tree meets them; the first so.
+    static void sortByWalk(std::vector<Component*>& components);
+    static Component* firstInWalk(const std::vector<Component*>& components);
+    // A small number per type asked about, for the searches' kept answers.
+    static size_t NextTypeSlot();
+    template <class T>
+    static size_t TypeSlot() {
+        static const size_t slot = NextTypeSlot();
+        return slot;
     }
     // Into the running lists of its calls, keeping the creation order.
     void run(Component* c);
@@ -196,15 +256,18 @@ class Scene {
         uint64_t at = 0;         // the clock's tick when searched
         void* object = nullptr;  // the T found, or null
     };
-    struct FoundKey {
-        std::type_index type;
-        bool includeInactive;
-        bool operator==(const FoundKey&) const = default;
+    // By type slot; [0] active ones only, [1] inactive ones too.
+    mutable std::vector<Found> found_[2];
+    std::vector<std::vector<Component*>> byClass_;  // by class number
+    std::vector<uint16_t> classesSeen_;             // class numbers, as first enlisted
+    std::vector<bool> classKnown_;                  // by class number: in classesSeen_
+    // By type slot: the classes seen that are of the type, and those not yet asked.
+    struct Classes {
+        size_t seen = 0;  // of classesSeen_
+        std::vector<uint16_t> are, undecided;
     };
-    struct FoundKeyHash {
-        size_t operator()(const FoundKey& k) const { return k.type.hash_code() * 2 + k.includeInactive; }
-    };
-    mutable std::unordered_map<FoundKey, Found, FoundKeyHash> found_;
+    mutable std::vector<Classes> classesOf_;
+    mutable std::vector<Component*> scratch_;
     struct ListOfType {
         virtual ~ListOfType() = default;
         bool searched = false;
@@ -214,7 +277,7 @@ class Scene {
     struct ListOf final : ListOfType {
         std::vector<T*> items;
     };
-    mutable std::unordered_map<std::type_index, std::unique_ptr<ListOfType>> lists_;
+    mutable std::vector<std::unique_ptr<ListOfType>> lists_;  // by type slot
     std::map<std::string, TemplateFactory, std::less<>> templates_;
     std::function<TemplateFactory(std::string_view)> resolver_;
     std::map<std::type_index, std::unique_ptr<SceneSystem>> systems_;

@@ -3,6 +3,8 @@
 // on the picture of a widget that has a caption of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/PlaceholderName.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShownObjects.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -169,6 +172,58 @@ TEST_F(RenderTarget, APlaceholderNameShowsWholeInASmallerSizeOrNotAtAll) {
     EXPECT_FALSE(draw({0, 0, 60, 40})) << "too narrow for the least size: no name rather than a cut one";
     EXPECT_FALSE(draw({0, 0, 400, 40}, ScreenRect{0, 0, 180, 40})) << "a clip would cut it";
     EXPECT_TRUE(draw({0, 0, 400, 40}, ScreenRect{0, 0, 400, 40}));
+}
+
+// What shows is kept between frames: each change that could alter it shows
+// in the next frame's picture (and, for the UI roots, in what takes touches).
+TEST_F(RenderTarget, WhatShowsFollowsEveryChangeThatCouldAlterIt) {
+    Camera* eye = camera("Main Camera", {0, 0, -10});
+    eye->cullingMask = 1u << 0;
+    SpriteRenderer* a = sprite("a", {0, 0, 0});
+    // On a layer the camera leaves out: as a UI root, it hides all below it.
+    GameObject* holder = scene().CreateGameObject("Holder");
+    holder->setLayer(3);
+    SpriteRenderer* b = sprite("b", {0, 0, 0});
+    b->gameObject().setParent(holder);
+    SpriteRenderer* c = nullptr;
+    UIRoot* ui = nullptr;
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<std::string> drawn;
+        size_t uiRoots;
+    };
+    const std::vector<Case> cases = {
+        {"nothing yet", [] {}, {"a", "b"}, 0},
+        {"a parent hidden", [&] { holder->SetActive(false); }, {"a"}, 0},
+        {"and shown again", [&] { holder->SetActive(true); }, {"a", "b"}, 0},
+        {"a renderer disabled", [&] { b->setEnabled(false); }, {"a"}, 0},
+        {"and enabled again", [&] { b->setEnabled(true); }, {"a", "b"}, 0},
+        {"an object made",
+         [&] {
+             c = sprite("c", {0, 0, 0});
+         },
+         {"a", "b", "c"},
+         0},
+        {"a UI root added above one", [&] { ui = holder->AddComponent<UIRoot>(); }, {"a", "c"}, 1},
+        {"that root disabled", [&] { ui->setEnabled(false); }, {"a", "b", "c"}, 0},
+        {"and enabled again", [&] { ui->setEnabled(true); }, {"a", "c"}, 1},
+        {"an object moved below it", [&] { c->gameObject().setParent(holder); }, {"a"}, 1},
+        {"the root destroyed", [&] { scene().Destroy(ui); }, {"a", "b", "c"}, 0},
+        {"a layer the camera leaves out", [&] { a->gameObject().setLayer(3); }, {"b", "c"}, 0},
+        {"a sprite's name cleared", [&] { b->spriteName.clear(); }, {"c"}, 0},
+        {"an object destroyed", [&] { scene().DestroyImmediate(&c->gameObject()); }, {}, 0},
+    };
+    for (const Case& k : cases) {
+        k.apply();
+        frames(1);
+        std::vector<std::string> drawn;
+        for (const auto& item : backend.lastFrame())
+            if (item.kind == NullRenderBackend::Item::Sprite) drawn.push_back(item.name);
+        std::sort(drawn.begin(), drawn.end());
+        EXPECT_EQ(drawn, k.drawn) << k.change;
+        EXPECT_EQ(scene().system<ShownObjects>().uiRoots().size(), k.uiRoots) << k.change;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -385,6 +386,101 @@ TEST_F(SceneObjectTest, ASearchForAComponentSeesEveryChangeOfTheTree) {
     scene().DestroyImmediate(early);
     EXPECT_EQ(scene().FindObjectOfType<Marker>(true), nullptr);
     EXPECT_TRUE(scene().ObjectsOfType<Marker>().empty());
+}
+
+// The searches answer from the scene's lists of components by class (or,
+// past a few dozen, from a walk): through any run of changes the answers are
+// those of a walk of the whole tree, order included.
+TEST_F(SceneObjectTest, ASearchAnswersAsAWalkOfTheTreeThroughAnyRunOfChanges) {
+    auto walkAll = [&] {
+        std::vector<Marker*> all;
+        for (auto& r : scene().roots())
+            for (Marker* m : r->GetComponentsInChildren<Marker>(true)) all.push_back(m);
+        return all;
+    };
+    auto walkFirst = [&](bool includeInactive) -> Marker* {
+        for (auto& r : scene().roots())
+            if (Marker* m = r->GetComponentInChildren<Marker>(includeInactive)) return m;
+        return nullptr;
+    };
+    std::mt19937 random(81);
+    auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+    std::vector<Ref<GameObject>> objects;
+    auto anyObject = [&]() -> GameObject* {
+        std::erase_if(objects, [](const Ref<GameObject>& o) { return !o; });
+        return objects.empty() ? nullptr : objects[pick(objects.size())].get();
+    };
+    size_t mostSeen = 0;
+    for (int step = 0; step < 1500; ++step) {
+        // Growing for the first half, so the lists pass the walk's threshold; shrinking after.
+        const bool growing = step < 750;
+        GameObject* o = anyObject();
+        switch (o ? pick(8) : 0) {
+            case 0:
+                objects.emplace_back(scene().CreateGameObject("O", pick(4) == 0 ? nullptr : o));
+                break;
+            case 1:
+                if (growing || pick(3) == 0) {
+                    if (pick(2) == 0)
+                        o->AddComponent<Marker>();
+                    else
+                        o->AddComponent<SpecialMarker>();
+                } else {
+                    o->AddComponent<Recorder>();
+                }
+                break;
+            case 2:
+                o->SetActive(!o->activeSelf());
+                break;
+            case 3:
+                o->setParent(pick(5) == 0 ? nullptr : anyObject(), pick(2) == 0);
+                break;
+            case 4:
+                o->setSiblingIndex(pick(4));
+                break;
+            case 5:
+                if (!o->components().empty()) {
+                    scene().Destroy(o->components()[pick(o->components().size())].get());
+                    if (pick(2) == 0) scene().Step(1.0f / 60);
+                }
+                break;
+            case 6:
+                if (!growing && pick(3) == 0) scene().DestroyImmediate(o);
+                break;
+            default:
+                scene().Step(1.0f / 60);
+                break;
+        }
+        const std::vector<Marker*> all = walkAll();
+        mostSeen = std::max(mostSeen, all.size());
+        ASSERT_EQ(scene().ObjectsOfType<Marker>(), all) << "step " << step;
+        ASSERT_EQ(scene().FindObjectOfType<Marker>(true), walkFirst(true)) << "step " << step;
+        ASSERT_EQ(scene().FindObjectOfType<Marker>(), walkFirst(false)) << "step " << step;
+        Marker* special = nullptr;
+        for (Marker* m : all)
+            if (dynamic_cast<SpecialMarker*>(m) && m->gameObject().activeInHierarchy()) {
+                special = m;
+                break;
+            }
+        ASSERT_EQ(scene().FindObjectOfType<SpecialMarker>(), special) << "step " << step;
+    }
+    EXPECT_GT(mostSeen, size_t{40}) << "the run reaches past the lists' threshold";
+}
+
+// Whether a class is of the searched type is asked of one of its components:
+// a class whose components are all gone by the time of a search is asked
+// when it has one again.
+TEST_F(SceneObjectTest, AClassWithNoComponentLeftIsAskedWhenItHasOneAgain) {
+    struct LateMarker : Marker {};
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(true), nullptr);
+    GameObject* gone = scene().CreateGameObject("Gone");
+    gone->AddComponent<LateMarker>();
+    scene().DestroyImmediate(gone);
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(true), nullptr);
+    EXPECT_TRUE(scene().ObjectsOfType<Marker>().empty());
+    Marker* back = scene().CreateGameObject("Back")->AddComponent<LateMarker>();
+    EXPECT_EQ(scene().FindObjectOfType<Marker>(true), back);
+    EXPECT_EQ(scene().ObjectsOfType<Marker>(), std::vector<Marker*>{back});
 }
 
 // The world pose is kept per transform until one on its chain changes.

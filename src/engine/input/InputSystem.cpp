@@ -5,25 +5,15 @@
 
 #include "engine/GameObject.h"
 #include "engine/input/TouchArea.h"
+#include "engine/render/ShownObjects.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITree.h"
 
 namespace engine {
 namespace {
 
-void collectRoots(GameObject& obj, std::vector<UIRoot*>& out) {
-    if (!obj.activeSelf()) return;
-    if (auto* r = obj.GetComponent<UIRoot>(); r && r->enabled()) {
-        out.push_back(r);
-        return;
-    }
-    for (auto& c : obj.children()) collectRoots(*c, out);
-}
-
 std::vector<UIRoot*> uiRoots(Scene& scene) {
-    std::vector<UIRoot*> out;
-    for (auto& r : scene.roots()) collectRoots(*r, out);
-    return out;
+    return scene.system<ShownObjects>().uiRoots();
 }
 
 // The area turns with its object, as its widget is drawn.

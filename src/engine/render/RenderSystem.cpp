@@ -9,6 +9,7 @@
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ShownObjects.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UILabel.h"
@@ -45,25 +46,24 @@ const Mesh* meshOf(const MeshRenderer& r) {
     return filter && filter->enabled() ? filter->mesh.get() : nullptr;
 }
 
-void collectObjects(GameObject& obj, uint32_t mask, std::vector<Renderer*>& renderers,
-                    std::vector<UIRoot*>& roots) {
-    if (!obj.activeSelf()) return;
-    if (auto* r = obj.GetComponent<UIRoot>(); r && r->enabled()) {
-        if (inMask(mask, obj.layer())) roots.push_back(r);
-        return;  // a UI tree draws as UI
-    }
-    if (inMask(mask, obj.layer()))
-        for (const auto& c : obj.components()) {
-            if (c->isDestroyed() || !c->enabled()) continue;
-            if (IsA<SpriteRenderer>(*c)) {
-                if (auto* s = static_cast<SpriteRenderer*>(c.get()); !s->spriteName.empty())
+// The view's share of what shows: the renderers and UI roots of its layers.
+void collectObjects(const std::vector<ShownObjects::Entry>& shown, uint32_t mask,
+                    std::vector<Renderer*>& renderers, std::vector<UIRoot*>& roots) {
+    for (const ShownObjects::Entry& e : shown) {
+        if (!inMask(mask, e.component->gameObject().layer())) continue;
+        switch (e.kind) {
+            case ShownObjects::Entry::kUIRoot:
+                roots.push_back(static_cast<UIRoot*>(e.component));
+                break;
+            case ShownObjects::Entry::kSprite:
+                if (auto* s = static_cast<SpriteRenderer*>(e.component); !s->spriteName.empty())
                     renderers.push_back(s);
-            } else if (IsA<MeshRenderer>(*c)) {
-                if (auto* m = static_cast<MeshRenderer*>(c.get()); meshOf(*m)) renderers.push_back(m);
-            }
+                break;
+            case ShownObjects::Entry::kMesh:
+                if (auto* m = static_cast<MeshRenderer*>(e.component); meshOf(*m)) renderers.push_back(m);
+                break;
         }
-    for (auto& c : obj.children())
-        if (!c->isDestroyed()) collectObjects(*c, mask, renderers, roots);
+    }
 }
 
 Color multiply(Color a, Color b) {
@@ -117,10 +117,11 @@ void RenderSystem::renderTo(RenderBackend& b) {
     std::stable_sort(cameras.begin(), cameras.end(), byDepth);
     std::stable_sort(targets.begin(), targets.end(), byDepth);
 
+    ShownObjects& shown = scene_.system<ShownObjects>();
     auto drawView = [&](const View& v) {
         std::vector<Renderer*> renderers;
         std::vector<UIRoot*> roots;
-        for (auto& r : scene_.roots()) collectObjects(*r, v.mask, renderers, roots);
+        collectObjects(shown.entries(), v.mask, renderers, roots);
         drawWorld(b, v, renderers);
         for (UIRoot* root : roots) drawUI(b, *root, v);
     };
