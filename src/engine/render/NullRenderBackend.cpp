@@ -11,34 +11,11 @@ ScreenRect ScreenRect::intersect(const ScreenRect& o) const {
 }
 
 void NullRenderBackend::beginFrame(int, int, Color) {
-    built_ = 0;
-}
-
-void NullRenderBackend::endFrame() {
-    building_.erase(building_.begin() + static_cast<std::ptrdiff_t>(built_), building_.end());
-    done_.swap(building_);
-    ++frames_;
-}
-
-void NullRenderBackend::put(Item item, std::string_view name) {
-    if (target_) {
-        item.name = name;
-        target_->push_back(std::move(item));
-    } else if (built_ < building_.size()) {
-        Item& slot = building_[built_++];
-        std::string kept = std::move(slot.name);
-        kept.assign(name);
-        slot = std::move(item);
-        slot.name = std::move(kept);
-    } else {
-        item.name = name;
-        building_.push_back(std::move(item));
-        ++built_;
-    }
+    building_.clear();
 }
 
 void NullRenderBackend::fillRect(const ScreenRect& rect, Color color) {
-    put({Item::Rect, "", rect, color}, "");
+    list().push_back({Item::Rect, "", rect, color});
 }
 
 void NullRenderBackend::beginTarget(uint64_t texture, int width, int height, std::optional<Color> clear) {
@@ -69,20 +46,19 @@ void NullRenderBackend::drawMesh(const MeshDraw& d) {
     item.texture = d.texture;
     item.vertices = d.vertices;
     item.clip = d.clip;
-    put(std::move(item), "");
+    list().push_back(std::move(item));
 }
 
 void NullRenderBackend::drawSprite(const SpriteDraw& d) {
-    put({Item::Sprite, "", d.dst, d.color, d.flipX, d.flipY, d.fillColor, d.fillAlpha, d.showName},
-        d.sprite->name);
+    list().push_back({Item::Sprite, d.sprite->name, d.dst, d.color, d.flipX, d.flipY, d.fillColor,
+                      d.fillAlpha, d.showName});
 }
 
 void NullRenderBackend::drawText(const TextDraw& d) {
     Item item{Item::Text, "", {}, d.tint};
-    text_.clear();
     bool first = true;
     for (const PlacedSpan& s : d.spans) {
-        text_ += s.text;
+        item.name += s.text;
         ScreenRect r{s.x, s.y, s.width, s.height};
         if (first) {
             item.rect = r;
@@ -94,7 +70,7 @@ void NullRenderBackend::drawText(const TextDraw& d) {
             item.rect = {x0, y0, x1 - x0, y1 - y0};
         }
     }
-    put(std::move(item), text_);
+    list().push_back(std::move(item));
 }
 
 }  // namespace engine

@@ -30,7 +30,10 @@ class NullRenderBackend : public RenderBackend {
     void fillRect(const ScreenRect& rect, Color color) override;
     void drawSprite(const SpriteDraw& draw) override;
     void drawText(const TextDraw& draw) override;
-    void endFrame() override;
+    void endFrame() override {
+        done_.swap(building_);
+        ++frames_;
+    }
     void beginTarget(uint64_t texture, int width, int height, std::optional<Color> clear) override;
     void endTarget() override { target_ = nullptr; }
     void drawMesh(const MeshDraw& draw) override;
@@ -41,13 +44,8 @@ class NullRenderBackend : public RenderBackend {
     int frames() const { return frames_; }
 
   private:
-    // Adds the item with this name to the list being drawn. The frame's list
-    // reuses the items of the frame before last in place, so a name that fits
-    // the text an item held then takes no allocation.
-    void put(Item item, std::string_view name);
+    std::vector<Item>& list() { return target_ ? *target_ : building_; }
     std::vector<Item> building_, done_;
-    size_t built_ = 0;  // the items of building_ this frame holds so far; the rest are stale
-    std::string text_;  // where a text's spans are joined
     std::map<uint64_t, std::vector<Item>> targets_;
     std::vector<Item>* target_ = nullptr;  // the texture being drawn into
     int frames_ = 0;
