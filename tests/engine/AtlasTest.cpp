@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/device/AssetRoot.h"
 #include "support/LogCapture.h"
@@ -69,6 +70,69 @@ TEST(Atlas, LibraryGivesPlaceholdersForWhatNoAtlasHolds) {
     a.sprites.push_back({"frame", 30, 60});
     lib.add(a);
     EXPECT_EQ(lib.sprite("Mine", "frame").height, 60);
+}
+
+// Kept entries answer what a fresh lookup would after every change of the
+// names or of the library; a stale one would point into a replaced atlas or a
+// dropped placeholder, which the sanitizer build reports.
+TEST(Atlas, AKeptEntryFollowsEveryChangeOfItsNamesAndOfTheLibrary) {
+    AtlasLibrary lib;
+    auto atlasWith = [](const std::string& name, std::vector<AtlasSprite> sprites) {
+        return Atlas{name, "atlas/" + name + ".png", std::move(sprites)};
+    };
+    lib.add(atlasWith("KeptTestA", {{"frame", 30, 10}}));
+    std::string atlas = "KeptTestA", sprite = "frame";
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int width;  // 64: a placeholder
+    };
+    const Step steps[] = {
+        {"the first lookup", [] {}, 30},
+        {"the sprite renamed to one the atlas lacks", [&] { sprite = "other"; }, 64},
+        {"an atlas holding it added in its place",
+         [&] {
+             lib.add(atlasWith("KeptTestA", {{"frame", 30, 10}, {"other", 40, 10}}));
+         },
+         40},
+        {"the atlas replaced by one without it",
+         [&] {
+             lib.add(atlasWith("KeptTestA", {{"frame", 31, 10}}));
+         },
+         64},
+        {"the sprite renamed back", [&] { sprite = "frame"; }, 31},
+        {"the same name written again in place", [&] { sprite.assign("frame"); }, 31},
+        {"the atlas renamed to one with it",
+         [&] {
+             lib.add(atlasWith("KeptTestB", {{"frame", 50, 10}}));
+             atlas = "KeptTestB";
+         },
+         50},
+        {"the atlas renamed to one that does not exist", [&] { atlas = "KeptTestNone"; }, 64},
+        {"the library cleared", [&] { lib.clear(); }, 64},
+        {"an atlas added after the clear",
+         [&] {
+             lib.add(atlasWith("KeptTestNone", {{"frame", 70, 10}}));
+         },
+         70},
+    };
+    KeptAtlasEntry kept;
+    for (const Step& step : steps) {
+        step.change();
+        const AtlasEntry got = kept.get(atlas, sprite, lib);
+        const AtlasEntry fresh = lib.entry(atlas, sprite);
+        EXPECT_EQ(got.sprite, fresh.sprite) << step.what;
+        EXPECT_EQ(got.atlas, fresh.atlas) << step.what;
+        EXPECT_EQ(got.sprite->width, step.width) << step.what;
+        EXPECT_EQ(got.sprite->name, sprite) << step.what;
+        EXPECT_EQ(got.atlas->name, atlas) << step.what;
+        EXPECT_EQ(kept.get(atlas, sprite, lib).sprite, got.sprite)
+            << step.what << ": kept while nothing changed";
+    }
+
+    AtlasLibrary other;
+    other.add(atlasWith("KeptTestNone", {{"frame", 80, 10}}));
+    EXPECT_EQ(kept.get(atlas, sprite, other).sprite->width, 80) << "another library's entry";
 }
 
 TEST(Atlas, LibraryLoadsAtlasFilesByNameAndLogsABrokenOne) {

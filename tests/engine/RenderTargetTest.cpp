@@ -148,6 +148,15 @@ TEST_F(RenderTarget, ACaptionedWidgetsPictureWritesNoName) {
     EXPECT_FALSE(find(backend.lastFrame(), NullRenderBackend::Item::Sprite, "tab_button")->showName)
         << "over its caption";
     EXPECT_TRUE(find(backend.lastFrame(), NullRenderBackend::Item::Sprite, "lone_icon")->showName);
+
+    // The answer is kept between frames and follows the tree: a caption given, a caption taken away.
+    GameObject* lone = button->parent()->Find("lone_icon");
+    make("Label", {}, lone)->AddComponent<UILabel>()->text = "NEW";
+    scene().DestroyImmediate(button->Find("Label"));
+    frames(1);
+    EXPECT_FALSE(find(backend.lastFrame(), NullRenderBackend::Item::Sprite, "lone_icon")->showName);
+    EXPECT_TRUE(find(backend.lastFrame(), NullRenderBackend::Item::Sprite, "tab_icon")->showName);
+    EXPECT_TRUE(find(backend.lastFrame(), NullRenderBackend::Item::Sprite, "tab_button")->showName);
 }
 
 TEST_F(RenderTarget, APlaceholderNameShowsWholeInASmallerSizeOrNotAtAll) {

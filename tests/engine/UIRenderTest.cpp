@@ -214,6 +214,46 @@ TEST_F(UIRender, ASpriteRendererWithoutASpriteDrawsNothing) {
     EXPECT_EQ(drawn(), (std::vector<std::string>{"widget"}));
 }
 
+// Each sprite keeps its atlas entry between frames; a frame after any change
+// of its names or of the atlases draws what a fresh lookup gives.
+TEST_F(UIRender, SpritesDrawTheirNewSpriteAfterEveryChangeOfNameOrAtlas) {
+    UISprite* widget = sprite("icon_a", 0);
+    auto* inUI = make("Effect")->AddComponent<SpriteRenderer>();
+    auto* world = scene().CreateGameObject("Body")->AddComponent<SpriteRenderer>();
+    world->pixelsPerUnit = 72;  // the default view's: one screen pixel per sprite pixel
+    inUI->spriteName = "fx_a";
+    world->spriteName = "body_a";
+    // Draws a frame, then gives the native widths of the three sprites as drawn.
+    auto widths = [&](const char* what, const std::vector<std::string>& names) {
+        EXPECT_EQ(drawn(), names) << what;
+        widget->MakePixelPerfect();
+        std::vector<float> w{static_cast<float>(widget->width)};
+        for (const char* n : {"fx", "body"})
+            for (const auto& i : backend.lastFrame())
+                if (i.name.starts_with(n)) w.push_back(i.rect.w);
+        return w;
+    };
+    const std::vector<std::string> a{"body_a", "icon_a", "fx_a"}, b{"body_b", "icon_b", "fx_b"};
+    EXPECT_EQ(widths("placeholders", a), (std::vector<float>{64, 64, 64}));
+
+    widget->spriteName = "icon_b";
+    inUI->spriteName = "fx_b";
+    world->spriteName = "body_b";
+    EXPECT_EQ(widths("renamed", b), (std::vector<float>{64, 64, 64}));
+
+    widget->atlas = inUI->atlas = world->atlas = "KeptDraw";
+    EXPECT_EQ(widths("an atlas not there", b), (std::vector<float>{64, 64, 64}));
+
+    atlases().add({"KeptDraw", "", {{"icon_b", 10, 10}, {"fx_b", 20, 20}, {"body_b", 30, 30}}});
+    EXPECT_EQ(widths("the atlas added", b), (std::vector<float>{10, 20, 30}));
+
+    atlases().add({"KeptDraw", "", {{"icon_b", 11, 10}, {"body_b", 31, 30}}});
+    EXPECT_EQ(widths("the atlas replaced", b), (std::vector<float>{11, 64, 31}));
+
+    atlases().clear();
+    EXPECT_EQ(widths("the atlases cleared", b), (std::vector<float>{64, 64, 64}));
+}
+
 TEST_F(UIRender, ATurnedBodyDrawsItsSpritesFlippedAndMirrorsTheirPlaces) {
     GameObject* body = scene().CreateGameObject("Body");
     GameObject* weapon = scene().CreateGameObject("Weapon", body);

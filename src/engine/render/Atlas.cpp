@@ -1,5 +1,7 @@
 #include "engine/render/Atlas.h"
 
+#include <atomic>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/DiagnosticLog.h"
@@ -81,6 +83,13 @@ Color colorFromName(std::string_view name) {
     return {channel(0), channel(8), channel(16), 1};
 }
 
+// Library generations are drawn from one sequence, so no two libraries (nor
+// one library before and after a change) ever share a value.
+uint64_t nextGeneration() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
 }  // namespace
 
 const AtlasSprite* Atlas::find(std::string_view spriteName) const {
@@ -145,29 +154,51 @@ const Atlas& AtlasLibrary::get(std::string_view atlasName) {
     return atlases_.emplace(std::string(atlasName), std::move(atlas)).first->second;
 }
 
+AtlasLibrary::AtlasLibrary() : generation_(nextGeneration()) {}
+
 const AtlasSprite& AtlasLibrary::sprite(std::string_view atlasName, std::string_view spriteName) {
-    if (const AtlasSprite* s = get(atlasName).find(spriteName)) return *s;
-    std::string key = std::string(atlasName) + "\n" + std::string(spriteName);
-    auto it = placeholders_.find(key);
-    if (it == placeholders_.end()) {
+    return *entry(atlasName, spriteName).sprite;
+}
+
+AtlasEntry AtlasLibrary::entry(std::string_view atlasName, std::string_view spriteName) {
+    const Atlas& atlas = get(atlasName);
+    if (const AtlasSprite* s = atlas.find(spriteName)) return {&atlas, s};
+    auto made = placeholders_.find(atlasName);
+    if (made == placeholders_.end())
+        made = placeholders_.emplace(std::string(atlasName), PlaceholderMap{}).first;
+    auto it = made->second.find(spriteName);
+    if (it == made->second.end()) {
         AtlasSprite s;
         s.name = std::string(spriteName);
         s.color = colorFromName(spriteName);
-        it = placeholders_.emplace(std::move(key), std::move(s)).first;
+        it = made->second.emplace(std::string(spriteName), std::move(s)).first;
     }
-    return it->second;
+    return {&atlas, &it->second};
 }
 
 void AtlasLibrary::add(Atlas atlas) {
     std::string name = atlas.name;
     atlases_[name] = std::move(atlas);
     // Placeholders made before the atlas existed would shadow nothing, but drop them to keep the cache small.
-    std::erase_if(placeholders_, [&](const auto& kv) { return kv.first.starts_with(name + "\n"); });
+    placeholders_.erase(name);
+    generation_ = nextGeneration();
 }
 
 void AtlasLibrary::clear() {
     atlases_.clear();
     placeholders_.clear();
+    generation_ = nextGeneration();
+}
+
+AtlasEntry KeptAtlasEntry::get(std::string_view atlasName, std::string_view spriteName,
+                               AtlasLibrary& library) {
+    if (generation_ != library.generation() || spriteName_ != spriteName || atlasName_ != atlasName) {
+        entry_ = library.entry(atlasName, spriteName);
+        atlasName_ = atlasName;
+        spriteName_ = spriteName;
+        generation_ = library.generation();
+    }
+    return entry_;
 }
 
 AtlasLibrary& atlases() {

@@ -80,21 +80,6 @@ void applySpriteMaterial(const Renderer& r, SpriteDraw& d) {
     d.fillColor = block.GetColor(fillColor).value_or(Color{0, 0, 0, 1});
 }
 
-bool hasLabelChild(const GameObject& o) {
-    for (const auto& c : o.children())
-        if (!c->isDestroyed() && c->GetComponent<UILabel>()) return true;
-    return false;
-}
-
-// The picture's widget carries its own caption: a label below the picture, or
-// beside it under the widget that holds both (a button, a tab, a goods slot).
-// A plain grouping object (a panel) is no such widget, so a screen's long
-// lists of siblings are not searched.
-bool captioned(const GameObject& picture) {
-    const GameObject* parent = picture.parent();
-    return hasLabelChild(picture) || (parent && parent->GetComponent<UIWidget>() && hasLabelChild(*parent));
-}
-
 }  // namespace
 
 void RenderSystem::onRender() {
@@ -183,7 +168,8 @@ void RenderSystem::drawWorld(RenderBackend& b, const View& v, std::vector<Render
 
 void RenderSystem::drawSprite(RenderBackend& b, const View& v, SpriteRenderer& s) {
     const ScreenRect viewClip = v.clip();
-    const AtlasSprite& as = atlases().sprite(s.atlas, s.spriteName);
+    const AtlasEntry entry = s.atlasEntry();
+    const AtlasSprite& as = *entry.sprite;
     Vec3 scale = s.transform().lossyScale();
     float ppu = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 100;
     float ww = (s.width > 0 ? s.width : static_cast<float>(as.width)) / ppu * std::fabs(scale.x) * v.ppu;
@@ -197,7 +183,7 @@ void RenderSystem::drawSprite(RenderBackend& b, const View& v, SpriteRenderer& s
         return;
     SpriteDraw d;
     d.sprite = &as;
-    d.atlasImage = atlases().get(s.atlas).image;
+    d.atlasImage = entry.atlas->image;
     d.dst = {cx - ww * 0.5f, cy - wh * 0.5f, ww, wh};
     d.rotation = -s.transform().rotation();
     d.color = s.color;
@@ -274,9 +260,10 @@ void RenderSystem::drawUI(RenderBackend& b, UIRoot& root, const View& v) {
 
         if (SpriteRenderer* sr = e.renderer) {
             if (sr->spriteName.empty()) continue;
+            const AtlasEntry entry = sr->atlasEntry();
             SpriteDraw d;
-            d.sprite = &atlases().sprite(sr->atlas, sr->spriteName);
-            d.atlasImage = atlases().get(sr->atlas).image;
+            d.sprite = entry.sprite;
+            d.atlasImage = entry.atlas->image;
             d.dst = dst;
             d.rotation = -pl.rotation;
             d.color = sr->color;
@@ -287,12 +274,13 @@ void RenderSystem::drawUI(RenderBackend& b, UIRoot& root, const View& v) {
             d.clip = clip;
             applySpriteMaterial(*sr, d);
             b.drawSprite(d);
-        } else if (auto* sp = dynamic_cast<UISprite*>(e.widget)) {
+        } else if (e.widget && IsA<UISprite>(*e.widget)) {
+            auto* sp = static_cast<UISprite*>(e.widget);
             if (sp->spriteName.empty()) continue;  // no sprite: nothing to draw, as in the world
-            const AtlasSprite& as = sp->atlasSprite();
+            const AtlasEntry entry = sp->atlasEntry();
             SpriteDraw d;
-            d.sprite = &as;
-            d.atlasImage = atlases().get(sp->atlas).image;
+            d.sprite = entry.sprite;
+            d.atlasImage = entry.atlas->image;
             d.dst = dst;
             d.rotation = -pl.rotation;
             d.color = sp->color;
@@ -305,7 +293,7 @@ void RenderSystem::drawUI(RenderBackend& b, UIRoot& root, const View& v) {
             d.tiled = sp->type == UISprite::Type::Tiled;
             // A placeholder frame or panel would write its name over what it frames,
             // and a captioned widget's picture under (or over) its caption.
-            d.showName = !d.sliced && !captioned(sp->gameObject());
+            d.showName = !d.sliced && !sp->captioned();
             d.borderScale = s;
             float fill = std::clamp(sp->fillAmount, 0.0f, 1.0f);
             if (fill <= 0) continue;
@@ -328,7 +316,8 @@ void RenderSystem::drawUI(RenderBackend& b, UIRoot& root, const View& v) {
             }
             d.clip = clip;
             b.drawSprite(d);
-        } else if (auto* label = dynamic_cast<UILabel*>(e.widget)) {
+        } else if (e.widget && IsA<UILabel>(*e.widget)) {
+            auto* label = static_cast<UILabel*>(e.widget);
             const TextBlock& block = label->ProcessText();
             if (block.spans.empty()) continue;
             float k = s * (label->height > 0 ? pl.height / static_cast<float>(label->height) : 1.0f);

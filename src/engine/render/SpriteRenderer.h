@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/MaterialPropertyBlock.h"
 
 namespace engine {
@@ -40,6 +41,12 @@ class SpriteRenderer : public Renderer {
 
     float alpha() const { return color.a; }
     void setAlpha(float a) { color.a = a; }
+
+    // The atlas record of the sprite (a placeholder record when missing) and its atlas.
+    AtlasEntry atlasEntry() const { return kept_.get(atlas, spriteName); }
+
+  private:
+    mutable KeptAtlasEntry kept_;
 };
 
 }  // namespace engine

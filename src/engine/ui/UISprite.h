@@ -26,9 +26,24 @@ class UISprite : public UIWidget {
     Flip flip = Flip::Nothing;
 
     // The atlas record of the sprite (a placeholder record when missing).
-    const AtlasSprite& atlasSprite() const;
+    const AtlasSprite& atlasSprite() const { return *atlasEntry().sprite; }
+    // That record and its atlas.
+    AtlasEntry atlasEntry() const { return kept_.get(atlas, spriteName); }
     // Native size of the sprite (the aspect lock, if any, is refreshed).
     void MakePixelPerfect() override;
+
+    // Whether the picture's widget carries its own caption: a label below the
+    // picture, or beside it under the widget that holds both (a button, a tab,
+    // a goods slot). A plain grouping object (a panel) is no such widget, so a
+    // screen's long lists of siblings are not searched.
+    bool captioned() const;
+
+  private:
+    mutable KeptAtlasEntry kept_;
+    // The caption's answer, kept until the tree changes: every frame asked it
+    // of every drawn picture, searching the components of its siblings.
+    mutable uint64_t captionedAt_ = ~uint64_t{0};  // the tree clock's tick of captioned_; never yet
+    mutable bool captioned_ = false;
 };
 
 }  // namespace engine

@@ -124,7 +124,7 @@ struct Walker {
         if (widgets)
             for (SpriteRenderer* r : parts.renderers) {
                 if (!r->enabled()) continue;
-                const AtlasSprite& as = atlases().sprite(r->atlas, r->spriteName);
+                const AtlasSprite& as = *r->atlasEntry().sprite;
                 float w = r->width > 0 ? r->width : static_cast<float>(as.width);
                 float h = r->height > 0 ? r->height : static_cast<float>(as.height);
                 UIPlacement pl = placeInRoot(root, obj, {-w * 0.5f, -h * 0.5f, w, h});
