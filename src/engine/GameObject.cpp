@@ -33,19 +33,30 @@ Vec3 placePoint(Vec3 local, Vec3 scale, bool turned, float rotation, Vec3 origin
 }
 }  // namespace
 
+uint64_t Transform::chainChangedAt() const {
+    uint64_t latest = changedAt_;
+    for (const GameObject* o = owner_.parent(); o; o = o->parent()) {
+        const Transform& t = o->transform();
+        if (t.world_.at == changeClock_ && t.world_.at != 0) return std::max(latest, t.world_.chainChangedAt);
+        latest = std::max(latest, t.changedAt_);
+    }
+    return latest;
+}
+
 const Transform::World& Transform::world() const {
     if (world_.at == changeClock_ && world_.at != 0) return world_;
-    Transform* p = parent();
-    const World* parentWorld = p ? &p->world() : nullptr;
-    const uint64_t chainChangedAt =
-        parentWorld ? std::max(changedAt_, parentWorld->chainChangedAt) : changedAt_;
     // Nothing on the chain moved since: good at this tick too, so the next
     // read until another move walks no chain.
-    if (world_.at != 0 && chainChangedAt <= world_.at) {
-        world_.at = changeClock_;
-        world_.chainChangedAt = chainChangedAt;
-        return world_;
+    if (world_.at != 0) {
+        if (const uint64_t latest = chainChangedAt(); latest <= world_.at) {
+            world_.at = changeClock_;
+            world_.chainChangedAt = latest;
+            return world_;
+        }
     }
+    Transform* p = parent();
+    const World* parentWorld = p ? &p->world() : nullptr;
+    const uint64_t latest = parentWorld ? std::max(changedAt_, parentWorld->chainChangedAt) : changedAt_;
     World w;
     if (parentWorld) {
         const World& pw = *parentWorld;
@@ -60,7 +71,7 @@ const Transform::World& Transform::world() const {
         w.turned = localTurned_;
     }
     w.at = changeClock_;
-    w.chainChangedAt = chainChangedAt;
+    w.chainChangedAt = latest;
     world_ = w;
     return world_;
 }
@@ -94,7 +105,7 @@ void Transform::setLocalEulerAngles(Vec3 degrees) {
 }
 
 bool Transform::changedSince(uint64_t since) const {
-    return world().chainChangedAt > since;
+    return chainChangedAt() > since;
 }
 
 Vec3 Transform::position() const {

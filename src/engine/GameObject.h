@@ -121,8 +121,8 @@ class Transform {
     struct World {
         uint64_t at = 0;  // the change clock's tick when computed; 0: never
         // The latest change on the chain up to the root, as of `at`: a child
-        // checks its own pose against its parent's and walks no further, so a
-        // walk down a tree checks each level once.
+        // read after its parent at the same tick climbs no further, so a walk
+        // down a tree checks each level once.
         uint64_t chainChangedAt = 0;
         Vec3 position{};
         float rotation = 0;
@@ -130,6 +130,9 @@ class Transform {
         bool turned = false;
     };
     const World& world() const;
+    // The latest change on the chain up to the root: read up to the first
+    // pose already checked at this tick.
+    uint64_t chainChangedAt() const;
 
     inline static uint64_t changeClock_ = 0;
     uint64_t changedAt_ = 0;
