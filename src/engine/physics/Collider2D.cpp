@@ -33,8 +33,13 @@ void Collider2D::OnDisable() {
 }
 
 namespace {
-std::vector<ShapePiece> worldPieces(const Collider2D& c) {
-    std::vector<ShapePiece> local, world;
+// The shape's pieces in the world, in scratch lists of the thread: contacts
+// ask for a collider's bounds every step, and two lists made and freed for
+// each question cost more than the question.
+const std::vector<ShapePiece>& worldPieces(const Collider2D& c) {
+    thread_local std::vector<ShapePiece> local, world;
+    local.clear();
+    world.clear();
     c.localPieces(local);
     physics::transformPieces(local, physics::Pose::of(c.transform()), world);
     return world;

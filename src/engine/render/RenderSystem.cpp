@@ -239,7 +239,8 @@ void RenderSystem::drawMesh(RenderBackend& b, const View& v, MeshRenderer& r) {
 }
 
 void RenderSystem::drawUI(RenderBackend& b, UIRoot& root, const View& v) {
-    std::vector<UIWidgetEntry> widgets;
+    std::vector<UIWidgetEntry>& widgets = uiEntries_;
+    widgets.clear();
     collectUI(root, &widgets, nullptr);
     // The root's view is the camera's viewport (or the screen), fitted with the aspect kept.
     float s = UIRoot::scaleFor(v.viewport);

@@ -11,6 +11,7 @@
 
 #include "engine/Scene.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/ui/UITree.h"
 
 namespace engine {
 
@@ -44,6 +45,7 @@ class RenderSystem : public SceneSystem {
 
     Scene& scene_;
     RenderBackend* backend_ = nullptr;
+    std::vector<UIWidgetEntry> uiEntries_;  // one UI root's, kept to spare a list a frame
 };
 
 }  // namespace engine
