@@ -243,19 +243,34 @@ void RunTrace::observeRun(int64_t frame) {
             violation(frame, "room " + std::to_string(i) + " counts a negative number of enemies");
         // The room being fought starts; the room ahead is set up asleep and is
         // not reported until the chain reaches it.
-        std::string state;
+        Seen::RoomState state;
         if (room->isClear)
-            state = "cleared";
+            state.cleared = true;
         else if (room->isStageSetting && i == chain->nowStage)
-            state = "started: " + std::to_string(room->iEnemyTotalMaxCount) + " enemies";
-        if (state.empty() || seen_.rooms[i] == state) continue;
-        seen_.rooms[i] = state;
-        line(frame, "room " + std::to_string(i) + " " + state);
+            state.enemies = room->iEnemyTotalMaxCount;
+        else
+            continue;
+        const auto [shown, first] = seen_.rooms.try_emplace(i, state);
+        if (!first && shown->second == state) continue;
+        shown->second = state;
+        line(frame, "room " + std::to_string(i) + " " +
+                        (state.cleared ? std::string("cleared")
+                                       : "started: " + std::to_string(state.enemies) + " enemies"));
     }
 
-    const std::string loot = LootText(battle->playingAcheiveItemList);
-    if (loot != seen_.loot && !(seen_.loot.empty() && loot == "(none)")) line(frame, "loot " + loot);
-    seen_.loot = loot;
+    // The text is built only for a changed list; an empty list is news only after items.
+    const std::vector<AcheiveItem>& items = battle->playingAcheiveItemList;
+    const bool sameLoot =
+        std::equal(items.begin(), items.end(), seen_.loot.begin(), seen_.loot.end(),
+                   [](const AcheiveItem& item, const std::array<int32_t, 3>& seen) {
+                       return seen == std::array{item.acheiveItemType, item.acheiveItemSubType, item.value};
+                   });
+    if (!sameLoot) {
+        line(frame, "loot " + LootText(items));
+        seen_.loot.clear();
+        for (const AcheiveItem& item : items)
+            seen_.loot.push_back({item.acheiveItemType, item.acheiveItemSubType, item.value});
+    }
 
     // The hero falls at zero hit points (a revival by its skill stands it up
     // in the same frame); a revival uses up one of its two states.
