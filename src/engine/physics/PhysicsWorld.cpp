@@ -432,8 +432,13 @@ void PhysicsWorld::syncTransforms() {
         syncColliders_.clear();
         for (auto& [id, c] : colliders_) syncColliders_.push_back(c);
     }
-    for (Rigidbody2D* rb : syncBodies_) syncBody(*rb, all || rb->transform().changedSince(syncedAt_));
-    for (Collider2D* c : syncColliders_) syncCollider(*c, all || c->transform().changedSince(syncedAt_));
+    // Queries between steps sync again, most often with no transform written
+    // since: then none has moved, and no chain need be climbed to know it.
+    const bool anyMoved = Transform::changeClock() != syncedAt_;
+    for (Rigidbody2D* rb : syncBodies_)
+        syncBody(*rb, all || (anyMoved && rb->transform().changedSince(syncedAt_)));
+    for (Collider2D* c : syncColliders_)
+        syncCollider(*c, all || (anyMoved && c->transform().changedSince(syncedAt_)));
     for (Rigidbody2D* rb : syncBodies_)
         if (rb->massDirty_) applyMass(*rb);
     membershipChanged_ = false;
