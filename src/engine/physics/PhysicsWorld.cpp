@@ -7,6 +7,7 @@
 #include <box2d/b2_world.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/DiagnosticLog.h"
@@ -614,13 +615,26 @@ void PhysicsWorld::dispatch(Phase phase, bool trigger, Collider2D& self, Collide
                 for (auto& p : col.contacts) p.normal = -p.normal;
         }
     }
-    std::vector<Ref<Component>> comps;
+    // The components as they were when the call began, held by reference so
+    // one a callback destroys is skipped. A callback may end contacts and so
+    // dispatch again, so the list is this call's own, on the stack while the
+    // object's components fit: each contact of each step passes here.
+    constexpr size_t kOnStack = 32;
+    std::array<Ref<Component>, kOnStack> onStack;
+    std::vector<Ref<Component>> beyond;
     for (GameObject* obj : targets) {
         if (!obj || obj->isDestroyed() || !obj->activeInHierarchy()) continue;
-        comps.clear();
-        for (auto& c : obj->components()) comps.emplace_back(c.get());
-        for (auto& ref : comps) {
-            Component* c = ref.get();
+        const size_t count = obj->components().size();
+        beyond.clear();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = obj->components()[i].get();
+            if (i < kOnStack)
+                onStack[i] = Ref<Component>(c);
+            else
+                beyond.emplace_back(c);
+        }
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = (i < kOnStack ? onStack[i] : beyond[i - kOnStack]).get();
             if (!c || !c->isActiveAndEnabled() || !selfRef || !otherRef) continue;
             if (trigger) {
                 if (phase == Phase::Enter)
