@@ -32,28 +32,28 @@ void Collider2D::OnDisable() {
     if (world_) world_->removeCollider(*this, true);
 }
 
-namespace {
-// The shape's pieces in the world, in scratch lists of the thread: contacts
-// ask for a collider's bounds every step, and two lists made and freed for
-// each question cost more than the question.
-const std::vector<ShapePiece>& worldPieces(const Collider2D& c) {
-    thread_local std::vector<ShapePiece> local, world;
-    local.clear();
-    world.clear();
-    c.localPieces(local);
-    physics::transformPieces(local, physics::Pose::of(c.transform()), world);
-    return world;
-}
-}  // namespace
-
-Bounds2D Collider2D::bounds() {
-    return physics::boundsOf(worldPieces(*this));
+const Collider2D::WorldShape& Collider2D::worldShape() {
+    WorldShape& w = shape_;
+    const uint64_t hash = settingsHash();
+    const bool newShape = !w.made || hash != w.hash;
+    if (newShape) {
+        w.local.clear();
+        localPieces(w.local);
+        w.hash = hash;
+        w.made = true;
+    }
+    if (newShape || transform().changedSince(w.at)) {
+        physics::transformPieces(w.local, physics::Pose::of(transform()), w.world);
+        w.bounds = physics::boundsOf(w.world);
+        w.at = Transform::changeClock();
+    }
+    return w;
 }
 
 bool Collider2D::OverlapPoint(Vec2 p) {
     b2Transform id;
     id.SetIdentity();
-    for (const ShapePiece& piece : worldPieces(*this)) {
+    for (const ShapePiece& piece : worldShape().world) {
         physics::B2Piece s = physics::toB2Piece(piece, true);
         if (s.valid && s.shape()->TestPoint(id, physics::toB2(p))) return true;
     }
@@ -68,7 +68,7 @@ Vec2 Collider2D::ClosestPoint(Vec2 p) {
     point.m_p = physics::toB2(p);
     float best = -1;
     Vec2 bestPoint = p;
-    for (const ShapePiece& piece : worldPieces(*this)) {
+    for (const ShapePiece& piece : worldShape().world) {
         physics::B2Piece s = physics::toB2Piece(piece, true);
         if (!s.valid) continue;
         b2DistanceInput in;

@@ -51,7 +51,7 @@ class Collider2D : public Component {
     float bounciness = 0.0f;
 
     // World bounds of the shape as it is now (no collision skin).
-    Bounds2D bounds();
+    Bounds2D bounds() { return worldShape().bounds; }
     // The point of the collider nearest to p; p itself when p is inside.
     Vec2 ClosestPoint(Vec2 p);
     bool OverlapPoint(Vec2 p);
@@ -69,6 +69,19 @@ class Collider2D : public Component {
 
   private:
     friend class PhysicsWorld;
+    // The shape in the world, kept until its settings or a transform on its
+    // chain change: contacts, brains and hits ask for a collider's bounds
+    // many times a step, and most of them ask of one that has not moved.
+    struct WorldShape {
+        bool made = false;
+        uint64_t hash = 0;  // settingsHash() the local pieces were made from
+        uint64_t at = 0;    // the change clock's tick when the world pieces were made
+        std::vector<physics::ShapePiece> local, world;
+        Bounds2D bounds;
+    };
+    const WorldShape& worldShape();
+    WorldShape shape_;
+
     PhysicsWorld* world_ = nullptr;
     Rigidbody2D* body_ = nullptr;   // attached body, when fixtures hang on it
     b2Body* staticBody_ = nullptr;  // own static body when there is no rigid body

@@ -7,6 +7,7 @@
 #include <box2d/b2_world.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/DiagnosticLog.h"
@@ -432,8 +433,13 @@ void PhysicsWorld::syncTransforms() {
         syncColliders_.clear();
         for (auto& [id, c] : colliders_) syncColliders_.push_back(c);
     }
-    for (Rigidbody2D* rb : syncBodies_) syncBody(*rb, all || rb->transform().changedSince(syncedAt_));
-    for (Collider2D* c : syncColliders_) syncCollider(*c, all || c->transform().changedSince(syncedAt_));
+    // Queries between steps sync again, most often with no transform written
+    // since: then none has moved, and no chain need be climbed to know it.
+    const bool anyMoved = Transform::changeClock() != syncedAt_;
+    for (Rigidbody2D* rb : syncBodies_)
+        syncBody(*rb, all || (anyMoved && rb->transform().changedSince(syncedAt_)));
+    for (Collider2D* c : syncColliders_)
+        syncCollider(*c, all || (anyMoved && c->transform().changedSince(syncedAt_)));
     for (Rigidbody2D* rb : syncBodies_)
         if (rb->massDirty_) applyMass(*rb);
     membershipChanged_ = false;
@@ -609,13 +615,26 @@ void PhysicsWorld::dispatch(Phase phase, bool trigger, Collider2D& self, Collide
                 for (auto& p : col.contacts) p.normal = -p.normal;
         }
     }
-    std::vector<Ref<Component>> comps;
+    // The components as they were when the call began, held by reference so
+    // one a callback destroys is skipped. A callback may end contacts and so
+    // dispatch again, so the list is this call's own, on the stack while the
+    // object's components fit: each contact of each step passes here.
+    constexpr size_t kOnStack = 32;
+    std::array<Ref<Component>, kOnStack> onStack;
+    std::vector<Ref<Component>> beyond;
     for (GameObject* obj : targets) {
         if (!obj || obj->isDestroyed() || !obj->activeInHierarchy()) continue;
-        comps.clear();
-        for (auto& c : obj->components()) comps.emplace_back(c.get());
-        for (auto& ref : comps) {
-            Component* c = ref.get();
+        const size_t count = obj->components().size();
+        beyond.clear();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = obj->components()[i].get();
+            if (i < kOnStack)
+                onStack[i] = Ref<Component>(c);
+            else
+                beyond.emplace_back(c);
+        }
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = (i < kOnStack ? onStack[i] : beyond[i - kOnStack]).get();
             if (!c || !c->isActiveAndEnabled() || !selfRef || !otherRef) continue;
             if (trigger) {
                 if (phase == Phase::Enter)

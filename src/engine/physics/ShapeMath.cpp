@@ -28,12 +28,17 @@ Vec2 Pose::apply(Vec2 p) const {
 }
 
 void transformPieces(const std::vector<ShapePiece>& in, const Pose& from, std::vector<ShapePiece>& out) {
-    out.clear();
-    out.reserve(in.size());
+    // Written over what `out` held, so its point lists are reused.
+    out.resize(in.size());
     float radiusScale = std::max(std::fabs(from.scale.x), std::fabs(from.scale.y));
-    for (const ShapePiece& piece : in) {
-        ShapePiece o;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const ShapePiece& piece = in[i];
+        ShapePiece& o = out[i];
         o.circle = piece.circle;
+        o.center = {};
+        o.radius = 0;
+        o.straightAxis = {};
+        o.points.clear();
         if (piece.straightAxis != Vec2{}) {
             const Vec2 along = from.apply(piece.straightAxis) - from.apply({});
             const float length = along.length();
@@ -43,12 +48,10 @@ void transformPieces(const std::vector<ShapePiece>& in, const Pose& from, std::v
             o.center = from.apply(piece.center);
             o.radius = piece.radius * radiusScale;
         } else {
-            o.points.reserve(piece.points.size());
             for (Vec2 p : piece.points) o.points.push_back(from.apply(p));
             // A mirrored frame reverses the winding; keep pieces counter-clockwise.
             if (from.scale.x * from.scale.y < 0) std::reverse(o.points.begin(), o.points.end());
         }
-        out.push_back(std::move(o));
     }
 }
 

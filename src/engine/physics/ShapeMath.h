@@ -21,7 +21,8 @@ struct Pose {
     Vec2 apply(Vec2 p) const;
 };
 
-// Pieces given in `from`'s frame, moved into the frame `from` sits in.
+// Pieces given in `from`'s frame, moved into the frame `from` sits in; `out`
+// is written over (its lists reused) and must not be `in`.
 void transformPieces(const std::vector<ShapePiece>& in, const Pose& from, std::vector<ShapePiece>& out);
 
 // Box2D shapes for a piece; polygons get no collision skin when `exact`.
