@@ -102,8 +102,8 @@ TEST_F(KeptUIWalk, FollowsEveryChangeThatCouldMakeItStale) {
     struct Case {
         const char* name;
         std::function<void(Tree&)> change;
-        // Whether the entries differ after it: a move of everything above the
-        // root leaves the root's space alone, up to rounding.
+        // Whether the entries differ after it: the entries are in the root's
+        // space, which a move of the root or above it leaves alone up to rounding.
         enum { kShows, kSame, kEither } shows = kShows;
     };
     const std::vector<Case> cases = {
@@ -124,7 +124,8 @@ TEST_F(KeptUIWalk, FollowsEveryChangeThatCouldMakeItStale) {
         {"the root moves",
          [](Tree& t) {
              t.rootObject->transform().setLocalPosition({5, 5, 0});
-         }},
+         },
+         Case::kEither},
         {"the root's parent turns", [](Tree& t) { t.holder->transform().setLocalRotation(90); },
          Case::kEither},
         {"an object is hidden", [](Tree& t) { t.c->SetActive(false); }},
@@ -166,7 +167,9 @@ TEST_F(KeptUIWalk, FollowsEveryChangeThatCouldMakeItStale) {
         const std::string fresh = walkFromNothing(*t.root);
         EXPECT_EQ(after, fresh);
         EXPECT_EQ(again, fresh);
-        if (c.shows != Case::kEither) EXPECT_EQ(after != before, c.shows == Case::kShows);
+        if (c.shows != Case::kEither) {
+            EXPECT_EQ(after != before, c.shows == Case::kShows);
+        }
         scene().DestroyImmediate(t.holder);
     }
 }
