@@ -110,6 +110,9 @@ class Transform {
     static uint64_t changeClock() { return changeClock_; }
     // Whether this transform or one above it changed after the tick `since`.
     bool changedSince(uint64_t since) const;
+    // Whether this transform itself changed after the tick `since`: a walk
+    // down a tree that knows the answer for the parent needs no climb.
+    bool changedItselfSince(uint64_t since) const { return changedAt_ > since; }
 
   private:
     friend class GameObject;

@@ -5,8 +5,12 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UITree.h"
 
 namespace engine {
+
+UIRoot::UIRoot() : walk_(std::make_unique<UIWalkRecord>()) {}
+UIRoot::~UIRoot() = default;
 
 float UIRoot::scaleFor(const PixelRect& view) {
     return std::min(view.width / kWidth, view.height / kHeight);

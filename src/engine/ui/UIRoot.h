@@ -2,14 +2,23 @@
 // The root of a UI tree: a virtual 1280 × 720 screen, origin at the centre,
 // y up, scaled to the camera's view (or the window) with its aspect kept.
 // Positions of objects below it are in virtual pixels relative to it.
+#include <memory>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/device/Device.h"
 
 namespace engine {
 
+struct UIWalkRecord;
+
 class UIRoot : public Component {
   public:
+    UIRoot();
+    ~UIRoot() override;
+    UIRoot(const UIRoot&) = delete;
+    UIRoot& operator=(const UIRoot&) = delete;
+
     static constexpr float kWidth = 1280, kHeight = 720;
 
     // Virtual pixels to screen pixels for a view rectangle.
@@ -24,6 +33,12 @@ class UIRoot : public Component {
     Vec3 ScreenToWorldPoint(Vec2 screen) const;
     // The first active root of the current scene whose object is on the layer; null when none.
     static UIRoot* forLayer(int layer);
+
+    // The drawing walk's last result, kept for the next frame (see UITree.h).
+    UIWalkRecord& walkRecord() { return *walk_; }
+
+  private:
+    std::unique_ptr<UIWalkRecord> walk_;
 };
 
 }  // namespace engine

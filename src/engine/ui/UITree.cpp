@@ -19,12 +19,7 @@
 namespace engine {
 namespace {
 
-struct PanelState {
-    int depth = 0, order = 0;
-    float alpha = 1;
-    bool clipped = false;
-    UIRect clip;
-};
+using PanelState = UIWalkRecord::PanelState;
 
 // What a component is to the UI walk. The walk runs every frame over every
 // shown UI object, so a class is asked once and its answer kept.
@@ -79,10 +74,36 @@ struct Parts {
     }
 };
 
+// The clip region of a panel in its object's local space.
+UIRect clipRegion(const UIPanel& p) {
+    const Vec2 c = p.clipCenter + p.clipOffset;
+    return {c.x - p.clipSize.x * 0.5f, c.y - p.clipSize.y * 0.5f, p.clipSize.x, p.clipSize.y};
+}
+
+// An object's own enabled panel, entered on the way down.
+void enterPanel(const UIRoot& root, const GameObject& obj, const UIPanel& p, int order, PanelState& panel) {
+    panel.depth = p.depth;
+    panel.order = order;
+    panel.alpha *= p.clampedAlpha();
+    if (p.clipping) {
+        const UIRect r = placeInRoot(root, obj, clipRegion(p)).rect();
+        panel.clip = panel.clipped ? panel.clip.intersect(r) : r;
+        panel.clipped = true;
+    }
+}
+
+void fillFromPanel(UIPlacement& pl, const PanelState& panel) {
+    pl.alpha = panel.alpha;
+    pl.clipped = panel.clipped;
+    pl.clip = panel.clip;
+    pl.panelDepth = panel.depth;
+    pl.panelOrder = panel.order;
+}
+
+// The touch walk: run only when a touch is tested, so it keeps nothing.
 struct Walker {
     const UIRoot& root;
-    std::vector<UIWidgetEntry>* widgets;
-    std::vector<UITouchEntry>* areas;
+    std::vector<UITouchEntry>& areas;
     int counter = 0;
     Parts parts;                              // of the object being walked; its children reuse it after
     std::vector<physics::ShapePiece> shapes;  // scratch for a collider's bounds
@@ -91,60 +112,24 @@ struct Walker {
         if (!obj.activeSelf()) return;
         int order = counter++;
         parts.take(obj);
-        if (UIPanel* p = parts.panel; p && p->enabled()) {
-            panel.depth = p->depth;
-            panel.order = order;
-            panel.alpha *= p->clampedAlpha();
-            if (p->clipping) {
-                Vec2 c = p->clipCenter + p->clipOffset;
-                UIRect local{c.x - p->clipSize.x * 0.5f, c.y - p->clipSize.y * 0.5f, p->clipSize.x,
-                             p->clipSize.y};
-                UIRect r = placeInRoot(root, obj, local).rect();
-                panel.clip = panel.clipped ? panel.clip.intersect(r) : r;
-                panel.clipped = true;
-            }
-        }
+        if (UIPanel* p = parts.panel; p && p->enabled()) enterPanel(root, obj, *p, order, panel);
         auto fill = [&](UIPlacement& pl, int depth) {
-            pl.alpha = panel.alpha;
-            pl.clipped = panel.clipped;
-            pl.clip = panel.clip;
-            pl.panelDepth = panel.depth;
-            pl.panelOrder = panel.order;
+            fillFromPanel(pl, panel);
             pl.depth = depth;
             pl.order = order;
         };
-        if (widgets)
-            for (UIWidget* w : parts.widgets) {
-                if (!w->enabled()) continue;
-                w->UpdateGeometry();
-                UIPlacement pl = placeInRoot(root, obj, w->localRect());
-                fill(pl, w->depth);
-                widgets->push_back({w, nullptr, pl});
-            }
-        if (widgets)
-            for (SpriteRenderer* r : parts.renderers) {
-                if (!r->enabled()) continue;
-                const AtlasSprite& as = *r->atlasEntry().sprite;
-                float w = r->width > 0 ? r->width : static_cast<float>(as.width);
-                float h = r->height > 0 ? r->height : static_cast<float>(as.height);
-                UIPlacement pl = placeInRoot(root, obj, {-w * 0.5f, -h * 0.5f, w, h});
-                fill(pl, r->sortingOrder);
-                widgets->push_back({nullptr, r, pl});
-            }
-        if (areas && !widgets)
-            for (UIWidget* w : parts.widgets)
-                if (w->enabled()) w->UpdateGeometry();
-        if (areas)
-            for (TouchArea* a : parts.areas) {
-                UIRect r;
-                if (!a->enabled() || !a->localRect(r)) continue;
-                UIPlacement pl = placeInRoot(root, obj, r);
-                fill(pl, a->effectiveDepth());
-                areas->push_back({a, nullptr, pl});
-            }
+        for (UIWidget* w : parts.widgets)
+            if (w->enabled()) w->UpdateGeometry();
+        for (TouchArea* a : parts.areas) {
+            UIRect r;
+            if (!a->enabled() || !a->localRect(r)) continue;
+            UIPlacement pl = placeInRoot(root, obj, r);
+            fill(pl, a->effectiveDepth());
+            areas.push_back({a, nullptr, pl});
+        }
         // A collider on the UI's layer takes touches as an area does, so what
         // lies in front of it (a modal's catcher) takes them first.
-        if (areas && obj.layer() == root.gameObject().layer())
+        if (obj.layer() == root.gameObject().layer())
             for (Collider2D* c : parts.colliders) {
                 if (!c->enabled()) continue;
                 shapes.clear();
@@ -155,12 +140,137 @@ struct Walker {
                 if (r.w <= 0 || r.h <= 0) continue;
                 UIPlacement pl = placeInRoot(root, obj, r);
                 fill(pl, parts.widgets.empty() ? 0 : parts.widgets.front()->depth);
-                areas->push_back({nullptr, c, pl});
+                areas.push_back({nullptr, c, pl});
             }
         for (auto& child : obj.children())
             if (!child->isDestroyed()) walk(*child, panel);
     }
 };
+
+// The drawing walk's search: the active objects below the root in walk
+// order, with their enabled widgets and sprite renderers and their first
+// panel when enabled. Nothing is placed here.
+struct Finder {
+    UIWalkRecord& record;
+    Parts parts;
+
+    void find(GameObject& obj, uint32_t parent) {
+        if (!obj.activeSelf()) return;
+        const auto index = static_cast<uint32_t>(record.nodes.size());
+        parts.take(obj);
+        UIWalkRecord::Node& node = record.nodes.emplace_back();
+        node.object = &obj;
+        node.parent = parent;
+        node.panel = parts.panel && parts.panel->enabled() ? parts.panel : nullptr;
+        for (UIWidget* w : parts.widgets)
+            if (w->enabled()) record.items.push_back({w, nullptr, index, false, {}, {}});
+        for (SpriteRenderer* r : parts.renderers)
+            if (r->enabled()) record.items.push_back({nullptr, r, index, false, {}, {}});
+        for (auto& child : obj.children())
+            if (!child->isDestroyed()) find(*child, index);
+    }
+};
+
+bool sameRect(const UIRect& a, const UIRect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// Brings the record's placements up to date and appends its entries in drawing order.
+void drawingWalk(UIRoot& root, std::vector<UIWidgetEntry>& widgets) {
+    UIWalkRecord& rec = root.walkRecord();
+    if (!rec.valid || rec.tree != GameObject::treeClock() || rec.activity != GameObject::activityClock() ||
+        rec.enables != Component::enabledClock()) {
+        rec.nodes.clear();
+        rec.items.clear();
+        Finder{rec, {}}.find(root.gameObject(), 0);
+        rec.valid = true;
+        rec.tree = GameObject::treeClock();
+        rec.activity = GameObject::activityClock();
+        rec.enables = Component::enabledClock();
+    }
+    const bool fresh = rec.placedAt == 0;
+    for (size_t i = 0; i < rec.nodes.size(); ++i) {
+        UIWalkRecord::Node& node = rec.nodes[i];
+        const Transform& t = node.object->transform();
+        if (i == 0) {
+            node.moved = fresh || t.changedSince(rec.placedAt);
+            node.state = {};
+        } else {
+            const UIWalkRecord::Node& up = rec.nodes[node.parent];
+            node.moved = up.moved || t.changedItselfSince(rec.placedAt);
+            node.state = up.state;
+        }
+        if (UIPanel* p = node.panel) {
+            UIWalkRecord::PanelState& panel = node.state;
+            panel.depth = p->depth;
+            panel.order = static_cast<int>(i);
+            panel.alpha *= p->clampedAlpha();
+            if (p->clipping) {
+                const UIRect local = clipRegion(*p);
+                if (!node.clipPlaced || node.moved || !sameRect(local, node.clipLocal)) {
+                    node.clipInRoot = placeInRoot(root, *node.object, local).rect();
+                    node.clipLocal = local;
+                    node.clipPlaced = true;
+                }
+                panel.clip = panel.clipped ? panel.clip.intersect(node.clipInRoot) : node.clipInRoot;
+                panel.clipped = true;
+            }
+        }
+    }
+    rec.placedAt = Transform::changeClock();
+
+    bool sameKeys = rec.keys.size() == rec.items.size();
+    rec.keys.resize(rec.items.size());
+    bool inOrder = true;
+    for (size_t i = 0; i < rec.items.size(); ++i) {
+        UIWalkRecord::Item& item = rec.items[i];
+        const UIWalkRecord::Node& node = rec.nodes[item.node];
+        UIRect local;
+        int depth = 0;
+        if (UIWidget* widget = item.widget) {
+            widget->UpdateGeometry();
+            local = widget->localRect();
+            depth = widget->depth;
+        } else {
+            const SpriteRenderer& r = *item.renderer;
+            const AtlasSprite& as = *r.atlasEntry().sprite;
+            const float w = r.width > 0 ? r.width : static_cast<float>(as.width);
+            const float h = r.height > 0 ? r.height : static_cast<float>(as.height);
+            local = {-w * 0.5f, -h * 0.5f, w, h};
+            depth = r.sortingOrder;
+        }
+        UIPlacement& pl = item.place;
+        if (!item.placed || node.moved || !sameRect(local, item.local)) {
+            pl = placeInRoot(root, *node.object, local);
+            item.local = local;
+            item.placed = true;
+        }
+        fillFromPanel(pl, node.state);
+        pl.depth = depth;
+        pl.order = static_cast<int>(item.node);
+        const UIWalkRecord::Key key{pl.panelDepth, pl.panelOrder, pl.depth, pl.order,
+                                    static_cast<uint32_t>(i)};
+        if (sameKeys && !(rec.keys[i] == key)) sameKeys = false;
+        rec.keys[i] = key;
+        if (i > 0 && key < rec.keys[i - 1]) inOrder = false;
+    }
+    if (!sameKeys || rec.sorted.size() != rec.items.size()) {
+        rec.sorted.resize(rec.items.size());
+        if (inOrder) {
+            for (size_t i = 0; i < rec.sorted.size(); ++i) rec.sorted[i] = static_cast<uint32_t>(i);
+        } else {
+            thread_local std::vector<UIWalkRecord::Key> keys;
+            keys = rec.keys;
+            std::sort(keys.begin(), keys.end());
+            for (size_t i = 0; i < keys.size(); ++i) rec.sorted[i] = keys[i].index;
+        }
+    }
+    widgets.reserve(widgets.size() + rec.sorted.size());
+    for (uint32_t i : rec.sorted) {
+        const UIWalkRecord::Item& item = rec.items[i];
+        widgets.push_back({item.widget, item.renderer, item.place});
+    }
+}
 
 // Sorts the entries by their placement, those that tie kept in walk order,
 // moving each entry once: a frame's walk makes about a hundred, and a merge
@@ -218,11 +328,26 @@ UIPlacement placeInRoot(const UIRoot& root, const GameObject& object, const UIRe
     return pl;
 }
 
+bool UIWalkRecord::Key::operator<(const Key& o) const {
+    return std::tie(panelDepth, panelOrder, depth, order, index) <
+           std::tie(o.panelDepth, o.panelOrder, o.depth, o.order, o.index);
+}
+
 void collectUI(UIRoot& root, std::vector<UIWidgetEntry>* widgets, std::vector<UITouchEntry>* areas) {
-    Walker w{root, widgets, areas, 0, {}, {}};
-    if (root.gameObject().activeInHierarchy()) w.walk(root.gameObject(), PanelState{});
-    if (widgets) sortByPlace(*widgets);
-    if (areas) sortByPlace(*areas);
+    if (!root.gameObject().activeInHierarchy()) {
+        if (widgets) sortByPlace(*widgets);
+        if (areas) sortByPlace(*areas);
+        return;
+    }
+    if (widgets) {
+        const bool appended = !widgets->empty();
+        drawingWalk(root, *widgets);
+        if (appended) sortByPlace(*widgets);
+    }
+    if (areas) {
+        Walker{root, *areas, 0, {}, {}}.walk(root.gameObject(), PanelState{});
+        sortByPlace(*areas);
+    }
 }
 
 }  // namespace engine
