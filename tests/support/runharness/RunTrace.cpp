@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -136,14 +137,30 @@ std::string PauseListText(const engine::Scene& scene) {
     return text.empty() ? " (none)" : text;
 }
 
-std::string LootText(const std::vector<AcheiveItem>& loot) {
-    std::string text;
+void AppendNumber(std::string& to, int32_t n) {
+    std::array<char, 12> digits{};
+    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
+    to.append(digits.data(), end);
+}
+
+// Written into `text`, whose storage the trace keeps, for it is read every frame.
+void LootText(const std::vector<AcheiveItem>& loot, std::string& text) {
+    text.clear();
     for (const AcheiveItem& item : loot) {
         if (!text.empty()) text += ' ';
-        text += std::to_string(item.acheiveItemType) + ":" + std::to_string(item.acheiveItemSubType) + "x" +
-                std::to_string(item.value);
+        AppendNumber(text, item.acheiveItemType);
+        text += ':';
+        AppendNumber(text, item.acheiveItemSubType);
+        text += 'x';
+        AppendNumber(text, item.value);
     }
-    return text.empty() ? "(none)" : text;
+    if (text.empty()) text = "(none)";
+}
+
+std::string LootText(const std::vector<AcheiveItem>& loot) {
+    std::string text;
+    LootText(loot, text);
+    return text;
 }
 
 }  // namespace
@@ -243,17 +260,22 @@ void RunTrace::observeRun(int64_t frame) {
             violation(frame, "room " + std::to_string(i) + " counts a negative number of enemies");
         // The room being fought starts; the room ahead is set up asleep and is
         // not reported until the chain reaches it.
-        std::string state;
-        if (room->isClear)
+        std::string& state = scratch_;
+        state.clear();
+        if (room->isClear) {
             state = "cleared";
-        else if (room->isStageSetting && i == chain->nowStage)
-            state = "started: " + std::to_string(room->iEnemyTotalMaxCount) + " enemies";
+        } else if (room->isStageSetting && i == chain->nowStage) {
+            state = "started: ";
+            AppendNumber(state, room->iEnemyTotalMaxCount);
+            state += " enemies";
+        }
         if (state.empty() || seen_.rooms[i] == state) continue;
         seen_.rooms[i] = state;
         line(frame, "room " + std::to_string(i) + " " + state);
     }
 
-    const std::string loot = LootText(battle->playingAcheiveItemList);
+    std::string& loot = scratch_;
+    LootText(battle->playingAcheiveItemList, loot);
     if (loot != seen_.loot && !(seen_.loot.empty() && loot == "(none)")) line(frame, "loot " + loot);
     seen_.loot = loot;
 

@@ -68,6 +68,7 @@ class RunTrace {
     std::vector<std::string> violations_;
     Seen seen_;
     int resultsShown_ = 0;
+    std::string scratch_;  // a text built every frame to compare with the seen one, its storage kept
 };
 
 }  // namespace run_harness
