@@ -26,12 +26,12 @@ NullRenderBackend::Item& NullRenderBackend::add(Item::Kind kind, const ScreenRec
     size_t& used = target_ ? targetUsed_ : used_;
     if (used == items.size()) items.emplace_back();
     Item& item = items[used++];
-    std::string name = std::move(item.name);
-    std::vector<MeshVertex> vertices = std::move(item.vertices);
-    name.clear();
-    vertices.clear();
-    item = Item{kind, std::move(name), rect, color};
-    item.vertices = std::move(vertices);
+    // Assigning from a blank item empties the name and vertices in place.
+    static const Item blank{};
+    item = blank;
+    item.kind = kind;
+    item.rect = rect;
+    item.color = color;
     return item;
 }
 
