@@ -329,13 +329,15 @@ TEST_F(PurchaseFlowHttpTest, ARefusingSlowOrMissingServerStillGrants) {
         const int32_t before = gems();
         const int32_t bought = diamond3Count();
         c.arrange();
+        const size_t completes = server ? count(kClientComplete) : 0;
         buyDiamond3AndSettle();
         EXPECT_EQ(gems(), before + kDiamond3Gems);
         EXPECT_EQ(diamond3Count(), bought + 1);
         EXPECT_TRUE(store->Unconfirmed().empty());
         EXPECT_FALSE(payloadSpinnerShows());
         if (server) {
-            EXPECT_EQ(server->received().back().action, kClientComplete) << "the reports go on";
+            // The completion report is sent after the grant, so it may still be on its way.
+            EXPECT_TRUE(until([&] { return count(kClientComplete) == completes + 1; })) << "the reports go on";
         }
         ui->seconds(3.5);  // past the forced cloud saves' spacing
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -137,30 +136,14 @@ std::string PauseListText(const engine::Scene& scene) {
     return text.empty() ? " (none)" : text;
 }
 
-void AppendNumber(std::string& to, int32_t n) {
-    std::array<char, 12> digits{};
-    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
-    to.append(digits.data(), end);
-}
-
-// Written into `text`, whose storage the trace keeps, for it is read every frame.
-void LootText(const std::vector<AcheiveItem>& loot, std::string& text) {
-    text.clear();
-    for (const AcheiveItem& item : loot) {
-        if (!text.empty()) text += ' ';
-        AppendNumber(text, item.acheiveItemType);
-        text += ':';
-        AppendNumber(text, item.acheiveItemSubType);
-        text += 'x';
-        AppendNumber(text, item.value);
-    }
-    if (text.empty()) text = "(none)";
-}
-
 std::string LootText(const std::vector<AcheiveItem>& loot) {
     std::string text;
-    LootText(loot, text);
-    return text;
+    for (const AcheiveItem& item : loot) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(item.acheiveItemType) + ":" + std::to_string(item.acheiveItemSubType) + "x" +
+                std::to_string(item.value);
+    }
+    return text.empty() ? "(none)" : text;
 }
 
 }  // namespace
@@ -260,24 +243,34 @@ void RunTrace::observeRun(int64_t frame) {
             violation(frame, "room " + std::to_string(i) + " counts a negative number of enemies");
         // The room being fought starts; the room ahead is set up asleep and is
         // not reported until the chain reaches it.
-        std::string& state = scratch_;
-        state.clear();
-        if (room->isClear) {
-            state = "cleared";
-        } else if (room->isStageSetting && i == chain->nowStage) {
-            state = "started: ";
-            AppendNumber(state, room->iEnemyTotalMaxCount);
-            state += " enemies";
-        }
-        if (state.empty() || seen_.rooms[i] == state) continue;
-        seen_.rooms[i] = state;
-        line(frame, "room " + std::to_string(i) + " " + state);
+        Seen::RoomState state;
+        if (room->isClear)
+            state.cleared = true;
+        else if (room->isStageSetting && i == chain->nowStage)
+            state.enemies = room->iEnemyTotalMaxCount;
+        else
+            continue;
+        const auto [shown, first] = seen_.rooms.try_emplace(i, state);
+        if (!first && shown->second == state) continue;
+        shown->second = state;
+        line(frame, "room " + std::to_string(i) + " " +
+                        (state.cleared ? std::string("cleared")
+                                       : "started: " + std::to_string(state.enemies) + " enemies"));
     }
 
-    std::string& loot = scratch_;
-    LootText(battle->playingAcheiveItemList, loot);
-    if (loot != seen_.loot && !(seen_.loot.empty() && loot == "(none)")) line(frame, "loot " + loot);
-    seen_.loot = loot;
+    // The text is built only for a changed list; an empty list is news only after items.
+    const std::vector<AcheiveItem>& items = battle->playingAcheiveItemList;
+    const bool sameLoot =
+        std::equal(items.begin(), items.end(), seen_.loot.begin(), seen_.loot.end(),
+                   [](const AcheiveItem& item, const std::array<int32_t, 3>& seen) {
+                       return seen == std::array{item.acheiveItemType, item.acheiveItemSubType, item.value};
+                   });
+    if (!sameLoot) {
+        line(frame, "loot " + LootText(items));
+        seen_.loot.clear();
+        for (const AcheiveItem& item : items)
+            seen_.loot.push_back({item.acheiveItemType, item.acheiveItemSubType, item.value});
+    }
 
     // The hero falls at zero hit points (a revival by its skill stands it up
     // in the same frame); a revival uses up one of its two states.

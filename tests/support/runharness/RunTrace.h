@@ -12,6 +12,7 @@
 // keys only; nothing secret is ever written). The per-frame invariants are
 // checked here too; a broken one becomes a "violation" line as well as an
 // entry of violations().
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -45,13 +46,19 @@ class RunTrace {
         std::string screen;
         bool running = false;
         int32_t clearStage = -1, nowStage = -1, nextStage = -1;
-        std::map<int32_t, std::string> rooms;  // per room: "started" / "cleared" with counts
+        // Per room: what was last shown of it, started (with its enemy count) or cleared.
+        struct RoomState {
+            bool cleared = false;
+            int32_t enemies = 0;  // of a started room
+            bool operator==(const RoomState&) const = default;
+        };
+        std::map<int32_t, RoomState> rooms;
         std::vector<std::string> popups;
         std::vector<std::string> hints;  // the tutorial hints that show, each with its first line
         std::string pauseList;           // the open pause screen's skill ids
         std::optional<float> timeScale;
-        std::string loot;
-        size_t learned = 0;  // skills of the run's learned list already shown
+        std::vector<std::array<int32_t, 3>> loot;  // kind, code and amount of each item
+        size_t learned = 0;                        // skills of the run's learned list already shown
         bool heroUp = true;
         int32_t skillRevival = 0, popupRevival = 0;  // the hero's two revival states
         int32_t draws = -1;
@@ -68,7 +75,6 @@ class RunTrace {
     std::vector<std::string> violations_;
     Seen seen_;
     int resultsShown_ = 0;
-    std::string scratch_;  // a text built every frame to compare with the seen one, its storage kept
 };
 
 }  // namespace run_harness
