@@ -17,6 +17,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -66,26 +68,41 @@ struct StepEnd final : engine::SceneSystem {
     }
 };
 
-// What a player saw in the frame just played.
-std::string Happening(const run_harness::RunHarness& run, bool& wasRunning) {
+// What a player saw in the frame just played, written into `out`, whose
+// storage is kept from frame to frame: the bench's own work stays small.
+void Happening(const run_harness::RunHarness& run, bool& wasRunning, std::string& out) {
     const engine::Scene& scene = run.ui().scene();
     const PopUpPlayingResult* result = scene.FindObjectOfType<PopUpPlayingResult>(true);
-    if (result && result->gameObject().activeInHierarchy()) return "the result";
+    if (result && result->gameObject().activeInHierarchy()) {
+        out = "the result";
+        return;
+    }
     const BattleMain* battle = DB_PlayerGameData::isLoaded ? DB_PlayerGameData::Ins().BM.get() : nullptr;
     const bool running = battle && battle->gameObject().activeSelf() && battle->chapterController;
     const bool starting = running && !wasRunning;
     wasRunning = running;
-    if (starting) return "laying out the chain";
+    if (starting) {
+        out = "laying out the chain";
+        return;
+    }
     if (running) {
         const ChapterController& chain = *battle->chapterController;
         if (const StageController* room = chain.GetStage(chain.nowStage)) {
-            const std::string fighters = std::to_string(room->iEnemyTotalCount) + " fighter(s)";
-            return (room->isBossStage ? "the boss room " : "room ") + std::to_string(chain.nowStage) + ", " +
-                   fighters;
+            std::array<char, 12> digits{};
+            auto number = [&](int32_t n) {
+                out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr);
+            };
+            out = room->isBossStage ? "the boss room " : "room ";
+            number(chain.nowStage);
+            out += ", ";
+            number(room->iEnemyTotalCount);
+            out += " fighter(s)";
+            return;
         }
-        return "the run";
+        out = "the run";
+        return;
     }
-    return run.lobbyShown() ? "the lobby" : "the title";
+    out = run.lobbyShown() ? "the lobby" : "the title";
 }
 
 struct Frame {
@@ -164,9 +181,11 @@ void BM_WholeRun(benchmark::State& state) {
         };
         run_harness::RunHarness run(scenario);
         bool wasRunning = false;
+        std::string happening;
         figures.costs.emplace_back().reserve(figures.what.size());
         run.onFrame = [&] {
-            figures.record(run.frame(), static_cast<float>(stepMs), Happening(run, wasRunning));
+            Happening(run, wasRunning, happening);
+            figures.record(run.frame(), static_cast<float>(stepMs), happening);
         };
         figures.done = run.play();
         figures.frames = run.frame();

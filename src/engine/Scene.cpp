@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <string>
 
@@ -188,7 +189,8 @@ void Scene::sortByWalk(std::vector<Component*>& components) {
 
 Component* Scene::firstInWalk(const std::vector<Component*>& components) {
     if (components.size() < 2) return components.empty() ? nullptr : components.front();
-    std::vector<uint32_t> best, place;
+    // Kept from call to call for their storage; nothing here calls back in.
+    static thread_local std::vector<uint32_t> best, place;
     Component* first = nullptr;
     for (Component* c : components) {
         placeInWalk(*c, place);
@@ -271,8 +273,18 @@ void Scene::sortSystems() {
 }
 
 void Scene::eachSystem(const std::function<void(SceneSystem&)>& f) {
-    auto snapshot = systemOrder_;
-    for (SceneSystem* s : snapshot) f(*s);
+    // A system made while the others run waits for the next pass: they run
+    // from a copy of the list, on the stack while the scene has few.
+    constexpr size_t kOnStack = 32;
+    if (systemOrder_.size() > kOnStack) {
+        const std::vector<SceneSystem*> snapshot = systemOrder_;
+        for (SceneSystem* s : snapshot) f(*s);
+        return;
+    }
+    std::array<SceneSystem*, kOnStack> snapshot{};
+    const size_t count = systemOrder_.size();
+    std::copy(systemOrder_.begin(), systemOrder_.end(), snapshot.begin());
+    for (size_t i = 0; i < count; ++i) f(*snapshot[i]);
 }
 
 void Scene::Step(float unscaledDelta) {

@@ -164,11 +164,10 @@ bool TaskScheduler::ready(const Entry& e) const {
 }
 
 void TaskScheduler::resumeReady() {
-    struct Candidate {
-        double key;
-        uint64_t id;
-    };
-    std::vector<Candidate> order;
+    // The list kept from frame to frame; a task that steps the scene again
+    // finds it taken and makes its own.
+    std::vector<Candidate> order = std::move(order_);
+    order.clear();
     std::vector<uint64_t> dead;
     for (auto& [id, e] : entries_) {
         if (e.running) continue;
@@ -180,7 +179,8 @@ void TaskScheduler::resumeReady() {
         order.push_back({sleeper ? e.wait.wakeAt : -1e300, id});
     }
     for (uint64_t id : dead) destroy(id);
-    std::stable_sort(order.begin(), order.end(), [](const Candidate& a, const Candidate& b) {
+    // Start orders are distinct, so the order is total: a plain sort leaves what a stable one would.
+    std::sort(order.begin(), order.end(), [](const Candidate& a, const Candidate& b) {
         return a.key != b.key ? a.key < b.key : a.id < b.id;
     });
     for (const Candidate& c : order) {
@@ -194,6 +194,7 @@ void TaskScheduler::resumeReady() {
         if (!ready(e)) continue;
         run(c.id, e.resumePoint);
     }
+    order_ = std::move(order);
 }
 
 void TaskScheduler::clear() {

@@ -6,6 +6,7 @@
 // suspended during this frame's pass is not resumed again in the same pass.
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "engine/Object.h"
 #include "engine/Task.h"
@@ -50,8 +51,14 @@ class TaskScheduler {
     void run(uint64_t id, std::coroutine_handle<> point);
     void destroy(uint64_t id);
 
+    struct Candidate {
+        double key;
+        uint64_t id;
+    };
+
     const TimeState& time_;
     std::map<uint64_t, Entry> entries_;  // keyed by start order
+    std::vector<Candidate> order_;       // resumeReady's, kept to spare a list a frame
     uint64_t nextId_ = 1;
 };
 

@@ -151,6 +151,7 @@ void SimulatedStoreService::Initialize(StoreConfiguration configuration,
 }
 
 void SimulatedStoreService::Update() {
+    if (events_.empty()) return;  // spares a fresh queue, whose storage is allocated, a frame
     std::deque<Event> due = std::exchange(events_, {});
     for (Event& event : due) {
         // A listener that is gone hears nothing; what it missed stays unconfirmed.

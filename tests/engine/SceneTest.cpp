@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Singleton.h"
@@ -622,3 +623,52 @@ TEST_F(SceneObjectTest, SingletonIsFoundOrCreatedAndDoesNotOutliveTheScene) {
 }
 
 }  // namespace
+
+// Systems run from a copy of their list: one made while they run (by a system
+// or by what a system drives) waits for the next pass, whether the scene has a
+// few systems or more than fit the copy kept on the stack.
+namespace {
+
+std::vector<int> numberedRan;
+bool numberedMakesOne = false;
+
+template <int N>
+struct Numbered : SceneSystem {
+    explicit Numbered(Scene& s) : scene(s) {}
+    int order() const override { return N; }
+    void onInput() override {
+        if (N == 0 && numberedMakesOne) scene.system<Numbered<-1>>();  // orders before every other
+        numberedRan.push_back(N);
+    }
+    Scene& scene;
+};
+
+template <int... N>
+void makeNumbered(Scene& scene, std::integer_sequence<int, N...>) {
+    (scene.system<Numbered<N + 1>>(), ...);
+}
+
+}  // namespace
+
+TEST_F(SceneObjectTest, ASystemMadeWhileSystemsRunWaitsForTheNextPass) {
+    const struct {
+        const char* what;
+        size_t others;
+    } cases[] = {{"a few systems", 0}, {"more systems than the stack copy holds", 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene::reset();
+        scene().system<Numbered<0>>();
+        if (c.others) makeNumbered(scene(), std::make_integer_sequence<int, 40>{});
+        numberedMakesOne = true;
+        numberedRan.clear();
+        scene().Step(1.0f / 60);
+        EXPECT_EQ(numberedRan.size(), 1 + c.others);
+        EXPECT_EQ(std::count(numberedRan.begin(), numberedRan.end(), -1), 0) << "the new system waits";
+        numberedMakesOne = false;
+        numberedRan.clear();
+        scene().Step(1.0f / 60);
+        ASSERT_EQ(numberedRan.size(), 2 + c.others);
+        EXPECT_EQ(numberedRan.front(), -1) << "and then runs first, by its order";
+    }
+}

@@ -99,6 +99,25 @@ TEST_F(UIRender, PanelAlphaFadesItsWidgetsAndClippingHidesWhatLiesOutside) {
     (void)outside;
 }
 
+// Labels share the renderer's list of spans: each draws its own spans only,
+// whatever a label before it, in this frame or an earlier one, left there.
+TEST_F(UIRender, EachLabelDrawsItsOwnTextAfterLongerOnes) {
+    auto label = [&](const std::string& name, const std::string& text, int depth) {
+        auto* l = make(name)->AddComponent<UILabel>();
+        l->width = 900;
+        l->text = text;
+        l->depth = depth;
+        return l;
+    };
+    UILabel* first = label("First", "[ff0000]a long red part of the text[ffffff] and a long white tail", 1);
+    UILabel* second = label("Second", "ok", 2);
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"a long red part of the text and a long white tail", "ok"}));
+    first->text = "[b]x[/b]y";
+    second->text = "a text longer than the one it follows, in one span";
+    EXPECT_EQ(drawn(),
+              (std::vector<std::string>{"xy", "a text longer than the one it follows, in one span"}));
+}
+
 TEST_F(UIRender, UIIsScaledToTheWindowWithItsAspectKept) {
     UISprite* s = sprite("box", 0, nullptr, {100, 50, 0});
     s->width = 200;

@@ -9,15 +9,28 @@ namespace engine::data {
 
 namespace {
 
-// Depth first below `node` (whose relative path is `at`), tree order.
-template <class Node, class Children, class Name>
-void findNamed(const Node& node, const std::string& at, std::string_view name, size_t limit,
-               std::vector<std::string>& out, Children children, Name nameOf) {
+// Depth first below `node` (whose relative path is `path`), tree order, over
+// the children that `live` keeps. The path is one buffer, each child's name
+// joined to it as joinPath would and cut off again, for trees are large.
+template <class Node, class Children, class Name, class Live>
+void findNamed(const Node& node, std::string& path, std::string_view name, size_t limit,
+               std::vector<std::string>& out, Children children, Name nameOf, Live live) {
     for (const auto& child : children(node)) {
         if (out.size() >= limit) return;
-        std::string path = joinPath(at, nameOf(child));
+        if (!live(child)) continue;
+        const size_t at = path.size();
+        const bool dot = path == ".";
+        if (dot)
+            path.clear();
+        else if (at > 0)
+            path += '/';
+        path += nameOf(child);
         if (nameOf(child) == name) out.push_back(path);
-        findNamed(child, path, name, limit, out, children, nameOf);
+        findNamed(child, path, name, limit, out, children, nameOf, live);
+        if (dot)
+            path = ".";
+        else
+            path.resize(at);
     }
 }
 
@@ -92,10 +105,12 @@ std::vector<std::string> SpecAccess::named(std::string_view name, size_t limit) 
     std::vector<std::string> out;
     const ChildSpec& self = *chain_.back();
     if (self.effectiveName() == name) out.push_back("");
+    std::string path;
     findNamed(
-        self, "", name, limit, out,
+        self, path, name, limit, out,
         [](const ChildSpec& c) -> const std::vector<ChildSpec>& { return c.node->children; },
-        [](const ChildSpec& c) -> const std::string& { return c.effectiveName(); });
+        [](const ChildSpec& c) -> const std::string& { return c.effectiveName(); },
+        [](const ChildSpec&) { return true; });
     return out;
 }
 
@@ -168,14 +183,13 @@ std::vector<std::string> BuildAccess::named(std::string_view name, size_t limit)
     std::vector<std::string> out;
     if (!current_) return out;
     if (current_->name() == name) out.push_back("");
-    auto liveChildren = [](const GameObject* o) {
-        std::vector<const GameObject*> live;
-        for (auto& c : o->children())
-            if (!c->isDestroyed()) live.push_back(c.get());
-        return live;
-    };
-    findNamed(static_cast<const GameObject*>(current_), "", name, limit, out, liveChildren,
-              [](const GameObject* o) -> const std::string& { return o->name(); });
+    // Nodes are the object and then its children's owning pointers.
+    std::string path;
+    findNamed(
+        static_cast<const GameObject*>(current_), path, name, limit, out,
+        [](const auto& o) -> const auto& { return o->children(); },
+        [](const auto& o) -> const std::string& { return o->name(); },
+        [](const auto& o) { return !o->isDestroyed(); });
     return out;
 }
 

@@ -11,19 +11,43 @@ ScreenRect ScreenRect::intersect(const ScreenRect& o) const {
 }
 
 void NullRenderBackend::beginFrame(int, int, Color) {
-    building_.clear();
+    used_ = 0;
+}
+
+void NullRenderBackend::endFrame() {
+    building_.resize(used_);
+    done_.swap(building_);
+    used_ = 0;
+    ++frames_;
+}
+
+NullRenderBackend::Item& NullRenderBackend::add(Item::Kind kind, const ScreenRect& rect, Color color) {
+    std::vector<Item>& items = list();
+    size_t& used = target_ ? targetUsed_ : used_;
+    if (used == items.size()) items.emplace_back();
+    Item& item = items[used++];
+    // Assigning from a blank item empties the name and vertices in place.
+    static const Item blank{};
+    item = blank;
+    item.kind = kind;
+    item.rect = rect;
+    item.color = color;
+    return item;
 }
 
 void NullRenderBackend::fillRect(const ScreenRect& rect, Color color) {
-    list().push_back({Item::Rect, "", rect, color});
+    add(Item::Rect, rect, color);
 }
 
 void NullRenderBackend::beginTarget(uint64_t texture, int width, int height, std::optional<Color> clear) {
     target_ = &targets_[texture];
-    target_->clear();
-    if (clear)
-        target_->push_back(
-            {Item::Rect, "", {0, 0, static_cast<float>(width), static_cast<float>(height)}, *clear});
+    targetUsed_ = 0;
+    if (clear) add(Item::Rect, {0, 0, static_cast<float>(width), static_cast<float>(height)}, *clear);
+}
+
+void NullRenderBackend::endTarget() {
+    if (target_) target_->resize(targetUsed_);
+    target_ = nullptr;
 }
 
 const std::vector<NullRenderBackend::Item>& NullRenderBackend::lastTarget(uint64_t texture) const {
@@ -33,7 +57,7 @@ const std::vector<NullRenderBackend::Item>& NullRenderBackend::lastTarget(uint64
 }
 
 void NullRenderBackend::drawMesh(const MeshDraw& d) {
-    Item item{Item::Mesh, "", {}, d.vertices.empty() ? Color{} : d.vertices.front().color};
+    Item& item = add(Item::Mesh, {}, d.vertices.empty() ? Color{} : d.vertices.front().color);
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     for (size_t i = 0; i < d.vertices.size(); ++i) {
         const Vec2 p = d.vertices[i].position;
@@ -44,18 +68,22 @@ void NullRenderBackend::drawMesh(const MeshDraw& d) {
     }
     item.rect = {x0, y0, x1 - x0, y1 - y0};
     item.texture = d.texture;
-    item.vertices = d.vertices;
+    item.vertices.assign(d.vertices.begin(), d.vertices.end());
     item.clip = d.clip;
-    list().push_back(std::move(item));
 }
 
 void NullRenderBackend::drawSprite(const SpriteDraw& d) {
-    list().push_back({Item::Sprite, d.sprite->name, d.dst, d.color, d.flipX, d.flipY, d.fillColor,
-                      d.fillAlpha, d.showName});
+    Item& item = add(Item::Sprite, d.dst, d.color);
+    item.name.assign(d.sprite->name);
+    item.flipX = d.flipX;
+    item.flipY = d.flipY;
+    item.fillColor = d.fillColor;
+    item.fillAlpha = d.fillAlpha;
+    item.showName = d.showName;
 }
 
 void NullRenderBackend::drawText(const TextDraw& d) {
-    Item item{Item::Text, "", {}, d.tint};
+    Item& item = add(Item::Text, {}, d.tint);
     bool first = true;
     for (const PlacedSpan& s : d.spans) {
         item.name += s.text;
@@ -70,7 +98,6 @@ void NullRenderBackend::drawText(const TextDraw& d) {
             item.rect = {x0, y0, x1 - x0, y1 - y0};
         }
     }
-    list().push_back(std::move(item));
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Draws nothing; keeps the last frame's draw list so tests can read what the
 // scene would show, in draw order, and apart from it what was drawn into
-// each render texture.
+// each render texture. The lists' items are overwritten in place frame after
+// frame, so a steady scene draws without allocating.
 #include <map>
 
 #include "engine/render/RenderBackend.h"
@@ -30,12 +31,9 @@ class NullRenderBackend : public RenderBackend {
     void fillRect(const ScreenRect& rect, Color color) override;
     void drawSprite(const SpriteDraw& draw) override;
     void drawText(const TextDraw& draw) override;
-    void endFrame() override {
-        done_.swap(building_);
-        ++frames_;
-    }
+    void endFrame() override;
     void beginTarget(uint64_t texture, int width, int height, std::optional<Color> clear) override;
-    void endTarget() override { target_ = nullptr; }
+    void endTarget() override;
     void drawMesh(const MeshDraw& draw) override;
 
     const std::vector<Item>& lastFrame() const { return done_; }
@@ -44,10 +42,16 @@ class NullRenderBackend : public RenderBackend {
     int frames() const { return frames_; }
 
   private:
+    // The next item of the list being drawn, reset to this kind, rectangle and
+    // colour; its name and vertices keep their storage.
+    Item& add(Item::Kind kind, const ScreenRect& rect, Color color);
     std::vector<Item>& list() { return target_ ? *target_ : building_; }
+    // Items of the list being drawn are its first `used_`; the rest are last
+    // frames' items waiting to be overwritten, cut off when the list is done.
     std::vector<Item> building_, done_;
     std::map<uint64_t, std::vector<Item>> targets_;
     std::vector<Item>* target_ = nullptr;  // the texture being drawn into
+    size_t used_ = 0, targetUsed_ = 0;
     int frames_ = 0;
 };
 

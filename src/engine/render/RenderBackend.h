@@ -3,6 +3,7 @@
 // the target, origin at the top-left, y down; backends only draw.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,8 @@ struct SpriteDraw {
 };
 
 struct TextDraw {
-    std::vector<PlacedSpan> spans;  // positions and sizes already in target pixels
-    Color tint;                     // the label colour, alpha included
+    std::span<const PlacedSpan> spans;  // positions and sizes already in target pixels
+    Color tint;                         // the label colour, alpha included
     bool gradient = false;
     Color gradientTop, gradientBottom;
     std::optional<ScreenRect> clip;

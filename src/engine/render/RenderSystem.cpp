@@ -90,25 +90,30 @@ void RenderSystem::renderTo(RenderBackend& b) {
     int w = device().screenWidth(), h = device().screenHeight();
     b.beginFrame(w, h, clearColor);
 
-    std::vector<Camera*> cameras, targets;
+    // By depth, those of one depth in the scene's order, as a stable sort would leave them.
+    auto byDepth = [](Camera* a, Camera* c) { return a->depth < c->depth; };
+    auto insert = [&](std::vector<Camera*>& list, Camera* c) {
+        list.insert(std::upper_bound(list.begin(), list.end(), c, byDepth), c);
+    };
+    std::vector<Camera*>& cameras = cameras_;
+    std::vector<Camera*>& targets = targets_;
+    cameras.clear();
+    targets.clear();
     for (Camera* c : scene_.ObjectsOfType<Camera>()) {
         if (!c->isActiveAndEnabled()) continue;
         if (!c->targetTexture)
-            cameras.push_back(c);
+            insert(cameras, c);
         else if (c->targetTexture->IsCreated())
-            targets.push_back(c);
+            insert(targets, c);
     }
-    auto byDepth = [](Camera* a, Camera* c) { return a->depth < c->depth; };
-    std::stable_sort(cameras.begin(), cameras.end(), byDepth);
-    std::stable_sort(targets.begin(), targets.end(), byDepth);
 
     ShownObjects& shown = scene_.system<ShownObjects>();
     auto drawView = [&](const View& v) {
-        std::vector<Renderer*> renderers;
-        std::vector<UIRoot*> roots;
-        collectObjects(shown.entries(), v.mask, renderers, roots);
-        drawWorld(b, v, renderers);
-        for (UIRoot* root : roots) drawUI(b, *root, v);
+        renderers_.clear();
+        roots_.clear();
+        collectObjects(shown.entries(), v.mask, renderers_, roots_);
+        drawWorld(b, v, renderers_);
+        for (UIRoot* root : roots_) drawUI(b, *root, v);
     };
     auto viewOf = [](const Camera& c, int targetHeight) {
         View v;
@@ -147,16 +152,15 @@ void RenderSystem::renderTo(RenderBackend& b) {
 }
 
 void RenderSystem::drawWorld(RenderBackend& b, const View& v, std::vector<Renderer*>& renderers) {
-    // The keys once per renderer, not once per comparison.
-    using Key = std::tuple<int, int, float, uint64_t>;
-    std::vector<std::pair<Key, Renderer*>> keyed;
-    keyed.reserve(renderers.size());
+    // The keys once per renderer, not once per comparison. The creation order
+    // tells every two renderers apart, so a plain sort leaves what a stable one would.
+    auto& keyed = keyed_;
+    keyed.clear();
     for (Renderer* r : renderers)
         keyed.push_back({{SortingLayers::order(r->sortingLayerName), r->sortingOrder,
                           -r->transform().position().z, r->creationOrder()},
                          r});
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& c) { return a.first < c.first; });
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& c) { return a.first < c.first; });
     for (size_t i = 0; i < keyed.size(); ++i) renderers[i] = keyed[i].second;
     for (Renderer* r : renderers) {
         if (IsA<SpriteRenderer>(*r))
@@ -202,7 +206,11 @@ void RenderSystem::drawMesh(RenderBackend& b, const View& v, MeshRenderer& r) {
     // A camera cannot sample the texture it is drawing into.
     if (texture && texture->id() == v.target) return;
     const MeshLook look = material ? material->look() : MeshLook{};
-    MeshDraw d;
+    MeshDraw& d = mesh_;
+    d.vertices.clear();
+    d.indices.clear();
+    d.texture = 0;
+    d.clip.reset();
     if (texture && dynamic_cast<const RenderTexture*>(texture.get())) d.texture = texture->id();
     const std::vector<Vec3>& points = mesh.vertices();
     const std::vector<Color>& colors = mesh.colors();
@@ -330,13 +338,17 @@ void RenderSystem::drawUI(RenderBackend& b, UIRoot& root, const View& v) {
             if (po.y == 0.5f) top += spare * 0.5f;
             if (po.y == 0.0f) top += spare;
             TextDraw t;
+            size_t spanCount = 0;
             t.tint = label->color;
             t.tint.a = alpha;
             t.gradient = label->applyGradient;
             t.gradientTop = label->gradientTop;
             t.gradientBottom = label->gradientBottom;
             t.clip = clip;
-            for (PlacedSpan span : block.spans) {
+            if (spans_.size() < block.spans.size()) spans_.resize(block.spans.size());
+            for (const PlacedSpan& from : block.spans) {
+                PlacedSpan& span = spans_[spanCount++];
+                span = from;
                 span.x = dst.x + span.x * kx;
                 span.y = top + span.y * k;
                 span.width *= kx;
@@ -345,8 +357,8 @@ void RenderSystem::drawUI(RenderBackend& b, UIRoot& root, const View& v) {
                 span.color = span.ignoreTint
                                  ? Color{span.color.r, span.color.g, span.color.b, span.color.a * alpha}
                                  : multiply(span.color, t.tint);
-                t.spans.push_back(std::move(span));
             }
+            t.spans = std::span<const PlacedSpan>(spans_.data(), spanCount);
             b.drawText(t);
         }
     }

@@ -7,6 +7,8 @@
 // material's look (Shader.h); one that samples the texture being drawn into
 // is left out of that picture. Everything is turned into pixels here, so a
 // backend only draws. Without a backend nothing is drawn.
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/Scene.h"
@@ -45,7 +47,16 @@ class RenderSystem : public SceneSystem {
 
     Scene& scene_;
     RenderBackend* backend_ = nullptr;
-    std::vector<UIWidgetEntry> uiEntries_;  // one UI root's, kept to spare a list a frame
+    // Lists filled afresh for each frame or view, kept to spare their storage a frame.
+    std::vector<UIWidgetEntry> uiEntries_;  // one UI root's
+    std::vector<Camera*> cameras_, targets_;
+    std::vector<Renderer*> renderers_;
+    std::vector<UIRoot*> roots_;
+    std::vector<std::pair<std::tuple<int, int, float, uint64_t>, Renderer*>> keyed_;
+    MeshDraw mesh_;
+    // A label's spans, only the first `spanCount` of a draw being its; the rest
+    // keep their text's storage for the next label.
+    std::vector<PlacedSpan> spans_;
 };
 
 }  // namespace engine

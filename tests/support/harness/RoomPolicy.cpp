@@ -48,7 +48,9 @@ const ActiveSkill* Definition(Skill skill) {
 template <class F>
 void EachFloorBox(const engine::GameObject& o, const F& f) {
     if (o.layer() == MAP_LAYER && o.tag() == FLOOR_TAG)
-        for (engine::BoxCollider2D* box : o.GetComponents<engine::BoxCollider2D>()) f(*box);
+        for (const auto& c : o.components())  // GetComponents without its list
+            if (!c->isDestroyed() && engine::IsA<engine::BoxCollider2D>(*c))
+                f(*engine::ComponentCast<engine::BoxCollider2D>(c.get()));
     for (const auto& child : o.children())
         if (child->activeSelf()) EachFloorBox(*child, f);
 }
