@@ -80,14 +80,14 @@ UIRect clipRegion(const UIPanel& p) {
     return {c.x - p.clipSize.x * 0.5f, c.y - p.clipSize.y * 0.5f, p.clipSize.x, p.clipSize.y};
 }
 
-// An object's own enabled panel, entered on the way down.
-void enterPanel(const UIRoot& root, const GameObject& obj, const UIPanel& p, int order, PanelState& panel) {
+// An object's own enabled panel, entered on the way down; `clipInRoot` is its
+// clip region placed in the root, read only when the panel clips.
+void enterPanel(const UIPanel& p, int order, const UIRect& clipInRoot, PanelState& panel) {
     panel.depth = p.depth;
     panel.order = order;
     panel.alpha *= p.clampedAlpha();
     if (p.clipping) {
-        const UIRect r = placeInRoot(root, obj, clipRegion(p)).rect();
-        panel.clip = panel.clipped ? panel.clip.intersect(r) : r;
+        panel.clip = panel.clipped ? panel.clip.intersect(clipInRoot) : clipInRoot;
         panel.clipped = true;
     }
 }
@@ -112,7 +112,9 @@ struct Walker {
         if (!obj.activeSelf()) return;
         int order = counter++;
         parts.take(obj);
-        if (UIPanel* p = parts.panel; p && p->enabled()) enterPanel(root, obj, *p, order, panel);
+        if (UIPanel* p = parts.panel; p && p->enabled())
+            enterPanel(*p, order, p->clipping ? placeInRoot(root, obj, clipRegion(*p)).rect() : UIRect{},
+                       panel);
         auto fill = [&](UIPlacement& pl, int depth) {
             fillFromPanel(pl, panel);
             pl.depth = depth;
@@ -201,10 +203,6 @@ void drawingWalk(UIRoot& root, std::vector<UIWidgetEntry>& widgets) {
             node.state = up.state;
         }
         if (UIPanel* p = node.panel) {
-            UIWalkRecord::PanelState& panel = node.state;
-            panel.depth = p->depth;
-            panel.order = static_cast<int>(i);
-            panel.alpha *= p->clampedAlpha();
             if (p->clipping) {
                 const UIRect local = clipRegion(*p);
                 if (!node.clipPlaced || node.moved || !sameRect(local, node.clipLocal)) {
@@ -212,9 +210,8 @@ void drawingWalk(UIRoot& root, std::vector<UIWidgetEntry>& widgets) {
                     node.clipLocal = local;
                     node.clipPlaced = true;
                 }
-                panel.clip = panel.clipped ? panel.clip.intersect(node.clipInRoot) : node.clipInRoot;
-                panel.clipped = true;
             }
+            enterPanel(*p, static_cast<int>(i), node.clipInRoot, node.state);
         }
     }
     rec.placedAt = Transform::changeClock();
